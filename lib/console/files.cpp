@@ -1,0 +1,183 @@
+#include "console/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace console {
+
+std::optional<std::string> drive_directory(std::string_view prefix) {
+  if (prefix.empty()) return std::string(".");
+  if (prefix.size() != 2 || prefix[1] != ':' || !std::isalpha(static_cast<unsigned char>(prefix[0])))
+    return std::nullopt;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(prefix[0])));
+  if (letter == 'C') return std::string(".");
+  const std::string variable = std::string("TAVIRO_DRIVE_") + letter;
+  const char* dir = std::getenv(variable.c_str());
+  if (!dir || !*dir) return std::nullopt;
+  return std::string(dir);
+}
+
+std::optional<std::string> data_file_path(std::string_view prefix, std::string_view stem,
+                                          std::string_view number) {
+  auto dir = drive_directory(prefix);
+  if (!dir) return std::nullopt;
+  std::string name = std::string(stem) + std::string(number);
+  if (*dir == ".") return name;
+  return *dir + "/" + name;
+}
+
+bool file_exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string resolve_path(const std::string& path) {
+  if (path.empty() || file_exists(path)) return path;
+  const auto slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return path;
+  std::string found;
+  while (const dirent* entry = ::readdir(d)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(d);
+  if (found.empty()) return path;
+  return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+bool RecordFile::open(const std::string& path, std::string_view mode) {
+  close();
+  int flags = 0;
+  if (mode == "rb" || mode == "r") {
+    flags = O_RDONLY;
+  } else if (mode == "rb+" || mode == "r+b" || mode == "r+") {
+    flags = O_RDWR;
+  } else if (mode == "wb" || mode == "w") {
+    flags = O_WRONLY | O_CREAT | O_TRUNC;
+  } else if (mode == "wb+" || mode == "w+b" || mode == "w+") {
+    flags = O_RDWR | O_CREAT | O_TRUNC;
+  } else {
+    return false;
+  }
+  fd_ = ::open(resolve_path(path).c_str(), flags | O_CLOEXEC, 0644);
+  return fd_ >= 0;
+}
+
+int RecordFile::close() {
+  if (fd_ < 0) return 0;
+  const int result = ::close(fd_);
+  fd_ = -1;
+  return result == 0 ? 0 : -1;
+}
+
+long RecordFile::read_at(long offset, void* buffer, std::size_t size) {
+  if (fd_ < 0 || offset < 0) return -1;
+  std::size_t done = 0;
+  auto* bytes = static_cast<char*>(buffer);
+  while (done < size) {
+    const ssize_t n = ::pread(fd_, bytes + done, size - done, offset + static_cast<long>(done));
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<long>(done);
+}
+
+long RecordFile::write_at(long offset, const void* buffer, std::size_t size) {
+  if (fd_ < 0 || offset < 0) return -1;
+  std::size_t done = 0;
+  const auto* bytes = static_cast<const char*>(buffer);
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd_, bytes + done, size - done, offset + static_cast<long>(done));
+    if (n <= 0) return done > 0 ? static_cast<long>(done) : -1;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<long>(done);
+}
+
+long RecordFile::size() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+  return static_cast<long>(st.st_size);
+}
+
+bool RecordFile::truncate(long new_size) { return fd_ >= 0 && ::ftruncate(fd_, new_size) == 0; }
+
+std::FILE* open_file(const std::string& path, const char* mode) {
+  std::FILE* f = std::fopen(resolve_path(path).c_str(), mode);
+  return f;
+}
+
+char* read_text_line(char* buffer, int size, std::FILE* file) {
+  if (size <= 0) return nullptr;
+  int n = 0;
+  while (n < size - 1) {
+    int c = std::fgetc(file);
+    if (c == EOF) break;
+    if (c == '\r') {
+      const int next = std::fgetc(file);
+      if (next == '\n') {
+        c = '\n';
+      } else if (next != EOF) {
+        std::ungetc(next, file);
+      }
+    }
+    buffer[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  if (n == 0) return nullptr;
+  buffer[n] = '\0';
+  return buffer;
+}
+
+bool replace_file(const std::string& path, const void* data, std::size_t size) {
+  const std::string target = resolve_path(path);
+  const std::string temporary = target + ".new";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  const auto* bytes = static_cast<const char*>(data);
+  bool ok = true;
+  while (done < size) {
+    const ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool remove_file(const std::string& path) { return ::unlink(resolve_path(path).c_str()) == 0; }
+
+bool rename_file(const std::string& from, const std::string& to) {
+  return ::rename(resolve_path(from).c_str(), to.c_str()) == 0;
+}
+
+}  // namespace console

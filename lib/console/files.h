@@ -1,0 +1,76 @@
+// Files and drives. Every data file name is built here from a drive prefix,
+// a stem and a company number. "C:" and the empty prefix are the current
+// directory (the data directory); another drive letter X is the directory
+// named by TAVIRO_DRIVE_X, and without it the drive is missing, so every
+// open on it fails. A name that does not exist as spelled is looked up
+// without regard to case in its directory, as the old file system did.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// The directory of a drive prefix, or nothing for a missing drive.
+std::optional<std::string> drive_directory(std::string_view prefix);
+
+// prefix + stem + number as a path, or nothing on a missing drive or a
+// malformed prefix.
+std::optional<std::string> data_file_path(std::string_view prefix, std::string_view stem,
+                                          std::string_view number = {});
+
+// The existing file that path names, spelled as on disk: the path itself
+// when it exists, else the one entry of its directory that matches it
+// without regard to case; the path unchanged when there is none.
+std::string resolve_path(const std::string& path);
+
+bool file_exists(const std::string& path);
+
+// A record file opened without stdio buffering: every read and write goes
+// straight to the file at an offset, so two programs that keep the same
+// file open see each other's writes at once.
+class RecordFile {
+ public:
+  RecordFile() = default;
+  ~RecordFile() { close(); }
+  RecordFile(RecordFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Modes as the C library's: "rb" read, "rb+" read and write (the file
+  // must exist), "wb" and "wb+" create or empty. False when it fails.
+  bool open(const std::string& path, std::string_view mode);
+  bool is_open() const { return fd_ >= 0; }
+  // 0 on success; also fails when the file cannot be written to disk.
+  int close();
+
+  // One positioned transfer; the number of bytes moved, -1 on error.
+  long read_at(long offset, void* buffer, std::size_t size);
+  long write_at(long offset, const void* buffer, std::size_t size);
+  long size() const;
+  // Cuts or extends the file to size bytes.
+  bool truncate(long size);
+
+ private:
+  int fd_ = -1;
+};
+
+// Opens a text or report file with a C library mode, after resolving the
+// name without regard to case.
+std::FILE* open_file(const std::string& path, const char* mode);
+
+// Reads a line as fgets does, with a CR before the line feed dropped, so
+// that files with CRLF line ends read like LF files.
+char* read_text_line(char* buffer, int size, std::FILE* file);
+
+// Replaces a file's content safely: writes a temporary file beside it and
+// renames it over the old one, so a failure leaves the old file whole.
+bool replace_file(const std::string& path, const void* data, std::size_t size);
+
+bool remove_file(const std::string& path);
+bool rename_file(const std::string& from, const std::string& to);
+
+}  // namespace console

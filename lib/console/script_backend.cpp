@@ -1,0 +1,186 @@
+#include "console/script_backend.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/cp850.h"
+#include "console/screen.h"
+
+namespace console {
+
+std::optional<char> DescriptorScriptSource::peek(std::size_t i) {
+  const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+  if (here < 0) return std::nullopt;
+  char c = 0;
+  if (::pread(fd_, &c, 1, here + static_cast<off_t>(i)) != 1) return std::nullopt;
+  return c;
+}
+
+void DescriptorScriptSource::advance(std::size_t n) {
+  ::lseek(fd_, static_cast<off_t>(n), SEEK_CUR);
+}
+
+ScriptBackend::ScriptBackend(std::unique_ptr<ScriptSource> source, ScriptBackendOptions options)
+    : source_(std::move(source)), options_(std::move(options)) {}
+
+void ScriptBackend::queue(const std::vector<int>& bytes, bool ahead) {
+  if (next_ == keys_.size()) {
+    keys_.clear();
+    next_ = 0;
+  }
+  for (int b : bytes) keys_.push_back(Key{b, ahead});
+}
+
+bool ScriptBackend::take_token() {
+  for (;;) {
+    ScriptToken token = next_script_token(*source_);
+    switch (token.kind) {
+      case ScriptToken::Kind::end:
+        return false;
+      case ScriptToken::Kind::error:
+        if (options_.on_bad_token) {
+          options_.on_bad_token(token.text);
+        } else {
+          std::fprintf(stderr, "%s: unknown key-script token: %s\n",
+                       program_name().c_str(), token.text.c_str());
+          std::exit(kExitUnknownToken);
+        }
+        return false;
+      case ScriptToken::Kind::screen:
+        snapshot("screen");
+        continue;
+      case ScriptToken::Kind::ahead:
+        next_is_ahead_ = true;
+        continue;
+      case ScriptToken::Kind::keys:
+        queue(token.bytes, next_is_ahead_);
+        next_is_ahead_ = false;
+        return true;
+    }
+  }
+}
+
+int ScriptBackend::read_byte() {
+  while (next_ == keys_.size()) {
+    if (!take_token()) {
+      snapshot("end");
+      // A handler of the caller's (tests) does not come back; it throws.
+      if (options_.on_script_end) options_.on_script_end();
+      std::exit(kExitScriptUsedUp);
+    }
+  }
+  return keys_[next_++].byte;
+}
+
+bool ScriptBackend::key_available() {
+  if (next_ < keys_.size()) return keys_[next_].ahead;
+  // Look at the next token without taking it: only an <Ahead> key is
+  // taken now, so a loop that drops typed-ahead keys never eats the script.
+  for (;;) {
+    ScriptToken token = next_script_token(*source_, false);
+    if (token.kind == ScriptToken::Kind::ahead) {
+      next_script_token(*source_);
+      next_is_ahead_ = true;
+      continue;
+    }
+    if (token.kind == ScriptToken::Kind::keys && next_is_ahead_) {
+      take_token();
+      return next_ < keys_.size() && keys_[next_].ahead;
+    }
+    return false;
+  }
+}
+
+std::string snapshot_text(std::string_view reason, bool with_attributes) {
+  std::string out = "@@ " + program_name() + " " + std::string(reason) +
+                    " bells=" + std::to_string(bell_count()) + "\n";
+  for (int y = 1; y <= kScreenRows; ++y) {
+    for (int x = 1; x <= kScreenColumns; ++x) append_utf8(out, cp850_to_unicode(cell_at(x, y).ch));
+    out += '\n';
+  }
+  if (with_attributes) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (int y = 1; y <= kScreenRows; ++y) {
+      for (int x = 1; x <= kScreenColumns; ++x) {
+        const int a = cell_at(x, y).attr;
+        out += hex[a >> 4];
+        out += hex[a & 15];
+      }
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+void ScriptBackend::snapshot(std::string_view reason) {
+  if (options_.screen_file.empty()) return;
+  const std::string text = snapshot_text(reason, options_.with_attributes);
+  const int fd = ::open(options_.screen_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+}
+
+namespace {
+
+// "fd:device:inode" of the open script, so that a stale variable from
+// elsewhere is never taken for ours.
+std::string descriptor_tag(int fd, const struct stat& st) {
+  return std::to_string(fd) + ":" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+int inherited_script_descriptor(const char* script_path) {
+  const char* tag = std::getenv("TAVIRO_KEYS_FD");
+  if (!tag) return -1;
+  struct stat by_path {};
+  if (::stat(script_path, &by_path) != 0) return -1;
+  const int fd = std::atoi(tag);
+  struct stat by_fd {};
+  if (fd < 0 || ::fstat(fd, &by_fd) != 0) return -1;
+  if (descriptor_tag(fd, by_fd) != tag) return -1;
+  if (by_fd.st_dev != by_path.st_dev || by_fd.st_ino != by_path.st_ino) return -1;
+  return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_script_backend_from_environment(const char* script_path) {
+  int fd = inherited_script_descriptor(script_path);
+  if (fd < 0) {
+    // Opened without close-on-exec: the programs this one starts read on
+    // from the same position.
+    fd = ::open(script_path, O_RDONLY);
+    if (fd < 0) {
+      std::fprintf(stderr, "cannot open the key script %s\n", script_path);
+      std::exit(kExitUnknownToken);
+    }
+    struct stat st {};
+    ::fstat(fd, &st);
+    ::setenv("TAVIRO_KEYS_FD", descriptor_tag(fd, st).c_str(), 1);
+  }
+  ScriptBackendOptions options;
+  if (const char* screen = std::getenv("TAVIRO_SCREEN")) options.screen_file = screen;
+  if (const char* attrs = std::getenv("TAVIRO_SCREEN_ATTRS")) options.with_attributes = std::string(attrs) == "1";
+  return std::make_unique<ScriptBackend>(std::make_unique<DescriptorScriptSource>(fd), std::move(options));
+}
+
+std::unique_ptr<ScriptBackend> make_memory_script_backend(std::string script, std::function<void()> on_end,
+                                                          std::string screen_file) {
+  ScriptBackendOptions options;
+  options.screen_file = std::move(screen_file);
+  options.on_script_end = std::move(on_end);
+  return std::make_unique<ScriptBackend>(std::make_unique<MemoryScriptSource>(std::move(script)),
+                                         std::move(options));
+}
+
+}  // namespace console

@@ -1,0 +1,220 @@
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include "console/terminal_backend.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "console/cp850.h"
+#include "console/screen.h"
+#include "console/terminal_keys.h"
+
+namespace console {
+namespace {
+
+// PC colour number (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+// 6 brown, 7 light grey) to the curses colour of the same name.
+constexpr short pc_to_curses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+bool terminal_taken = false;
+
+void restore_terminal() {
+  if (terminal_taken && !isendwin()) endwin();
+}
+
+void restore_on_fatal_signal(int sig) {
+  restore_terminal();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+class TerminalBackend : public Backend {
+ public:
+  int read_byte() override;
+  bool key_available() override;
+  void bell() override;
+  void pause(int seconds) override;
+  void present() override;
+  void suspend() override;
+  void resume() override;
+  void shutdown() override { restore_terminal(); }
+
+ private:
+  void start();
+  void set_up_colours();
+  attr_t attributes_for(int attr, short& pair) const;
+  bool too_small() const { return LINES < kScreenRows || COLS < kScreenColumns; }
+  // Translates one key from curses into key bytes; false when it gave none.
+  bool take(int result, wint_t key);
+
+  bool started_ = false;
+  bool sixteen_colours_ = false;
+  bool colours_ = false;
+  std::deque<int> pending_;
+};
+
+void TerminalBackend::start() {
+  if (started_) return;
+  started_ = true;
+  terminal_taken = true;
+  std::setlocale(LC_ALL, "");
+  initscr();
+  raw();  // Ctrl+C, Ctrl+\ and the flow-control keys arrive as key codes
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  set_escdelay(60);
+  set_up_colours();
+  bind_terminal_keys();
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGTERM, SIGHUP, SIGQUIT, SIGINT})
+    std::signal(sig, restore_on_fatal_signal);
+}
+
+void TerminalBackend::set_up_colours() {
+  if (!has_colors()) return;
+  start_color();
+  colours_ = true;
+  sixteen_colours_ = COLORS >= 16 && COLOR_PAIRS > 128;
+  // Pair 0 stands for black on black; every other pair is background x
+  // (8 or 16) + foreground.
+  assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+  const int foregrounds = sixteen_colours_ ? 16 : 8;
+  for (int bg = 0; bg < 8; ++bg) {
+    for (int fg = 0; fg < foregrounds; ++fg) {
+      const int pair = bg * foregrounds + fg;
+      if (pair == 0 || pair >= COLOR_PAIRS) continue;
+      const short curses_fg = static_cast<short>(pc_to_curses[fg % 8] + (fg >= 8 ? 8 : 0));
+      init_pair(static_cast<short>(pair), curses_fg, pc_to_curses[bg]);
+    }
+  }
+}
+
+attr_t TerminalBackend::attributes_for(int attr, short& pair) const {
+  const int fg = attr & 0x0F;
+  const int bg = (attr >> 4) & 0x07;
+  attr_t extra = (attr & 0x80) ? A_BLINK : A_NORMAL;
+  pair = 0;
+  if (!colours_) {
+    if (bg > fg % 8) extra |= A_REVERSE;
+    if (fg >= 8) extra |= A_BOLD;
+    return extra;
+  }
+  if (sixteen_colours_) {
+    pair = static_cast<short>(bg * 16 + fg);
+  } else {
+    pair = static_cast<short>(bg * 8 + fg % 8);
+    if (fg >= 8) extra |= A_BOLD;
+  }
+  return extra;
+}
+
+void TerminalBackend::present() {
+  start();
+  if (too_small()) {
+    erase();
+    mvaddstr(0, 0, "This suite needs a terminal of at least 96 columns and 25 rows.");
+    mvaddstr(1, 0, ("This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) +
+                    " rows: please make it larger.").c_str());
+    refresh();
+    return;
+  }
+  for (int y = 1; y <= kScreenRows; ++y) {
+    for (int x = 1; x <= kScreenColumns; ++x) {
+      const Cell cell = cell_at(x, y);
+      wchar_t text[2] = {static_cast<wchar_t>(cp850_to_unicode(cell.ch)), 0};
+      short pair = 0;
+      const attr_t attrs = attributes_for(cell.attr, pair);
+      cchar_t c;
+      setcchar(&c, text, attrs, pair, nullptr);
+      mvadd_wch(y - 1, x - 1, &c);
+    }
+  }
+  const ConsoleInfo info = console_info();
+  const int ax = info.window_left + info.cursor_x - 1;
+  const int ay = info.window_top + info.cursor_y - 1;
+  if (ax >= 1 && ax <= kScreenColumns && ay >= 1 && ay <= kScreenRows) move(ay - 1, ax - 1);
+  refresh();
+  mark_screen_shown();
+}
+
+bool TerminalBackend::take(int result, wint_t key) {
+  std::optional<std::vector<int>> bytes;
+  if (result == KEY_CODE_YES) {
+    if (key == KEY_RESIZE) {
+      clearok(curscr, TRUE);
+      present();
+      return false;
+    }
+    bytes = bytes_for_curses_key(static_cast<int>(key));
+  } else if (result == OK) {
+    bytes = bytes_for_typed_character(static_cast<char32_t>(key));
+    if (!bytes) beep();  // a character that code page 850 does not have
+  }
+  if (!bytes) return false;
+  for (int b : *bytes) pending_.push_back(b);
+  return true;
+}
+
+int TerminalBackend::read_byte() {
+  start();
+  while (pending_.empty()) {
+    present();
+    wint_t key = 0;
+    const int result = wget_wch(stdscr, &key);
+    if (result == ERR) continue;
+    take(result, key);
+  }
+  const int b = pending_.front();
+  pending_.pop_front();
+  return b;
+}
+
+bool TerminalBackend::key_available() {
+  if (!pending_.empty()) return true;
+  if (!started_) return false;
+  nodelay(stdscr, TRUE);
+  wint_t key = 0;
+  const int result = wget_wch(stdscr, &key);
+  nodelay(stdscr, FALSE);
+  if (result != ERR) take(result, key);
+  return !pending_.empty();
+}
+
+void TerminalBackend::bell() {
+  start();
+  beep();
+}
+
+void TerminalBackend::pause(int seconds) {
+  present();
+  if (seconds > 0) ::sleep(static_cast<unsigned>(seconds));
+}
+
+void TerminalBackend::suspend() {
+  if (!started_) return;
+  def_prog_mode();
+  endwin();
+}
+
+void TerminalBackend::resume() {
+  if (!started_) return;
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  refresh();
+  present();
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_terminal_backend() { return std::make_unique<TerminalBackend>(); }
+
+}  // namespace console

@@ -1,0 +1,1 @@
+// The record layouts and file access of the suite.

@@ -1,0 +1,56 @@
+#include "ui/globals.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "ui/message_table.h"
+
+namespace ui {
+
+namespace {
+char default_edit_buffer[kEditBufferSize];
+const ProgramProfile default_profile{};
+}  // namespace
+
+int screen_width = 96;
+int screen_height = 25;
+char* edit_buffer = default_edit_buffer;
+int menu_current = 1;
+int menu_page_first = 1;
+records::CompanyRecord company_record{};
+std::array<char, 40> help_command{};
+int banner_shown = 0;
+std::FILE* report_file = nullptr;
+int printer_code_base = 0;
+std::array<char, 3> path_prefix{};
+std::array<char, 4> company_number{};
+std::array<char, 4> language_argument{};
+const ProgramProfile* program_profile = &default_profile;
+
+const ProgramProfile& profile() { return *program_profile; }
+
+int colour(int k) { return records::colour_attribute(company_record, k); }
+
+void set_edit_buffer(const char* text) {
+  std::snprintf(edit_buffer, kEditBufferSize, "%s", text ? text : "");
+}
+
+void format_edit_buffer(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::vsnprintf(edit_buffer, kEditBufferSize, format, args);
+  va_end(args);
+}
+
+MessageTable& message_table() {
+  static MessageTable table;
+  return table;
+}
+
+const char* message(int n) {
+  const auto& t = message_table();
+  if (n < 0 || n >= t.count || n >= kMessageSlots) return "";
+  return t.lines[static_cast<std::size_t>(n)].data();
+}
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+// The library-wide values that every program sets at start and the screen,
+// input and report routines read.
+#pragma once
+#include <array>
+#include <cstdio>
+
+#include "records/company_record.h"
+#include "ui/program_profile.h"
+
+namespace ui {
+
+constexpr int kEditBufferSize = 80;
+
+// W and H: the screen size every layout uses.
+extern int screen_width;
+extern int screen_height;
+
+// The shared text of every field edit (79 characters and a NUL).
+extern char* edit_buffer;
+// Copies text into edit_buffer, cut to 79 characters: the one way callers
+// put a value there.
+void set_edit_buffer(const char* text);
+// printf into edit_buffer, cut to 79 characters.
+void format_edit_buffer(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Menu bar: the item under the cursor (1 to 12) and the first item (1 or 7)
+// of the page on screen.
+extern int menu_current;
+extern int menu_page_first;
+
+// Record 0 of the company record file.
+extern records::CompanyRecord company_record;
+
+// The help command registered at start (39 characters at most).
+extern std::array<char, 40> help_command;
+
+// 1 while the banner box is on screen.
+extern int banner_shown;
+
+// The open printer device or report file of the report being printed.
+extern std::FILE* report_file;
+// The active printer code set x 20.
+extern int printer_code_base;
+
+// The three program arguments: drive prefix (2 characters), company number
+// (3) and language code (3), each NUL-terminated.
+extern std::array<char, 3> path_prefix;
+extern std::array<char, 4> company_number;
+extern std::array<char, 4> language_argument;
+
+// What this program does differently from the others.
+extern const ProgramProfile* program_profile;
+const ProgramProfile& profile();
+
+// The attribute of colour k: byte k of the company record.
+int colour(int k);
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Lays out an installation of the suite in a data directory:
+#   prepare_installation.sh [--programs-only] BIN_DIR SOURCE_DIR TARGET_DIR
+# The programs are linked under the names the suite starts them by; text
+# files, the help viewer and help file are copied; the template company
+# record and the default VAT table are generated from their readable
+# sources. The user's company files are never touched.
+set -euo pipefail
+programs_only=0
+if [ "${1:-}" = "--programs-only" ]; then programs_only=1; shift; fi
+bin="$(cd "$1" && pwd)"
+src="$(cd "$2" && pwd)"
+target="$3"
+mkdir -p "$target"
+target="$(cd "$target" && pwd)"
+
+# Program executables and the names other programs start them by.
+link_program() {  # link_program EXECUTABLE NAME...
+  local exe="$bin/$1"; shift
+  [ -x "$exe" ] || return 0
+  local name
+  for name in "$@"; do ln -sfn "$exe" "$target/$name"; done
+}
+link_program taviro taviro
+link_program vosk vosk
+link_program voridi voridi VORIDI.OVR
+link_program dazezid dazezid DAZEZID.OVR
+link_program quorvent quorvent QUORVENT.OVR
+link_program conti conti ZOZOV.EZO
+link_program tresk tresk TRESK.OVR
+link_program lumbra lumbra
+link_program darvik darvik
+link_program fespo fespo
+link_program plomet plomet
+link_program convert convert
+[ "$programs_only" = 1 ] && exit 0
+
+# Text files of every program, the help viewer and the help file.
+if [ "$src" != "$target" ]; then
+  for f in "$src"/*.ENG "$src/fendax.hlp"; do
+    [ -e "$f" ] && cp -f "$f" "$target/"
+  done
+  [ -e "$src/readme" ] && cp -f "$src/readme" "$target/readme"
+fi
+[ -e "$target/readme" ] && chmod +x "$target/readme"
+
+# Generated binary installation files (template record, default VAT table).
+if [ -x "$bin/make_installation" ]; then
+  "$bin/make_installation" "$src/sources" "$target"
+fi
+exit 0
