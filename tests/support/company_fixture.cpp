@@ -1,5 +1,6 @@
 #include "support/company_fixture.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "records/text_slot.h"
@@ -19,6 +20,30 @@ template <typename Record>
 void append_record(Bytes& image, const Record& record) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
   image.insert(image.end(), bytes, bytes + sizeof record);
+}
+
+// Copies one record out of a file image at a byte offset.
+template <typename Record>
+Record record_at(const Bytes& image, std::size_t offset) {
+  Record record{};
+  std::memcpy(&record, image.data() + offset, sizeof record);
+  return record;
+}
+
+// The records after the header of a file image, whole records only.
+template <typename Record>
+std::vector<Record> records_after_header(const Bytes& image) {
+  std::vector<Record> result;
+  for (std::size_t offset = sizeof(Record); offset + sizeof(Record) <= image.size(); offset += sizeof(Record))
+    result.push_back(record_at<Record>(image, offset));
+  return result;
+}
+
+// A file that must hold at least one whole record of the given size.
+Bytes file_of_records(const std::string& path, std::size_t record_size) {
+  Bytes image = read_file_bytes(path);
+  if (image.size() < record_size) throw std::runtime_error(path + " holds no whole record");
+  return image;
 }
 
 }  // namespace
@@ -134,6 +159,26 @@ CompanyFiles CompanyFixture::write(const std::string& directory) const {
 
   write_file_bytes(files.vat_table, &vat_table, sizeof vat_table);
   return files;
+}
+
+CompanyFixture load_company(const std::string& directory, std::string_view company_number) {
+  const CompanyFiles files = company_files_in(directory, company_number);
+  CompanyFixture company;
+  company.company_number = std::string(company_number);
+  company.company = record_at<records::CompanyRecord>(file_of_records(files.company, sizeof company.company), 0);
+
+  const Bytes accounts = file_of_records(files.accounts, sizeof(records::AccountFileHeader));
+  company.account_header = record_at<records::AccountFileHeader>(accounts, 0);
+  company.accounts = records_after_header<records::AccountRecord>(accounts);
+  company.account_count = company.account_header.account_count;
+
+  const Bytes journal = file_of_records(files.journal, sizeof(records::JournalFileHeader));
+  company.journal_header = record_at<records::JournalFileHeader>(journal, 0);
+  company.entries = records_after_header<records::JournalRecord>(journal);
+  company.last_index = company.journal_header.last_index;
+
+  company.vat_table = record_at<records::VatTable>(file_of_records(files.vat_table, sizeof company.vat_table), 0);
+  return company;
 }
 
 }  // namespace test_support

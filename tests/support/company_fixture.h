@@ -86,4 +86,10 @@ struct CompanyFixture {
   CompanyFiles write(const std::string& directory) const;
 };
 
+// Reads a company's four files back: the records, every whole record after
+// each header (records past account_count or last_index included) and the
+// header counts as stored, so that writing the result gives the same files.
+// A missing file throws; a torn last record is left out.
+CompanyFixture load_company(const std::string& directory, std::string_view company_number);
+
 }  // namespace test_support
