@@ -22,7 +22,7 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TempDir::file(const std::string& name) const { return path_ + "/" + name; }
+std::string TempDir::file(std::string_view name) const { return path_ + "/" + std::string(name); }
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -2,6 +2,7 @@
 // at the end of the test.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace test_support {
 
@@ -14,7 +15,7 @@ class TempDir {
 
   const std::string& path() const { return path_; }
   // path() + "/" + name
-  std::string file(const std::string& name) const;
+  std::string file(std::string_view name) const;
 
  private:
   std::string path_;
