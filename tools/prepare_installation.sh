@@ -8,6 +8,7 @@
 set -euo pipefail
 programs_only=0
 if [ "${1:-}" = "--programs-only" ]; then programs_only=1; shift; fi
+mkdir -p "$1"
 bin="$(cd "$1" && pwd)"
 src="$(cd "$2" && pwd)"
 target="$3"

@@ -1,0 +1,31 @@
+#include "app/message_texts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "console/files.h"
+
+namespace app {
+
+int load_message_table(const std::string& path, int buffer_size, ui::MessageTable& table) {
+  std::FILE* file = console::open_file(path, "r");
+  if (!file) return -1;
+  std::vector<char> buffer(static_cast<std::size_t>(buffer_size > 1 ? buffer_size : 2));
+  int count = 0;
+  while (count < ui::kMessageSlots &&
+         console::read_text_line(buffer.data(), static_cast<int>(buffer.size()), file)) {
+    // The last character read is taken for the line end and cut off.
+    const int length = static_cast<int>(std::strlen(buffer.data())) - 1;
+    const int keep = length < ui::kMessageSlotSize ? length : ui::kMessageSlotSize - 1;
+    auto& slot = table.lines[static_cast<std::size_t>(count)];
+    slot.fill('\0');
+    std::memcpy(slot.data(), buffer.data(), static_cast<std::size_t>(keep > 0 ? keep : 0));
+    ++count;
+  }
+  std::fclose(file);
+  table.count = count;
+  return count;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+// Loading a program's text file into its message table.
+#pragma once
+#include <string>
+
+#include "ui/message_table.h"
+
+namespace app {
+
+// Reads the text file at path into table, line n into slot n, at most 260
+// lines, each read through a buffer of buffer_size bytes as the program has
+// always done: a line longer than buffer_size - 2 characters is read in
+// pieces that take line numbers of their own, and a slot keeps at most 31
+// characters. The number of lines read, or -1 when the file cannot be
+// opened.
+int load_message_table(const std::string& path, int buffer_size, ui::MessageTable& table);
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "records/account_chain.h"
+
+namespace records {
+
+ChainSide chain_side(const JournalRecord& entry, std::int32_t account) {
+  if (entry.debit_account == account) return ChainSide::debit;
+  if (entry.credit_account == account) return ChainSide::credit;
+  return ChainSide::none;
+}
+
+std::int32_t chain_link(const JournalRecord& entry, ChainSide side, ChainDirection direction) {
+  const bool forward = direction == ChainDirection::forward;
+  switch (side) {
+    case ChainSide::debit:
+      return forward ? entry.next_debit : entry.prev_debit;
+    case ChainSide::credit:
+      return forward ? entry.next_credit : entry.prev_credit;
+    case ChainSide::none:
+      break;
+  }
+  return 0;
+}
+
+ChainWalk account_chain(const AccountRecord& account, ChainDirection direction) {
+  ChainWalk walk;
+  walk.account = account.account_number;
+  walk.first_entry = account.first_entry;
+  walk.last_entry = account.last_entry;
+  walk.direction = direction;
+  return walk;
+}
+
+ChainWalkResult walk_chain(console::RecordFile& journal, std::int32_t last_index, const ChainWalk& walk,
+                           const ChainVisitor& visit) {
+  const bool forward = walk.direction == ChainDirection::forward;
+  const std::int32_t chain_end = forward ? walk.last_entry : walk.first_entry;
+  const auto beyond_end = [&](std::int32_t link) { return forward ? link > chain_end : link < chain_end; };
+  const auto broken = [](ChainWalkResult result, ChainBreak fault, std::int32_t entry) {
+    result.status = ChainWalkStatus::broken;
+    result.fault = fault;
+    result.entry = entry;
+    return result;
+  };
+
+  ChainWalkResult result;
+  std::int32_t entry = walk.start != 0 ? walk.start : (forward ? walk.first_entry : walk.last_entry);
+  if (entry == 0) return result;  // an account without entries
+
+  JournalRecord record{};
+  while (true) {
+    if (entry < 1 || entry > last_index) return broken(result, ChainBreak::link_out_of_range, entry);
+    if (result.steps >= last_index) return broken(result, ChainBreak::too_many_steps, entry);
+    if (read_record(journal, record, entry) != 0) return broken(result, ChainBreak::read_failed, entry);
+    ++result.steps;
+    result.entry = entry;
+
+    const ChainSide side = chain_side(record, walk.account);
+    if (visit && !visit(entry, record, side)) {
+      result.status = ChainWalkStatus::stopped;
+      return result;
+    }
+    if (side == ChainSide::none) return broken(result, ChainBreak::names_neither_side, entry);
+    if (walk.rule.end_at_chain_end && entry == chain_end) return result;
+
+    const std::int32_t next = chain_link(record, side, walk.direction);
+    if (next == 0) {
+      if (walk.rule.zero_link_before_end_breaks && entry != chain_end)
+        return broken(result, ChainBreak::zero_link_before_end, entry);
+      return result;
+    }
+    if (walk.rule.end_beyond_chain_end && beyond_end(next)) return result;
+    entry = next;
+  }
+}
+
+}  // namespace records

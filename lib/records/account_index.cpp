@@ -1,0 +1,54 @@
+#include "records/account_index.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "records/text_slot.h"
+
+namespace records {
+
+void fill_index_cell(AccountIndexEntry& cell, const AccountRecord& record, bool keep_name_key) {
+  cell.account_number = record.account_number;
+  if (keep_name_key) {
+    const std::string_view name = slot_text(record.account_name);
+    std::snprintf(cell.name_key, sizeof cell.name_key, "%-4.*s",
+                  static_cast<int>(std::min<std::size_t>(name.size(), 4)), name.data());
+  } else {
+    cell.name_key[0] = '\0';
+  }
+}
+
+int build_account_index(AccountIndex& index, console::RecordFile& accounts, int account_count,
+                        bool keep_name_keys, const IndexRecordHook& on_record) {
+  const int wanted = std::clamp(account_count, 0, kMaxIndexedAccounts);
+  index.account_slot_count = wanted + 1;
+  int read = 0;
+  AccountRecord record{};
+  for (int slot = 1; slot <= wanted; ++slot) {
+    if (read_record(accounts, record, slot) != 0) break;
+    fill_index_cell(index.cells[static_cast<std::size_t>(slot)], record, keep_name_keys);
+    ++read;
+    if (on_record) on_record(slot, record);
+  }
+  index.account_slot_count = read + 1;
+  return read;
+}
+
+int find_account_slot(const AccountIndex& index, std::int32_t account_number) {
+  const int end = std::min(index.account_slot_count, kAccountIndexCells);
+  for (int slot = 1; slot < end; ++slot) {
+    if (index.cells[static_cast<std::size_t>(slot)].account_number == account_number) return slot;
+  }
+  return -1;
+}
+
+int find_account_slot_by_text(const AccountIndex& index, const char* number_text) {
+  const long number = parse_long(number_text);
+  // A value no account number can hold finds nothing (rather than a
+  // number cut to 32 bits).
+  if (number < INT32_MIN || number > INT32_MAX) return -1;
+  return find_account_slot(index, static_cast<std::int32_t>(number));
+}
+
+}  // namespace records

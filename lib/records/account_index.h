@@ -1,0 +1,55 @@
+// The account index: one in-memory cell per account record (cell j is
+// record j; cell 0 belongs to the header and is never searched), built at
+// start and searched linearly by account number.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "console/files.h"
+#include "records/account_record.h"
+
+namespace records {
+
+constexpr int kAccountIndexCells = 5000;
+// At most this many accounts are indexed (cells 1 to 4999).
+constexpr int kMaxIndexedAccounts = kAccountIndexCells - 1;
+
+struct AccountIndexEntry {
+  std::int32_t account_number;
+  // The first four characters of the account name, blank-padded, with a
+  // NUL; kept by the programs that show names from the index, else empty.
+  char name_key[5];
+};
+
+struct AccountIndex {
+  std::array<AccountIndexEntry, kAccountIndexCells> cells{};
+  // Cells 1 to account_slot_count - 1 are in use.
+  int account_slot_count = 1;
+};
+
+// Sets a cell from an account record (with the name key when asked).
+void fill_index_cell(AccountIndexEntry& cell, const AccountRecord& record, bool keep_name_key);
+
+// Called for every account record read while the index is built, for the
+// programs that gather more (class names, class sums) on the way.
+using IndexRecordHook = std::function<void(int slot, const AccountRecord& record)>;
+
+// Builds the index from the accounts file after its header was read:
+// account_slot_count = account_count + 1, then records 1 to
+// account_slot_count - 1 (never beyond 4999) are read into their cells.
+// The first failed read ends the build, and account_slot_count becomes the
+// number of records read + 1, so only filled cells are ever searched. A
+// negative count indexes nothing. Returns the number of records read.
+int build_account_index(AccountIndex& index, console::RecordFile& accounts, int account_count,
+                        bool keep_name_keys, const IndexRecordHook& on_record = {});
+
+// The first cell 1 to account_slot_count - 1 that holds `account_number`,
+// or -1.
+int find_account_slot(const AccountIndex& index, std::int32_t account_number);
+
+// The same search for the decimal value of a text (parse_long), for the
+// programs that look up the number as typed.
+int find_account_slot_by_text(const AccountIndex& index, const char* number_text);
+
+}  // namespace records

@@ -1,0 +1,51 @@
+// Record files: arrays of fixed-size little-endian records, record i at
+// byte offset i x size. Every transfer is one positioned read or write
+// through the platform layer's unbuffered file, so a program may alternate
+// reads and writes on one open file and see what another program wrote.
+#pragma once
+#include <bit>
+
+#include "console/files.h"
+
+namespace records {
+
+// The record types are the file layouts byte for byte; that holds only on
+// a little-endian host.
+static_assert(std::endian::native == std::endian::little,
+              "record layouts are little-endian and read without conversion");
+
+// The four record sizes of the suite.
+constexpr int kCompanyRecordSize = 1024;
+constexpr int kAccountRecordSize = 256;
+constexpr int kJournalRecordSize = 128;
+constexpr int kVatTableSize = 480;
+
+// Reads record `index` of `size` bytes into buffer. 0 on success, -1 when
+// the whole record could not be read (a negative index or size, a record
+// past the end of the file, a read error). After a failed read the part of
+// the buffer that was not filled is zeroed.
+int read_record(console::RecordFile& file, void* buffer, int index, int size);
+
+// Writes record `index` of `size` bytes from buffer. 0 on success, -1 when
+// the whole record was not written.
+int write_record(console::RecordFile& file, const void* buffer, int index, int size);
+
+// The record size of each record type; the record headers add their types.
+template <typename Record>
+inline constexpr int kRecordSizeOf = 0;
+
+template <typename Record>
+concept FileRecord = kRecordSizeOf<Record> > 0 && sizeof(Record) == kRecordSizeOf<Record>;
+
+// Typed forms: read_record(file, account, slot) and the like.
+template <FileRecord Record>
+int read_record(console::RecordFile& file, Record& record, int index) {
+  return read_record(file, &record, index, kRecordSizeOf<Record>);
+}
+
+template <FileRecord Record>
+int write_record(console::RecordFile& file, const Record& record, int index) {
+  return write_record(file, &record, index, kRecordSizeOf<Record>);
+}
+
+}  // namespace records

@@ -1,1 +1,0 @@
-// The record layouts and file access of the suite.

@@ -1,0 +1,34 @@
+#include "records/vat_table.h"
+
+#include "records/text_slot.h"
+
+namespace records {
+
+bool is_vat_code(int code) { return code >= 0 && code < kVatCodeCount; }
+
+double vat_rate_of(const VatTable& table, int code) { return is_vat_code(code) ? table.vat_rates[code] : 0.0; }
+
+std::string_view vat_name_of(const VatTable& table, int code) {
+  return is_vat_code(code) ? slot_text(table.vat_names[code]) : std::string_view{};
+}
+
+std::int32_t vat_account_a_of(const VatTable& table, int code) {
+  return is_vat_code(code) ? table.vat_account_a[code] : 0;
+}
+
+std::int32_t vat_account_b_of(const VatTable& table, int code) {
+  return is_vat_code(code) ? table.vat_account_b[code] : 0;
+}
+
+int read_vat_table(const std::string& path, VatTable& table) {
+  console::RecordFile file;
+  if (file.open(path, "rb") && read_record(file, table, 0) == 0) return 0;
+  table = VatTable{};
+  return -1;
+}
+
+int write_vat_table(const std::string& path, const VatTable& table) {
+  return console::replace_file(path, &table, sizeof table) ? 0 : -1;
+}
+
+}  // namespace records

@@ -1,0 +1,50 @@
+// The VAT table "TASSE." + company number (and its default "tasse.def"): a
+// single 480-byte record of ten VAT codes. It is read once at start and
+// written whole by the editors; the file is never kept open.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "records/record_file.h"
+
+namespace records {
+
+constexpr int kVatCodeCount = 10;
+
+struct VatTable {
+  double vat_rates[kVatCodeCount];        // 0: percent, code i at 8 x i
+  char vat_names[kVatCodeCount][32];      // 80
+  std::int32_t vat_account_a[kVatCodeCount];  // 400: debit account of the automatic VAT line
+  std::int32_t vat_account_b[kVatCodeCount];  // 440: credit account of the automatic VAT line
+};
+
+static_assert(sizeof(VatTable) == kVatTableSize);
+static_assert(offsetof(VatTable, vat_names) == 80);
+static_assert(offsetof(VatTable, vat_account_a) == 400);
+static_assert(offsetof(VatTable, vat_account_b) == 440);
+
+template <>
+inline constexpr int kRecordSizeOf<VatTable> = kVatTableSize;
+
+// A VAT code names a row of the table when it is 0 to 9; any other code
+// (such as a damaged byte of a journal entry) is no VAT: rate 0, no name,
+// no accounts.
+bool is_vat_code(int code);
+double vat_rate_of(const VatTable& table, int code);
+std::string_view vat_name_of(const VatTable& table, int code);
+std::int32_t vat_account_a_of(const VatTable& table, int code);
+std::int32_t vat_account_b_of(const VatTable& table, int code);
+
+// Reads the table from path ("rb"). 0 on success; -1 when the file is
+// missing or shorter than the record, and the table is then all zeros (the
+// caller shows its message and goes on).
+int read_vat_table(const std::string& path, VatTable& table);
+
+// Writes the whole table: to a temporary file that is then renamed over the
+// old one, so a failed write leaves the old table whole. 0 on success, -1
+// on failure.
+int write_vat_table(const std::string& path, const VatTable& table);
+
+}  // namespace records

@@ -1,0 +1,108 @@
+// The VAT table file: read once, written whole through a temporary file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "records/text_slot.h"
+#include "records/vat_table.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace records;
+using namespace test_support;
+
+VatTable sample_table() {
+  VatTable t{};
+  t.vat_rates[1] = 7.7;
+  set_slot_text(t.vat_names[1], "Normal");
+  t.vat_account_a[1] = 1170;
+  t.vat_account_b[1] = 2200;
+  return t;
+}
+
+TEST(VatTable, WrittenTableReadsBack) {
+  TempDir dir;
+  const std::string path = dir.file("TASSE.001");
+  ASSERT_EQ(write_vat_table(path, sample_table()), 0);
+  EXPECT_EQ(std::filesystem::file_size(path), 480u);
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+
+  VatTable t{};
+  ASSERT_EQ(read_vat_table(path, t), 0);
+  EXPECT_EQ(vat_rate_of(t, 1), 7.7);
+  EXPECT_EQ(vat_name_of(t, 1), "Normal");
+  EXPECT_EQ(vat_account_a_of(t, 1), 1170);
+  EXPECT_EQ(vat_account_b_of(t, 1), 2200);
+}
+
+TEST(VatTable, MissingOrShortFileGivesAnAllZeroTable) {
+  TempDir dir;
+  const VatTable zero{};
+  VatTable t = sample_table();
+  EXPECT_EQ(read_vat_table(dir.file("TASSE.404"), t), -1);
+  EXPECT_EQ(std::memcmp(&t, &zero, sizeof t), 0);
+
+  const std::string path = dir.file("TASSE.001");
+  write_file_bytes(path, random_bytes(300, 3));
+  t = sample_table();
+  EXPECT_EQ(read_vat_table(path, t), -1);
+  EXPECT_EQ(std::memcmp(&t, &zero, sizeof t), 0);
+}
+
+TEST(VatTable, FailedWriteLeavesTheOldTableWhole) {
+  TempDir dir;
+  const std::string path = dir.file("TASSE.001");
+  ASSERT_EQ(write_vat_table(path, sample_table()), 0);
+  const Bytes before = read_file_bytes(path);
+
+  // The temporary file cannot be made: the write fails and says so.
+  std::filesystem::create_directory(path + ".new");
+  VatTable changed = sample_table();
+  changed.vat_rates[1] = 8.1;
+  EXPECT_EQ(write_vat_table(path, changed), -1);
+  EXPECT_EQ(read_file_bytes(path), before);
+
+  EXPECT_EQ(write_vat_table(dir.file("missing/TASSE.001"), changed), -1);
+}
+
+TEST(VatTable, NameEditKeepsTheRestOfTheSlot) {
+  TempDir dir;
+  const std::string path = dir.file("TASSE.001");
+  const Bytes image = random_bytes(480, 11);
+  write_file_bytes(path, image);
+
+  VatTable t{};
+  ASSERT_EQ(read_vat_table(path, t), 0);
+  ASSERT_TRUE(set_slot_text(t.vat_names[2], "Eighteen chars nam"));
+  ASSERT_EQ(write_vat_table(path, t), 0);
+
+  const Bytes after = read_file_bytes(path);
+  const std::size_t slot = 80 + 32 * 2;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (i >= slot && i < slot + 19) continue;
+    ASSERT_EQ(after[i], image[i]) << "byte " << i;
+  }
+  EXPECT_EQ(after[slot + 18], 0);
+}
+
+TEST(VatTable, CodesOutsideTheTableAreNoVat) {
+  VatTable t{};
+  for (int code = 0; code < 10; ++code) {
+    t.vat_rates[code] = code + 1.0;
+    t.vat_account_a[code] = 100 + code;
+    t.vat_account_b[code] = 200 + code;
+  }
+  EXPECT_EQ(vat_rate_of(t, 9), 10.0);
+  for (int code : {10, 14, 255, -1}) {
+    EXPECT_FALSE(is_vat_code(code));
+    EXPECT_EQ(vat_rate_of(t, code), 0.0) << code;
+    EXPECT_EQ(vat_name_of(t, code), "") << code;
+    EXPECT_EQ(vat_account_a_of(t, code), 0) << code;
+    EXPECT_EQ(vat_account_b_of(t, code), 0) << code;
+  }
+}
+
+}  // namespace

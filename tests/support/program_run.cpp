@@ -1,0 +1,139 @@
+#include "support/program_run.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace test_support {
+
+std::string built_program(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  return std::string(SUITE_BIN_DIR) + "/" + name;
+}
+
+ProgramResult run_program(const ProgramRun& run) {
+  TempDir scratch;
+  const std::string keys = scratch.file("keys.txt");
+  const std::string screens = scratch.file("screen.txt");
+  const std::string events = scratch.file("events.txt");
+  const std::string errors = scratch.file("stderr.txt");
+  write_file(keys, run.keys);
+
+  std::map<std::string, std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const auto eq = entry.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string name = entry.substr(0, eq);
+    if (name.rfind("TAVIRO_", 0) == 0) continue;  // nothing leaks in from outside
+    env[name] = entry.substr(eq + 1);
+  }
+  env["TAVIRO_TODAY"] = "2024-02-01";
+  env["TAVIRO_NOW"] = "10:00:00";
+  env["TAVIRO_KEYS"] = keys;
+  env["TAVIRO_SCREEN"] = screens;
+  env["TAVIRO_EVENTS"] = events;
+  if (run.attributes) env["TAVIRO_SCREEN_ATTRS"] = "1";
+  for (const auto& [k, v] : run.environment) env[k] = v;
+
+  std::vector<std::string> env_entries;
+  for (const auto& [k, v] : env) env_entries.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (auto& e : env_entries) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  const std::string exe = built_program(run.program);
+  std::vector<std::string> args{exe};
+  args.insert(args.end(), run.arguments.begin(), run.arguments.end());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!run.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, run.directory.c_str());
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw std::runtime_error("cannot start " + exe + ": " + std::strerror(rc));
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  ProgramResult result;
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.screens = read_file(screens);
+  result.events = read_file(events);
+  result.stderr_text = read_file(errors);
+  return result;
+}
+
+namespace {
+
+// Splits a UTF-8 row into its characters.
+std::vector<std::string> characters(const std::string& row) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < row.size();) {
+    const auto b = static_cast<unsigned char>(row[i]);
+    std::size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
+    out.push_back(row.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Snapshot::text(int y, int x1, int x2) const {
+  if (y < 1 || y > static_cast<int>(rows.size())) return "";
+  const auto chars = characters(rows[static_cast<std::size_t>(y - 1)]);
+  std::string out;
+  for (int x = x1; x <= x2 && x <= static_cast<int>(chars.size()); ++x)
+    if (x >= 1) out += chars[static_cast<std::size_t>(x - 1)];
+  return out;
+}
+
+int Snapshot::attribute(int x, int y) const {
+  if (attributes.empty() || y < 1 || y > 25 || x < 1 || x > 96) return -1;
+  return std::stoi(attributes[static_cast<std::size_t>(y - 1)].substr(static_cast<std::size_t>(2 * (x - 1)), 2),
+                   nullptr, 16);
+}
+
+std::vector<Snapshot> parse_snapshots(const std::string& screens) {
+  std::vector<Snapshot> out;
+  std::istringstream in(screens);
+  std::string line;
+  std::vector<std::string> lines;
+  while (std::getline(in, line)) lines.push_back(line);
+  for (std::size_t i = 0; i < lines.size();) {
+    if (lines[i].rfind("@@ ", 0) != 0) {
+      ++i;
+      continue;
+    }
+    Snapshot s;
+    std::istringstream header(lines[i].substr(3));
+    std::string bells;
+    header >> s.program >> s.reason >> bells;
+    if (bells.rfind("bells=", 0) == 0) s.bells = std::stoi(bells.substr(6));
+    ++i;
+    for (int r = 0; r < 25 && i < lines.size(); ++r) s.rows.push_back(lines[i++]);
+    if (i < lines.size() && lines[i].rfind("@@ ", 0) != 0 && lines[i].size() == 192) {
+      for (int r = 0; r < 25 && i < lines.size(); ++r) s.attributes.push_back(lines[i++]);
+    }
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+}  // namespace test_support

@@ -1,0 +1,47 @@
+// Runs a built program of the suite under the script backend, the way the
+// end-to-end tests drive them: in a data directory, with a key script, a
+// fixed date and time, and a screen file to read back.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+struct ProgramRun {
+  std::string program;                 // executable name in the build's bin folder, or a path
+  std::vector<std::string> arguments;  // after argument 0
+  std::string directory;               // working (data) directory
+  std::string keys;                    // the key script text
+  std::map<std::string, std::string> environment;  // added to the defaults below
+  bool attributes = false;             // TAVIRO_SCREEN_ATTRS=1
+};
+
+struct ProgramResult {
+  int exit_status = -1;  // 0..255, or 128 + signal
+  std::string screens;   // the whole screen file
+  std::string events;    // the whole event file
+  std::string stderr_text;
+};
+
+// The defaults: TAVIRO_TODAY=2024-02-01, TAVIRO_NOW=10:00:00.
+ProgramResult run_program(const ProgramRun& run);
+
+// The path of a built executable.
+std::string built_program(const std::string& name);
+
+// The snapshots of a screen file, in order: each the 25 rows (and the 25
+// attribute rows when present) after its "@@" line.
+struct Snapshot {
+  std::string program, reason;
+  int bells = 0;
+  std::vector<std::string> rows;        // 25 rows of UTF-8 text
+  std::vector<std::string> attributes;  // 25 rows of hexadecimal pairs, or empty
+  // Row y (1-based), columns x1..x2 (1-based, inclusive) as UTF-8.
+  std::string text(int y, int x1 = 1, int x2 = 96) const;
+  // The attribute of the cell (x, y), or -1 without attributes.
+  int attribute(int x, int y) const;
+};
+std::vector<Snapshot> parse_snapshots(const std::string& screens);
+
+}  // namespace test_support
