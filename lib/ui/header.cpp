@@ -1,23 +1,18 @@
 #include "ui/header.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "console/clock.h"
 #include "console/screen.h"
+#include "records/company_record.h"
+#include "records/text_slot.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/screen_primitives.h"
 
 namespace ui {
 namespace {
-
-// A text slot of the company record, read no further than its size.
-template <std::size_t N>
-std::string slot_text(const char (&slot)[N]) {
-  return std::string(slot, strnlen(slot, N));
-}
 
 // printf into a string of any length.
 template <typename... Args>
@@ -53,7 +48,8 @@ void draw_header() {
   print_text_at(1, 1, format("%02d-%02d-%d ", date.day, date.month, date.year));
   const std::string company_text =
       format("%s %s %-s, %-s ", path_prefix.data(), company_number.data(),
-             slot_text(company.address_lines[1]).c_str(), slot_text(company.address_lines[3]).c_str());
+             records::slot_string(company.address_lines[1]).c_str(),
+             records::slot_string(company.address_lines[3]).c_str());
   print_text_at(w / 2 - static_cast<int>(company_text.size()) / 2, 1, company_text);
   print_text_at(w - 8, 1, format(" %02d:%02d:%02d", time.hour, time.minute, time.second));
 
@@ -61,12 +57,11 @@ void draw_header() {
 
   blank_row(3, colour(961));
   print_text_at(1, 3, format("%-s [%dx%d]", message(0), w, screen_height));
-  const int active = company.active_profile <= 1 ? company.active_profile : 0;
-  const std::uint8_t* printer = company.printer_profiles[active];
-  const std::string device = (printer[4] & 1) ? slot_text(company.printer_device_2)
-                                               : slot_text(company.printer_device_1);
-  const std::string printer_text = format("%s(%d,%d,%d,%d,%d,%d)", device.c_str(), printer[0],
-                                          printer[1], printer[2], printer[3], printer[4], printer[5]);
+  const records::PrinterProfile& printer = records::active_printer_profile(company);
+  const std::string device(records::active_printer_device(company));
+  const std::string printer_text =
+      format("%s(%d,%d,%d,%d,%d,%d)", device.c_str(), printer.left_margin, printer.line_width,
+             printer.page_length, printer.printed_lines, printer.flags, printer.code_set);
   print_text_at(w - static_cast<int>(printer_text.size()) + 1, 3, printer_text);
 }
 
