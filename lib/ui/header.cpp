@@ -40,8 +40,10 @@ void print_text_at(int x, int y, const std::string& text) {
 
 void draw_header() {
   const int w = screen_width;
-  const console::CalendarDate date = console::today();
-  const console::TimeOfDay time = console::now();
+  system_date = console::today();
+  system_time = console::now();
+  const console::CalendarDate& date = system_date;
+  const console::TimeOfDay& time = system_time;
   const records::CompanyRecord& company = company_record;
 
   blank_row(1, colour(964));

@@ -47,6 +47,12 @@ TEST_F(Header, RowsWithDateCompanyTimeTitleAndPrinter) {
   const std::string company = "C: 001 Main Street 5, Springfield ";  // 34 characters
   EXPECT_EQ(row1.substr(48 - 17 - 1, company.size()), company);   // column 48 - 34 / 2
   EXPECT_EQ(row_attributes(1, 1, 96), std::vector<int>(96, test_colour(964)));
+  // The date and time read are kept for the program.
+  EXPECT_EQ(ui::system_date.year, 2022);
+  EXPECT_EQ(ui::system_date.month, 3);
+  EXPECT_EQ(ui::system_date.day, 5);
+  EXPECT_EQ(ui::system_time.hour, 10);
+  EXPECT_EQ(ui::system_time.second, 12);
 
   EXPECT_EQ(row_text(2), std::string(96, ' '));
   EXPECT_EQ(row_attributes(2, 1, 96), std::vector<int>(96, test_colour(961)));
