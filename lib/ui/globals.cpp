@@ -31,6 +31,11 @@ const ProgramProfile& profile() { return *program_profile; }
 
 int colour(int k) { return records::colour_attribute(company_record, k); }
 
+int colour_or_attribute(Paint p) {
+  if (p >= 960 && p <= 1023) return colour(p);
+  return p & 0xFF;
+}
+
 void set_edit_buffer(const char* text) {
   std::snprintf(edit_buffer, kEditBufferSize, "%s", text ? text : "");
 }

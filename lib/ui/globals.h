@@ -55,4 +55,8 @@ const ProgramProfile& profile();
 // The attribute of colour k: byte k of the company record.
 int colour(int k);
 
+// The attribute a Paint names: colour(p) for 960 to 1023, otherwise p
+// itself as a fixed attribute.
+int colour_or_attribute(Paint p);
+
 }  // namespace ui

@@ -1,0 +1,39 @@
+#include "ui/screen_primitives.h"
+
+#include <cstdarg>
+
+#include "console/screen.h"
+#include "ui/globals.h"
+
+namespace ui {
+
+void put_char_n(int count, int ch) {
+  for (int i = 0; i < count; ++i) console::put_char(ch);
+}
+
+void put_spaces(int count) { put_char_n(count, ' '); }
+
+void draw_tee_line(int width) {
+  console::put_char(0xC3);
+  put_char_n(width - 2, profile().tee_rule);
+  console::put_char(0xB4);
+}
+
+void print_at(int x, int y, int attribute, const char* format, ...) {
+  console::go_to(x, y);
+  console::set_attribute(attribute);
+  std::va_list args;
+  va_start(args, format);
+  console::vprint(format, args);
+  va_end(args);
+}
+
+void scroll_area_line(int direction, int, int left, int top, int right, int bottom, int) {
+  if (direction == 0) {
+    console::move_rect(left, top + 1, right, bottom, left, top);
+  } else if (direction == 1) {
+    console::move_rect(left, top, right, bottom - 1, left, top + 1);
+  }
+}
+
+}  // namespace ui
