@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "console/console.h"
+#include "console/cp850.h"
 #include "console/script_backend.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -45,6 +50,62 @@ void start_console(const std::string& script, ConsoleHooks hooks) {
       "test", std::make_unique<HookedBackend>(
                   console::make_memory_script_backend(script, [] { throw ScriptUsedUp{}; }),
                   std::move(hooks)));
+}
+
+std::string Snapshot::row(int y, int from, int to) const {
+  return rows[static_cast<std::size_t>(y - 1)].substr(static_cast<std::size_t>(from - 1),
+                                                      static_cast<std::size_t>(to - from + 1));
+}
+
+int Snapshot::attr(int x, int y) const {
+  return attrs[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+}
+
+SnapshotConsole::SnapshotConsole(const std::string& script) {
+  char pattern[] = "/tmp/ui_screen_XXXXXX";
+  const int fd = mkstemp(pattern);
+  if (fd >= 0) ::close(fd);
+  screen_file_ = pattern;
+  console::ScriptBackendOptions options;
+  options.screen_file = screen_file_;
+  options.with_attributes = true;
+  options.on_script_end = [] { throw ScriptUsedUp{}; };
+  console::init_with_backend(
+      "test", std::make_unique<console::ScriptBackend>(
+                  std::make_unique<console::MemoryScriptSource>(script), std::move(options)));
+}
+
+SnapshotConsole::~SnapshotConsole() { ::unlink(screen_file_.c_str()); }
+
+std::vector<Snapshot> SnapshotConsole::snapshots() const {
+  std::vector<Snapshot> result;
+  std::ifstream in(screen_file_);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("@@ ", 0) != 0) continue;
+    Snapshot shot;
+    if (const auto at = line.find(" bells="); at != std::string::npos)
+      shot.bells = std::stoi(line.substr(at + 7));
+    for (int y = 0; y < console::kScreenRows && std::getline(in, line); ++y) {
+      std::string bytes;
+      std::string_view rest(line);
+      char32_t ch = 0;
+      while (const int used = console::decode_utf8(rest, ch)) {
+        const int b = console::unicode_to_cp850(ch);
+        bytes += static_cast<char>(b < 0 ? '?' : b);
+        rest.remove_prefix(static_cast<std::size_t>(used));
+      }
+      shot.rows.push_back(bytes);
+    }
+    for (int y = 0; y < console::kScreenRows && std::getline(in, line); ++y) {
+      std::vector<int> attrs;
+      for (std::size_t i = 0; i + 1 < line.size(); i += 2)
+        attrs.push_back(std::stoi(line.substr(i, 2), nullptr, 16));
+      shot.attrs.push_back(attrs);
+    }
+    result.push_back(shot);
+  }
+  return result;
 }
 
 void fill_screen(char ch, int attr) {

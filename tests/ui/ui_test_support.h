@@ -29,6 +29,28 @@ struct ConsoleHooks {
 };
 void start_console(const std::string& script, ConsoleHooks hooks);
 
+// One screen snapshot taken by a <Screen> token of the key script: its
+// rows back in code page 850 bytes (96 a row) and its attributes.
+struct Snapshot {
+  int bells = 0;  // bells rung when it was taken
+  std::vector<std::string> rows;  // rows[y - 1]
+  std::vector<std::vector<int>> attrs;
+  std::string row(int y, int from, int to) const;
+  int attr(int x, int y) const;
+};
+
+// A console whose key script may hold <Screen> tokens: each appends a
+// snapshot (with attributes) that snapshots() reads back.
+class SnapshotConsole {
+ public:
+  explicit SnapshotConsole(const std::string& script);
+  ~SnapshotConsole();
+  std::vector<Snapshot> snapshots() const;
+
+ private:
+  std::string screen_file_;
+};
+
 // Fills every cell of the screen with ch in attr (without moving the
 // cursor or scrolling).
 void fill_screen(char ch, int attr);
