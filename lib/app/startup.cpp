@@ -12,6 +12,7 @@
 #include "console/screen.h"
 #include "records/company_files.h"
 #include "records/record_file.h"
+#include "records/text_slot.h"
 #include "ui/banner.h"
 #include "ui/globals.h"
 #include "ui/header.h"

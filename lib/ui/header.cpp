@@ -61,12 +61,11 @@ void draw_header() {
 
   blank_row(3, colour(961));
   print_text_at(1, 3, format("%-s [%dx%d]", message(0), w, screen_height));
-  const int active = company.active_profile <= 1 ? company.active_profile : 0;
-  const std::uint8_t* printer = company.printer_profiles[active];
-  const std::string device = (printer[4] & 1) ? slot_text(company.printer_device_2)
-                                               : slot_text(company.printer_device_1);
-  const std::string printer_text = format("%s(%d,%d,%d,%d,%d,%d)", device.c_str(), printer[0],
-                                          printer[1], printer[2], printer[3], printer[4], printer[5]);
+  const records::PrinterProfile& printer = records::active_printer_profile(company);
+  const std::string device(records::active_printer_device(company));
+  const std::string printer_text =
+      format("%s(%d,%d,%d,%d,%d,%d)", device.c_str(), printer.left_margin, printer.line_width,
+             printer.page_length, printer.printed_lines, printer.flags, printer.code_set);
   print_text_at(w - static_cast<int>(printer_text.size()) + 1, 3, printer_text);
 }
 

@@ -30,8 +30,8 @@ class Header : public ui_test::UiTest {
     std::strcpy(company.printer_device_2, "lpt2");
     const std::uint8_t profile0[8] = {72, 66, 60, 5, 0, 0, 0, 0};
     const std::uint8_t profile1[8] = {80, 72, 66, 3, 1, 1, 0, 0};
-    std::memcpy(company.printer_profiles[0], profile0, 8);
-    std::memcpy(company.printer_profiles[1], profile1, 8);
+    std::memcpy(&company.printer_profiles[0], profile0, 8);
+    std::memcpy(&company.printer_profiles[1], profile1, 8);
     set_message(0, "Journal");
   }
   void TearDown() override {
