@@ -21,9 +21,11 @@ struct ConsoleState {
   std::vector<int> pauses;
 };
 
+// Never destroyed: handlers that run at exit (restoring the terminal, a
+// last snapshot) still find the console.
 ConsoleState& state() {
-  static ConsoleState s;
-  return s;
+  static ConsoleState* s = new ConsoleState;
+  return *s;
 }
 
 void shutdown_at_exit() { shutdown(); }

@@ -117,6 +117,10 @@ std::string snapshot_text(std::string_view reason, bool with_attributes) {
   return out;
 }
 
+void ScriptBackend::pause(int) {
+  if (options_.snapshot_on_pause) snapshot("pause");
+}
+
 void ScriptBackend::snapshot(std::string_view reason) {
   if (options_.screen_file.empty()) return;
   const std::string text = snapshot_text(reason, options_.with_attributes);
@@ -171,6 +175,7 @@ std::unique_ptr<Backend> make_script_backend_from_environment(const char* script
   ScriptBackendOptions options;
   if (const char* screen = std::getenv("TAVIRO_SCREEN")) options.screen_file = screen;
   if (const char* attrs = std::getenv("TAVIRO_SCREEN_ATTRS")) options.with_attributes = std::string(attrs) == "1";
+  if (const char* on_pause = std::getenv("TAVIRO_SCREEN_ON_PAUSE")) options.snapshot_on_pause = std::string(on_pause) == "1";
   return std::make_unique<ScriptBackend>(std::make_unique<DescriptorScriptSource>(fd), std::move(options));
 }
 

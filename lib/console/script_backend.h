@@ -25,6 +25,7 @@ class DescriptorScriptSource : public ScriptSource {
 struct ScriptBackendOptions {
   std::string screen_file;     // empty: snapshots go nowhere
   bool with_attributes = false;
+  bool snapshot_on_pause = false;  // TAVIRO_SCREEN_ON_PAUSE=1
   // What happens when a key is needed and the script is used up, after the
   // "end" snapshot; the default exits with kExitScriptUsedUp.
   std::function<void()> on_script_end;
@@ -38,7 +39,9 @@ class ScriptBackend : public Backend {
   ScriptBackend(std::unique_ptr<ScriptSource> source, ScriptBackendOptions options);
   int read_byte() override;
   bool key_available() override;
-  void pause(int) override {}
+  // A pause is not slept; with snapshot_on_pause the screen as it stands
+  // during the pause is appended (reason "pause").
+  void pause(int) override;
   void snapshot(std::string_view reason) override;
 
  private:

@@ -1,0 +1,61 @@
+#include "app/main_loop.h"
+
+#include <cstring>
+
+#include "app/program_profiles.h"
+#include "app/startup.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "ui/banner.h"
+#include "ui/box.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/menu_bar.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace app {
+
+void draw_archive_warning() {
+  const ArchiveWarningBox& box = startup_profile().archive_box;
+  if (!box.shown) return;
+  const int attr = ui::colour_or_attribute(box.paint);
+  ui::draw_box(8, box.left, box.top, box.right, box.bottom, attr, ui::message(box.title_line));
+  const char* text = ui::message(box.text_line);
+  const int x = box.text_centred ? ui::screen_width / 2 - static_cast<int>(std::strlen(text)) / 2 : box.text_x;
+  ui::print_at(x, box.text_y, attr, "%s", text);
+}
+
+void drop_typed_ahead_keys() {
+  while (console::key_available()) ui::read_key();
+}
+
+void run_main_loop(const MainLoop& loop) {
+  const StartupProfile& s = startup_profile();
+  for (;;) {
+    if (loop.archive_state && *loop.archive_state != 0) draw_archive_warning();
+    if (loop.show_prompt) {
+      loop.show_prompt();
+    } else {
+      ui::status_line(13);
+    }
+    const int item = ui::menu_bar();
+    if (s.hides_banner_after_menu) ui::show_banner(0, 0);
+    if (item == 0) {
+      if (loop.close_files) loop.close_files();
+      end_program(0);
+    }
+    if (item >= 1 && item <= 12 && loop.items[static_cast<std::size_t>(item)]) {
+      loop.items[static_cast<std::size_t>(item)]();
+    } else if (s.uses_warn_message) {
+      ui::warn_message();
+    } else {
+      ui::status_line(-1);
+      ui::show_message(ui::message(19));
+    }
+    if (s.drains_typed_ahead) drop_typed_ahead_keys();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,267 @@
+#include "app/program_profiles.h"
+
+#include <array>
+
+#include "ui/globals.h"
+#include "ui/program_variants.h"
+
+namespace app {
+namespace {
+
+ProgramRow taviro_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::taviro;
+  r.screen.name = "taviro";
+  r.screen.tee_rule = ui::kSingleTeeRule;
+  r.startup.text_stem = "TAVIRO.";
+  r.startup.text_buffer_size = 33;
+  r.startup.company_missing_text = "Error file DITTA.DEF lost";
+  r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
+  r.startup.text_missing_exit = -1;
+  return r;
+}
+
+ProgramRow vosk_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::vosk;
+  r.screen.name = "vosk";
+  auto& s = r.startup;
+  s.text_stem = "VOSK.";
+  s.text_buffer_size = 38;
+  s.company_missing_text = "file DITTA.nnn !";
+  s.text_missing_text = "File VOSKNA.ttt !";
+  s.keeps_company_file_open = true;
+  s.computes_printer_code_base = true;
+  s.vat_table_missing_line = 144;
+  s.accounts_missing_line = 64;
+  s.index_name_keys = true;
+  s.journal_missing_line = 65;
+  s.journal_header_line = 66;
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 30, 12};
+  return r;
+}
+
+ProgramRow voridi_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::voridi;
+  r.screen.name = "voridi";
+  auto& s = r.startup;
+  s.text_stem = "VORIDI.";
+  s.text_buffer_size = 33;
+  s.company_missing_text = "file : DITTA.nnn !";
+  s.text_missing_text = "file : VORIDI.ttt";
+  s.no_argument_exit = -1;
+  s.keeps_company_file_open = true;
+  s.computes_printer_code_base = true;
+  s.vat_table_missing_line = 134;
+  s.banner_paint = 1002;
+  s.hides_banner_after_menu = true;
+  return r;
+}
+
+ProgramRow dazezid_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::dazezid;
+  r.screen.name = "dazezid";
+  r.screen.status_line_width = ui::kNarrowStatusLineWidth;
+  r.screen.warn = &ui::kDazezidWarning;
+  auto& s = r.startup;
+  s.text_stem = "DAZEZID.";
+  s.text_language_from_argument = true;
+  s.text_buffer_size = 31;
+  s.company_missing_text = "Company record file missing";
+  s.text_missing_text = "Text file DAZEZID missing";
+  s.no_argument_exit = -1;
+  s.keeps_company_file_open = true;
+  s.drains_typed_ahead = false;
+  s.uses_warn_message = true;
+  return r;
+}
+
+ProgramRow quorvent_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::quorvent;
+  r.screen.name = "quorvent";
+  auto& s = r.startup;
+  s.text_stem = "QUORVENT.";
+  s.text_buffer_size = 38;
+  s.company_missing_text = "file DITTA.nnn !";
+  s.text_missing_text = "File QUORVENT.ttt !";
+  s.keeps_company_file_open = true;
+  s.computes_printer_code_base = true;
+  s.vat_table_missing_line = 144;
+  s.banner_paint = 978;
+  s.hides_banner_after_menu = true;
+  s.accounts_missing_line = 64;
+  s.index_name_keys = true;
+  s.journal_missing_line = 65;
+  s.journal_header_line = 66;
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 45, 12};
+  return r;
+}
+
+ProgramRow conti_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::conti;
+  r.screen.name = "conti";
+  auto& s = r.startup;
+  s.text_stem = "ZIZEZ.";
+  s.text_buffer_size = 38;
+  s.company_missing_text = "File DITTA.nnn !";
+  s.text_missing_text = "File ZIZEZ.nnn !";
+  s.computes_printer_code_base = true;
+  s.banner_paint = 978;
+  s.hides_banner_after_menu = true;
+  s.accounts_missing_line = 51;
+  s.index_name_keys = true;
+  s.journal_missing_line = 52;
+  s.journal_header_line = 53;
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 15, 38, true, 0, 12};
+  s.report_line_end = "\n\r";
+  return r;
+}
+
+ProgramRow tresk_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::tresk;
+  r.screen.name = "tresk";
+  r.screen.status_line_on_row_h = true;
+  auto& s = r.startup;
+  s.text_stem = "TRESK.";
+  s.text_buffer_size = 31;
+  s.company_missing_text = "File DITTA.nnn !";
+  s.text_missing_text = "File TRESK.ttt !";
+  s.computes_printer_code_base = true;
+  s.banner_paint = 978;
+  s.accounts_missing_line = 53;
+  return r;
+}
+
+ProgramRow lumbra_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::lumbra;
+  r.screen.name = "lumbra";
+  r.screen.status_line_width = ui::kNarrowStatusLineWidth;
+  r.screen.work_area = ui::kStandardWorkArea;
+  r.screen.column_titles = &ui::kLumbraColumnTitles;
+  auto& s = r.startup;
+  s.text_stem = "LUMBRA.";
+  s.text_buffer_size = 31;
+  s.company_missing_text = "File DITTA.nnn !";
+  s.text_missing_text = "File LUMBRA.txt !";
+  s.no_argument_exit = -1;
+  s.computes_printer_code_base = true;
+  s.registers_help = false;
+  s.vat_table_missing_line = 31;
+  s.accounts_missing_line = 32;
+  s.journal_missing_line = 33;
+  s.journal_header_line = 35;
+  s.archive_box = ArchiveWarningBox{true, 28, 10, 68, 14, 1007, 14, 52, true, 0, 12};
+  return r;
+}
+
+ProgramRow darvik_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::darvik;
+  r.screen.name = "darvik";
+  auto& s = r.startup;
+  s.text_stem = "DARVIK.";
+  s.text_stem_after_prefix = true;
+  s.text_buffer_size = 33;
+  s.company_missing_text = "File DITTA.nnn !";
+  s.text_missing_text = "File DARVIK.ttt !";
+  s.banner_paint = 978;
+  s.hides_banner_after_menu = true;
+  s.accounts_missing_line = 27;
+  s.accounts_missing_exit = 0;
+  return r;
+}
+
+ProgramRow fespo_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::fespo;
+  r.screen.name = "fespo";
+  r.screen.status_line_width = ui::kNarrowStatusLineWidth;
+  r.screen.work_area = ui::kFespoWorkArea;
+  r.screen.column_titles = &ui::kFespoColumnTitles;
+  r.screen.warn = &ui::kFespoWarning;
+  auto& s = r.startup;
+  s.text_stem = "FESPO.";
+  s.text_buffer_size = 33;
+  s.company_missing_text = "File DITTA.nnn !";
+  s.text_missing_text = "File FESPO.nnn !";
+  s.banner_paint = 1002;
+  s.hides_banner_after_menu = true;
+  s.accounts_missing_line = 47;
+  s.journal_missing_line = 48;
+  s.journal_header_line = 49;
+  s.uses_warn_message = true;
+  return r;
+}
+
+ProgramRow plomet_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::plomet;
+  r.screen.name = "plomet";
+  r.screen.has_blank_line_box = false;
+  r.screen.message_pause_seconds = 0;
+  r.screen.column_titles = &ui::kPlometColumnTitles;
+  auto& s = r.startup;
+  s.text_stem = "PLOMET.";
+  s.text_buffer_size = 31;
+  s.company_missing_text = "File DITTA.nnn !";
+  s.text_missing_text = "File PLOMET.ttt !";
+  s.computes_printer_code_base = true;
+  s.accounts_missing_line = 56;
+  s.index_name_keys = true;
+  s.journal_missing_line = 57;
+  s.journal_header_line = 58;
+  return r;
+}
+
+ProgramRow convert_row() {
+  ProgramRow r;
+  r.screen.program = ui::Program::convert;
+  r.screen.name = "convert";
+  r.screen.work_area = ui::kConvertWorkArea;
+  r.screen.column_titles = &ui::kConvertColumnTitles;
+  r.screen.warn = &ui::kConvertWarning;
+  auto& s = r.startup;
+  s.text_stem = "CONVERT.";
+  s.text_buffer_size = 33;
+  s.company_missing_text = "file : ditta.nnn!";
+  s.text_missing_text = "file : CONVERT.ITA (FRA, GER..)!";
+  s.no_argument_exit = -1;
+  s.company_file_without_prefix = true;
+  s.keeps_company_file_open = true;
+  s.accounts_missing_line = 51;
+  s.journal_missing_line = 52;
+  s.journal_header_line = 53;
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 0x74, 54, 55, false, 30, 12};
+  s.uses_warn_message = true;
+  return r;
+}
+
+const std::array<ProgramRow, 12>& rows() {
+  static const std::array<ProgramRow, 12> table = {
+      taviro_row(), vosk_row(),   voridi_row(), dazezid_row(), quorvent_row(), conti_row(),
+      tresk_row(),  lumbra_row(), darvik_row(), fespo_row(),   plomet_row(),   convert_row(),
+  };
+  return table;
+}
+
+const StartupProfile* current = &rows()[1].startup;
+
+}  // namespace
+
+const ProgramRow& program_row(ui::Program program) { return rows()[static_cast<std::size_t>(program)]; }
+
+const StartupProfile& startup_profile() { return *current; }
+
+void use_program_row(ui::Program program) {
+  const ProgramRow& row = program_row(program);
+  ui::program_profile = &row.screen;
+  current = &row.startup;
+}
+
+}  // namespace app

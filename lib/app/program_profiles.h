@@ -1,0 +1,84 @@
+// One row per program: everything in which a program's start-up frame,
+// main loop and reports differ from the others, beside the screen variants
+// of ui::ProgramProfile. The shared frame reads the row of the running
+// program; nothing is copied per program.
+#pragma once
+
+#include "ui/program_profile.h"
+
+namespace app {
+
+// The box drawn before every menu choice while the journal's archive state
+// is not 0. Corners and positions are for the 96 x 25 screen.
+struct ArchiveWarningBox {
+  bool shown = false;
+  int left = 20, top = 10, right = 60, bottom = 14;
+  ui::Paint paint = 1007;
+  int title_line = 14;
+  int text_line = 52;
+  bool text_centred = false;  // centred on text_y, else at (text_x, text_y)
+  int text_x = 30, text_y = 12;
+};
+
+struct StartupProfile {
+  // Text file: stem + language code; Darvik puts the drive prefix first.
+  const char* text_stem = "";
+  bool text_stem_after_prefix = false;
+  // The language code from argument 3 (Dazezid) rather than the company record.
+  bool text_language_from_argument = false;
+  int text_buffer_size = 33;  // the read buffer B of each line
+
+  // Fixed failure texts (the message texts are not loaded yet).
+  const char* company_missing_text = "";
+  const char* text_missing_text = "";
+
+  int no_argument_exit = 0;
+  int company_missing_exit = 0;
+  int text_missing_exit = 0;
+
+  // Convert opens "DITTA." in the current directory.
+  bool company_file_without_prefix = false;
+  bool keeps_company_file_open = false;
+  bool computes_printer_code_base = false;
+  bool registers_help = true;  // Lumbra registers no help command
+
+  // VAT table: the message line when it is missing; -1 reads none.
+  int vat_table_missing_line = -1;
+
+  // Banner box after the frame: colour, or -1 for none.
+  ui::Paint banner_paint = -1;
+  bool hides_banner_after_menu = false;
+
+  // Accounts file: message line when missing (-1: the program opens none
+  // in the frame), exit code for that failure; the index keeps name keys.
+  int accounts_missing_line = -1;
+  int accounts_missing_exit = -1;
+  bool index_name_keys = false;
+  // Journal file: message lines when missing and when its header cannot be
+  // read (-1: the program opens no journal in the frame).
+  int journal_missing_line = -1;
+  int journal_header_line = -1;
+
+  ArchiveWarningBox archive_box{};
+
+  bool drains_typed_ahead = true;  // Dazezid does not
+  // A menu item without a function: warn_message (Dazezid, Fespo, Convert)
+  // or message line 19 with show_message.
+  bool uses_warn_message = false;
+
+  // Line end of report_rule (conti: "\n\r").
+  const char* report_line_end = "\n";
+};
+
+struct ProgramRow {
+  ui::ProgramProfile screen;
+  StartupProfile startup;
+};
+
+const ProgramRow& program_row(ui::Program program);
+
+// The row of the running program (set by the start-up frame).
+const StartupProfile& startup_profile();
+void use_program_row(ui::Program program);
+
+}  // namespace app

@@ -1,0 +1,105 @@
+#include "app/report.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/program_profiles.h"
+#include "console/printer.h"
+#include "records/company_record.h"
+#include "records/text_slot.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace app {
+namespace {
+
+void empty_lines(int n) {
+  for (int i = 0; i < n; ++i) std::fputs("\n", ui::report_file);
+}
+
+void show_failure(const ReportFrame& frame) {
+  if (frame.failure_line >= 0) ui::show_message(ui::message(frame.failure_line));
+}
+
+}  // namespace
+
+void report_code(int slot) {
+  if (!ui::report_file) return;
+  std::fprintf(ui::report_file, "%s", std::string(records::printer_code(ui::company_record, slot)).c_str());
+}
+
+void report_spaces(int n) {
+  for (int i = 0; i < n; ++i) std::fputs(" ", ui::report_file);
+}
+
+void report_rule(int n) {
+  const std::string rule_slot(records::printer_code(ui::company_record, records::code_rule_character));
+  const char rule = rule_slot.empty() ? '\0' : rule_slot[0];
+  for (int i = 0; i < n; ++i) std::fputc(rule, ui::report_file);
+  std::fputs(startup_profile().report_line_end, ui::report_file);
+}
+
+void report_margin(const ReportFrame& frame) { report_spaces(frame.left_margin); }
+
+bool open_report(ReportFrame& frame) {
+  const records::PrinterProfile& p = records::active_printer_profile(ui::company_record);
+  ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
+  if (!ui::report_file) {
+    show_failure(frame);
+    return false;
+  }
+  frame.left_margin = p.left_margin;
+  frame.line_width = p.line_width;
+  frame.page_length = p.page_length;
+  frame.printed_lines = p.printed_lines;
+  frame.top_margin = (frame.page_length - frame.printed_lines) / 2;
+  frame.bottom_margin = frame.page_length - frame.printed_lines - frame.top_margin;
+  frame.page_number = 1;
+  report_code(records::code_start_of_job);
+  if (frame.line_width < 115) report_code(records::code_condensed);
+  write_page_header(frame);
+  return true;
+}
+
+void write_page_header(ReportFrame& frame) {
+  report_code(records::code_start_of_page);
+  empty_lines(frame.top_margin);
+  if (frame.page_header) frame.page_header(frame);
+  frame.line_counter = frame.top_margin + 10;
+}
+
+void break_page(ReportFrame& frame) {
+  frame.line_counter = frame.top_margin + 10;
+  ++frame.page_number;
+  report_margin(frame);
+  report_rule(115);
+  if (frame.continuation_after_margin) report_margin(frame);
+  std::fprintf(ui::report_file, "%115s\n", frame.continuation_line >= 0 ? ui::message(frame.continuation_line) : "");
+  empty_lines(frame.bottom_margin);
+  report_code(records::code_end_of_page);
+  write_page_header(frame);
+}
+
+void end_report_line(ReportFrame& frame) {
+  ++frame.line_counter;
+  if (frame.line_counter >= frame.page_length - frame.bottom_margin - 1) break_page(frame);
+}
+
+bool close_report(ReportFrame& frame) {
+  if (!ui::report_file) return false;
+  empty_lines(frame.bottom_margin);
+  const std::string end_of_job(records::printer_code(ui::company_record, records::code_end_of_job));
+  const std::string end_of_page(records::printer_code(ui::company_record, records::code_end_of_page));
+  std::fprintf(ui::report_file, "%s%s", end_of_job.c_str(), end_of_page.c_str());
+  const bool write_failed = std::ferror(ui::report_file) != 0;
+  const bool close_failed = std::fclose(ui::report_file) != 0;
+  ui::report_file = nullptr;
+  if (write_failed || close_failed) {
+    show_failure(frame);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

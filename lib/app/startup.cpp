@@ -1,0 +1,167 @@
+#include "app/startup.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/message_texts.h"
+#include "app/program_profiles.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/banner.h"
+#include "ui/globals.h"
+#include "ui/header.h"
+#include "ui/help.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace app {
+
+records::AccountIndex account_index;
+
+namespace {
+
+char program_edit_buffer[ui::kEditBufferSize];
+
+bool all_of(const char* text, int (*test)(int)) {
+  for (const char* p = text; *p; ++p)
+    if (!test(static_cast<unsigned char>(*p))) return false;
+  return true;
+}
+
+void copy_argument(char* slot, std::size_t size, const char* text) { std::snprintf(slot, size, "%s", text); }
+
+const char* message_or_empty(int line) { return line >= 0 ? ui::message(line) : ""; }
+
+}  // namespace
+
+void end_program(int exit_code) { std::exit(exit_code); }
+
+void fail_start(const char* text, int exit_code) {
+  ui::show_message(text);
+  end_program(exit_code);
+}
+
+void begin_program(ui::Program program) {
+  use_program_row(program);
+  console::init(ui::profile().name);
+  ui::edit_buffer = program_edit_buffer;
+  ui::edit_buffer[0] = '\0';
+  ui::screen_width = 96;
+  ui::screen_height = 25;
+  if (startup_profile().registers_help) ui::show_help("readme fendax.hlp");
+}
+
+bool arguments_are_valid(int argc, char** argv) {
+  if (argc < 4) return false;
+  const char* drive = argv[1];
+  const char* company = argv[2];
+  const char* language = argv[3];
+  const bool drive_ok = drive[0] == '\0' ||
+                        (std::strlen(drive) == 2 && std::isalpha(static_cast<unsigned char>(drive[0])) && drive[1] == ':');
+  const std::size_t company_length = std::strlen(company);
+  const bool company_ok = company_length >= 1 && company_length <= 3 && all_of(company, ::isdigit);
+  const std::size_t language_length = std::strlen(language);
+  const bool language_ok = language_length >= 1 && language_length <= 3 && all_of(language, ::isalnum);
+  return drive_ok && company_ok && language_ok;
+}
+
+void take_arguments(int argc, char** argv) {
+  if (!arguments_are_valid(argc, argv)) end_program(startup_profile().no_argument_exit);
+  copy_argument(ui::path_prefix.data(), ui::path_prefix.size(), argv[1]);
+  copy_argument(ui::company_number.data(), ui::company_number.size(), argv[2]);
+  copy_argument(ui::language_argument.data(), ui::language_argument.size(), argv[3]);
+}
+
+void open_company_record(ProgramFiles& files) {
+  const StartupProfile& s = startup_profile();
+  const auto path = records::company_file_path(s.company_file_without_prefix ? "" : ui::path_prefix.data(),
+                                               ui::company_number.data());
+  console::RecordFile file;
+  if (!path || !file.open(*path, "rb+") ||
+      records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize) != 0)
+    fail_start(s.company_missing_text, s.company_missing_exit);
+  if (s.keeps_company_file_open) files.company = std::move(file);
+  if (s.computes_printer_code_base) ui::printer_code_base = records::printer_code_base(ui::company_record);
+}
+
+void load_program_texts() {
+  const StartupProfile& s = startup_profile();
+  std::string language = s.text_language_from_argument
+                             ? std::string(ui::language_argument.data())
+                             : std::string(records::slot_text(ui::company_record.language_code));
+  std::string name = std::string(s.text_stem) + language;
+  if (s.text_stem_after_prefix) {
+    const auto path = console::data_file_path(ui::path_prefix.data(), name);
+    if (!path) fail_start(s.text_missing_text, s.text_missing_exit);
+    name = *path;
+  }
+  if (load_message_table(name, s.text_buffer_size, ui::message_table()) < 0)
+    fail_start(s.text_missing_text, s.text_missing_exit);
+}
+
+void read_program_vat_table(ProgramFiles& files) {
+  const StartupProfile& s = startup_profile();
+  if (s.vat_table_missing_line < 0) return;
+  const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
+  if (!path || records::read_vat_table(*path, files.vat_table) != 0) {
+    files.vat_table = records::VatTable{};
+    ui::show_message(ui::message(s.vat_table_missing_line));
+  }
+}
+
+void prepare_index() {
+  account_index.account_slot_count = 1;
+  ui::menu_current = 1;
+  ui::menu_page_first = 1;
+}
+
+void draw_main_screen(const std::function<void()>& draw_frame) {
+  console::reset_window();
+  console::set_attribute(ui::colour(1010));
+  console::clear_window();
+  ui::draw_header();
+  if (draw_frame) draw_frame();
+  const StartupProfile& s = startup_profile();
+  if (s.banner_paint >= 0) ui::show_banner(1, ui::colour_or_attribute(s.banner_paint));
+}
+
+void open_accounts_file(ProgramFiles& files) {
+  const StartupProfile& s = startup_profile();
+  if (s.accounts_missing_line < 0) return;
+  const auto path = records::accounts_file_path(ui::path_prefix.data(), ui::company_number.data());
+  if (!path || !files.accounts.open(*path, "rb+"))
+    fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
+  if (records::read_record(files.accounts, files.account_header, 0) != 0) end_program(-1);
+  records::build_account_index(account_index, files.accounts, files.account_header.account_count,
+                               s.index_name_keys);
+}
+
+void open_journal_file(ProgramFiles& files) {
+  const StartupProfile& s = startup_profile();
+  if (s.journal_missing_line < 0) return;
+  const auto path = records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
+  if (!path || !files.journal.open(*path, "rb+")) fail_start(message_or_empty(s.journal_missing_line), -1);
+  if (records::read_record(files.journal, files.journal_header, 0) != 0)
+    fail_start(message_or_empty(s.journal_header_line), -1);
+}
+
+void run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,
+                          const std::function<void()>& draw_frame) {
+  begin_program(program);
+  take_arguments(argc, argv);
+  open_company_record(files);
+  load_program_texts();
+  read_program_vat_table(files);
+  prepare_index();
+  draw_main_screen(draw_frame);
+  open_accounts_file(files);
+  open_journal_file(files);
+}
+
+}  // namespace app

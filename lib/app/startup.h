@@ -1,0 +1,87 @@
+// The start-up frame that every program but the menu program follows, in
+// steps a program's main calls in its own order:
+//   1. begin_program             edit buffer, screen size, help command
+//   2. take_arguments            drive prefix, company number, language
+//   3. open_company_record       "DITTA." + company number
+//   4. load_program_texts        the program's text file
+//   5. read_program_vat_table    where the program needs it
+//   6. prepare_index             the account index, the menu bar's start
+//   7. draw_main_screen          header rows, the program's frame, banner
+//   8. open_accounts_file, open_journal_file
+// run_standard_startup runs them all in this order. Every failure shows
+// its message (bell, pause) and ends the program with the exit code of the
+// program's row (app/program_profiles.h); -1 ends with status 255.
+#pragma once
+#include <functional>
+
+#include "console/files.h"
+#include "records/account_index.h"
+#include "records/account_record.h"
+#include "records/journal_record.h"
+#include "records/vat_table.h"
+#include "ui/program_profile.h"
+
+namespace app {
+
+// The files and headers a program keeps for its run.
+struct ProgramFiles {
+  console::RecordFile company;   // open when the program keeps it open
+  console::RecordFile accounts;  // "rb+"
+  console::RecordFile journal;   // "rb+"
+  records::AccountFileHeader account_header{};
+  records::JournalFileHeader journal_header{};
+  records::VatTable vat_table{};
+};
+
+// The account index of the running program (cell j = account record j).
+extern records::AccountIndex account_index;
+
+// Ends the program with an exit code of the program rows (-1 as 255).
+[[noreturn]] void end_program(int exit_code);
+// show_message of the text, then end_program.
+[[noreturn]] void fail_start(const char* text, int exit_code);
+
+// Step 1: starts the console for the program, chooses the program's row,
+// sets W = 96, H = 25, the edit buffer and the help command.
+void begin_program(ui::Program program);
+
+// Step 2: checks and stores the three arguments; with too few or a
+// malformed one the program ends at once with its no-argument exit code,
+// drawing nothing. Drive prefix: empty or a letter and ':'; company
+// number: one to three digits; language: one to three letters or digits.
+void take_arguments(int argc, char** argv);
+// The same check without ending the program (tests).
+bool arguments_are_valid(int argc, char** argv);
+
+// Step 3: reads record 0 of the company record into ui::company_record;
+// keeps the file open in files.company where the program does; computes
+// printer_code_base where the program prints. A missing file or one that
+// cannot be read whole ends the program with the program's text.
+void open_company_record(ProgramFiles& files);
+
+// Step 4: loads the program's text file (stem + language code) into the
+// message table; a missing file ends the program with its fixed text.
+void load_program_texts();
+
+// Step 5: reads the VAT table; when missing, shows the program's message
+// line and leaves an all-zero table.
+void read_program_vat_table(ProgramFiles& files);
+
+// Step 6: empties the account index and puts the menu bar on item 1.
+void prepare_index();
+
+// Step 7: clears the screen in colour 1010, draws the header rows, calls
+// the program's frame, then shows the banner where the program does.
+void draw_main_screen(const std::function<void()>& draw_frame);
+
+// Step 8: opens the accounts file, reads its header and builds the index;
+// then the journal file and its header. The failures end the program with
+// the program's message lines and exit codes.
+void open_accounts_file(ProgramFiles& files);
+void open_journal_file(ProgramFiles& files);
+
+// Steps 1 to 8 in order.
+void run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,
+                          const std::function<void()>& draw_frame);
+
+}  // namespace app

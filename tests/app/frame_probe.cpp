@@ -1,0 +1,40 @@
+// A stand-in program for the tests of the start-up frame and main loop: it
+// runs the frame with the row of the program named by FRAME_PROGRAM (vosk,
+// fespo, ...), as that program would, with item 1 showing a message and
+// every other item without a function. The screen at exit is appended to
+// the screen file (reason "exit").
+#include <cstdlib>
+#include <string>
+
+#include "app/main_loop.h"
+#include "app/program_profiles.h"
+#include "app/startup.h"
+#include "console/console.h"
+#include "ui/messages.h"
+
+namespace {
+
+ui::Program program_named(const std::string& name) {
+  for (int p = 0; p <= static_cast<int>(ui::Program::convert); ++p) {
+    const auto program = static_cast<ui::Program>(p);
+    if (name == app::program_row(program).screen.name) return program;
+  }
+  return ui::Program::vosk;
+}
+
+void snapshot_at_exit() { console::backend().snapshot("exit"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* name = std::getenv("FRAME_PROGRAM");
+  const ui::Program program = program_named(name ? name : "vosk");
+  std::atexit(snapshot_at_exit);
+  static app::ProgramFiles files;
+  app::run_standard_startup(program, argc, argv, files, [] {});
+  static int archive_state = static_cast<int>(files.journal_header.archive_state);
+  app::MainLoop loop;
+  loop.items[1] = [] { ui::show_message("item one ran"); };
+  loop.archive_state = &archive_state;
+  app::run_main_loop(loop);
+}

@@ -1,0 +1,122 @@
+// The page frame of printed reports, against a golden file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/report.h"
+#include "console/console.h"
+#include "console/script_backend.h"
+#include "records/company_record.h"
+#include "support/temp_dir.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+
+namespace {
+
+using test_support::read_file;
+using test_support::TempDir;
+
+struct ScriptEnded {};
+
+void set_message(int n, const char* text) {
+  auto& table = ui::message_table();
+  std::snprintf(table.lines[static_cast<std::size_t>(n)].data(), ui::kMessageSlotSize, "%s", text);
+  if (table.count <= n) table.count = n + 1;
+}
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    console::init_with_backend("report-test", console::make_memory_script_backend("", [] { throw ScriptEnded{}; }));
+    ASSERT_NE(getcwd(old_dir, sizeof old_dir), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    ui::company_record = records::CompanyRecord{};
+    auto& c = ui::company_record;
+    std::strcpy(c.printer_device_1, "lpt1");
+    std::strcpy(c.printer_device_2, "lpt2");
+    c.printer_profiles[0] = records::PrinterProfile{0, 80, 72, 66, 0, 0, {0, 0}};
+    for (int slot = 0; slot < 20; ++slot)
+      records::set_printer_code(c, 0, slot, slot == 8 ? "=" : "<" + std::to_string(slot) + ">");
+    set_message(70, "the device failed");
+    set_message(71, "continued");
+  }
+  void TearDown() override { ASSERT_EQ(chdir(old_dir), 0); }
+
+  // A report of n lines with a two-line page header.
+  bool write_report(int lines) {
+    app::ReportFrame frame;
+    frame.failure_line = 70;
+    frame.continuation_line = 71;
+    frame.page_header = [](app::ReportFrame& f) {
+      app::report_margin(f);
+      std::fprintf(ui::report_file, "HEADER page %d\n", f.page_number);
+      app::report_margin(f);
+      app::report_code(records::code_title_on);
+      std::fprintf(ui::report_file, "Title");
+      app::report_code(records::code_title_off);
+      std::fprintf(ui::report_file, "\n");
+    };
+    if (!app::open_report(frame)) return false;
+    for (int i = 1; i <= lines; ++i) {
+      app::report_margin(frame);
+      std::fprintf(ui::report_file, "line %d\n", i);
+      app::end_report_line(frame);
+    }
+    return app::close_report(frame);
+  }
+
+  TempDir dir;
+  char old_dir[4096];
+};
+
+TEST_F(ReportTest, PagesBreakAtTheLastPrintedLineAsTheGoldenFileShows) {
+  ASSERT_TRUE(write_report(120));
+  const std::string golden_path = std::string(SUITE_SOURCE_DIR) + "/tests/app/golden/report_72_66.txt";
+  if (std::getenv("SUITE_UPDATE_GOLDEN")) test_support::write_file(golden_path, read_file(dir.file("lpt1")));
+  const std::string golden = read_file(golden_path);
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(read_file(dir.file("lpt1")), golden);
+}
+
+TEST_F(ReportTest, MarginsWideLinesAndTheSecondDevice) {
+  auto& profile = ui::company_record.printer_profiles[0];
+  profile.line_width = 136;
+  profile.left_margin = 2;
+  profile.flags = 1;
+  ASSERT_TRUE(write_report(1));
+  const std::string out = read_file(dir.file("lpt2"));
+  EXPECT_FALSE(test_support::read_file(dir.file("lpt1")).size()) << "nothing on the first device";
+  EXPECT_EQ(out.substr(0, 12), "<9><10>\n\n\n  ") << "no condensed code at 136 columns; margin of 2";
+  EXPECT_EQ(out.substr(out.size() - 9), "\n\n<3><11>");
+}
+
+TEST_F(ReportTest, ADeviceThatCannotBeOpenedWritesNothing) {
+  std::strcpy(ui::company_record.printer_device_1, "no-such-dir/lpt1");
+  const int bells = console::bell_count();
+  EXPECT_FALSE(write_report(3));
+  EXPECT_EQ(console::bell_count(), bells + 1) << "the failure message";
+  EXPECT_EQ(ui::report_file, nullptr);
+}
+
+TEST_F(ReportTest, AWriteErrorIsReportedNotPassedAsSuccess) {
+  std::strcpy(ui::company_record.printer_device_1, "/dev/full");
+  const int bells = console::bell_count();
+  EXPECT_FALSE(write_report(200));
+  EXPECT_EQ(console::bell_count(), bells + 1);
+}
+
+TEST_F(ReportTest, ACounterThatStartsPastTheBreakLineStillBreaks) {
+  // 20 lines a page with 10 printed: top margin 5, the counter starts at 15,
+  // past the break line 20 - 5 - 1 = 14; every line breaks the page.
+  auto& profile = ui::company_record.printer_profiles[0];
+  profile.page_length = 20;
+  profile.printed_lines = 10;
+  ASSERT_TRUE(write_report(2));
+  const std::string out = read_file(dir.file("lpt1"));
+  EXPECT_NE(out.find("HEADER page 3"), std::string::npos);
+  EXPECT_EQ(out.find("HEADER page 4"), std::string::npos);
+}
+
+}  // namespace
