@@ -33,3 +33,11 @@ CompanyBytes read_company_bytes(const std::string& directory);
 void copy_company(const std::string& from, const std::string& to);
 
 }  // namespace rebuild_tests
+
+namespace rebuild_tests {
+
+// Starts fespo C: 001 ENG in dir with the key script without waiting for
+// it; the caller waits (or kills it first). Returns the process id.
+int start_fespo(const test_support::TempDir& dir, const std::string& keys);
+
+}  // namespace rebuild_tests
