@@ -174,6 +174,25 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
     company.entries.push_back(entry);
     post_entry(company, static_cast<std::int32_t>(e + 1), debit_slot, credit_slot);
   }
+  if (options.zero_every > 0) {
+    for (std::size_t e = static_cast<std::size_t>(options.zero_every) - 1; e < company.entries.size();
+         e += static_cast<std::size_t>(options.zero_every)) {
+      JournalRecord& entry = company.entries[e];
+      entry.amount = entry.debit_side_amount = entry.credit_side_amount = 0;
+    }
+  }
+  if (options.unlinked) {
+    for (JournalRecord& entry : company.entries)
+      entry.prev_debit = entry.prev_credit = entry.next_debit = entry.next_credit = 0;
+    for (AccountRecord& account : company.accounts) {
+      const AccountRecord kept = account;
+      account = AccountRecord{};
+      account.account_number = kept.account_number;
+      std::memcpy(account.account_name, kept.account_name, sizeof account.account_name);
+    }
+    company.account_header.suspense_totals = records::SuspenseTotals{};
+    company.journal_header.archive_state = records::ArchiveState::imported;
+  }
   return company;
 }
 

@@ -21,6 +21,9 @@ struct GeneratorOptions {
   unsigned seed = 1;
   int one_sided_percent = 0;   // share of entries with one empty side
   int year = 2023;             // the entries' dates run through this year
+  // Damage for the rebuild to repair, after the posting:
+  bool unlinked = false;       // no links, chain ends, totals or counts (as after an import)
+  long zero_every = 0;         // every n-th entry (n > 0) without amounts
 };
 
 struct GeneratedCompany {

@@ -2,7 +2,11 @@
 // posted by the journal program) and, on request, the same transactions
 // as a ledger-cli journal.
 //   make_company [--accounts N] [--entries M] [--seed S] [--one-sided P]
-//                [--company NNN] [--ledger FILE] DIRECTORY
+//                [--unlinked] [--zero-every K] [--company NNN] [--ledger FILE]
+//                DIRECTORY
+// --unlinked leaves out every link, chain end, total and count (as after an
+// import) and --zero-every K takes the amounts off every K-th entry: damage
+// for the rebuild to repair.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +19,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: make_company [--accounts N] [--entries M] [--seed S] [--one-sided PERCENT]\n"
-               "                    [--company NNN] [--ledger FILE] DIRECTORY\n");
+               "                    [--unlinked] [--zero-every K] [--company NNN] [--ledger FILE]\n"
+               "                    DIRECTORY\n");
   return 2;
 }
 
@@ -44,6 +49,10 @@ int main(int argc, char** argv) {
       options.seed = static_cast<unsigned>(value);
     } else if (option == "--one-sided" && has_value && number_argument(argv[++i], 0, 100, value)) {
       options.one_sided_percent = static_cast<int>(value);
+    } else if (option == "--zero-every" && has_value && number_argument(argv[++i], 1, 2'000'000'000L, value)) {
+      options.zero_every = value;
+    } else if (option == "--unlinked") {
+      options.unlinked = true;
     } else if (option == "--company" && has_value && std::strlen(argv[i + 1]) == 3 &&
                number_argument(argv[i + 1], 0, 999, value)) {
       company_number = argv[++i];
