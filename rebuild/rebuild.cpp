@@ -40,14 +40,14 @@ long record_offset(long index) {
 // Writes the records whose indexes are listed (ascending), each run of
 // consecutive records in one transfer. False when any write fails.
 template <typename Record>
-bool write_records(console::RecordFile& file, const std::vector<Record>& records, const std::vector<int>& which) {
+bool write_records(console::RecordFile& file, const Record* records, const std::vector<int>& which) {
   std::size_t i = 0;
   while (i < which.size()) {
     std::size_t end = i + 1;
     while (end < which.size() && which[end] == which[end - 1] + 1) ++end;
     const int first = which[i];
     const std::size_t bytes = (end - i) * sizeof(Record);
-    if (file.write_at(record_offset<Record>(first), &records[static_cast<std::size_t>(first)], bytes) !=
+    if (file.write_at(record_offset<Record>(first), records + first, bytes) !=
         static_cast<long>(bytes))
       return false;
     i = end;
@@ -58,11 +58,8 @@ bool write_records(console::RecordFile& file, const std::vector<Record>& records
 bool read_journal(console::RecordFile& file, JournalImage& journal) {
   const long size = file.size();
   if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
-  journal.file_size = size;
-  journal.records.assign(static_cast<std::size_t>((size + records::kJournalRecordSize - 1) /
-                                                  records::kJournalRecordSize),
-                         records::JournalRecord{});
-  return file.read_at(0, journal.records.data(), static_cast<std::size_t>(size)) == size;
+  journal.allocate(size);
+  return file.read_at(0, journal.records.get(), static_cast<std::size_t>(size)) == size;
 }
 
 bool read_accounts(console::RecordFile& file, int slot_count, std::vector<records::AccountRecord>& accounts) {
@@ -131,15 +128,15 @@ bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord
     header_on_disk.reserved_111 = header_before.reserved_111;
     journal.set_header(header_on_disk);
     const auto path = records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
-    if (!path || !console::replace_file(*path, journal.records.data(), static_cast<std::size_t>(journal.file_size)))
+    if (!path || !console::replace_file(*path, journal.records.get(), static_cast<std::size_t>(journal.file_size)))
       return false;
     journal.set_header(header_after);
     fespo.files.journal.close();
     if (!fespo.files.journal.open(*path, "rb+")) return false;
-  } else if (!write_records(fespo.files.journal, journal.records, changes.journal_records)) {
+  } else if (!write_records(fespo.files.journal, journal.records.get(), changes.journal_records)) {
     return false;
   }
-  if (!write_records(fespo.files.accounts, accounts, changes.account_records)) return false;
+  if (!write_records(fespo.files.accounts, accounts.data(), changes.account_records)) return false;
   if (!same_header(header_after, header_on_disk) &&
       records::write_record(fespo.files.journal, header_after, 0) != 0)
     return false;
@@ -164,23 +161,18 @@ int run_rebuild(FespoProgram& fespo) {
 
   const RebuildProgress progress(slot_count, last_index);
 
-  // Every entry is checked before anything changes.
-  std::vector<EntrySlots> slots;
-  slots.reserve(static_cast<std::size_t>(std::min<long>(last_index, journal.whole_records())));
-  const EntryCheck check = check_entries(journal, last_index, AccountSlots(app::account_index), slots,
-                                         [](const records::JournalRecord& entry, int number) {
-                                           show_currency_warning(entry, number);
-                                         });
+  // Every entry is checked before anything is written.
+  RebuildChanges changes;
+  const EntryCheck check = rebuild_in_memory(
+      accounts, journal, last_index, AccountSlots(app::account_index),
+      [](const records::JournalRecord& entry, int number) { show_currency_warning(entry, number); },
+      [&](long handled) { progress.show(handled); }, changes);
   if (check.fault != EntryFault::none) {
-    const records::JournalRecord entry = check.fault == EntryFault::unreadable
-                                             ? records::JournalRecord{}
-                                             : journal.records[static_cast<std::size_t>(check.record)];
+    const records::JournalRecord entry =
+        check.fault == EntryFault::unreadable ? records::JournalRecord{} : journal[check.record];
     show_entry_fault(check, entry);
     return -1;
   }
-
-  const RebuildChanges changes =
-      rebuild_in_memory(accounts, journal, last_index, slots, [&](long handled) { progress.show(handled); });
   if (!write_changes(fespo, accounts, journal, changes, header_before)) {
     ui::show_message(ui::message(kWriteFailedLine));
     return -1;

@@ -27,6 +27,13 @@ Links links_of(const records::JournalRecord& entry) {
   return {entry.prev_debit, entry.prev_credit, entry.next_debit, entry.next_credit};
 }
 
+void set_links(records::JournalRecord& entry, const Links& links) {
+  entry.prev_debit = links[0];
+  entry.prev_credit = links[1];
+  entry.next_debit = links[2];
+  entry.next_credit = links[3];
+}
+
 bool same_bytes(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
 
 }  // namespace
@@ -91,48 +98,27 @@ std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_re
   return previous_last;
 }
 
+void JournalImage::allocate(long size) {
+  file_size = size;
+  record_count = (size + records::kJournalRecordSize - 1) / records::kJournalRecordSize;
+  records = std::make_unique_for_overwrite<records::JournalRecord[]>(static_cast<std::size_t>(record_count));
+  if (record_count > whole_records()) (*this)[record_count - 1] = records::JournalRecord{};
+}
+
 records::JournalFileHeader JournalImage::header() const {
   records::JournalFileHeader header{};
-  if (!records.empty()) std::memcpy(&header, records.data(), sizeof header);
+  if (record_count > 0) std::memcpy(&header, &(*this)[0], sizeof header);
   return header;
 }
 
 void JournalImage::set_header(const records::JournalFileHeader& header) {
-  if (records.empty()) records.resize(1);
-  std::memcpy(records.data(), &header, sizeof header);
+  if (record_count > 0) std::memcpy(&(*this)[0], &header, sizeof header);
 }
 
-EntryCheck check_entries(const JournalImage& journal, int last_index, const AccountSlots& accounts,
-                         std::vector<EntrySlots>& slots, const SuspectEntryHandler& on_suspect) {
-  const long readable = std::max(journal.whole_records() - 1, 0L);
-  int kept = 0;
-  for (int s = 1; s <= last_index; ++s) {
-    if (s > readable) return {EntryFault::unreadable, s};
-    const records::JournalRecord& entry = journal.records[static_cast<std::size_t>(s)];
-    if (!has_amount(entry)) continue;
-    ++kept;
-    if (entry.debit_account == entry.credit_account) return {EntryFault::equal_accounts, s};
-    EntrySlots found{0, 0};
-    if (entry.debit_account != 0) {
-      const int slot = accounts.find(entry.debit_account);
-      if (slot < 0) return {EntryFault::debit_account_missing, s};
-      found.debit = static_cast<std::int16_t>(slot);
-    }
-    if (entry.credit_account != 0) {
-      const int slot = accounts.find(entry.credit_account);
-      if (slot < 0) return {EntryFault::credit_account_missing, s};
-      found.credit = static_cast<std::int16_t>(slot);
-    }
-    if (on_suspect && is_currency_suspect(entry)) on_suspect(entry, kept);
-    slots.push_back(found);
-  }
-  return {};
-}
-
-RebuildChanges rebuild_in_memory(std::vector<records::AccountRecord>& accounts, JournalImage& journal,
-                                 int last_index, const std::vector<EntrySlots>& slots,
-                                 const ProgressHandler& on_progress) {
-  RebuildChanges changes;
+EntryCheck rebuild_in_memory(std::vector<records::AccountRecord>& accounts, JournalImage& journal, int last_index,
+                             const AccountSlots& slots, const SuspectEntryHandler& on_suspect,
+                             const ProgressHandler& on_progress, RebuildChanges& changes) {
+  changes = RebuildChanges{};
   long handled = 0;
 
   // Clearing, record 0 (the header) included.
@@ -142,81 +128,95 @@ RebuildChanges rebuild_in_memory(std::vector<records::AccountRecord>& accounts, 
     report(on_progress, ++handled);
   }
 
-  // The header: bytes 110 and 111 become 0.
-  const records::JournalFileHeader header_before = journal.header();
-  records::JournalFileHeader header = header_before;
+  // Checking and posting in one pass over the entries, the kept ones
+  // numbered j as the compaction will number them. The journal itself is
+  // not touched yet: the new links of entry j go to links[j], and the debit
+  // account of every kept entry is kept for the side rule of the links.
+  const long readable = std::max(journal.whole_records() - 1, 0L);
+  const std::size_t room = static_cast<std::size_t>(std::min<long>(last_index, readable)) + 1;
+  std::vector<Links> links;
+  links.reserve(room);
+  links.push_back({});
+  std::vector<std::int32_t> debit_account_of;
+  debit_account_of.reserve(room);
+  debit_account_of.push_back(0);
+  int first_dropped = 0;
+  std::int32_t j = 0;
+  for (int s = 1; s <= last_index; ++s) {
+    if (s > readable) return {EntryFault::unreadable, s};
+    const records::JournalRecord& entry = journal[s];
+    report(on_progress, ++handled);
+    if (!has_amount(entry)) {
+      if (first_dropped == 0) first_dropped = s;
+      continue;
+    }
+    if (entry.debit_account == entry.credit_account) return {EntryFault::equal_accounts, s};
+    int debit_slot = 0, credit_slot = 0;
+    if (entry.debit_account != 0 && (debit_slot = slots.find(entry.debit_account)) < 0)
+      return {EntryFault::debit_account_missing, s};
+    if (entry.credit_account != 0 && (credit_slot = slots.find(entry.credit_account)) < 0)
+      return {EntryFault::credit_account_missing, s};
+    ++j;
+    if (on_suspect && is_currency_suspect(entry)) on_suspect(entry, j);
+
+    const std::int32_t p =
+        post_journal_side(accounts[static_cast<std::size_t>(debit_slot)], debit_slot == 0, entry, 0, j);
+    const std::int32_t q =
+        post_journal_side(accounts[static_cast<std::size_t>(credit_slot)], credit_slot == 0, entry, 1, j);
+    if (p > 0) links[static_cast<std::size_t>(p)][debit_account_of[static_cast<std::size_t>(p)] == entry.debit_account ? 2 : 3] = j;
+    if (q > 0) links[static_cast<std::size_t>(q)][debit_account_of[static_cast<std::size_t>(q)] == entry.credit_account ? 2 : 3] = j;
+    links.push_back({p, q, 0, 0});
+    debit_account_of.push_back(entry.debit_account);
+  }
+
+  // Nothing can fail any more: the journal header, the compaction and the
+  // links. While no entry was dropped before a kept one, every kept entry
+  // stays where it is and only its links can change.
+  const int kept = j;
+  changes.last_index = kept;
+  changes.entries_moved = first_dropped != 0 && first_dropped <= kept;
+  records::JournalFileHeader header = journal.header();
+  const records::JournalFileHeader header_before = header;
   header.archive_state = records::ArchiveState::normal;
   header.reserved_111 = 0;
+  header.last_index = kept;
+  journal.set_header(header);
+  changes.header_changed = !same_bytes(&header, &header_before, sizeof header);
 
-  // Compaction with the write position d. As long as no entry was dropped
-  // before a kept one, every kept entry stays where it is and only its
-  // links can change; the links and the one record that can take a dropped
-  // entry (the first after the kept ones) are kept for the comparison.
-  auto& entry_at = journal.records;
-  const int kept = static_cast<int>(slots.size());
-  int first_dropped = 0;
-  for (int s = 1; s <= last_index && first_dropped == 0; ++s)
-    if (!has_amount(entry_at[static_cast<std::size_t>(s)])) first_dropped = s;
-  changes.entries_moved = first_dropped != 0 && first_dropped <= kept;
-
-  std::vector<Links> links_before;
-  records::JournalRecord after_kept_before{};
-  if (!changes.entries_moved) {
-    links_before.reserve(static_cast<std::size_t>(kept) + 1);
-    links_before.push_back({});
-    for (int j = 1; j <= kept; ++j) links_before.push_back(links_of(entry_at[static_cast<std::size_t>(j)]));
-    if (kept < last_index) after_kept_before = entry_at[static_cast<std::size_t>(kept + 1)];
-  }
-
-  int d = 1;
-  for (int s = 1; s <= last_index; ++s) {
-    records::JournalRecord entry = entry_at[static_cast<std::size_t>(s)];
-    clear_links(entry);
-    entry_at[static_cast<std::size_t>(d)] = entry;
-    if (has_amount(entry)) ++d;
-    report(on_progress, ++handled);
-  }
-  header.last_index = d - 1;
-  changes.last_index = d - 1;
-
-  // Re-posting in file order.
-  for (int j = 1; j <= changes.last_index; ++j) {
-    records::JournalRecord& entry = entry_at[static_cast<std::size_t>(j)];
-    const EntrySlots& slot = slots[static_cast<std::size_t>(j - 1)];
-    const std::int32_t p = post_journal_side(accounts[static_cast<std::size_t>(slot.debit)], slot.debit == 0,
-                                             entry, 0, j);
-    const std::int32_t q = post_journal_side(accounts[static_cast<std::size_t>(slot.credit)], slot.credit == 0,
-                                             entry, 1, j);
-    if (p > 0) {
-      records::JournalRecord& before = entry_at[static_cast<std::size_t>(p)];
-      (before.debit_account == entry.debit_account ? before.next_debit : before.next_credit) = j;
+  if (changes.entries_moved) {
+    int d = 1;
+    for (int s = 1; s <= last_index; ++s) {
+      records::JournalRecord entry = journal[s];
+      clear_links(entry);
+      journal[d] = entry;
+      if (has_amount(entry)) ++d;
     }
-    if (q > 0) {
-      records::JournalRecord& before = entry_at[static_cast<std::size_t>(q)];
-      (before.debit_account == entry.credit_account ? before.next_debit : before.next_credit) = j;
+    for (int e = 1; e <= kept; ++e) set_links(journal[e], links[static_cast<std::size_t>(e)]);
+  } else {
+    for (int e = 1; e <= kept; ++e) {
+      if (links_of(journal[e]) != links[static_cast<std::size_t>(e)]) {
+        set_links(journal[e], links[static_cast<std::size_t>(e)]);
+        changes.journal_records.push_back(e);
+      }
+      report(on_progress, ++handled);
     }
-    entry.prev_debit = p;
-    entry.prev_credit = q;
-    entry.next_debit = entry.next_credit = 0;
-    report(on_progress, ++handled);
+    // The dropped entries after the last kept one are each written to the
+    // place after it: the last of them stays there, with cleared links.
+    if (kept < last_index) {
+      records::JournalRecord last = journal[last_index];
+      clear_links(last);
+      if (!same_bytes(&journal[kept + 1], &last, sizeof last)) {
+        journal[kept + 1] = last;
+        changes.journal_records.push_back(kept + 1);
+      }
+    }
   }
   report(on_progress, handled, true);
 
-  // What changed.
   for (std::size_t r = 0; r < accounts.size(); ++r)
     if (!same_bytes(&accounts[r], &accounts_before[r], sizeof accounts[r]))
       changes.account_records.push_back(static_cast<int>(r));
-  if (!changes.entries_moved) {
-    for (int j = 1; j <= kept; ++j)
-      if (links_of(entry_at[static_cast<std::size_t>(j)]) != links_before[static_cast<std::size_t>(j)])
-        changes.journal_records.push_back(j);
-    if (kept < last_index &&
-        !same_bytes(&entry_at[static_cast<std::size_t>(kept + 1)], &after_kept_before, sizeof after_kept_before))
-      changes.journal_records.push_back(kept + 1);
-  }
-  journal.set_header(header);
-  changes.header_changed = !same_bytes(&header, &header_before, sizeof header);
-  return changes;
+  return {};
 }
 
 }  // namespace fespo

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -52,9 +53,15 @@ std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_re
 // The whole journal file as records: record 0 holds the header's bytes;
 // a torn last record is padded with zeros but keeps the file's size.
 struct JournalImage {
-  std::vector<records::JournalRecord> records;
+  std::unique_ptr<records::JournalRecord[]> records;
+  long record_count = 0;  // records held, a torn last one included
   long file_size = 0;
 
+  // Room for a file of size bytes, not yet read (only the padding of a
+  // torn last record is zeroed).
+  void allocate(long size);
+  records::JournalRecord& operator[](long index) { return records[static_cast<std::size_t>(index)]; }
+  const records::JournalRecord& operator[](long index) const { return records[static_cast<std::size_t>(index)]; }
   // Records wholly in the file (the header included).
   long whole_records() const { return file_size / records::kJournalRecordSize; }
   records::JournalFileHeader header() const;
@@ -69,25 +76,12 @@ struct EntryCheck {
   int record = 0;  // the journal record of the entry that failed
 };
 
-// The account slots of a kept entry's two sides (0 for an empty side).
-struct EntrySlots {
-  std::int16_t debit;
-  std::int16_t credit;
-};
-
 // Called for an entry whose currency amounts look wrong, with the number it
 // will have after the compaction; the entry is posted unchanged.
 using SuspectEntryHandler = std::function<void(const records::JournalRecord& entry, int entry_number)>;
 // Called now and then with the number of records handled so far: the
 // account records cleared, the entries compacted and the entries posted.
 using ProgressHandler = std::function<void(long handled)>;
-
-// Checks entries 1 to last_index in file order, skipping those the
-// compaction drops: equal accounts, an account missing from the index, a
-// record the file does not hold. Stops at the first fault. The slots of the
-// kept entries are appended to slots.
-EntryCheck check_entries(const JournalImage& journal, int last_index, const AccountSlots& accounts,
-                         std::vector<EntrySlots>& slots, const SuspectEntryHandler& on_suspect);
 
 // What the rebuild changed in memory.
 struct RebuildChanges {
@@ -100,11 +94,17 @@ struct RebuildChanges {
   bool header_changed = false;    // last_index or bytes 110 and 111
 };
 
-// Clears accounts, compacts the journal and posts every kept entry again,
-// on the records in memory. accounts holds records 0 to the last indexed
-// account; slots comes from check_entries, which must have found no fault.
-RebuildChanges rebuild_in_memory(std::vector<records::AccountRecord>& accounts, JournalImage& journal,
-                                 int last_index, const std::vector<EntrySlots>& slots,
-                                 const ProgressHandler& on_progress);
+// The rebuild on the records in memory: accounts (records 0 to the last
+// indexed account) cleared, entries 1 to last_index checked and posted in
+// file order, those without amounts dropped. Every entry is checked before
+// the journal in memory changes: at the first entry that cannot be posted
+// (equal accounts, an account missing from the index, a record the file
+// does not hold) it returns that fault and the journal is as it was; the
+// accounts in memory are then half posted and must not be written.
+// Otherwise the journal is compacted and linked and changes says what
+// differs from the files.
+EntryCheck rebuild_in_memory(std::vector<records::AccountRecord>& accounts, JournalImage& journal, int last_index,
+                             const AccountSlots& slots, const SuspectEntryHandler& on_suspect,
+                             const ProgressHandler& on_progress, RebuildChanges& changes);
 
 }  // namespace fespo
