@@ -176,22 +176,34 @@ EntryCheck rebuild_in_memory(std::vector<records::AccountRecord>& accounts, Jour
   changes.last_index = kept;
   changes.entries_moved = first_dropped != 0 && first_dropped <= kept;
   records::JournalFileHeader header = journal.header();
-  const records::JournalFileHeader header_before = header;
   header.archive_state = records::ArchiveState::normal;
   header.reserved_111 = 0;
   header.last_index = kept;
   journal.set_header(header);
-  changes.header_changed = !same_bytes(&header, &header_before, sizeof header);
 
   if (changes.entries_moved) {
+    // Each run of kept entries moves down to the write position in one
+    // piece; their links are all set afterwards.
     int d = 1;
-    for (int s = 1; s <= last_index; ++s) {
-      records::JournalRecord entry = journal[s];
-      clear_links(entry);
-      journal[d] = entry;
-      if (has_amount(entry)) ++d;
+    int s = 1;
+    while (s <= last_index) {
+      if (!has_amount(journal[s])) {
+        ++s;
+        continue;
+      }
+      int end = s;
+      while (end <= last_index && has_amount(journal[end])) ++end;
+      if (d != s) std::memmove(&journal[d], &journal[s], static_cast<std::size_t>(end - s) * sizeof journal[s]);
+      d += end - s;
+      s = end;
     }
     for (int e = 1; e <= kept; ++e) set_links(journal[e], links[static_cast<std::size_t>(e)]);
+    if (first_dropped > 0 && !has_amount(journal[last_index])) {
+      // Dropped entries after the last kept one.
+      records::JournalRecord last = journal[last_index];
+      clear_links(last);
+      journal[kept + 1] = last;
+    }
   } else {
     for (int e = 1; e <= kept; ++e) {
       if (links_of(journal[e]) != links[static_cast<std::size_t>(e)]) {

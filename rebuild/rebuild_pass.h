@@ -80,7 +80,8 @@ struct EntryCheck {
 // will have after the compaction; the entry is posted unchanged.
 using SuspectEntryHandler = std::function<void(const records::JournalRecord& entry, int entry_number)>;
 // Called now and then with the number of records handled so far: the
-// account records cleared, the entries compacted and the entries posted.
+// account records cleared, the entries checked and posted, the entries
+// linked.
 using ProgressHandler = std::function<void(long handled)>;
 
 // What the rebuild changed in memory.
@@ -91,7 +92,6 @@ struct RebuildChanges {
   // moved the whole file is written instead and this stays empty.
   std::vector<int> journal_records;
   std::vector<int> account_records;  // changed account records, ascending (0 = the header)
-  bool header_changed = false;    // last_index or bytes 110 and 111
 };
 
 // The rebuild on the records in memory: accounts (records 0 to the last

@@ -71,6 +71,11 @@ const std::vector<Damage>& damages() {
          for (std::size_t i = c.entries.size() - 4; i < c.entries.size(); ++i) zero_amounts(c.entries[i]);
          c.entries[c.entries.size() - 2].next_debit = 5;
        }},
+      {"entries without amounts inside and at the end", 5,
+       [](CompanyFixture& c, std::mt19937&) {
+         for (std::size_t i = 100; i < c.entries.size(); i += 250) zero_amounts(c.entries[i]);
+         for (std::size_t i = c.entries.size() - 3; i < c.entries.size(); ++i) zero_amounts(c.entries[i]);
+       }},
       {"a single entry without amounts in the last place", 5,
        [](CompanyFixture& c, std::mt19937&) { zero_amounts(c.entries.back()); }},
       {"two accounts with one number and a header counting more accounts than the file holds", 5,
