@@ -12,6 +12,8 @@ namespace {
 
 // How many records pass between two progress reports.
 constexpr long kProgressStep = 1L << 14;
+// Entries read at a time.
+constexpr long kChunk = 1L << 15;
 
 void report(const ProgressHandler& on_progress, long handled, bool last = false) {
   if (on_progress && (last || handled % kProgressStep == 0)) on_progress(handled);
@@ -21,7 +23,9 @@ void clear_links(records::JournalRecord& entry) {
   entry.prev_debit = entry.prev_credit = entry.next_debit = entry.next_credit = 0;
 }
 
-using Links = std::array<std::int32_t, 4>;
+bool same_bytes(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+
+}  // namespace
 
 Links links_of(const records::JournalRecord& entry) {
   return {entry.prev_debit, entry.prev_credit, entry.next_debit, entry.next_credit};
@@ -33,10 +37,6 @@ void set_links(records::JournalRecord& entry, const Links& links) {
   entry.next_debit = links[2];
   entry.next_credit = links[3];
 }
-
-bool same_bytes(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
-
-}  // namespace
 
 AccountSlots::AccountSlots(const records::AccountIndex& index) {
   const int end = std::min(index.account_slot_count, records::kAccountIndexCells);
@@ -102,7 +102,7 @@ void JournalImage::allocate(long size) {
   file_size = size;
   record_count = (size + records::kJournalRecordSize - 1) / records::kJournalRecordSize;
   records = std::make_unique_for_overwrite<records::JournalRecord[]>(static_cast<std::size_t>(record_count));
-  if (record_count > whole_records()) (*this)[record_count - 1] = records::JournalRecord{};
+  if (record_count * records::kJournalRecordSize > size) (*this)[record_count - 1] = records::JournalRecord{};
 }
 
 records::JournalFileHeader JournalImage::header() const {
@@ -115,10 +115,11 @@ void JournalImage::set_header(const records::JournalFileHeader& header) {
   if (record_count > 0) std::memcpy(&(*this)[0], &header, sizeof header);
 }
 
-EntryCheck rebuild_in_memory(std::vector<records::AccountRecord>& accounts, JournalImage& journal, int last_index,
-                             const AccountSlots& slots, const SuspectEntryHandler& on_suspect,
-                             const ProgressHandler& on_progress, RebuildChanges& changes) {
-  changes = RebuildChanges{};
+EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_index, long entries_in_file,
+                        const EntryReader& read, const AccountSlots& slots, const SuspectEntryHandler& on_suspect,
+                        const ProgressHandler& on_progress, RebuildPlan& plan) {
+  plan = RebuildPlan{};
+  plan.old_last_index = last_index;
   long handled = 0;
 
   // Clearing, record 0 (the header) included.
@@ -129,106 +130,123 @@ EntryCheck rebuild_in_memory(std::vector<records::AccountRecord>& accounts, Jour
   }
 
   // Checking and posting in one pass over the entries, the kept ones
-  // numbered j as the compaction will number them. The journal itself is
-  // not touched yet: the new links of entry j go to links[j], and the debit
-  // account of every kept entry is kept for the side rule of the links.
-  const long readable = std::max(journal.whole_records() - 1, 0L);
-  const std::size_t room = static_cast<std::size_t>(std::min<long>(last_index, readable)) + 1;
-  std::vector<Links> links;
+  // numbered j as the compaction will number them. The new links of entry j
+  // go to links[j]; the debit account of every kept entry is kept for the
+  // side rule of the links.
+  const std::size_t room = static_cast<std::size_t>(std::clamp<long>(entries_in_file, 0, last_index)) + 1;
+  std::vector<Links>& links = plan.links;
   links.reserve(room);
   links.push_back({});
+  plan.old_links.reserve(room);
+  plan.old_links.push_back({});
   std::vector<std::int32_t> debit_account_of;
   debit_account_of.reserve(room);
   debit_account_of.push_back(0);
+  std::vector<records::JournalRecord> chunk(static_cast<std::size_t>(std::min<long>(kChunk, last_index)));
   int first_dropped = 0;
+  records::JournalRecord first_dropped_entry{}, last_entry{};
   std::int32_t j = 0;
-  for (int s = 1; s <= last_index; ++s) {
-    if (s > readable) return {EntryFault::unreadable, s};
-    const records::JournalRecord& entry = journal[s];
-    report(on_progress, ++handled);
-    if (!has_amount(entry)) {
-      if (first_dropped == 0) first_dropped = s;
-      continue;
-    }
-    if (entry.debit_account == entry.credit_account) return {EntryFault::equal_accounts, s};
-    int debit_slot = 0, credit_slot = 0;
-    if (entry.debit_account != 0 && (debit_slot = slots.find(entry.debit_account)) < 0)
-      return {EntryFault::debit_account_missing, s};
-    if (entry.credit_account != 0 && (credit_slot = slots.find(entry.credit_account)) < 0)
-      return {EntryFault::credit_account_missing, s};
-    ++j;
-    if (on_suspect && is_currency_suspect(entry)) on_suspect(entry, j);
-
-    const std::int32_t p =
-        post_journal_side(accounts[static_cast<std::size_t>(debit_slot)], debit_slot == 0, entry, 0, j);
-    const std::int32_t q =
-        post_journal_side(accounts[static_cast<std::size_t>(credit_slot)], credit_slot == 0, entry, 1, j);
-    if (p > 0) links[static_cast<std::size_t>(p)][debit_account_of[static_cast<std::size_t>(p)] == entry.debit_account ? 2 : 3] = j;
-    if (q > 0) links[static_cast<std::size_t>(q)][debit_account_of[static_cast<std::size_t>(q)] == entry.credit_account ? 2 : 3] = j;
-    links.push_back({p, q, 0, 0});
-    debit_account_of.push_back(entry.debit_account);
-  }
-
-  // Nothing can fail any more: the journal header, the compaction and the
-  // links. While no entry was dropped before a kept one, every kept entry
-  // stays where it is and only its links can change.
-  const int kept = j;
-  changes.last_index = kept;
-  changes.entries_moved = first_dropped != 0 && first_dropped <= kept;
-  records::JournalFileHeader header = journal.header();
-  header.archive_state = records::ArchiveState::normal;
-  header.reserved_111 = 0;
-  header.last_index = kept;
-  journal.set_header(header);
-
-  if (changes.entries_moved) {
-    // Each run of kept entries moves down to the write position in one
-    // piece; their links are all set afterwards.
-    int d = 1;
-    int s = 1;
-    while (s <= last_index) {
-      if (!has_amount(journal[s])) {
-        ++s;
+  for (long first = 1; first <= last_index; first += kChunk) {
+    const long wanted = std::min<long>(kChunk, last_index - first + 1);
+    const long got = read(first, wanted, chunk.data());
+    if (got < 0) return {EntryFault::read_error, static_cast<int>(first)};
+    for (long i = 0; i < wanted; ++i) {
+      const int s = static_cast<int>(first + i);
+      if (i >= got) return {EntryFault::unreadable, s};
+      const records::JournalRecord& entry = chunk[static_cast<std::size_t>(i)];
+      report(on_progress, ++handled);
+      if (s == last_index) last_entry = entry;
+      if (!has_amount(entry)) {
+        if (first_dropped == 0) {
+          first_dropped = s;
+          first_dropped_entry = entry;
+        }
         continue;
       }
-      int end = s;
-      while (end <= last_index && has_amount(journal[end])) ++end;
-      if (d != s) std::memmove(&journal[d], &journal[s], static_cast<std::size_t>(end - s) * sizeof journal[s]);
-      d += end - s;
-      s = end;
+      if (entry.debit_account == entry.credit_account) return {EntryFault::equal_accounts, s, entry};
+      int debit_slot = 0, credit_slot = 0;
+      if (entry.debit_account != 0 && (debit_slot = slots.find(entry.debit_account)) < 0)
+        return {EntryFault::debit_account_missing, s, entry};
+      if (entry.credit_account != 0 && (credit_slot = slots.find(entry.credit_account)) < 0)
+        return {EntryFault::credit_account_missing, s, entry};
+      ++j;
+      if (on_suspect && is_currency_suspect(entry)) on_suspect(entry, j);
+
+      const std::int32_t p =
+          post_journal_side(accounts[static_cast<std::size_t>(debit_slot)], debit_slot == 0, entry, 0, j);
+      const std::int32_t q =
+          post_journal_side(accounts[static_cast<std::size_t>(credit_slot)], credit_slot == 0, entry, 1, j);
+      if (p > 0)
+        links[static_cast<std::size_t>(p)][debit_account_of[static_cast<std::size_t>(p)] == entry.debit_account ? 2 : 3] = j;
+      if (q > 0)
+        links[static_cast<std::size_t>(q)][debit_account_of[static_cast<std::size_t>(q)] == entry.credit_account ? 2 : 3] = j;
+      links.push_back({p, q, 0, 0});
+      debit_account_of.push_back(entry.debit_account);
+      if (first_dropped == 0) plan.old_links.push_back(links_of(entry));
     }
-    for (int e = 1; e <= kept; ++e) set_links(journal[e], links[static_cast<std::size_t>(e)]);
-    if (first_dropped > 0 && !has_amount(journal[last_index])) {
-      // Dropped entries after the last kept one.
-      records::JournalRecord last = journal[last_index];
-      clear_links(last);
-      journal[kept + 1] = last;
-    }
-  } else {
-    for (int e = 1; e <= kept; ++e) {
-      if (links_of(journal[e]) != links[static_cast<std::size_t>(e)]) {
-        set_links(journal[e], links[static_cast<std::size_t>(e)]);
-        changes.journal_records.push_back(e);
-      }
-      report(on_progress, ++handled);
-    }
-    // The dropped entries after the last kept one are each written to the
-    // place after it: the last of them stays there, with cleared links.
-    if (kept < last_index) {
-      records::JournalRecord last = journal[last_index];
-      clear_links(last);
-      if (!same_bytes(&journal[kept + 1], &last, sizeof last)) {
-        journal[kept + 1] = last;
-        changes.journal_records.push_back(kept + 1);
-      }
-    }
+  }
+
+  plan.last_index = j;
+  plan.entries_moved = first_dropped != 0 && first_dropped <= j;
+  if (plan.entries_moved) plan.old_links.clear();
+  if (!plan.entries_moved && j < last_index) {
+    // Only dropped entries follow the kept ones: each is written to the
+    // place after them, where the last stays, with cleared links.
+    plan.after_kept = last_entry;
+    clear_links(plan.after_kept);
+    plan.after_kept_changes = !same_bytes(&plan.after_kept, &first_dropped_entry, sizeof first_dropped_entry);
   }
   report(on_progress, handled, true);
 
   for (std::size_t r = 0; r < accounts.size(); ++r)
     if (!same_bytes(&accounts[r], &accounts_before[r], sizeof accounts[r]))
-      changes.account_records.push_back(static_cast<int>(r));
+      plan.account_records.push_back(static_cast<int>(r));
   return {};
+}
+
+records::JournalFileHeader rebuilt_header(const records::JournalFileHeader& header, const RebuildPlan& plan) {
+  records::JournalFileHeader rebuilt = header;
+  rebuilt.archive_state = records::ArchiveState::normal;
+  rebuilt.reserved_111 = 0;
+  rebuilt.last_index = plan.last_index;
+  return rebuilt;
+}
+
+void compact_journal(JournalImage& journal, const RebuildPlan& plan) {
+  // Each run of kept entries moves down to the write position in one
+  // piece; their links are all set afterwards.
+  const int last_index = plan.old_last_index;
+  int d = 1;
+  int s = 1;
+  while (s <= last_index) {
+    if (!has_amount(journal[s])) {
+      ++s;
+      continue;
+    }
+    int end = s;
+    while (end <= last_index && has_amount(journal[end])) ++end;
+    if (d != s) std::memmove(&journal[d], &journal[s], static_cast<std::size_t>(end - s) * sizeof journal[s]);
+    d += end - s;
+    s = end;
+  }
+  for (int e = 1; e <= plan.last_index; ++e) set_links(journal[e], plan.links[static_cast<std::size_t>(e)]);
+  if (plan.last_index < last_index && !has_amount(journal[last_index])) {
+    records::JournalRecord last = journal[last_index];
+    clear_links(last);
+    journal[plan.last_index + 1] = last;
+  }
+  journal.set_header(rebuilt_header(journal.header(), plan));
+}
+
+void link_entries(records::JournalRecord* chunk, long first, long count, const RebuildPlan& plan,
+                  std::vector<int>& changed) {
+  for (long i = 0; i < count; ++i) {
+    const long e = first + i;
+    const Links& links = plan.links[static_cast<std::size_t>(e)];
+    if (links_of(chunk[i]) == links) continue;
+    set_links(chunk[i], links);
+    changed.push_back(static_cast<int>(e));
+  }
 }
 
 }  // namespace fespo
