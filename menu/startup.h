@@ -1,0 +1,11 @@
+// The start of the menu program: the template record brought up to date,
+// the menu texts loaded, the display mode chosen once, the first screen.
+#pragma once
+
+namespace taviro {
+
+// Runs the start-up up to the login screen. A missing template or menu
+// text file ends the program.
+void start_menu_program();
+
+}  // namespace taviro
