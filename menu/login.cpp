@@ -11,6 +11,7 @@
 #include "menu/beep.h"
 #include "menu/company_list.h"
 #include "menu/company_login.h"
+#include "menu/menu_items.h"
 #include "menu/menu_texts.h"
 #include "menu/taviro_state.h"
 #include "records/text_slot.h"
@@ -42,12 +43,6 @@ enum class LoginEnd { logged_in, start_again };
 
 int half_width() { return ui::screen_width / 2; }
 
-// The text centred on row y: it starts at column W/2 - length/2.
-void print_centred(int y, const std::string& text) {
-  console::go_to(ui::screen_width / 2 - static_cast<int>(text.size()) / 2, y);
-  console::put_text(text);
-}
-
 void draw_login_screen() {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
@@ -56,7 +51,7 @@ void draw_login_screen() {
   char foot[96];
   std::snprintf(foot, sizeof foot, " %s %d", installation_title.data(), ui::company_record.record_version);
   console::set_attribute(ui::colour(978));
-  print_centred(h - 1, foot);
+  print_centred(ui::screen_width / 2, h - 1, foot);
 
   ui::show_banner(1, ui::colour(1002));
   console::pause_seconds(1);

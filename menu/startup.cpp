@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "menu/colours.h"
 #include "menu/menu_texts.h"
+#include "menu/run_log.h"
 #include "menu/taviro_state.h"
 #include "menu/version_steps.h"
 #include "records/company_record.h"
@@ -74,6 +75,7 @@ void start_menu_program() {
   console::set_attribute(15);
   console::clear_window();
   ui::draw_header();
+  check_run_log();
 }
 
 }  // namespace taviro

@@ -1,5 +1,6 @@
 // The start of the menu program: the template record brought up to date,
-// the menu texts loaded, the display mode chosen once, the first screen.
+// the menu texts loaded, the display mode chosen once, the first screen
+// and the check of the run log.
 #pragma once
 
 namespace taviro {

@@ -28,7 +28,7 @@ TEST(CompanyCreation, ANewCompanyIsTheTemplateWithItsPasswordAndEmptyFiles) {
     // Log in to 001, which does not exist: yes to the creation, then log
     // in again with the same password; 0 leaves the menu.
     const std::string keys = login_keys(drive, "001", "anna", "s3cret pw") + "\"Y\" " +
-                             login_keys(drive, "001", "anna", "s3cret pw") + "\"0\"";
+                             login_keys(drive, "001", "anna", "s3cret pw") + "\"0\" <Enter>";
     const auto result = run_taviro(dir.path(), keys);
     EXPECT_EQ(result.exit_status, 0) << "drive '" << drive << "'";
 
@@ -55,7 +55,7 @@ TEST(CompanyCreation, TheVatTableComesWithTheFirstPasswordCheck) {
   EXPECT_FALSE(exists(dir.file("TASSE.001")));
   // A company that has its table keeps it, even when tasse.def changed.
   test_support::write_file(dir.file("TASSE.001"), std::string(480, 'x'));
-  run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\"");
+  run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\" <Enter>");
   EXPECT_EQ(test_support::read_file(dir.file("TASSE.001")), std::string(480, 'x'));
 }
 

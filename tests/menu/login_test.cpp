@@ -55,7 +55,7 @@ TEST(Login, FieldsAskAgainOrGoBack) {
   // an empty user name is asked again; an empty company number is 000.
   const std::string keys = "\"1\" <Enter> <Screen> <Enter> <Screen> <Up> <Screen> <Enter> <Enter> <Screen> "
                            "<Up> <Screen> <Enter> <Enter> <Screen> \"anna\" <Enter> <Screen> <Up> <Screen> "
-                           "\"anna\" <Enter> " + typed("pw") + "<Enter> \"0\"";
+                           "\"anna\" <Enter> " + typed("pw") + "<Enter> \"0\" <Enter>";
   const auto result = run_taviro(dir.path(), keys);
   EXPECT_EQ(result.exit_status, 0);
   std::vector<std::string> prompts;
@@ -105,7 +105,7 @@ TEST(Login, GoingBackToTheUserNameStartsTheAttemptsAfresh) {
   write_company(dir, "right");
   const std::string wrong = typed("x") + "<Enter> ";
   const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "x") + wrong + "<Up> <Enter> " +
-                                                 wrong + wrong + typed("right") + "<Enter> \"0\"");
+                                                 wrong + wrong + typed("right") + "<Enter> \"0\" <Enter>");
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_TRUE(std::filesystem::exists(dir.file("TASSE.001"))) << "the fifth password opened the company";
 }
@@ -132,7 +132,7 @@ TEST(Login, ThePasswordNeverShowsOnTheScreen) {
   prepare_installation(dir.path());
   write_company(dir, "Zq7Kw");
   const auto result = run_taviro(dir.path(), "<Enter> \"001\" <Enter> \"anna\" <Enter> \"Zq7\" <Screen> "
-                                             "\"Kw\" <Screen> <Enter> <Screen> \"0\"");
+                                             "\"Kw\" <Screen> <Enter> <Screen> \"0\" <Enter>");
   const auto shots = parse_snapshots(result.screens);
   ASSERT_GE(shots.size(), 3u);
   EXPECT_EQ(shots[1].text(17, 32, 36), "***//") << "typed characters show as '*'";
@@ -149,7 +149,7 @@ TEST(Login, ACompanyInAnotherLanguageNeedsItsMenuTexts) {
   test_support::CompanyFixture company;
   records::set_slot_text(company.company.language_code, "ITA");
   company.write(dir.path());
-  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "") + "\"0\"");
+  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "") + "\"0\" <Enter>");
   EXPECT_EQ(result.exit_status, 255);
   EXPECT_EQ(menu_test::messages_shown(result), "CAN'T OPEN FILE : TAVIRO.TXT\n");
 }

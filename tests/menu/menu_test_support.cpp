@@ -1,5 +1,7 @@
 #include "menu/menu_test_support.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -40,6 +42,24 @@ test_support::ProgramResult run_taviro(const std::string& dir, const std::string
   run.snapshot_on_pause = true;
   run.attributes = attributes;
   return test_support::run_program(run);
+}
+
+std::optional<test_support::ProgramResult> run_taviro_read_only(const std::string& dir, const std::string& keys) {
+  test_support::ProgramRun run;
+  run.directory = dir;
+  run.keys = keys;
+  run.snapshot_on_pause = true;
+  if (::geteuid() == 0) {
+    if (!std::filesystem::exists("/usr/bin/setpriv")) return std::nullopt;
+    run.program = "/usr/bin/setpriv";
+    run.arguments = {"--bounding-set=-dac_override,-dac_read_search,-fowner", test_support::built_program("taviro")};
+  } else {
+    run.program = "taviro";
+  }
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  auto result = test_support::run_program(run);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+  return result;
 }
 
 std::string typed(const std::string& text) {

@@ -3,6 +3,7 @@
 // there under the script backend.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 
 #include "records/company_record.h"
@@ -27,6 +28,11 @@ int run_make_installation(const std::string& dir, const std::map<std::string, st
 test_support::ProgramResult run_taviro(const std::string& dir, const std::string& keys,
                                        const std::map<std::string, std::string>& environment = {},
                                        bool attributes = false);
+
+// Taviro in dir with the key script while dir is read-only (for the
+// superuser, by running it without the right to ignore that); nothing
+// when that right cannot be dropped here.
+std::optional<test_support::ProgramResult> run_taviro_read_only(const std::string& dir, const std::string& keys);
 
 // The keys of one login: drive, company, user name and password, each
 // ended with Enter (an empty text is Enter alone).

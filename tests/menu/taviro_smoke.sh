@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The menu program in a real terminal: tmux at 96 x 25 runs taviro in a
-# freshly prepared data directory; the keys of a first start and of a
-# login that creates company 001 are sent as a user types them, and the
-# screen is read back. The password must never be on the screen.
+# freshly prepared data directory; the keys of a first start, of a login
+# that creates company 001 and of the login to it are sent as a user
+# types them, and the screen is read back. The password must never be on
+# the screen.
 #   taviro_smoke.sh BIN_DIR SOURCE_DIR
 set -euo pipefail
 bin="$1"
@@ -55,16 +56,20 @@ prompt_is "Drive and company"
 screen_shows " User name "
 screen_shows " Password "
 screen_shows "/   000"  # the placeholder under the drive field
-send Enter
-prompt_is "Company number"
-send 001 Enter
-prompt_is "User name"
-send anna Enter
-prompt_is "Password"
-send "$password"
-screen_shows "********"
-check_no_password
-send Enter
+log_in() {  # drive C, company 001, user anna and the password
+  send Enter
+  prompt_is "Company number"
+  send 001 Enter
+  prompt_is "User name"
+  send anna Enter
+  prompt_is "Password"
+  send "$password"
+  screen_shows "********"
+  check_no_password
+  send Enter
+}
+
+log_in
 # Company 001 does not exist: it is created.
 screen_shows "Company not found. Create it?"
 send Y
@@ -79,7 +84,14 @@ cmp -s <(tail -c 768 "$dir/data/DITTA.001") <(tail -c 768 "$dir/data/DITTA.DEF")
 cmp -s "$dir/data/MASDAT.001" <(head -c 256 /dev/zero) || { echo "MASDAT.001 is not an empty header"; exit 1; }
 cmp -s "$dir/data/VOSKNA.001" <(head -c 128 /dev/zero) || { echo "VOSKNA.001 is not an empty header"; exit 1; }
 
-# Esc ends the program and gives the terminal back.
-send Escape
+# The same login now opens the company and shows the program menu; 0
+# leaves it and gives the terminal back.
+log_in
+screen_shows "1  - Journal entry"
+screen_shows "32 - Text editor"
+send 0 Enter
 screen_shows "taviro ended with 0"
+grep -q '^B;.*;C:;001;ENG;0;anna$' "$dir/data/CRON.TAB" || { echo "no B line in the run log"; exit 1; }
+grep -q '^Q;.*;C:;001;ENG;0;anna$' "$dir/data/CRON.TAB" || { echo "no Q line in the run log"; exit 1; }
+if grep -qF "$password" "$dir/data/CRON.TAB"; then echo "the password is in the run log"; exit 1; fi
 echo "taviro smoke test passed"

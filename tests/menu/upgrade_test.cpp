@@ -2,7 +2,6 @@
 // and the conversion of an old company's accounts and journal files,
 // which leaves the old files as they were whenever it cannot finish.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -140,7 +139,7 @@ TEST(VersionSteps, ACompanyIsRaisedToFiveAtItsLogin) {
       write_file_bytes(dir.file("MASDAT.001"), Bytes(256, 0));
       write_file_bytes(dir.file("VOSKNA.001"), Bytes(128, 0));
     }
-    const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\"");
+    const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\" <Enter>");
     EXPECT_EQ(result.exit_status, 0) << "version " << version;
     EXPECT_EQ(read_file_bytes(dir.file("DITTA.001")), expected_company(old, version)) << "version " << version;
     EXPECT_EQ(read_file_bytes(dir.file("MASDAT.001")).size(), 256u) << "version " << version;
@@ -156,7 +155,7 @@ TEST(VersionSteps, WithoutTheOperationsPasswordSettingNothingOldIsRaised) {
   const Bytes company = old_record(read_file_bytes(dir.file("DITTA.DEF")), 2, 1);
   write_file_bytes(dir.file("DITTA.001"), company);
   write_empty_old_files(dir, "001");
-  auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\"");
+  auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\" <Enter>");
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(menu_test::messages_shown(result), "Operations password not set\n");
   EXPECT_EQ(read_file_bytes(dir.file("DITTA.001")), company);
@@ -244,7 +243,8 @@ TEST(FileConversion, AnOldCompanysAccountsAndJournalBecomeCurrentRecords) {
   prepare_installation(dir.path());
   const OldCompany old = write_old_company(dir);
   // Two entries carry a VAT code above 9: each is shown and a key awaited.
-  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "<Screen> \"x\" <Screen> \"x\" \"0\"");
+  const auto result =
+      run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "<Screen> \"x\" <Screen> \"x\" \"0\" <Enter>");
   EXPECT_EQ(result.exit_status, 0);
   const auto shots = test_support::parse_snapshots(result.screens);
   ASSERT_GE(shots.size(), 2u);
@@ -329,7 +329,8 @@ TEST(FileConversion, AConversionThatCannotFinishLeavesTheOldFiles) {
   const std::vector<Case> cases = {
       {"Esc after the VAT code message", [](const TempDir&, OldCompany&) {}, "<Esc>", "Conversion abandoned"},
       {"the new journal cannot be made",
-       [](const TempDir& dir, OldCompany&) { std::filesystem::create_directory(dir.file("GIOTMP.001")); }, "\"x\" \"x\"",
+       [](const TempDir& dir, OldCompany&) { std::filesystem::create_directory(dir.file("GIOTMP.001")); },
+       "\"x\" \"x\"",
        "Cannot write converted files"},
       {"the journal counts more records than it holds",
        [](const TempDir& dir, OldCompany& old) {
@@ -355,7 +356,8 @@ TEST(FileConversion, AConversionThatCannotFinishLeavesTheOldFiles) {
     prepare_installation(dir.path());
     OldCompany old = write_old_company(dir);
     c.damage(dir, old);
-    const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + c.keys_after_login + " \"0\"");
+    const auto result =
+        run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + c.keys_after_login + " \"0\" <Enter>");
     EXPECT_EQ(result.exit_status, 0) << c.why;
     EXPECT_EQ(menu_test::messages_shown(result), c.message + "\n") << c.why;
     expect_untouched(dir, old, c.why);
@@ -366,22 +368,10 @@ TEST(FileConversion, AReadOnlyDataDirectoryLeavesTheOldFiles) {
   TempDir dir;
   prepare_installation(dir.path());
   const OldCompany old = write_old_company(dir);
-  test_support::ProgramRun run;
-  run.directory = dir.path();
-  run.keys = login_keys("", "001", "anna", "pw") + "\"x\" \"x\" \"0\"";
-  run.snapshot_on_pause = true;
-  if (::geteuid() == 0) {
-    // The superuser writes into read-only folders: the program runs
-    // without that right.
-    if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is needed to drop the right";
-    run.program = "/usr/bin/setpriv";
-    run.arguments = {"--bounding-set=-dac_override,-dac_read_search,-fowner", test_support::built_program("taviro")};
-  } else {
-    run.program = "taviro";
-  }
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const auto result = test_support::run_program(run);
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  const auto run =
+      menu_test::run_taviro_read_only(dir.path(), login_keys("", "001", "anna", "pw") + "\"x\" \"x\" \"0\" <Enter>");
+  if (!run) GTEST_SKIP() << "setpriv is needed to drop the superuser's right";
+  const auto& result = *run;
   EXPECT_EQ(result.exit_status, 0) << result.stderr_text;
   EXPECT_EQ(menu_test::messages_shown(result), "Cannot write converted files\n");
   expect_untouched(dir, old, "read-only directory");
