@@ -19,6 +19,8 @@ int menu_current = 1;
 int menu_page_first = 1;
 records::CompanyRecord company_record{};
 std::array<char, 40> help_command{};
+console::CalendarDate system_date{};
+console::TimeOfDay system_time{};
 int banner_shown = 0;
 std::FILE* report_file = nullptr;
 int printer_code_base = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "console/clock.h"
 #include "records/company_record.h"
 #include "ui/program_profile.h"
 
@@ -33,6 +34,11 @@ extern records::CompanyRecord company_record;
 
 // The help command registered at start (39 characters at most).
 extern std::array<char, 40> help_command;
+
+// Today's date and the time of day as draw_header last read them from the
+// clock (the mains take today's date from here).
+extern console::CalendarDate system_date;
+extern console::TimeOfDay system_time;
 
 // 1 while the banner box is on screen.
 extern int banner_shown;

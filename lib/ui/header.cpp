@@ -1,23 +1,18 @@
 #include "ui/header.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "console/clock.h"
 #include "console/screen.h"
+#include "records/company_record.h"
+#include "records/text_slot.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/screen_primitives.h"
 
 namespace ui {
 namespace {
-
-// A text slot of the company record, read no further than its size.
-template <std::size_t N>
-std::string slot_text(const char (&slot)[N]) {
-  return std::string(slot, strnlen(slot, N));
-}
 
 // printf into a string of any length.
 template <typename... Args>
@@ -45,15 +40,18 @@ void print_text_at(int x, int y, const std::string& text) {
 
 void draw_header() {
   const int w = screen_width;
-  const console::CalendarDate date = console::today();
-  const console::TimeOfDay time = console::now();
+  system_date = console::today();
+  system_time = console::now();
+  const console::CalendarDate& date = system_date;
+  const console::TimeOfDay& time = system_time;
   const records::CompanyRecord& company = company_record;
 
   blank_row(1, colour(964));
   print_text_at(1, 1, format("%02d-%02d-%d ", date.day, date.month, date.year));
   const std::string company_text =
       format("%s %s %-s, %-s ", path_prefix.data(), company_number.data(),
-             slot_text(company.address_lines[1]).c_str(), slot_text(company.address_lines[3]).c_str());
+             records::slot_string(company.address_lines[1]).c_str(),
+             records::slot_string(company.address_lines[3]).c_str());
   print_text_at(w / 2 - static_cast<int>(company_text.size()) / 2, 1, company_text);
   print_text_at(w - 8, 1, format(" %02d:%02d:%02d", time.hour, time.minute, time.second));
 

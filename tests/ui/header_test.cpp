@@ -28,10 +28,8 @@ class Header : public ui_test::UiTest {
     std::strcpy(company.address_lines[3], "Springfield");
     std::strcpy(company.printer_device_1, "lpt1");
     std::strcpy(company.printer_device_2, "lpt2");
-    const std::uint8_t profile0[8] = {72, 66, 60, 5, 0, 0, 0, 0};
-    const std::uint8_t profile1[8] = {80, 72, 66, 3, 1, 1, 0, 0};
-    std::memcpy(&company.printer_profiles[0], profile0, 8);
-    std::memcpy(&company.printer_profiles[1], profile1, 8);
+    company.printer_profiles[0] = records::PrinterProfile{72, 66, 60, 5, 0, 0, {}};
+    company.printer_profiles[1] = records::PrinterProfile{80, 72, 66, 3, 1, 1, {}};
     set_message(0, "Journal");
   }
   void TearDown() override {
@@ -49,6 +47,12 @@ TEST_F(Header, RowsWithDateCompanyTimeTitleAndPrinter) {
   const std::string company = "C: 001 Main Street 5, Springfield ";  // 34 characters
   EXPECT_EQ(row1.substr(48 - 17 - 1, company.size()), company);   // column 48 - 34 / 2
   EXPECT_EQ(row_attributes(1, 1, 96), std::vector<int>(96, test_colour(964)));
+  // The date and time read are kept for the program.
+  EXPECT_EQ(ui::system_date.year, 2022);
+  EXPECT_EQ(ui::system_date.month, 3);
+  EXPECT_EQ(ui::system_date.day, 5);
+  EXPECT_EQ(ui::system_time.hour, 10);
+  EXPECT_EQ(ui::system_time.second, 12);
 
   EXPECT_EQ(row_text(2), std::string(96, ' '));
   EXPECT_EQ(row_attributes(2, 1, 96), std::vector<int>(96, test_colour(961)));

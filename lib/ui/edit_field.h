@@ -1,0 +1,36 @@
+// The masked line editor: every field a user types into is edited here,
+// on the shared edit_buffer. The caller writes the current value into
+// edit_buffer (set_edit_buffer / format_edit_buffer), calls edit_field and
+// reads the text back; the returned key tells it what to do next.
+//
+// The mask gives the width (its length, at most 79) and the kind of field
+// by its first character: '#' a number shown right-aligned at the end,
+// '-' a number that also takes '-' and is shown left-aligned, anything
+// else (forms use '<') free text. In a number field '.' moves the text so
+// that its '.' stands under the mask's first '.'. Free places show as '/'.
+#pragma once
+
+namespace ui {
+
+// flags (low three bits):
+//  bit 0 set    the edit starts from the text in edit_buffer;
+//  bit 0 clear  the edit starts empty, edit_buffer keeps the old value;
+//  0 exactly    Enter on the still empty field brings the old value back
+//               for editing (and the field goes on as with flags 1).
+constexpr int edit_from_buffer = 1;
+
+// Edits at (x, y) with the mask; returns the key that ended the edit: Esc,
+// Enter, Tab, Up, Down, Left at the start, Right on an empty field (which
+// takes the old value) or at the field's end, or a function key. After the
+// call edit_buffer holds the text as it stood at that key (also after Esc)
+// and the field shows it without the '/' places. Ctrl+End runs the help
+// and starts the field again.
+int edit_field(int flags, int x, int y, const char* mask);
+
+// The same editor for passwords and other secrets: the same keys and
+// rules, but every character is shown as '*' while typing and the field is
+// left blank at the end, so a secret typed (or preset) never appears on the
+// screen. The text is in edit_buffer afterwards as with edit_field.
+int edit_secret_field(int flags, int x, int y, const char* mask);
+
+}  // namespace ui
