@@ -3,13 +3,15 @@
 #include "app/main_loop.h"
 #include "journal/companions.h"
 #include "journal/frame.h"
+#include "journal/posting_loop.h"
 #include "journal/vosk_state.h"
 
 namespace journal {
 
 void run_journal_menu() {
   app::MainLoop loop;
-  // Items 2 to 6 and 12 without a function show message line 19.
+  // Items without a function show message line 19.
+  loop.items[1] = [] { post_entries(); };
   loop.items[7] = [] { start_companion(kAccountsProgram); };
   loop.items[8] = [] { start_companion(kStatementsProgram); };
   loop.items[9] = [] { start_companion(kTrialBalanceProgram); };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "records/company_record.h"
+#include "records/packed_date.h"
 #include "records/text_slot.h"
 
 namespace vosk_test {
@@ -56,6 +57,50 @@ std::string text_line(int n) {
   for (int i = 0; i <= n; ++i)
     if (!std::getline(in, line)) return "";
   return line;
+}
+
+std::string date_keys(int day, int month, int year) {
+  return typed(std::to_string(day)) + " " + typed(std::to_string(month)) + " " + typed(std::to_string(year));
+}
+
+std::string typed(const std::string& text) { return text.empty() ? "<Enter>" : "\"" + text + "\" <Enter>"; }
+
+std::string entry_keys(const EntryKeys& e) {
+  std::string keys = e.date.empty() ? "<Enter>" : e.date;
+  keys += " " + typed(e.debit) + " " + typed(e.credit) + " " + typed(e.document);
+  if (e.vat_field) keys += " " + typed(e.vat_code);
+  keys += " " + (e.text.empty() ? kTakeOffer : typed(e.text));
+  keys += " " + typed(e.currency);
+  keys += " " + (e.amount.empty() ? kTakeOffer : typed(e.amount));
+  return keys;
+}
+
+void post_fixture_entries(test_support::CompanyFixture& company) {
+  company.link_chains();
+  for (const auto& e : company.entries) {
+    const int month = records::date_month(e.entry_date);
+    for (int side = 0; side < 2; ++side) {
+      const std::int32_t number = side == 0 ? e.debit_account : e.credit_account;
+      const double signed_amount = side == 0 ? e.amount : -e.amount;
+      if (number == 0) {
+        auto& s = company.account_header.suspense_totals;
+        (side == 0 ? s.debit_total : s.credit_total) += e.amount;
+        (side == 0 ? s.debit_total_cur : s.credit_total_cur) += side == 0 ? e.debit_side_amount : e.credit_side_amount;
+        if (s.debit_total == s.credit_total) s = {};
+        float& figure = company.account_header.monthly_movement[month - 1];
+        figure = static_cast<float>(figure + signed_amount);
+        continue;
+      }
+      records::AccountRecord* a = company.account(number);
+      if (!a) continue;
+      (side == 0 ? a->debit_total : a->credit_total) += e.amount;
+      (side == 0 ? a->debit_total_cur : a->credit_total_cur) += side == 0 ? e.debit_side_amount : e.credit_side_amount;
+      (side == 0 ? a->last_debit_date : a->last_credit_date) = e.entry_date;
+      float& figure = a->monthly_movement[month - 1];
+      figure = static_cast<float>(figure + signed_amount);
+      if (e.amount != 0 && e.debit_side_amount != 0 && e.credit_side_amount != 0) ++a->movement_count;
+    }
+  }
 }
 
 test_support::CompanyFixture basic_company() {

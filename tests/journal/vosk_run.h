@@ -43,6 +43,36 @@ VoskResult run_vosk(const std::string& directory, const std::string& keys, const
 // Message line n of the shipped VOSK.ENG.
 std::string text_line(int n);
 
+// Key-script pieces for the entry form.
+// A date typed whole: day, month and four-digit year, each with Enter.
+std::string date_keys(int day, int month, int year);
+// The text typed and Enter; an empty text is Enter alone.
+std::string typed(const std::string& text);
+// Enter twice: a field that offers its old value takes it.
+inline const std::string kTakeOffer = "<Enter> <Enter>";
+
+// One entry typed into the form. An empty date keeps the offered date,
+// empty accounts and document keep theirs, an empty description or amount
+// takes the offered one, an empty currency is the home currency. The
+// VAT-code field is typed only where the company shows it.
+struct EntryKeys {
+  std::string date{};
+  std::string debit{};
+  std::string credit{};
+  std::string document{};
+  std::string text{};
+  std::string currency{};
+  std::string amount{};
+  std::string vat_code{};
+  bool vat_field = false;
+};
+std::string entry_keys(const EntryKeys& entry);
+
+// Books the fixture's entries into its accounts as posting does (totals,
+// month figures in single precision, movement counts, last dates, the
+// suspense record) and links the chains.
+void post_fixture_entries(test_support::CompanyFixture& company);
+
 // A company with a plain setup for entry tests: accounts 1000 Cash,
 // 1100 Bank, 2000 Payables (class 2), 3200 Sales (class 3), the home
 // currency EUR, USD at 0.95 as currency 1, no VAT codes in use.
