@@ -35,6 +35,21 @@ double side_amount(int side) {
   return side == 0 ? vosk.current_entry.debit_side_amount : vosk.current_entry.credit_side_amount;
 }
 
+// The side's home and currency totals and the month figure of the entry's
+// month, changed by the entry's amounts: sign +1 posts, -1 takes back.
+// A debit adds to the month figure, a credit subtracts.
+void book_side(records::AccountRecord& account, int side, double sign) {
+  const records::JournalRecord& entry = vosk.current_entry;
+  if (side == 0) {
+    account.debit_total += sign * entry.amount;
+    account.debit_total_cur += sign * side_amount(0);
+  } else {
+    account.credit_total += sign * entry.amount;
+    account.credit_total_cur += sign * side_amount(1);
+  }
+  add_to_figure(month_figure(account), (side == 0 ? sign : -sign) * entry.amount);
+}
+
 bool all_amounts_set() {
   const records::JournalRecord& e = vosk.current_entry;
   return e.amount != 0 && e.debit_side_amount != 0 && e.credit_side_amount != 0;
@@ -58,16 +73,8 @@ bool in_posting_loop() { return ui::menu_current == 1; }
 
 int post_to_account(int side, int slot) {
   records::AccountRecord& account = vosk.current_account;
-  const records::JournalRecord& entry = vosk.current_entry;
   if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
-  if (side == 0) {
-    account.debit_total += entry.amount;
-    account.debit_total_cur += side_amount(0);
-  } else {
-    account.credit_total += entry.amount;
-    account.credit_total_cur += side_amount(1);
-  }
-  add_to_figure(month_figure(account), side == 0 ? entry.amount : -entry.amount);
+  book_side(account, side, +1);
   if (slot == 0) {
     settle_suspense(account);
   } else {
@@ -91,15 +98,8 @@ int unpost_from_account(int side, int slot) {
   records::AccountRecord& account = vosk.current_account;
   const records::JournalRecord& entry = vosk.current_entry;
   if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
-  if (side == 0) {
-    account.debit_total -= entry.amount;
-    account.debit_total_cur -= side_amount(0);
-  } else {
-    account.credit_total -= entry.amount;
-    account.credit_total_cur -= side_amount(1);
-  }
   vosk.working_date = entry.entry_date;
-  add_to_figure(month_figure(account), side == 0 ? -entry.amount : entry.amount);
+  book_side(account, side, -1);
   if (slot == 0) {
     settle_suspense(account);
   } else {
