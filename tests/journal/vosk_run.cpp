@@ -59,6 +59,12 @@ std::string text_line(int n) {
   return line;
 }
 
+std::string padded(const std::string& text, std::size_t width) {
+  std::string t = text.substr(0, width);
+  t.resize(width, ' ');
+  return t;
+}
+
 std::string date_keys(int day, int month, int year) {
   return typed(std::to_string(day)) + " " + typed(std::to_string(month)) + " " + typed(std::to_string(year));
 }

@@ -42,6 +42,8 @@ VoskResult run_vosk(const std::string& directory, const std::string& keys, const
 
 // Message line n of the shipped VOSK.ENG.
 std::string text_line(int n);
+// The text cut or padded with blanks to width.
+std::string padded(const std::string& text, std::size_t width);
 
 // Key-script pieces for the entry form.
 // A date typed whole: day, month and four-digit year, each with Enter.
