@@ -19,6 +19,28 @@
 
 namespace vosk_test {
 
+namespace {
+
+// The script backend, with every pause noting the message on the bottom row.
+class NotingBackend : public console::Backend {
+ public:
+  NotingBackend(std::unique_ptr<console::Backend> inner, std::shared_ptr<std::vector<std::string>> messages)
+      : inner_(std::move(inner)), messages_(std::move(messages)) {}
+  int read_byte() override { return inner_->read_byte(); }
+  bool key_available() override { return inner_->key_available(); }
+  void pause(int) override {
+    std::string text = EngineHarness::row_text(25, 41, 71);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    messages_->push_back(text);
+  }
+
+ private:
+  std::unique_ptr<console::Backend> inner_;
+  std::shared_ptr<std::vector<std::string>> messages_;
+};
+
+}  // namespace
+
 EngineHarness::EngineHarness(const test_support::CompanyFixture& company, const std::string& keys) {
   company.write(dir_.path());
   char cwd[4096];
@@ -26,7 +48,9 @@ EngineHarness::EngineHarness(const test_support::CompanyFixture& company, const 
   if (::chdir(dir_.path().c_str()) != 0) throw std::runtime_error("chdir");
 
   app::use_program_row(ui::Program::vosk);
-  console::init_with_backend("vosk", console::make_memory_script_backend(keys, [] { throw ScriptUsedUp{}; }));
+  console::init_with_backend(
+      "vosk", std::make_unique<NotingBackend>(
+                  console::make_memory_script_backend(keys, [] { throw ScriptUsedUp{}; }), messages_));
   console::reset_screen();
   ui::screen_width = 96;
   ui::screen_height = 25;

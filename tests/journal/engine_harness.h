@@ -3,7 +3,9 @@
 // program opens it at start (company record, text file, accounts file and
 // index, journal file), with an in-memory key script and screen.
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/company_fixture.h"
 #include "support/temp_dir.h"
@@ -26,9 +28,14 @@ class EngineHarness {
   static std::string row_text(int y, int x1 = 1, int x2 = 96);
   static int attribute(int x, int y);
 
+  // The messages shown with show_message so far: the text at (41, 25)
+  // during each pause, trailing blanks removed.
+  const std::vector<std::string>& messages() const { return *messages_; }
+
  private:
   test_support::TempDir dir_;
   std::string previous_directory_;
+  std::shared_ptr<std::vector<std::string>> messages_ = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace vosk_test

@@ -22,11 +22,11 @@ using vosk_test::DataDir;
 using vosk_test::date_keys;
 using vosk_test::entry_keys;
 using vosk_test::kTakeOffer;
+using vosk_test::posting_run;
 using vosk_test::run_vosk;
 using vosk_test::text_line;
 using vosk_test::typed;
 
-std::string posting_run(const std::string& entries) { return "\"1\" " + entries + " <Esc> \"0\""; }
 
 // The message shown at (41, 25) in the snapshot.
 std::string message_in(const test_support::Snapshot& s, int line) {

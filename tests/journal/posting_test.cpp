@@ -23,11 +23,10 @@ using vosk_test::date_keys;
 using vosk_test::entry_keys;
 using vosk_test::EntryKeys;
 using vosk_test::record_differences;
+using vosk_test::posting_run;
 using vosk_test::run_vosk;
 using vosk_test::text_line;
 
-// Item 1, the entries, then Esc in the next form and item 0.
-std::string posting_run(const std::string& entries) { return "\"1\" " + entries + " <Esc> \"0\""; }
 
 // An entry as the form leaves it: the form starts from the previous entry,
 // so a shorter description keeps that entry's text after its NUL.

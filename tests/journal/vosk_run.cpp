@@ -71,6 +71,8 @@ std::string date_keys(int day, int month, int year) {
 
 std::string typed(const std::string& text) { return text.empty() ? "<Enter>" : "\"" + text + "\" <Enter>"; }
 
+std::string posting_run(const std::string& entries) { return "\"1\" " + entries + " <Esc> \"0\""; }
+
 std::string entry_keys(const EntryKeys& e) {
   std::string keys = e.date.empty() ? "<Enter>" : e.date;
   keys += " " + typed(e.debit) + " " + typed(e.credit) + " " + typed(e.document);

@@ -53,6 +53,9 @@ std::string typed(const std::string& text);
 // Enter twice: a field that offers its old value takes it.
 inline const std::string kTakeOffer = "<Enter> <Enter>";
 
+// Menu item 1, the entries, then Esc in the next form and item 0.
+std::string posting_run(const std::string& entries);
+
 // One entry typed into the form. An empty date keeps the offered date,
 // empty accounts and document keep theirs, an empty description or amount
 // takes the offered one, an empty currency is the home currency. The
