@@ -11,6 +11,7 @@
 #include "records/journal_record.h"
 #include "support/byte_fields.h"
 #include "support/file_bytes.h"
+#include "support/invariants.h"
 
 namespace {
 
@@ -207,19 +208,56 @@ TEST(VoskCompanions, CountsAndIndexFollowWhatTheChildChanged) {
   run.program = "vosk";
   run.arguments = {"C:", "001", "ENG"};
   run.directory = data.path();
-  run.keys = "<Screen> \"9\" <Screen> \"0\"";
+  // After the child, an entry from Sales (now record 3) to the new Bank
+  // account (record 2): the panel shows Sales, and the posting lands in
+  // the records where the accounts now are.
+  run.keys = "<Screen> \"9\" <Screen> \"1\" " + vosk_test::date_keys(9, 3, 2024) + " \"3200\" <Enter> <Screen>" +
+             " \"2000\" <Enter> <Enter> \"Moved\" <Enter> <Enter> \"10\" <Enter> <Esc> \"0\"";
   run.environment["PROBE_ADD_ACCOUNT"] = "2000:Bank";
   auto result = test_support::run_program(run);
   EXPECT_EQ(result.exit_status, 0);
   auto shots = test_support::parse_snapshots(result.screens);
-  ASSERT_GE(shots.size(), 2u);
+  ASSERT_GE(shots.size(), 3u);
   EXPECT_EQ(account_count(shots[0]), "     2");
   EXPECT_EQ(account_count(shots[1]), "     3") << "the count after the child added an account";
   EXPECT_EQ(entry_count(shots[1]), "     0");
+  EXPECT_EQ(shots[2].text(18, 8, 12), "Sales") << "the index points at the sorted records";
   auto after = data.load();
   ASSERT_EQ(after.accounts.size(), 3u);
   EXPECT_EQ(after.accounts[0].account_number, 1000);
+  EXPECT_EQ(after.accounts[0].debit_total + after.accounts[0].credit_total, 0);
+  EXPECT_EQ(after.accounts[1].account_number, 2000);
+  EXPECT_EQ(after.accounts[1].credit_total, 10);
   EXPECT_EQ(after.accounts[2].account_number, 3200);
+  EXPECT_EQ(after.accounts[2].debit_total, 10);
+  EXPECT_EQ(after.account_header.account_count, 3) << "the count written by the child stays";
+  EXPECT_EQ(test_support::invariant_report(after), "");
+}
+
+TEST(VoskScreen, ThePostingScreenShowsTheLastEntries) {
+  for (int entries : {2, 13}) {
+    CompanyFixture company = basic_company();
+    for (int i = 1; i <= entries; ++i)
+      company.add_entry(records::pack_date(i, 1, 2024), 1000, 3200, i, ("Entry " + std::to_string(i)).c_str());
+    vosk_test::post_fixture_entries(company);
+    DataDir data(company);
+    auto run = run_vosk(data.path(), "\"1\" <Screen> <Esc> \"0\"");
+    ASSERT_EQ(run.result.exit_status, 0);
+    const auto& s = run.screen(0);
+    // Rows 5 to 15 hold the last eleven entries, blank rows before them.
+    for (int row = 5; row <= 15; ++row) {
+      const int number = entries - (15 - row);
+      if (number <= 0) {
+        EXPECT_EQ(s.text(row), std::string(96, ' ')) << entries << " row " << row;
+      } else {
+        EXPECT_EQ(s.text(row, 1, 7), (number < 10 ? "0" : "") + std::to_string(number) + "0124 ") << row;
+        EXPECT_EQ(s.text(row, 92, 96), vosk_test::padded(std::string(5 - std::to_string(number).size(), ' ') +
+                                                             std::to_string(number), 5));
+      }
+    }
+    EXPECT_EQ(s.text(16, 1, 2), "//") << "the date field of the form";
+    EXPECT_EQ(s.text(25, 1, static_cast<int>(text_line(20).size())), text_line(20));
+  }
 }
 
 }  // namespace
