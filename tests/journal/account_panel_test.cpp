@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "console/screen.h"
 #include "journal/account_panel.h"
+#include "journal/frame.h"
 #include "journal/engine_harness.h"
 #include "journal/vosk_run.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
+#include "ui/globals.h"
 
 namespace {
 
@@ -145,6 +148,58 @@ TEST(AccountPanel, MonthWindowAndPercentagesByTheEntrysMonth) {
   journal::show_account_panel(0);
   EXPECT_EQ(EngineHarness::row_text(20, 1, 54), std::string(54, ' '));
   EXPECT_EQ(EngineHarness::row_text(20, 91, 96), "     0");
+}
+
+TEST(JournalFrame, ColumnTitlesForAWideAndANarrowScreen) {
+  EngineHarness engine(panel_company());
+  journal::draw_journal_headings(0);
+  std::string wide = padded(text_line(20), 6) + " " + padded(text_line(86), 7) + " " + padded(text_line(87), 7) + " " +
+                     padded(text_line(23), 3) + " " + padded(text_line(166), 3) + " " + padded(text_line(157), 3) +
+                     " " + padded(text_line(88), 30) + " " + padded(text_line(25), 8) + " " +
+                     padded(text_line(102), 7) + " " + padded(text_line(131), 7) + " ";
+  EXPECT_EQ(EngineHarness::row_text(4, 1, 91), wide);
+  EXPECT_EQ(EngineHarness::attribute(50, 4), colour(981));
+
+  ui::screen_width = 80;
+  console::reset_screen();
+  journal::draw_journal_headings(0);
+  std::string narrow = padded(text_line(20), 6) + " " + padded(text_line(86), 7) + " " + padded(text_line(87), 7) +
+                       " " + padded(text_line(23), 6) + " " + padded(text_line(88), 25) + " " +
+                       padded(text_line(25), 8) + " " + padded(text_line(102), 15) + " ";
+  EXPECT_EQ(EngineHarness::row_text(4, 1, 81), narrow);
+  ui::screen_width = 96;
+}
+
+TEST(JournalFrame, WindowAndPanelAreasAreClearedByMode) {
+  EngineHarness engine(panel_company());
+  auto fill = [] {
+    console::set_attribute(0x07);
+    for (int y = 1; y <= 25; ++y) {
+      console::go_to(1, y);
+      for (int x = 1; x <= 95; ++x) console::put_char('x');
+    }
+  };
+  auto cleared = [](int y) { return EngineHarness::row_text(y, 1, 95) == std::string(95, ' '); };
+  fill();
+  journal::clear_journal_window(0);
+  EXPECT_FALSE(cleared(4));
+  for (int y = 5; y <= 16; ++y) EXPECT_TRUE(cleared(y)) << y;
+  EXPECT_FALSE(cleared(17));
+  fill();
+  journal::clear_journal_window(1);
+  EXPECT_TRUE(cleared(19));
+  EXPECT_FALSE(cleared(20));
+  fill();
+  journal::clear_journal_window(2);
+  EXPECT_FALSE(cleared(5)) << "any other mode does nothing";
+  fill();
+  vosk.next_entry_number = 43;
+  journal::clear_bottom_panel(0);
+  EXPECT_FALSE(cleared(17));
+  EXPECT_EQ(EngineHarness::row_text(17, 91, 95), "    4");
+  for (int y = 18; y <= 23; ++y) EXPECT_TRUE(cleared(y)) << y;
+  EXPECT_FALSE(cleared(24));
+  EXPECT_EQ(EngineHarness::attribute(1, 18), colour(978));
 }
 
 }  // namespace

@@ -210,6 +210,28 @@ TEST(Posting, TheAutomaticVatLinePreparesTheVatPosting) {
   EXPECT_EQ(test_support::invariant_report(after), "");
 }
 
+TEST(Posting, ADateWithoutAMonthTouchesNoMonthFigure) {
+  CompanyFixture before = company_with_one_entry();
+  // The last entry carries a damaged date (month 13); the next form offers
+  // it, and the day left empty keeps it.
+  before.entries[0].entry_date = pack_date(3, 13, 2024);
+  DataDir data(before);
+  auto run = run_vosk(data.path(), posting_run(entry_keys({.debit = "1100", .credit = "3200", .amount = "25"})));
+  ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
+  const CompanyFixture after = data.load();
+  ASSERT_EQ(after.journal_header.last_index, 2);
+  EXPECT_EQ(after.entries[1].entry_date, pack_date(3, 13, 2024));
+  for (std::int32_t number : {1100, 3200}) {
+    const auto& a = account(after, number);
+    const auto& b = account(before, number);
+    for (int m = 0; m < 12; ++m) {
+      EXPECT_EQ(a.monthly_movement[m], b.monthly_movement[m]) << number << " month " << m + 1;
+      EXPECT_EQ(a.monthly_reference[m], b.monthly_reference[m]) << number << " reference " << m + 1;
+    }
+  }
+  EXPECT_EQ(account(after, 1100).debit_total, 25);
+}
+
 // Entry 2 posted and then deleted with Up in the next date field and the
 // yes letter.
 std::string post_and_delete() {

@@ -82,6 +82,17 @@ TEST(VoskStartup, AMissingFunctionKeyFileIsCreatedWithTheDefaultLines) {
   EXPECT_EQ(test_support::read_file(data.file("fkey.def")), "mine\n");
 }
 
+TEST(VoskStartup, AFunctionKeyFileThatCannotBeCreatedEndsTheProgram) {
+  DataDir data(basic_company());
+  std::filesystem::remove(data.file("fkey.def"));
+  std::filesystem::create_symlink("/nonexistent-directory/fkey.def", data.file("fkey.def"));
+  auto run = run_vosk(data.path(), "\"0\"", {.snapshot_on_pause = true});
+  EXPECT_EQ(run.result.exit_status, 0);
+  ASSERT_FALSE(run.shots.empty());
+  EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text_line(63).size())), text_line(63));
+  EXPECT_EQ(run.result.events, "vosk bell\nvosk pause 3\n") << "no menu was offered";
+}
+
 TEST(VoskStartup, AMissingVatTableIsReportedAndTheProgramGoesOn) {
   DataDir data(basic_company());
   std::filesystem::remove(data.file("TASSE.001"));
