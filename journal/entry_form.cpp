@@ -9,7 +9,7 @@
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/account_panel.h"
-#include "journal/amount_picker.h"
+#include "journal/form_popups.h"
 #include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/posting.h"

@@ -2,7 +2,6 @@
 
 #include "app/program_profiles.h"
 #include "app/startup.h"
-#include "console/clock.h"
 #include "console/screen.h"
 #include "journal/frame.h"
 #include "journal/function_keys.h"
@@ -27,7 +26,7 @@ void journal_startup(int argc, char** argv) {
   app::read_program_vat_table(files);
   app::prepare_index();
   app::draw_main_screen([] { draw_journal_frame(0); });
-  const console::CalendarDate today = console::today();
+  const console::CalendarDate today = ui::system_date;
   vosk.today_date = records::pack_date(today.day, today.month, today.year);
   vosk.month_index = today.month;
 

@@ -19,8 +19,8 @@
 
 namespace {
 
-int add_account_and_sort(const char* prefix, const char* company, const std::string& spec) {
-  const auto colon = spec.find(':');
+int add_account_and_sort(const char* prefix, const char* company, const std::string& account_text) {
+  const auto colon = account_text.find(':');
   if (colon == std::string::npos) return 2;
   const auto path = records::accounts_file_path(prefix, company);
   console::RecordFile file;
@@ -31,8 +31,8 @@ int add_account_and_sort(const char* prefix, const char* company, const std::str
   for (int j = 1; j <= header.account_count; ++j)
     if (records::read_record(file, accounts[static_cast<std::size_t>(j - 1)], j) != 0) return 5;
   records::AccountRecord added{};
-  added.account_number = std::atoi(spec.substr(0, colon).c_str());
-  records::set_slot_text(added.account_name, spec.substr(colon + 1));
+  added.account_number = std::atoi(account_text.substr(0, colon).c_str());
+  records::set_slot_text(added.account_name, account_text.substr(colon + 1));
   accounts.push_back(added);
   std::stable_sort(accounts.begin(), accounts.end(),
                    [](const auto& a, const auto& b) { return a.account_number < b.account_number; });
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) std::fprintf(out, "%s\n", argv[i]);
     std::fclose(out);
   }
-  const char* spec = std::getenv("PROBE_ADD_ACCOUNT");
-  if (spec && argc >= 3) return add_account_and_sort(argv[1], argv[2], spec);
+  const char* account_text = std::getenv("PROBE_ADD_ACCOUNT");
+  if (account_text && argc >= 3) return add_account_and_sort(argv[1], argv[2], account_text);
   return 0;
 }

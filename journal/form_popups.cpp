@@ -1,4 +1,4 @@
-#include "journal/amount_picker.h"
+#include "journal/form_popups.h"
 
 #include <cstdlib>
 
