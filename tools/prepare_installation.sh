@@ -12,6 +12,20 @@ mkdir -p "$1"
 bin="$(cd "$1" && pwd)"
 src="$(cd "$2" && pwd)"
 target="$3"
+
+# The operations password of the installation (a setting, see README.md):
+# from TAVIRO_OPERATIONS_PASSWORD, else asked for once on the terminal;
+# without one nothing is prepared.
+if [ "$programs_only" = 0 ] && [ -x "$bin/make_installation" ]; then
+  if [ -z "${TAVIRO_OPERATIONS_PASSWORD:-}" ] && [ -t 0 ]; then
+    read -r -s -p "Operations password of this installation: " TAVIRO_OPERATIONS_PASSWORD
+    echo
+  fi
+  if [ -z "${TAVIRO_OPERATIONS_PASSWORD:-}" ]; then
+    echo "No operations password: set TAVIRO_OPERATIONS_PASSWORD (see README.md). Nothing was prepared." >&2
+    exit 1
+  fi
+fi
 mkdir -p "$target"
 target="$(cd "$target" && pwd)"
 
@@ -45,8 +59,9 @@ if [ "$src" != "$target" ]; then
 fi
 [ -e "$target/readme" ] && chmod +x "$target/readme"
 
-# Generated binary installation files (template record, default VAT table).
+# Generated binary installation files (template record, default VAT
+# table) and the operations password setting.
 if [ -x "$bin/make_installation" ]; then
-  "$bin/make_installation" "$src/sources" "$target"
+  TAVIRO_OPERATIONS_PASSWORD="$TAVIRO_OPERATIONS_PASSWORD" "$bin/make_installation" "$src/sources" "$target"
 fi
 exit 0

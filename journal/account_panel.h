@@ -1,0 +1,18 @@
+// The account panel under the entry form: three rows per side (debit rows
+// H-7 to H-5, credit rows H-4 to H-2) about the account of record
+// panel_slot: dates, name, rate, balance, codes, chain ends, month figures,
+// percentages, previous-year balance and movement count.
+#pragma once
+
+namespace journal {
+
+// Draws the panel of side 0 (debit) or 1 (credit) for the account record
+// panel_slot (0: the suspense record, shown for an empty side). Besides
+// the screen: current_account holds the record, the entry's debit_currency
+// or credit_currency becomes the account's currency_index, and month_index
+// becomes the month of the entry's date minus 1. A month outside 1 to 12
+// shows no month figures. Returns 0, or -1 when the record could not be
+// read (the panel then shows an empty record).
+int show_account_panel(int side);
+
+}  // namespace journal

@@ -1,0 +1,68 @@
+#include "journal/form_popups.h"
+
+#include <cstdlib>
+
+#include "console/screen.h"
+#include "journal/frame.h"
+#include "journal/saved_area.h"
+#include "journal/vosk_state.h"
+#include "records/text_slot.h"
+#include "records/vat_table.h"
+#include "ui/box.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/pick_list.h"
+
+namespace journal {
+
+int pick_stored_amount() {
+  SavedArea area(30, 7, 77, 15);
+  vosk.stored_amounts[stored_form_amount] = vosk.current_entry.amount;
+  const int chosen = ui::pick_list_from_lines(ui::box_shadow, 30, 7, ui::colour(970), 6,
+                                              vosk.last_amount_pick + 1, 201);
+  area.restore();
+  const int slot = chosen >= 1 ? chosen - 1 : 0;
+  vosk.last_amount_pick = slot;
+  return slot;
+}
+
+int compute_vat() {
+  records::JournalRecord& entry = vosk.current_entry;
+  SavedArea area(30, 10, 70, 15);
+  const int attr = ui::colour(970);
+  ui::draw_box(ui::box_shadow, 30, 10, 68, 13, attr, ui::message(85));
+  const double rate = records::vat_rate_of(vosk.files.vat_table, entry.vat_code);
+  console::set_attribute(attr);
+  console::go_to(32, 11);
+  console::print("%10.6lf ", rate);
+  console::print("%-20.20s", std::string(records::vat_name_of(vosk.files.vat_table, entry.vat_code)).c_str());
+  entry.vat_amount = entry.amount / 100 * rate;
+  entry.vat_rate = rate;
+  console::go_to(32, 12);
+  console::print("%12.2lf", entry.vat_amount);
+
+  int result = 0;
+  const int key = ui::read_key();
+  if (key == ui::key::esc || key == ui::key::up || key == ui::key::left) {
+    result = key;
+  } else if (key == ui::key::f(9)) {
+    show_status_text(85);
+    console::set_attribute(attr);
+    ui::format_edit_buffer("%.2lf", entry.vat_amount);
+    const int ending = ui::edit_field(0, 32, 12, "#########.##");
+    if (ending == ui::key::esc || ending == ui::key::up || ending == ui::key::left) {
+      result = ending;
+    } else if (ui::edit_buffer[0] != '\0') {
+      entry.vat_amount = std::strtod(ui::edit_buffer, nullptr);
+    }
+  }
+  vosk.stored_amounts[stored_net_amount] = entry.amount - entry.vat_amount;
+  vosk.stored_amounts[stored_last_vat] = entry.vat_amount;
+  vosk.stored_amounts[stored_vat_sum] += entry.vat_amount;
+  area.restore();
+  return result;
+}
+
+}  // namespace journal

@@ -1,0 +1,126 @@
+#include "journal/frame.h"
+
+#include <cstring>
+
+#include "app/startup.h"
+#include "console/screen.h"
+#include "journal/vosk_state.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/screen_primitives.h"
+#include "ui/text_cut.h"
+
+namespace journal {
+namespace {
+
+// The program's build line: version and build date.
+constexpr const char* kBuildLine = "012  08-11-2022";
+
+struct Heading {
+  int line;
+  const char* format;
+};
+
+// Column titles for a screen wider than 80 columns, and for 80 or less.
+constexpr Heading kWideHeadings[] = {
+    {20, "%-6.6s "}, {86, "%-7.7s "},   {87, "%-7.7s "}, {23, "%-3.3s "},  {166, "%-3.3s "}, {157, "%-3.3s "},
+    {88, "%-30.30s "}, {25, "%-8.8s "}, {102, "%-7.7s "}, {131, "%-7.7s "}, {29, "%5.5s"},
+};
+constexpr Heading kNarrowHeadings[] = {
+    {20, "%-6.6s "},   {86, "%-7.7s "}, {87, "%-7.7s "},   {23, "%-6.6s "},
+    {88, "%-25.25s "}, {25, "%-8.8s "}, {102, "%-15.15s "}, {29, "%5.5s"},
+};
+
+// A count in the six columns from x: " %5ld", wider numbers "%6ld".
+void print_count(int x, int y, long n) {
+  console::go_to(x, y);
+  console::print(n <= 99999 ? " %5ld" : "%6ld", n);
+}
+
+}  // namespace
+
+void draw_journal_frame(int mode) {
+  if (mode != 0) return;
+  const int w = ui::screen_width;
+  const int h = ui::screen_height;
+  console::set_attribute(ui::colour(994));
+  for (int row : {h - 8, h - 1}) {
+    console::go_to(1, row);
+    ui::put_spaces(w);
+  }
+  console::go_to(w / 2 - static_cast<int>(std::strlen(kBuildLine)) / 2, h - 1);
+  console::print("%s", kBuildLine);
+  draw_journal_headings(mode);
+}
+
+void draw_journal_headings(int mode) {
+  if (mode != 0) return;
+  console::go_to(1, 4);
+  console::set_attribute(ui::colour(981));
+  auto draw = [](const auto& headings) {
+    for (const Heading& h : headings) console::print(h.format, ui::message(h.line));
+  };
+  if (ui::screen_width > 80) {
+    draw(kWideHeadings);
+  } else {
+    draw(kNarrowHeadings);
+  }
+}
+
+void clear_journal_window(int mode) {
+  int bottom = 0;
+  if (mode == 0) {
+    bottom = ui::screen_height - 9;
+  } else if (mode == 1) {
+    bottom = ui::screen_height - 6;
+  } else {
+    return;
+  }
+  console::set_window(1, 5, ui::screen_width, bottom);
+  console::clear_window();
+  console::reset_window();
+}
+
+void clear_bottom_panel(int mode) {
+  if (mode != 0) return;
+  console::set_attribute(ui::colour(978));
+  console::set_window(1, ui::screen_height - 7, ui::screen_width, ui::screen_height - 2);
+  console::clear_window();
+  console::reset_window();
+  show_entry_count();
+}
+
+void show_entry_count() {
+  console::set_attribute(ui::colour(978));
+  print_count(ui::screen_width - 5, ui::screen_height - 8, vosk.next_entry_number - 1L);
+}
+
+void show_account_count() {
+  console::set_attribute(ui::colour(978));
+  print_count(ui::screen_width - 5, ui::screen_height - 1, app::account_index.account_slot_count - 1L);
+}
+
+void show_status_text(int n) {
+  const int h = ui::screen_height;
+  console::go_to(1, h);
+  if (n < 0) {
+    console::set_attribute(ui::colour(1010));
+    ui::put_spaces(40);
+    console::go_to(1, h);
+    return;
+  }
+  console::set_attribute(ui::colour(1022));
+  console::print("%-39s", ui::message(n));
+  console::set_attribute(ui::colour(1010));
+}
+
+void print_record_number(long n) {
+  if (n > 99999) {
+    console::go_to(console::cursor_x() - 2, console::cursor_y());
+    console::print("%7ld", n);
+  } else {
+    console::print("%5ld", n);
+  }
+}
+
+}  // namespace journal

@@ -1,0 +1,67 @@
+#include "journal/function_keys.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "console/files.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace journal {
+
+bool read_function_key_labels(const std::string& path, FunctionKeyLabels& labels) {
+  std::FILE* file = console::open_file(path, "r");
+  if (!file) return false;
+  for (auto& label : labels) label.fill('\0');
+  std::string line;
+  int index = 0;
+  int ch = 0;
+  bool line_open = false;
+  auto store = [&] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::snprintf(labels[static_cast<std::size_t>(index)].data(), kLabelSize, "%s", line.c_str());
+    ++index;
+    line.clear();
+    line_open = false;
+  };
+  while (index < kFunctionKeyLabels && (ch = std::fgetc(file)) != EOF) {
+    if (ch == '\n') {
+      store();
+    } else {
+      // A NUL would end the label early; it stands for nothing a user typed.
+      if (ch != '\0' && line.size() < 256) line.push_back(static_cast<char>(ch));
+      line_open = true;
+    }
+  }
+  if (line_open && index < kFunctionKeyLabels) store();  // a last line without its newline
+  std::fclose(file);
+  return true;
+}
+
+bool write_default_function_keys(const std::string& path) {
+  std::FILE* file = console::open_file(path, "w+");
+  if (!file) return false;
+  bool ok = true;
+  for (const char* format : {"F%d\n", "f%d\n", "CTRL-F%d\n", "Alt-F%d\n"})
+    for (int k = 1; k <= 10; ++k)
+      if (std::fprintf(file, format, k) < 0) ok = false;
+  if (std::fclose(file) != 0) ok = false;
+  return ok;
+}
+
+bool load_function_key_labels(FunctionKeyLabels& labels) {
+  if (read_function_key_labels(kFunctionKeyFile, labels)) return true;
+  ui::show_message(ui::message(63));
+  if (!write_default_function_keys(kFunctionKeyFile)) return false;
+  return read_function_key_labels(kFunctionKeyFile, labels);
+}
+
+int function_key_label_index(int key) {
+  if (key >= ui::key::f(1) && key <= ui::key::f(10)) return (key - ui::key::f(1)) / 256;
+  if (key >= ui::key::shift_f(1) && key <= ui::key::alt_f(10)) return (key - ui::key::shift_f(1)) / 256 + 10;
+  return -1;
+}
+
+}  // namespace journal

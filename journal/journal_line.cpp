@@ -1,0 +1,76 @@
+#include "journal/journal_line.h"
+
+#include "app/amounts.h"
+#include "console/screen.h"
+#include "journal/frame.h"
+#include "journal/vosk_state.h"
+#include "records/company_record.h"
+#include "records/journal_record.h"
+#include "records/packed_date.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/globals.h"
+#include "ui/screen_primitives.h"
+
+namespace journal {
+
+void show_journal_line(int n) {
+  const records::JournalRecord& e = vosk.current_entry;
+  console::put_char('\r');
+  console::set_foreground(ui::colour(1023));
+  console::print("%06ld ", static_cast<long>(records::date_to_ddmmyy(e.entry_date)));
+  console::set_foreground(ui::colour(1011));
+  console::print("%-7ld ", static_cast<long>(e.debit_account));
+  console::set_foreground(ui::colour(1010));
+  console::print("%-7ld ", static_cast<long>(e.credit_account));
+  console::set_foreground(ui::colour(1015));
+  console::print("%-6lu ", static_cast<unsigned long>(static_cast<std::uint32_t>(e.document_number)));
+  console::set_foreground(ui::colour(1014));
+  if ((ui::company_record.entry_options & records::entry_analysis_code) && e.analysis_code != 0) {
+    console::print("%-2d ", e.analysis_code);
+  } else {
+    ui::put_spaces(3);
+  }
+  console::set_foreground(ui::colour(1011));
+  if (e.vat_code != 0) {
+    console::print("%1d ", e.vat_code);
+  } else {
+    ui::put_spaces(2);
+  }
+  console::set_foreground(ui::colour(e.highlight_flag != 0 ? 1022 : 1010));
+  console::print("%-32.32s ", records::slot_string(e.entry_text).c_str());
+  console::set_foreground(ui::colour(1022));
+  console::print("%-3s ", std::string(records::currency_code(ui::company_record, e.entry_currency)).c_str());
+  console::set_foreground(ui::colour(1023));
+  console::put_char(' ');
+  console::print("%16s", app::format_amount("%16.2lf", e.amount));
+  console::set_foreground(ui::colour(1012));
+  console::print("%s", e.vat_amount != 0 ? "% " : "  ");
+  if (records::is_settled(e)) {
+    console::set_foreground(ui::colour(1011));
+  } else if (e.entry_mark == 0) {
+    console::set_foreground(ui::colour(1023));
+  } else {
+    console::set_attribute((e.entry_mark + 72) & 0x7F);
+  }
+  print_record_number(n);
+  console::set_attribute(ui::colour(1010));
+}
+
+void show_journal_window() {
+  const int lines = ui::screen_height - 14;
+  console::set_attribute(ui::colour(1022));
+  console::set_window(1, 5, ui::screen_width, ui::screen_height - 8);
+  for (int n = vosk.next_entry_number - lines; n < vosk.next_entry_number; ++n) {
+    if (n <= 0 || records::read_record(vosk.files.journal, vosk.current_entry, n) != 0) {
+      console::put_char('\r');
+      ui::put_spaces(ui::screen_width);
+      continue;
+    }
+    show_journal_line(n);
+  }
+  console::reset_window();
+  console::set_attribute(ui::colour(1022));
+}
+
+}  // namespace journal

@@ -1,0 +1,19 @@
+// One journal entry as one screen line, and the journal window of the
+// posting screen (the last entries above the entry form).
+#pragma once
+
+namespace journal {
+
+// Writes current_entry as a line of W characters for record number n at
+// the cursor, starting with a carriage return: date, accounts, document,
+// analysis and VAT code, description, currency, amount, VAT mark and the
+// record number in the colour of its mark. Afterwards the colour is 1010.
+void show_journal_line(int n);
+
+// Rows 5 to H-10: the H-14 entries before next_entry_number, blank rows
+// for numbers of 0 or less, in colour 1022. Each entry is read into
+// current_entry, which then holds the last one shown (an empty journal
+// leaves it as it was).
+void show_journal_window();
+
+}  // namespace journal

@@ -1,0 +1,30 @@
+#include "journal/main_menu.h"
+
+#include "app/main_loop.h"
+#include "journal/companions.h"
+#include "journal/frame.h"
+#include "journal/posting_loop.h"
+#include "journal/vosk_state.h"
+
+namespace journal {
+
+void run_journal_menu() {
+  app::MainLoop loop;
+  // Items without a function show message line 19.
+  loop.items[1] = [] { post_entries(); };
+  loop.items[7] = [] { start_companion(kAccountsProgram); };
+  loop.items[8] = [] { start_companion(kStatementsProgram); };
+  loop.items[9] = [] { start_companion(kTrialBalanceProgram); };
+  loop.items[10] = [] { start_companion(kBalanceSheetProgram); };
+  loop.items[11] = [] { start_companion(kSettingsProgram); };
+  loop.close_files = [] {
+    vosk.files.accounts.close();
+    vosk.files.journal.close();
+    vosk.files.company.close();
+  };
+  loop.archive_state = &vosk.archive_state_at_start;
+  loop.show_prompt = [] { show_status_text(13); };
+  app::run_main_loop(loop);
+}
+
+}  // namespace journal

@@ -1,0 +1,45 @@
+// The posting engine: one side of current_entry added to an account record
+// or taken away again, and the journal header kept current. Side 0 is the
+// debit side, side 1 the credit side; slot 0 is the suspense record (the
+// accounts header), which takes the empty side of one-sided entries.
+//
+// Every record transfer is checked: a routine that could not read or write
+// a record returns -1, and the caller stops, says so and marks the journal
+// for the rebuild (report_posting_failure).
+#pragma once
+
+namespace journal {
+
+// Adds side `side` of current_entry to account record `slot` (read into
+// current_account and written back): the side's home and currency totals,
+// the month figure of the entry's month (single precision), and then
+//  - for slot 0: its four totals become 0 when debit and credit are equal,
+//    and the open imbalance (stored amount 0) is their difference;
+//  - for any other slot: in the posting loop the side's last date and the
+//    chain end (the old last_entry is kept as the pending previous link),
+//    in every mode first_entry when it was 0, and movement_count when all
+//    three amounts are non-zero.
+// 0, or -1 when the record could not be read or written.
+int post_to_account(int side, int slot);
+
+// The mirror image: takes side `side` of current_entry out of record
+// `slot`; the chain end goes back to the pending previous link, and an
+// account whose first entry was this one loses both chain ends.
+int unpost_from_account(int side, int slot);
+
+// Kind 2: writes last_index (next_entry_number - 1) and the open imbalance
+// (stored amount 0) into the journal header, keeping its other bytes.
+// Afterwards the colour is 978. 0, or -1 when the header could not be read
+// or written.
+int rewrite_file_header(int kind);
+
+// True while the posting loop runs (menu item 1): only then are the last
+// dates and chain ends of an account moved.
+bool in_posting_loop();
+
+// After a failed read or write: message line 210, and archive state 2 in
+// the journal header and in the program, so the warning box asks for the
+// rebuild that puts totals and chains right again.
+void report_posting_failure();
+
+}  // namespace journal

@@ -1,0 +1,215 @@
+#include "journal/posting_loop.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/startup.h"
+#include "console/screen.h"
+#include "journal/account_panel.h"
+#include "journal/entry_form.h"
+#include "journal/frame.h"
+#include "journal/journal_line.h"
+#include "journal/posting.h"
+#include "journal/vosk_state.h"
+#include "records/account_index.h"
+#include "records/account_record.h"
+#include "records/company_record.h"
+#include "records/journal_record.h"
+#include "records/record_file.h"
+#include "records/vat_table.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace journal {
+namespace {
+
+int input_row() { return ui::screen_height - 9; }
+
+// Sets (or clears) the next link of a predecessor on the side where it
+// names `account`, with a fresh read of the record.
+int relink_predecessor(int predecessor, int account, int next) {
+  if (predecessor == 0 || account == 0) return 0;
+  records::JournalRecord previous{};
+  if (records::read_record(vosk.files.journal, previous, predecessor) != 0) return -1;
+  if (previous.debit_account == account) previous.next_debit = next;
+  if (previous.credit_account == account) previous.next_credit = next;
+  return records::write_record(vosk.files.journal, previous, predecessor) == 0 ? 0 : -1;
+}
+
+// The slot of an entry's account: 0 for an empty side, -1 when missing.
+int slot_of(int account) { return account == 0 ? 0 : records::find_account_slot(app::account_index, account); }
+
+// Both panels of the entry in current_entry, for its slots.
+void show_both_panels() {
+  vosk.panel_slot = vosk.debit_slot;
+  show_account_panel(0);
+  vosk.panel_slot = vosk.credit_slot;
+  show_account_panel(1);
+}
+
+double two_decimals(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2lf", value);
+  return std::strtod(text, nullptr);
+}
+
+bool yes_key(int key) {
+  const char* yes = ui::message(38);
+  return key > 0 && key < 256 && yes[0] != '\0' &&
+         std::toupper(key) == std::toupper(static_cast<unsigned char>(yes[0]));
+}
+
+}  // namespace
+
+int post_current_entry() {
+  const int w = ui::screen_width;
+  records::JournalRecord& entry = vosk.current_entry;
+  const int number = vosk.next_entry_number;
+
+  console::go_to(w - 4, input_row());
+  console::set_attribute(ui::colour(records::is_settled(entry) ? 1011 : 1023));
+  print_record_number(number);
+  show_status_text(-1);
+
+  auto fail = [] {
+    report_posting_failure();
+    return -1;
+  };
+  if (post_to_account(0, vosk.debit_slot) != 0) return fail();
+  vosk.panel_slot = vosk.debit_slot;
+  show_account_panel(0);
+  if (post_to_account(1, vosk.credit_slot) != 0) return fail();
+  vosk.panel_slot = vosk.credit_slot;
+  show_account_panel(1);
+
+  entry.prev_debit = entry.debit_account != 0 ? vosk.pending_prev_debit : 0;
+  entry.prev_credit = entry.credit_account != 0 ? vosk.pending_prev_credit : 0;
+  entry.next_debit = entry.next_credit = 0;
+  if (records::write_record(vosk.files.journal, entry, number) != 0 ||
+      relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, number) != 0 ||
+      relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, number) != 0)
+    return fail();
+  ++vosk.next_entry_number;
+  if (rewrite_file_header(2) != 0) {
+    --vosk.next_entry_number;
+    return fail();
+  }
+
+  ui::scroll_area_line(0, 1, 1, 5, w, input_row(), 0);
+  console::set_attribute(ui::colour(1010));
+  if (vosk.redraw_request) {
+    vosk.redraw_request = 0;
+    show_journal_window();
+    console::set_attribute(ui::colour(978));
+  }
+  // The posted entry is on file and counted; a failed read back leaves
+  // the form with the values it was posted with.
+  records::JournalRecord posted{};
+  if (records::read_record(vosk.files.journal, posted, number) == 0) entry = posted;
+  if (records::vat_automatic_line(ui::company_record) && entry.vat_code != 0) prepare_automatic_vat_line();
+  entry.vat_code = 0;
+  entry.entry_mark = 0;
+  return 0;
+}
+
+void prepare_automatic_vat_line() {
+  records::JournalRecord& entry = vosk.current_entry;
+  const int code = entry.vat_code;
+  std::swap(entry.debit_account, entry.credit_account);
+  auto section = [](long account) {
+    return records::section_of_class(ui::company_record, records::account_class_digit(account));
+  };
+  if (section(entry.debit_account) == records::Section::profit_and_loss)
+    entry.credit_account = records::vat_account_b_of(vosk.files.vat_table, code);
+  if (section(entry.credit_account) == records::Section::profit_and_loss)
+    entry.debit_account = records::vat_account_a_of(vosk.files.vat_table, code);
+  const double vat = vosk.stored_amounts[stored_last_vat];
+  entry.amount = entry.debit_side_amount = entry.credit_side_amount = vat;
+}
+
+int delete_last_entry() {
+  const int w = ui::screen_width;
+  const int h = ui::screen_height;
+  if (vosk.next_entry_number < 2) {
+    ui::show_message(ui::message(34));
+    return -1;
+  }
+  const int last = vosk.next_entry_number - 1;
+  records::JournalRecord entry{};
+  if (records::read_record(vosk.files.journal, entry, last) != 0) {
+    report_posting_failure();
+    return -1;
+  }
+  const int debit_slot = slot_of(entry.debit_account);
+  if (debit_slot < 0) {
+    ui::show_message(ui::message(35));
+    return -1;
+  }
+  const int credit_slot = slot_of(entry.credit_account);
+  if (credit_slot < 0) {
+    ui::show_message(ui::message(36));
+    return -1;
+  }
+
+  ui::scroll_area_line(1, 1, 1, 5, w, h - 9, 0);
+  const int top = vosk.next_entry_number - (h - 14);
+  if (top > 0 && records::read_record(vosk.files.journal, vosk.current_entry, top) == 0) {
+    console::go_to(1, 5);
+    console::set_attribute(ui::colour(1022));
+    show_journal_line(top);
+  }
+
+  vosk.next_entry_number = last;
+  vosk.current_entry = entry;
+  vosk.pending_prev_debit = entry.prev_debit;
+  vosk.pending_prev_credit = entry.prev_credit;
+  vosk.entry_debit_number = entry.debit_account;
+  vosk.entry_credit_number = entry.credit_account;
+  vosk.working_date = entry.entry_date;
+  vosk.debit_slot = debit_slot;
+  vosk.credit_slot = credit_slot;
+  double& last_vat = vosk.stored_amounts[stored_last_vat];
+  if (last_vat != 0) last_vat -= two_decimals(entry.vat_amount);
+
+  const bool done = unpost_from_account(0, debit_slot) == 0 && unpost_from_account(1, credit_slot) == 0 &&
+                    relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, 0) == 0 &&
+                    relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0) == 0 &&
+                    rewrite_file_header(2) == 0;
+  if (!done) {
+    vosk.next_entry_number = last + 1;
+    report_posting_failure();
+    return -1;
+  }
+  if (records::read_record(vosk.files.journal, vosk.current_entry, vosk.next_entry_number) != 0)
+    vosk.current_entry = entry;
+  show_both_panels();
+  return 0;
+}
+
+void post_entries() {
+  console::set_attribute(ui::colour(978));
+  clear_journal_window(0);
+  clear_bottom_panel(0);
+  show_journal_window();
+  for (;;) {
+    vosk.current_entry.entry_mark = 0;
+    const int key = edit_entry_form();
+    if (key == ui::key::esc || key == ui::key::left) return;
+    if (key == ui::key::up) {
+      show_status_text(15);
+      if (yes_key(ui::read_key()) && delete_last_entry() == 0) {
+        const records::JournalRecord offered = vosk.current_entry;
+        show_journal_window();
+        vosk.current_entry = offered;
+      }
+      continue;
+    }
+    if (post_current_entry() != 0) return;
+  }
+}
+
+}  // namespace journal

@@ -1,0 +1,75 @@
+#include "journal/startup.h"
+
+#include "app/program_profiles.h"
+#include "app/startup.h"
+#include "console/screen.h"
+#include "journal/frame.h"
+#include "journal/function_keys.h"
+#include "journal/vosk_state.h"
+#include "records/company_files.h"
+#include "records/packed_date.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+
+namespace journal {
+
+VoskState vosk;
+
+void journal_startup(int argc, char** argv) {
+  app::ProgramFiles& files = vosk.files;
+  app::begin_program(ui::Program::vosk);
+  vosk.console_information = console::console_info();
+  app::take_arguments(argc, argv);
+  app::open_company_record(files);
+  app::load_program_texts();
+  if (!load_function_key_labels(vosk.fkey_labels)) app::end_program(0);
+  app::read_program_vat_table(files);
+  app::prepare_index();
+  app::draw_main_screen([] { draw_journal_frame(0); });
+  const console::CalendarDate today = ui::system_date;
+  vosk.today_date = records::pack_date(today.day, today.month, today.year);
+  vosk.month_index = today.month;
+
+  app::open_accounts_file(files);
+  app::open_journal_file(files);
+  vosk.next_entry_number = files.journal_header.last_index + 1;
+  vosk.archive_state_at_start = static_cast<int>(files.journal_header.archive_state);
+  vosk.stored_amounts.fill(0.0);
+
+  show_entry_count();
+  show_account_count();
+
+  vosk.current_entry = records::JournalRecord{};
+  if (files.journal_header.last_index > 0) {
+    if (records::read_record(files.journal, vosk.current_entry, files.journal_header.last_index) != 0)
+      vosk.current_entry = records::JournalRecord{};
+    vosk.working_date = vosk.current_entry.entry_date;
+  }
+}
+
+void reread_company_files() {
+  app::ProgramFiles& files = vosk.files;
+  if (records::read_record(files.company, ui::company_record, 0) == 0)
+    ui::printer_code_base = records::printer_code_base(ui::company_record);
+
+  const auto vat_path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
+  if (!vat_path || records::read_vat_table(*vat_path, files.vat_table) != 0) files.vat_table = records::VatTable{};
+
+  records::AccountFileHeader header{};
+  if (records::read_record(files.accounts, header, 0) == 0) {
+    files.account_header = header;
+    records::build_account_index(app::account_index, files.accounts, header.account_count,
+                                 app::startup_profile().index_name_keys);
+  }
+
+  records::JournalFileHeader journal_header{};
+  if (records::read_record(files.journal, journal_header, 0) == 0) {
+    files.journal_header = journal_header;
+    vosk.next_entry_number = journal_header.last_index + 1;
+    // A warning raised during this run stays until the rebuild clears it.
+    if (journal_header.archive_state != records::ArchiveState::normal)
+      vosk.archive_state_at_start = static_cast<int>(journal_header.archive_state);
+  }
+}
+
+}  // namespace journal

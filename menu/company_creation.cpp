@@ -1,0 +1,106 @@
+#include "menu/company_creation.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "console/console.h"
+#include "console/files.h"
+#include "console/screen.h"
+#include "menu/menu_texts.h"
+#include "menu/taviro_state.h"
+#include "records/account_record.h"
+#include "records/company_files.h"
+#include "records/company_record.h"
+#include "records/journal_record.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/box.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace taviro {
+namespace {
+
+struct NewFile {
+  std::string_view stem;
+  std::optional<std::string> path;
+  const void* record;
+  int size;
+  const char* failure;  // shown when the file cannot be made
+  int exit_code;
+};
+
+// Removes the files made so far and ends the program.
+[[noreturn]] void give_up(const NewFile& failed, const std::vector<std::string>& made) {
+  for (const auto& path : made) console::remove_file(path);
+  ui::show_message(failed.failure);
+  app::end_program(failed.exit_code);
+}
+
+bool make_file(const std::string& path, const void* record, int size) {
+  console::RecordFile file;
+  if (!file.open(path, "wb+")) return false;
+  const bool written = records::write_record(file, record, 0, size) == 0;
+  return file.close() == 0 && written;
+}
+
+}  // namespace
+
+void create_company(std::string_view password) {
+  ui::draw_box(ui::box_shadow, 12, 8, 68, 17, ui::colour(965), ui::message(line::new_company_title));
+  console::go_to(14, 10);
+  console::print("%s ", ui::message(line::new_company_question));
+  if (!is_yes_key(ui::read_key())) return;
+  console::set_attribute(ui::colour(974));
+
+  const char* prefix = ui::path_prefix.data();
+  const char* number = ui::company_number.data();
+  records::CompanyRecord company{};
+  const records::AccountFileHeader accounts_header{};
+  const records::JournalFileHeader journal_header{};
+  const NewFile files[] = {
+      {records::kCompanyFileStem, records::company_file_path(prefix, number), &company,
+       records::kCompanyRecordSize, "err.open ditta", -1},
+      {records::kAccountsFileStem, records::accounts_file_path(prefix, number), &accounts_header,
+       records::kAccountRecordSize, "err.open MASDAT", 0},
+      {records::kJournalFileStem, records::journal_file_path(prefix, number), &journal_header,
+       records::kJournalRecordSize, "err.open VOSKNA", 0},
+  };
+  for (const auto& f : files) {
+    if (f.path && console::file_exists(console::resolve_path(*f.path))) {
+      ui::show_message(ui::message(line::company_files_exist));
+      return;
+    }
+  }
+
+  console::RecordFile template_file;
+  if (!template_file.open(kTemplateName, "rb") ||
+      records::read_record(template_file, ui::company_record, 0) != 0) {
+    ui::show_message("can't open DITTA.DEF !");
+    app::end_program(-1);
+  }
+  template_file.close();
+  company = ui::company_record;
+  records::set_slot_text(company.login_password, password.substr(0, sizeof company.login_password - 1));
+
+  std::vector<std::string> made;
+  int row = 12;
+  for (const auto& f : files) {
+    console::go_to(14, row++);
+    console::print("%s --> %s%.*s%s", ui::message(line::creating_file), prefix, static_cast<int>(f.stem.size()),
+                   f.stem.data(), number);
+    if (!f.path) give_up(f, made);
+    const bool ok = make_file(*f.path, f.record, f.size);
+    made.push_back(*f.path);  // a partly written file goes too
+    if (!ok) give_up(f, made);
+  }
+  std::memset(company.login_password, 0, sizeof company.login_password);
+  console::pause_seconds(1);
+}
+
+}  // namespace taviro

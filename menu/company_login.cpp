@@ -1,0 +1,89 @@
+#include "menu/company_login.h"
+
+#include <string>
+
+#include "app/startup.h"
+#include "console/files.h"
+#include "console/screen.h"
+#include "menu/colours.h"
+#include "menu/company_creation.h"
+#include "menu/file_conversion.h"
+#include "menu/menu_texts.h"
+#include "menu/tax_file.h"
+#include "menu/version_steps.h"
+#include "records/company_files.h"
+#include "records/company_record.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace taviro {
+namespace {
+
+// A company that cannot be brought into order ends the program.
+[[noreturn]] void stop(int message_line) {
+  ui::show_message(ui::message(message_line));
+  app::end_program(0);
+}
+
+int conversion_message(ConversionResult result) {
+  switch (result) {
+    case ConversionResult::accounts_unreadable: return line::old_accounts_unreadable;
+    case ConversionResult::journal_unreadable: return line::old_journal_unreadable;
+    case ConversionResult::not_written: return line::converted_files_not_written;
+    case ConversionResult::abandoned: return line::conversion_abandoned;
+    default: return line::converted_files_not_stored;
+  }
+}
+
+void raise_company(console::RecordFile& file) {
+  switch (run_company_steps_to_4(file)) {
+    case StepResult::done: break;
+    case StepResult::no_operations_password: stop(line::no_operations_password);
+    case StepResult::not_written: stop(line::company_record_not_written);
+  }
+  auto& record = ui::company_record;
+  if (record.record_version >= records::kUpgradedCompanyVersion) return;
+  const records::CompanyRecord before = record;
+  const ConversionResult result =
+      upgrade_company_files(ui::path_prefix.data(), ui::company_number.data(), [&file, &record] {
+        record.record_version = records::kUpgradedCompanyVersion;
+        records::set_slot_text(record.print_note, "");
+        return records::write_record(file, record, 0) == 0;
+      });
+  if (result != ConversionResult::done) {
+    record = before;
+    stop(conversion_message(result));
+  }
+}
+
+}  // namespace
+
+PasswordOutcome handle_password(std::string_view typed) {
+  const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
+  console::RecordFile file;
+  if (!path || !file.open(*path, "rb+")) {
+    create_company(typed);
+    return PasswordOutcome::login_again;
+  }
+  auto& record = ui::company_record;
+  if (records::read_record(file, record, 0) != 0) {
+    ui::show_message(ui::message(line::company_record_unreadable));
+    return PasswordOutcome::login_again;
+  }
+  if (records::slot_text(record.login_password) != typed) return PasswordOutcome::refused;
+
+  if (record.colours[0] == 0 && init_colours(file) != 0) stop(line::company_record_not_written);
+  raise_company(file);
+  if (ensure_tax_file() != 0) {
+    ui::show_message(ui::message(line::vat_table_failed));
+    console::set_attribute(15);
+    app::end_program(1);
+  }
+  file.close();
+  return PasswordOutcome::accepted;
+}
+
+}  // namespace taviro

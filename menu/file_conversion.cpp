@@ -1,0 +1,140 @@
+#include "menu/file_conversion.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "console/files.h"
+#include "console/screen.h"
+#include "menu/old_records.h"
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "ui/keys.h"
+
+namespace taviro {
+namespace {
+
+constexpr int kMaxVatCode = 9;  // VAT codes are 0 to 9
+
+// One file's conversion: the record count from the old header, every
+// record read (a short read fails), converted and written.
+template <typename Old, typename New>
+ConversionResult convert_file(const std::string& old_path, const std::string& new_path, ConversionResult unreadable,
+                              long (*record_count)(const Old& header),
+                              ConversionResult (*convert)(const Old& old, long index, New& converted)) {
+  console::RecordFile old_file;
+  if (!old_file.open(old_path, "rb")) return unreadable;
+  Old header{};
+  if (records::read_record(old_file, &header, 0, sizeof(Old)) != 0) return unreadable;
+  const long count = record_count(header);
+  // The count must be that of the records the file holds.
+  if (count < 1 || count > old_file.size() / static_cast<long>(sizeof(Old)) || count > INT32_MAX) return unreadable;
+
+  console::RecordFile new_file;
+  if (!new_file.open(new_path, "wb+")) return ConversionResult::not_written;
+  ConversionResult result = ConversionResult::done;
+  for (long i = 0; i < count && result == ConversionResult::done; ++i) {
+    Old old{};
+    New converted{};
+    if (records::read_record(old_file, &old, static_cast<int>(i), sizeof(Old)) != 0) {
+      result = unreadable;
+    } else {
+      result = convert(old, i, converted);
+      if (result == ConversionResult::done &&
+          records::write_record(new_file, &converted, static_cast<int>(i), sizeof(New)) != 0)
+        result = ConversionResult::not_written;
+    }
+  }
+  if (new_file.close() != 0 && result == ConversionResult::done) result = ConversionResult::not_written;
+  if (result != ConversionResult::done) console::remove_file(new_path);
+  return result;
+}
+
+long account_record_count(const AccountRecordV4& header) { return static_cast<long>(header.movement_count) + 1; }
+
+ConversionResult convert_account(const AccountRecordV4& old, long, records::AccountRecord& converted) {
+  converted = convert_account_record(old);
+  return ConversionResult::done;
+}
+
+long journal_record_count(const JournalRecordV4& header) { return static_cast<long>(header.debit_account) + 1; }
+
+ConversionResult convert_journal(const JournalRecordV4& old, long index, records::JournalRecord& converted) {
+  converted = convert_journal_record(old);
+  if (converted.vat_code > kMaxVatCode) {
+    console::go_to(2, 23);
+    console::print("Errore : divisa(%d/%d), rec(%ld)", old.vat_code, converted.vat_code, index);
+    converted.vat_code = 0;
+    if (ui::read_key() == ui::key::esc) return ConversionResult::abandoned;
+  }
+  return ConversionResult::done;
+}
+
+// The renames that put the new files in place, undone in reverse order
+// when a later one (or the record) fails.
+class FileSwap {
+ public:
+  bool move(const std::string& from, const std::string& to) {
+    if (!console::rename_file(from, to)) return false;
+    done_.emplace_back(from, to);
+    return true;
+  }
+  void undo() {
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it) console::rename_file(it->second, it->first);
+    done_.clear();
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> done_;
+};
+
+}  // namespace
+
+ConversionResult convert_accounts_v5(const std::string& old_path, const std::string& new_path) {
+  return convert_file<AccountRecordV4, records::AccountRecord>(
+      old_path, new_path, ConversionResult::accounts_unreadable, account_record_count, convert_account);
+}
+
+ConversionResult convert_journal_v5(const std::string& old_path, const std::string& new_path) {
+  return convert_file<JournalRecordV4, records::JournalRecord>(
+      old_path, new_path, ConversionResult::journal_unreadable, journal_record_count, convert_journal);
+}
+
+ConversionResult upgrade_company_files(std::string_view prefix, std::string_view number,
+                                       const std::function<bool()>& write_record_v5) {
+  const auto accounts = records::accounts_file_path(prefix, number);
+  const auto journal = records::journal_file_path(prefix, number);
+  const auto new_accounts = console::data_file_path(prefix, "MASTMP.", number);
+  const auto new_journal = console::data_file_path(prefix, "GIOTMP.", number);
+  const auto old_accounts = console::data_file_path(prefix, "MASOLD.", number);
+  const auto old_journal = console::data_file_path(prefix, "GIOOLD.", number);
+  if (!accounts || !new_accounts || !old_accounts) return ConversionResult::accounts_unreadable;
+  if (!journal || !new_journal || !old_journal) return ConversionResult::journal_unreadable;
+  // The names as they are spelled on disk, so that undoing gives them back.
+  const std::string accounts_file = console::resolve_path(*accounts);
+  const std::string journal_file = console::resolve_path(*journal);
+
+  ConversionResult result = convert_accounts_v5(accounts_file, *new_accounts);
+  if (result != ConversionResult::done) return result;
+  result = convert_journal_v5(journal_file, *new_journal);
+  if (result != ConversionResult::done) {
+    console::remove_file(*new_accounts);
+    return result;
+  }
+
+  FileSwap swap;
+  const bool in_place = swap.move(accounts_file, *old_accounts) && swap.move(*new_accounts, accounts_file) &&
+                        swap.move(journal_file, *old_journal) && swap.move(*new_journal, journal_file);
+  if (!in_place || !write_record_v5()) {
+    swap.undo();
+    console::remove_file(*new_accounts);
+    console::remove_file(*new_journal);
+    return ConversionResult::not_put_in_place;
+  }
+  console::remove_file(*old_accounts);
+  console::remove_file(*old_journal);
+  return ConversionResult::done;
+}
+
+}  // namespace taviro

@@ -1,0 +1,44 @@
+// Raising a company's accounts and journal files from the old 128-byte and
+// 96-byte records to the current 256-byte and 128-byte records, together
+// with the company record's step to version 5.
+//
+// The old files are only read: each is converted into a new file
+// ("MASTMP." and "GIOTMP." + company number), every record of it checked,
+// and only when both are complete are they put in place and the company
+// record written at version 5. Whatever fails on the way, the old files
+// stay as they were and the record keeps its version.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace taviro {
+
+enum class ConversionResult {
+  done,
+  accounts_unreadable,  // the old accounts file is missing, short or its count is wrong
+  journal_unreadable,   // the same for the old journal file
+  not_written,          // a new file could not be created or written
+  abandoned,            // Esc after the message about a wrong VAT code
+  not_put_in_place,     // the files could not be swapped or the record not written
+};
+
+// Converts the old accounts file at old_path into a new file at new_path:
+// header and records 1 to its account count. The new file is removed again
+// when the conversion fails.
+ConversionResult convert_accounts_v5(const std::string& old_path, const std::string& new_path);
+
+// Converts the old journal file the same way: header and records 1 to its
+// last index. A VAT code above 9 is shown with its record number at
+// (2, 23) and becomes 0; the key that follows goes on, or with Esc
+// abandons the conversion.
+ConversionResult convert_journal_v5(const std::string& old_path, const std::string& new_path);
+
+// Both conversions for the company `number` on drive `prefix`, then the new
+// files in place and `write_record_v5` (which writes the company record at
+// version 5; false when it could not). When that fails, the old files are
+// put back.
+ConversionResult upgrade_company_files(std::string_view prefix, std::string_view number,
+                                       const std::function<bool()>& write_record_v5);
+
+}  // namespace taviro

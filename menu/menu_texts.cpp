@@ -1,0 +1,72 @@
+#include "menu/menu_texts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "app/message_texts.h"
+#include "app/program_profiles.h"
+#include "app/startup.h"
+#include "console/files.h"
+#include "console/screen.h"
+#include "menu/taviro_state.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace taviro {
+namespace {
+
+constexpr const char* kTextStem = "TAVIRO.";
+
+bool is_language_code(std::string_view language) {
+  if (language.empty() || language.size() > 3) return false;
+  for (unsigned char c : language)
+    if (!std::isalnum(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+void load_menu_texts(std::string_view language) {
+  const app::StartupProfile& s = app::startup_profile();
+  if (!is_language_code(language) ||
+      app::load_message_table(kTextStem + std::string(language), s.text_buffer_size, ui::message_table()) < 0)
+    app::fail_start(s.text_missing_text, s.text_missing_exit);
+}
+
+void save_menu_texts() {
+  std::string text;
+  for (int n = 0; n < ui::kMessageSlots; ++n) {
+    text += ui::message(n);
+    text += '\n';
+  }
+  const std::string name = kTextStem + std::string(text_language.data());
+  if (!console::replace_file(name, text.data(), text.size())) {
+    ui::show_message("non posso aprire TAVIRO.TXT");
+    console::set_attribute(15);
+    app::end_program(-1);
+  }
+}
+
+void set_menu_text(int n, std::string_view text) {
+  if (n < 0 || n >= ui::kMessageSlots) return;
+  auto& table = ui::message_table();
+  auto& slot = table.lines[static_cast<std::size_t>(n)];
+  slot.fill('\0');
+  const std::size_t length = std::min(text.size(), slot.size() - 1);
+  std::memcpy(slot.data(), text.data(), length);
+  if (table.count <= n) {
+    // Slots between the old end and n were never loaded: empty texts.
+    for (int i = table.count; i < n; ++i) table.lines[static_cast<std::size_t>(i)].fill('\0');
+    table.count = n + 1;
+  }
+}
+
+bool is_yes_key(int key) {
+  if (key <= 0 || key > 255) return false;
+  const int upper = std::toupper(key);
+  return upper == static_cast<unsigned char>(ui::message(line::yes_letter)[0]) && upper != 0;
+}
+
+}  // namespace taviro

@@ -1,0 +1,66 @@
+// The menu text file "TAVIRO." + language code: loading it into the
+// message table, writing the table back, and the yes letter.
+#pragma once
+#include <string_view>
+
+namespace taviro {
+
+// Message lines of the menu text file with a fixed role.
+namespace line {
+constexpr int window_title = 0;
+constexpr int first_item_title = 12;    // item k: line 12 + k
+constexpr int key_hints_left = 46;
+constexpr int key_hints_right = 47;
+constexpr int user_name = 49;
+constexpr int installation = 50;
+constexpr int password = 51;
+constexpr int new_company_title = 52;
+constexpr int new_company_question = 53;
+constexpr int creating_file = 54;
+constexpr int yes_letter = 58;
+constexpr int drive_and_company = 61;
+constexpr int item_title_prompt = 63;
+constexpr int item_command_prompt = 64;
+constexpr int display_question = 78;
+constexpr int first_item_command = 79;  // item k: line 79 + k
+constexpr int company_files_exist = 112;
+constexpr int company_record_unreadable = 113;
+constexpr int old_accounts_unreadable = 114;
+constexpr int old_journal_unreadable = 115;
+constexpr int converted_files_not_written = 116;
+constexpr int conversion_abandoned = 117;
+constexpr int converted_files_not_stored = 118;
+constexpr int no_operations_password = 119;
+constexpr int company_record_not_written = 120;
+constexpr int company_number = 146;
+constexpr int note_prompt = 148;
+constexpr int key_help_title = 150;
+constexpr int key_help_first = 151;  // 151 to 161
+constexpr int key_help_last = 161;
+constexpr int vat_table_failed = 170;
+constexpr int menu_left_wrongly_first = 171;  // 171 to 178
+constexpr int menu_left_wrongly_last = 178;
+constexpr int program_not_back_first = 179;  // 179 to 194
+constexpr int program_not_back_last = 194;
+}  // namespace line
+
+// Loads "TAVIRO." + language into the message table. A language code
+// that is not one to three letters or digits names no file. When the file
+// cannot be read, shows "CAN'T OPEN FILE : TAVIRO.TXT" and ends the
+// program with exit code -1.
+void load_menu_texts(std::string_view language);
+
+// Rewrites the menu text file of text_language from the 260 slots of the
+// message table (slots never loaded give empty lines), through a temporary
+// file renamed over the old one. When it cannot be written, shows "non
+// posso aprire TAVIRO.TXT" and ends the program with exit code -1.
+void save_menu_texts();
+
+// Stores a text in message slot n (cut to 31 characters); the table then
+// counts at least n + 1 lines.
+void set_menu_text(int n, std::string_view text);
+
+// True when the key, upper-cased, is the first character of the yes line.
+bool is_yes_key(int key);
+
+}  // namespace taviro

@@ -1,0 +1,60 @@
+#include "menu/note_line.h"
+
+#include <string>
+
+#include "console/files.h"
+#include "console/screen.h"
+#include "menu/menu_items.h"
+#include "menu/menu_texts.h"
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace taviro {
+namespace {
+
+constexpr const char* kNoteMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 30 characters
+
+// The edit; true when the note is to be shown afterwards.
+bool edit_in_file(console::RecordFile& file) {
+  auto& record = ui::company_record;
+  if (records::read_record(file, record, 0) != 0) return true;
+  ui::status_line(line::note_prompt);
+  ui::set_edit_buffer(records::slot_string(record.note_line).c_str());
+  console::set_attribute(ui::colour(977));
+  const int key = ui::edit_field(0, 25, 21, kNoteMask);
+  if (key == ui::key::esc) return false;
+  console::set_attribute(ui::colour(978));
+  console::go_to(24, 21);
+  ui::put_spaces(40);
+  if (key == ui::key::up || key == ui::key::left) return false;
+  records::set_slot_text(record.note_line, ui::edit_buffer);
+  if (records::write_record(file, record, 0) != 0) ui::show_message(ui::message(line::company_record_not_written));
+  return true;
+}
+
+}  // namespace
+
+void show_note_line() {
+  const std::string note = records::slot_string(ui::company_record.note_line);
+  if (note.empty()) return;
+  console::set_attribute(ui::colour(979));
+  print_centred(kFootCentre, 21, " " + note + " ");
+}
+
+void edit_note_line() {
+  const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
+  console::RecordFile file;
+  const bool show = !path || !file.open(*path, "rb+") || edit_in_file(file);
+  file.close();
+  ui::set_edit_buffer("");
+  if (show) show_note_line();
+}
+
+}  // namespace taviro

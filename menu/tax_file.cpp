@@ -1,0 +1,21 @@
+#include "menu/tax_file.h"
+
+#include "console/files.h"
+#include "records/company_files.h"
+#include "records/vat_table.h"
+#include "ui/globals.h"
+
+namespace taviro {
+
+int ensure_tax_file() {
+  const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
+  if (!path) return 1;
+  if (console::file_exists(console::resolve_path(*path))) return 0;
+  records::VatTable table{};
+  if (records::read_vat_table("tasse.def", table) != 0) return 1;
+  // Written whole under a temporary name first, so that a failed write
+  // leaves no partial table that a later login would take for a good one.
+  return records::write_vat_table(*path, table) == 0 ? 0 : 1;
+}
+
+}  // namespace taviro

@@ -1,0 +1,56 @@
+// A stand-in for a companion program of the journal program. It appends
+// its arguments, one per line, to "companion_args.txt" in the current
+// directory. With PROBE_ADD_ACCOUNT=<number>:<name> it also appends that
+// account to the company's accounts file and sorts the file by account
+// number, as the chart-of-accounts program's sort does, so every record
+// may move to another index.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/files.h"
+#include "records/account_record.h"
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+
+namespace {
+
+int add_account_and_sort(const char* prefix, const char* company, const std::string& account_text) {
+  const auto colon = account_text.find(':');
+  if (colon == std::string::npos) return 2;
+  const auto path = records::accounts_file_path(prefix, company);
+  console::RecordFile file;
+  if (!path || !file.open(*path, "rb+")) return 3;
+  records::AccountFileHeader header{};
+  if (records::read_record(file, header, 0) != 0) return 4;
+  std::vector<records::AccountRecord> accounts(static_cast<std::size_t>(header.account_count));
+  for (int j = 1; j <= header.account_count; ++j)
+    if (records::read_record(file, accounts[static_cast<std::size_t>(j - 1)], j) != 0) return 5;
+  records::AccountRecord added{};
+  added.account_number = std::atoi(account_text.substr(0, colon).c_str());
+  records::set_slot_text(added.account_name, account_text.substr(colon + 1));
+  accounts.push_back(added);
+  std::stable_sort(accounts.begin(), accounts.end(),
+                   [](const auto& a, const auto& b) { return a.account_number < b.account_number; });
+  for (std::size_t j = 0; j < accounts.size(); ++j)
+    if (records::write_record(file, accounts[j], static_cast<int>(j + 1)) != 0) return 6;
+  header.account_count = static_cast<std::int16_t>(accounts.size());
+  header.state_word = records::AccountFileState::sorted_by_accounts_program;
+  return records::write_record(file, header, 0) == 0 ? 0 : 7;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::FILE* out = std::fopen("companion_args.txt", "a")) {
+    for (int i = 0; i < argc; ++i) std::fprintf(out, "%s\n", argv[i]);
+    std::fclose(out);
+  }
+  const char* account_text = std::getenv("PROBE_ADD_ACCOUNT");
+  if (account_text && argc >= 3) return add_account_and_sort(argv[1], argv[2], account_text);
+  return 0;
+}

@@ -1,0 +1,106 @@
+// The installation files generated from their readable sources, and the
+// operations password setting that preparing an installation requires.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "menu/menu_test_support.h"
+#include "support/byte_fields.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using test_support::Bytes;
+using test_support::f64_at;
+using test_support::i32_at;
+using test_support::read_file_bytes;
+using test_support::TempDir;
+using test_support::text_at;
+
+TEST(InstallationFiles, TheTemplateCompanyRecord) {
+  TempDir dir;
+  ASSERT_EQ(menu_test::run_make_installation(dir.path(), {{"TAVIRO_OPERATIONS_PASSWORD", "op pass;1"}}), 0);
+  const Bytes t = read_file_bytes(dir.file("DITTA.DEF"));
+  ASSERT_EQ(t.size(), 1024u);
+  EXPECT_EQ(text_at(t, 0, 32), "Bookkeeping suite");
+  EXPECT_EQ(text_at(t, 64, 32), "New company");
+  EXPECT_EQ(text_at(t, 224, 32), "") << "no login password";
+  EXPECT_EQ(text_at(t, 288, 32), "op pass;1") << "the operations password of the setting";
+  EXPECT_EQ(text_at(t, 320, 32), "lpt1");
+  EXPECT_EQ(text_at(t, 352, 32), "lpt2");
+  EXPECT_EQ(text_at(t, 400, 4), "EUR");
+  EXPECT_EQ(f64_at(t, 448), 1.0);
+  for (std::size_t i = 1; i < 12; ++i) EXPECT_EQ(text_at(t, 400 + 4 * i, 4), "") << "currency " << i;
+  // Code sets: empty but for the rule character in slot 8.
+  for (std::size_t set = 0; set < 2; ++set)
+    for (std::size_t slot = 0; slot < 20; ++slot)
+      EXPECT_EQ(text_at(t, 544 + 8 * (20 * set + slot), 8), slot == 8 ? "-" : "") << set << "/" << slot;
+  EXPECT_EQ(text_at(t, 864, 4), "ENG");
+  EXPECT_EQ(t[868], 0) << "active profile";
+  EXPECT_EQ(t[869], 6) << "version";
+  const Bytes profiles(t.begin() + 870, t.begin() + 886);
+  EXPECT_EQ(profiles, (Bytes{0, 136, 72, 66, 0, 0, 0, 0, 0, 136, 72, 66, 1, 1, 0, 0}));
+  const Bytes class_map(t.begin() + 902, t.begin() + 912);
+  EXPECT_EQ(class_map, (Bytes{0, 1, 1, 2, 2, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(t[942], 0) << "class map row";
+  EXPECT_EQ(t[955], 0) << "display mode: the first start asks";
+  EXPECT_EQ(t[960], 0) << "no colours yet";
+}
+
+TEST(InstallationFiles, TheDefaultVatTable) {
+  TempDir dir;
+  ASSERT_EQ(menu_test::run_make_installation(dir.path(), {{"TAVIRO_OPERATIONS_PASSWORD", "x"}}), 0);
+  const Bytes v = read_file_bytes(dir.file("tasse.def"));
+  ASSERT_EQ(v.size(), 480u);
+  EXPECT_EQ(f64_at(v, 0), 0.0);
+  EXPECT_EQ(text_at(v, 80, 32), "No VAT");
+  EXPECT_EQ(f64_at(v, 8), 20.0);
+  EXPECT_EQ(text_at(v, 112, 32), "Standard rate");
+  EXPECT_EQ(f64_at(v, 16), 10.0);
+  EXPECT_EQ(text_at(v, 144, 32), "Reduced rate");
+  EXPECT_EQ(text_at(v, 80 + 32 * 9, 32), "");
+  for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(i32_at(v, 400 + 4 * i), 0);
+}
+
+TEST(InstallationFiles, TheOperationsPasswordIsASettingKeptForTheOwnerOnly) {
+  TempDir dir;
+  ASSERT_EQ(menu_test::run_make_installation(dir.path(), {{"TAVIRO_OPERATIONS_PASSWORD", "Kept-1"}}), 0);
+  EXPECT_EQ(test_support::read_file(dir.file("operpass.def")), "Kept-1\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.file("operpass.def").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // Without a valid setting nothing is written.
+  for (const std::string& bad : {std::string(), std::string(32, 'p'), std::string("tab\there")}) {
+    TempDir empty;
+    std::map<std::string, std::string> env;
+    if (!bad.empty()) env["TAVIRO_OPERATIONS_PASSWORD"] = bad;
+    EXPECT_NE(menu_test::run_make_installation(empty.path(), env), 0) << bad;
+    EXPECT_TRUE(std::filesystem::is_empty(empty.path())) << bad;
+  }
+}
+
+TEST(InstallationFiles, PreparingWithoutAPasswordOffATerminalIsRefused) {
+  TempDir dir;
+  const std::string target = dir.file("data");
+  const std::string script = std::string(SUITE_SOURCE_DIR) + "/tools/prepare_installation.sh";
+  const std::string bin = SUITE_BIN_DIR;
+  const std::string sources = std::string(SUITE_SOURCE_DIR) + "/data";
+  const std::string refused = "env -u TAVIRO_OPERATIONS_PASSWORD " + script + " " + bin + " " + sources + " " + target +
+                              " </dev/null >/dev/null 2>&1";
+  EXPECT_NE(std::system(refused.c_str()), 0);
+  EXPECT_FALSE(std::filesystem::exists(target));
+
+  const std::string prepared = "TAVIRO_OPERATIONS_PASSWORD=given " + script + " " + bin + " " + sources + " " +
+                               target + " </dev/null >/dev/null 2>&1";
+  EXPECT_EQ(std::system(prepared.c_str()), 0);
+  for (const char* name : {"DITTA.DEF", "tasse.def", "TAVIRO.ENG", "SETUP.ENG", "operpass.def", "taviro"})
+    EXPECT_TRUE(std::filesystem::exists(target + "/" + name)) << name;
+  EXPECT_EQ(text_at(read_file_bytes(target + "/DITTA.DEF"), 288, 32), "given");
+}
+
+}  // namespace

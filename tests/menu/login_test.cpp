@@ -1,0 +1,169 @@
+// The login fields and the password attempts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "menu/menu_test_support.h"
+#include "records/text_slot.h"
+#include "support/company_fixture.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using menu_test::login_keys;
+using menu_test::prepare_installation;
+using menu_test::run_taviro;
+using menu_test::typed;
+using test_support::parse_snapshots;
+using test_support::TempDir;
+
+// Company 001 with the login password given.
+test_support::CompanyFiles write_company(const TempDir& dir, const std::string& password,
+                                         const std::string& number = "001") {
+  test_support::CompanyFixture company;
+  company.company_number = number;
+  records::set_slot_text(company.company.login_password, password);
+  return company.write(dir.path());
+}
+
+std::string status_prompt(const test_support::Snapshot& shot) {
+  std::string text = shot.text(25, 1, 40);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+TEST(Login, EscInAnyFieldEndsTheProgram) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  write_company(dir, "pw");
+  for (const std::string keys : {"<Esc>", "<Enter> <Esc>", "<Enter> \"001\" <Enter> <Esc>",
+                                 "<Enter> \"001\" <Enter> \"anna\" <Enter> <Esc>"}) {
+    const auto result = run_taviro(dir.path(), keys);
+    EXPECT_EQ(result.exit_status, 0) << keys;
+    EXPECT_EQ(result.events.find("bell"), std::string::npos) << keys;
+  }
+}
+
+TEST(Login, FieldsAskAgainOrGoBack) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  write_company(dir, "pw", "000");
+  // A digit is no drive; Up goes back from the company to the drive, from
+  // the user name to the company and from the password to the user name;
+  // an empty user name is asked again; an empty company number is 000.
+  const std::string keys = "\"1\" <Enter> <Screen> <Enter> <Screen> <Up> <Screen> <Enter> <Enter> <Screen> "
+                           "<Up> <Screen> <Enter> <Enter> <Screen> \"anna\" <Enter> <Screen> <Up> <Screen> "
+                           "\"anna\" <Enter> " + typed("pw") + "<Enter> \"0\" <Enter>";
+  const auto result = run_taviro(dir.path(), keys);
+  EXPECT_EQ(result.exit_status, 0);
+  std::vector<std::string> prompts;
+  for (const auto& s : parse_snapshots(result.screens))
+    if (s.reason == "screen") prompts.push_back(status_prompt(s));
+  const std::vector<std::string> expected = {"Drive and company", "Company number", "Drive and company",
+                                             "User name",         "Company number", "User name",
+                                             "Password",          "User name"};
+  EXPECT_EQ(prompts, expected);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("TASSE.000"))) << "logged in to company 000";
+}
+
+TEST(Login, ThreeWrongPasswordsEndTheProgramAndChangeNothing) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  // An old company: a right password would raise it to version 5.
+  const auto files = write_company(dir, "right");
+  auto record = menu_test::read_company_record(files.company);
+  record.record_version = 4;
+  menu_test::write_company_record(files.company, record);
+  const auto company = test_support::read_file_bytes(files.company);
+  const auto accounts = test_support::read_file_bytes(files.accounts);
+  const auto journal = test_support::read_file_bytes(files.journal);
+  std::filesystem::remove(files.vat_table);
+
+  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "wrong") + typed("Right") +
+                                                 "<Enter> " + typed("righ") + "<Enter> " + typed("right") +
+                                                 "<Enter>");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(menu_test::messages_shown(result),
+            "Accesso non Autorizzato !\nAccesso non Autorizzato !\nAccesso non Autorizzato !\n");
+  // The third refusal's message, then four bells; the fourth password
+  // is never asked for.
+  const std::string tail = "taviro bell\ntaviro pause 3\ntaviro bell\ntaviro bell\ntaviro bell\ntaviro bell\n";
+  ASSERT_GE(result.events.size(), tail.size());
+  EXPECT_EQ(result.events.substr(result.events.size() - tail.size()), tail);
+  EXPECT_EQ(menu_test::count_events(result.events, "taviro bell"), 7);
+  EXPECT_EQ(test_support::read_file_bytes(files.company), company);
+  EXPECT_EQ(test_support::read_file_bytes(files.accounts), accounts);
+  EXPECT_EQ(test_support::read_file_bytes(files.journal), journal);
+  EXPECT_FALSE(std::filesystem::exists(files.vat_table));
+}
+
+TEST(Login, GoingBackToTheUserNameStartsTheAttemptsAfresh) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  write_company(dir, "right");
+  const std::string wrong = typed("x") + "<Enter> ";
+  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "x") + wrong + "<Up> <Enter> " +
+                                                 wrong + wrong + typed("right") + "<Enter> \"0\" <Enter>");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("TASSE.001"))) << "the fifth password opened the company";
+}
+
+TEST(Login, ThePasswordIsComparedExactly) {
+  struct Case {
+    std::string stored, typed;
+    bool opens;
+  };
+  for (const Case& c : {Case{"Secret", "Secret", true}, Case{"Secret", "secret", false},
+                        Case{"Secret", "Secre", false}, Case{"Secret", "Secrets", false},
+                        Case{"", "", true}, Case{"", "x", false}}) {
+    TempDir dir;
+    prepare_installation(dir.path());
+    const auto files = write_company(dir, c.stored);
+    std::filesystem::remove(files.vat_table);
+    run_taviro(dir.path(), login_keys("", "001", "anna", c.typed) + "<Esc>");
+    EXPECT_EQ(std::filesystem::exists(files.vat_table), c.opens) << c.stored << " / " << c.typed;
+  }
+}
+
+TEST(Login, ThePasswordNeverShowsOnTheScreen) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  write_company(dir, "Zq7Kw");
+  const auto result = run_taviro(dir.path(), "<Enter> \"001\" <Enter> \"anna\" <Enter> \"Zq7\" <Screen> "
+                                             "\"Kw\" <Screen> <Enter> <Screen> \"0\" <Enter>");
+  const auto shots = parse_snapshots(result.screens);
+  ASSERT_GE(shots.size(), 3u);
+  EXPECT_EQ(shots[1].text(17, 32, 36), "***//") << "typed characters show as '*'";
+  for (const auto& shot : shots)
+    for (const auto& row : shot.rows) {
+      EXPECT_EQ(row.find("Zq"), std::string::npos) << row;
+      EXPECT_EQ(row.find("Kw"), std::string::npos) << row;
+    }
+}
+
+TEST(Login, AnUnreadableCompanyRecordIsLeftAsItIs) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  const auto files = write_company(dir, "pw");
+  test_support::write_file(files.company, std::string(100, 'd'));
+  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "<Screen> <Esc>");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(menu_test::messages_shown(result), "Company file cannot be read\n");
+  EXPECT_EQ(test_support::read_file(files.company), std::string(100, 'd'));
+  EXPECT_EQ(status_prompt(parse_snapshots(result.screens).back()), "Drive and company") << "the login again";
+}
+
+TEST(Login, ACompanyInAnotherLanguageNeedsItsMenuTexts) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  test_support::CompanyFixture company;
+  records::set_slot_text(company.company.language_code, "ITA");
+  company.write(dir.path());
+  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "") + "\"0\" <Enter>");
+  EXPECT_EQ(result.exit_status, 255);
+  EXPECT_EQ(menu_test::messages_shown(result), "CAN'T OPEN FILE : TAVIRO.TXT\n");
+}
+
+}  // namespace
