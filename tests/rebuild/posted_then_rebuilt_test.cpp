@@ -2,15 +2,18 @@
 // rebuild gives the totals, month figures and links that posting gave,
 // except where the two are meant to differ (movement counts of entries with
 // a zero side amount, the chain of one-sided entries through the header
-// with its dates), the chains hold, and a second rebuild changes nothing.
+// with its dates), the invariants of the files hold, and a second rebuild
+// changes nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "journal/vosk_run.h"
 #include "rebuild/fespo_run.h"
 #include "support/company_fixture.h"
+#include "support/invariants.h"
 #include "support/program_run.h"
 
 namespace {
@@ -19,77 +22,42 @@ using records::JournalRecord;
 using test_support::CompanyFixture;
 using test_support::TempDir;
 
-struct Posting {
-  const char* day_month;  // "DD" and "MM" of 2024
-  const char* debit;
-  const char* credit;
-  const char* text;
-  const char* amount;
-};
-
-// The key script of the posting form: date (day, month, year), debit and
-// credit account, document, description, currency (home), amount; Esc in
-// the date field ends the posting, item 0 the program.
-std::string posting_script(const std::vector<Posting>& postings) {
-  std::string keys = "\"1\" ";
-  int document = 1;
-  for (const Posting& p : postings) {
-    const std::string dm = p.day_month;
-    keys += "\"" + dm.substr(0, 2) + "\" <Enter> \"" + dm.substr(2, 2) + "\" <Enter> \"2024\" <Enter> ";
-    keys += "\"" + std::string(p.debit) + "\" <Enter> \"" + p.credit + "\" <Enter> ";
-    keys += "\"" + std::to_string(document++) + "\" <Enter> \"" + p.text + "\" <Enter> <Enter> ";
-    keys += "\"" + std::string(p.amount) + "\" <Enter> ";
-  }
-  return keys + "<Esc> \"0\"";
-}
-
-// Every account's chain lists exactly the entries that name it, in record
-// order, through the links of its side, with its ends in the account.
-void expect_chains_hold(const CompanyFixture& company) {
-  const int last = company.journal_header.last_index;
-  for (const auto& account : company.accounts) {
-    std::vector<std::int32_t> expected, walked;
-    for (int e = 1; e <= last; ++e) {
-      const JournalRecord& entry = company.entries[static_cast<std::size_t>(e - 1)];
-      if (entry.debit_account == account.account_number || entry.credit_account == account.account_number)
-        expected.push_back(e);
-    }
-    for (std::int32_t e = account.first_entry; e > 0 && e <= last && walked.size() <= expected.size();) {
-      walked.push_back(e);
-      const JournalRecord& entry = company.entries[static_cast<std::size_t>(e - 1)];
-      e = entry.debit_account == account.account_number ? entry.next_debit : entry.next_credit;
-    }
-    EXPECT_EQ(walked, expected) << "account " << account.account_number;
-    EXPECT_EQ(account.last_entry, expected.empty() ? 0 : expected.back()) << "account " << account.account_number;
-  }
-}
-
 TEST(PostedThenRebuilt, GivesWhatPostingGaveExceptTheDocumentedDifferences) {
   if (!std::filesystem::exists(test_support::built_program("vosk")))
     GTEST_SKIP() << "the journal program (vosk) is not built in this tree; this test posts through it";
 
-  TempDir posted_dir;
   CompanyFixture company;
   company.add_account(1000, "Cash");
   company.add_account(1100, "Bank");
   company.add_account(3200, "Sales");
   company.add_account(4000, "Costs");
-  company.write(posted_dir.path());
-  std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/data/VOSK.ENG", posted_dir.file("VOSK.ENG"));
-  const std::vector<Posting> postings = {
-      {"0301", "1000", "3200", "Sale one", "100.00"},  {"0401", "1100", "3200", "Sale two", "250.50"},
-      {"0502", "4000", "1000", "Costs", "40.00"},       {"0602", "1000", "0", "Open credit", "10.00"},
-      {"0703", "3200", "1100", "Refund", "20.00"},      {"0803", "0", "1100", "Open debit", "10.00"},
-      {"0903", "1100", "1000", "Transfer", "60.00"},     {"1003", "1000", "1100", "Transfer back", "5.00"},
+  const vosk_test::DataDir posted_dir(company);
+  struct Posting {
+    int day, month;
+    const char *debit, *credit, *text, *amount;
   };
-  test_support::ProgramRun run;
-  run.program = "vosk";
-  run.arguments = {"C:", "001", "ENG"};
-  run.directory = posted_dir.path();
-  run.keys = posting_script(postings);
-  ASSERT_EQ(test_support::run_program(run).exit_status, 0);
-  const CompanyFixture posted = test_support::load_company(posted_dir.path(), "001");
+  const std::vector<Posting> postings = {
+      {3, 1, "1000", "3200", "Sale one", "100.00"},  {4, 1, "1100", "3200", "Sale two", "250.50"},
+      {5, 2, "4000", "1000", "Costs", "40.00"},       {6, 2, "1000", "0", "Open credit", "10.00"},
+      {7, 3, "3200", "1100", "Refund", "20.00"},      {8, 3, "0", "1100", "Open debit", "10.00"},
+      {9, 3, "1100", "1000", "Transfer", "60.00"},     {10, 3, "1000", "1100", "Transfer back", "5.00"},
+  };
+  std::string entries;
+  for (std::size_t i = 0; i < postings.size(); ++i) {
+    const Posting& p = postings[i];
+    vosk_test::EntryKeys keys;
+    keys.date = vosk_test::date_keys(p.day, p.month, 2024);
+    keys.debit = p.debit;
+    keys.credit = p.credit;
+    keys.document = std::to_string(i + 1);
+    keys.text = p.text;
+    keys.amount = p.amount;
+    entries += vosk_test::entry_keys(keys) + " ";
+  }
+  ASSERT_EQ(vosk_test::run_vosk(posted_dir.path(), vosk_test::posting_run(entries)).result.exit_status, 0);
+  const CompanyFixture posted = posted_dir.load();
   ASSERT_EQ(posted.journal_header.last_index, static_cast<int>(postings.size()));
+  EXPECT_EQ(test_support::invariant_report(posted), "");
 
   TempDir rebuilt_dir;
   rebuild_tests::copy_company(posted_dir.path(), rebuilt_dir.path());
@@ -133,7 +101,9 @@ TEST(PostedThenRebuilt, GivesWhatPostingGaveExceptTheDocumentedDifferences) {
   }
   EXPECT_EQ(rebuilt.entries[3].next_credit, 6) << "the empty sides chained";
   EXPECT_EQ(rebuilt.entries[5].prev_debit, 4);
-  expect_chains_hold(rebuilt);
+  test_support::InvariantOptions linked;
+  linked.suspense_chain = test_support::SuspenseChain::linked;
+  EXPECT_EQ(test_support::invariant_report(rebuilt, {}, linked), "");
 
   const auto first = rebuild_tests::read_company_bytes(rebuilt_dir.path());
   ASSERT_EQ(rebuild_tests::run_fespo(rebuilt_dir, "\"1\" \"0\"").exit_status, 0);

@@ -63,7 +63,9 @@ TEST(Rebuild, DropsEntriesWithoutAmountsAndLeavesTheRecordsAfterTheNewEndAlone) 
   before.journal_header.archive_state = records::ArchiveState::accounts_corrected;
   before.add_entry(pack_date(3, 1, 2024), 1000, 3000, 10.0, "first");
   before.add_entry(pack_date(4, 1, 2024), 2000, 3000, 0.0, "empty two");
-  before.add_entry(pack_date(5, 1, 2024), 1000, 2000, 30.0, "third");
+  JournalRecord& third = before.add_entry(pack_date(5, 1, 2024), 1000, 2000, 30.0, "third");
+  third.entry_currency = 1;  // typed in another currency: no credit-side amount
+  third.credit_side_amount = 0;
   before.add_entry(pack_date(6, 1, 2024), 3000, 1000, 0.0, "empty four");
   before.add_entry(pack_date(7, 1, 2024), 2000, 3000, 50.0, "fifth");
   before.link_chains();
@@ -90,6 +92,8 @@ TEST(Rebuild, DropsEntriesWithoutAmountsAndLeavesTheRecordsAfterTheNewEndAlone) 
   EXPECT_EQ(cash.last_entry, 2);
   EXPECT_DOUBLE_EQ(cash.debit_total, 40.0);
   EXPECT_EQ(cash.movement_count, 2);
+  EXPECT_EQ(run.after.account(2000)->movement_count, 2) << "an entry with a zero side amount counts too";
+  EXPECT_DOUBLE_EQ(run.after.account(2000)->credit_total_cur, 0.0);
 }
 
 TEST(Rebuild, ChainsOneSidedEntriesThroughTheHeaderAndLinksNeighboursOnTheirSides) {
