@@ -1,5 +1,7 @@
 #include "convert/convert_program.h"
 
+#include <limits>
+
 #include "app/main_loop.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
@@ -15,7 +17,10 @@ ConvertProgram& program() {
   return state;
 }
 
-int slot_count_of(long count) { return static_cast<int>((count < 0 ? 0 : count) + 1); }
+int slot_count_of(long count) {
+  if (count < 0) return 1;
+  return count >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count) + 1;
+}
 
 long last_whole_record(const console::RecordFile& file, int record_size) {
   const long size = file.size();

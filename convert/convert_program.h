@@ -27,7 +27,7 @@ struct ConvertProgram {
 ConvertProgram& program();
 
 // The counts of a header as the program keeps them: count + 1, where a
-// count below 0 (a damaged header) counts as 0.
+// count below 0 (a damaged header) counts as 0 and the largest int stays.
 int slot_count_of(long count);
 
 // The highest record index of which the file holds the whole record (0

@@ -193,6 +193,11 @@ void import_text() {
   // Esc leaves the import before anything is read or changed.
   if (edit_empty_field(0, 2, 20, kFileNameMask) == ui::key::esc) return;
   const auto path = exchange_file_path(ui::edit_buffer);
+  // The company's own files are written by the import: never read from them.
+  if (path && is_company_data_file(*path)) {
+    show_convert_message(line::company_data_file);
+    return;
+  }
   const ExchangeFile file(path ? console::open_file(*path, "r") : nullptr);
   if (!file.get()) {
     show_convert_message(line::cannot_open_file);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -251,16 +252,30 @@ TEST(Import, AFileWithABadLineChangesNothing) {
   }
 }
 
-TEST(Import, ALineTooLongToReadChangesNothing) {
-  CompanyFixture target;
-  target.add_account(1000, "Cash");
-  const DataDir dir(target);
-  test_support::write_file(dir.file("in.txt"), "M;1;5000\nG;1;" + std::string(1100000, '1') + "\n");
-  const std::string before = convert_tests::company_bytes(dir.path());
-  const auto result = run_convert(dir.path(), import_keys("N", "in.txt") + "\"0\"");
-  ASSERT_EQ(result.exit_status, 0);
-  EXPECT_EQ(shown_message(result), convert_line(62) + " 2");
-  EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
+TEST(Import, WhatCannotBeReadOrCountedChangesNothing) {
+  struct Case {
+    const char* what;
+    std::optional<int> account_count;  // the header's count
+    std::string file;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a line too long to read", std::nullopt, "M;1;5000\nG;1;" + std::string(1100000, '1') + "\n",
+       convert_line(62) + " 2"},
+      {"more accounts than the header can count", 32766, "M;1;5000\nM;2;5001\n", convert_line(63)},
+  };
+  for (const Case& c : cases) {
+    CompanyFixture target;
+    target.add_account(1000, "Cash");
+    target.account_count = c.account_count;
+    const DataDir dir(target);
+    test_support::write_file(dir.file("in.txt"), c.file);
+    const std::string before = convert_tests::company_bytes(dir.path());
+    const auto result = run_convert(dir.path(), import_keys("Y", "in.txt") + "\"0\"");
+    ASSERT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_EQ(shown_message(result), c.message) << c.what;
+    EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << c.what;
+  }
 }
 
 TEST(Import, NoFileOrEscChangesNothingAndKeepsTheCounts) {
@@ -274,6 +289,11 @@ TEST(Import, NoFileOrEscChangesNothingAndKeepsTheCounts) {
                                                   export_keys(k) + "\"0\"");
   ASSERT_EQ(result.exit_status, 0);
   EXPECT_EQ(shown_message(result), convert_line(44));
+  EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
+
+  // One of the company's own files is not read as an exchange file.
+  const auto own = run_convert(dir.path(), import_keys("Y", "voskna.001") + "\"0\"");
+  EXPECT_EQ(shown_message(own), convert_line(67));
   EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
   EXPECT_EQ(convert_tests::file_lines(dir.file("out.txt")).size(), 1u + 5u + 6u);
 }
