@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "journal/companions.h"
 #include "journal/frame.h"
+#include "journal/journal_list.h"
 #include "journal/posting_loop.h"
 #include "journal/vosk_state.h"
 
@@ -12,6 +13,8 @@ void run_journal_menu() {
   app::MainLoop loop;
   // Items without a function show message line 19.
   loop.items[1] = [] { post_entries(); };
+  loop.items[4] = [] { list_journal(); };
+  loop.items[5] = [] { list_journal(); };
   loop.items[7] = [] { start_companion(kAccountsProgram); };
   loop.items[8] = [] { start_companion(kStatementsProgram); };
   loop.items[9] = [] { start_companion(kTrialBalanceProgram); };
