@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/currency_editor.h"
 #include "console/screen.h"
 #include "journal/engine_harness.h"
 #include "journal/form_links.h"
+#include "journal/screen_area.h"
 #include "journal/vosk_run.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
@@ -22,6 +24,7 @@
 #include "support/file_bytes.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -47,34 +50,21 @@ std::string prompt_shown() {
   return text;
 }
 
-// The cells of a rectangle, row by row.
-std::vector<console::Cell> screen_cells(int left, int top, int right, int bottom) {
-  std::vector<console::Cell> cells;
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) cells.push_back(console::cell_at(x, y));
-  return cells;
-}
-
-bool same_cells(const std::vector<console::Cell>& a, const std::vector<console::Cell>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].ch != b[i].ch || a[i].attr != b[i].attr) return false;
-  return true;
-}
-
 // basic_company: EUR at 1, USD at 0.95.
 CompanyFixture currency_company() { return vosk_test::basic_company(); }
 
-// Runs the currency editor until it ends or its keys run out; true when it
-// ended by itself.
-bool run_currency_editor() {
+// Runs an editor until it ends or its keys run out; true when it ended by
+// itself.
+bool ends_by_itself(int (*editor)()) {
   try {
-    journal::edit_currency_table();
+    editor();
     return true;
   } catch (const ScriptUsedUp&) {
     return false;
   }
 }
+
+bool run_currency_editor() { return ends_by_itself(journal::edit_currency_table); }
 
 TEST(CurrencyEditor, UpAndLeftLeadBackThroughCodesAndRates) {
   struct Case {
@@ -116,9 +106,10 @@ TEST(CurrencyEditor, EndsOnUpInTheFirstCodeOnEscAndAfterTheLastRow) {
   }();
   for (const std::string keys : {"<Up>", "<Esc>", "<Enter> <Esc>", "<Enter> <Enter> <Esc>", all_rows.c_str()}) {
     EngineHarness engine(currency_company(), keys);
-    const auto before = screen_cells(8, 6, 36, 20);
+    const auto before = vosk_test::screen_area(8, 6, 36, 20);
     EXPECT_TRUE(run_currency_editor()) << keys;
-    EXPECT_TRUE(same_cells(screen_cells(8, 6, 36, 20), before)) << keys << ": the screen under the editor is put back";
+    EXPECT_TRUE(vosk_test::same_area(vosk_test::screen_area(8, 6, 36, 20), before))
+        << keys << ": the screen under the editor is put back";
     EXPECT_TRUE(engine.messages().empty()) << keys;
   }
 }
@@ -183,6 +174,21 @@ TEST(CurrencyEditor, ARecordThatCannotBeWrittenIsReported) {
   EXPECT_EQ(records::currency_code(engine.load().company, 1), "USD");
 }
 
+TEST(CurrencyEditor, AnotherProgramNamesItsOwnTitlePromptsAndStatusLine) {
+  EngineHarness engine(currency_company(), "<Enter> <Enter>");
+  // Lines of this text file that stand in for another program's title and
+  // code prompt; the prompt goes through the library's status line.
+  const app::CurrencyEditorText text{14, 13, 83, 185};
+  try {
+    app::edit_currency_table(vosk.files.company, text, ui::status_line);
+    FAIL() << "the editor waits for the code of row 1";
+  } catch (const ScriptUsedUp&) {
+  }
+  EXPECT_NE(EngineHarness::row_text(6, 8, 34).find(text_line(14)), std::string::npos);
+  EXPECT_EQ(prompt_shown(), text_line(13));
+  EXPECT_EQ(console::cursor_y(), 8);
+}
+
 // VAT table editor.
 
 CompanyFixture vat_company() {
@@ -196,16 +202,7 @@ CompanyFixture vat_company() {
   return c;
 }
 
-// Runs the VAT editor until it ends or its keys run out; true when it
-// ended by itself.
-bool run_vat_editor() {
-  try {
-    journal::edit_vat_table();
-    return true;
-  } catch (const ScriptUsedUp&) {
-    return false;
-  }
-}
+bool run_vat_editor() { return ends_by_itself(journal::edit_vat_table); }
 
 std::string tasse() { return "TASSE.001"; }
 
@@ -273,11 +270,13 @@ TEST(VatTableEditor, RowsShowEveryFieldAndEnterOnAnEmptyFieldOffersTheOldValue) 
   const CompanyFixture company = vat_company();
   EngineHarness engine(company, "<Up> <Enter> <Enter> <Enter> <Enter> <Enter> <Enter> <Enter> <Enter> <Esc>");
   use_company_001();
-  const auto before = screen_cells(20, 6, 74, 19);
+  const auto before = vosk_test::screen_area(20, 6, 74, 19);
   ASSERT_TRUE(run_vat_editor());
   EXPECT_TRUE(same_table(vosk.files.vat_table, company.vat_table));
-  EXPECT_TRUE(same_table(engine.load().vat_table, company.vat_table)) << "accepted fields write the table, here unchanged";
-  EXPECT_TRUE(same_cells(screen_cells(20, 6, 74, 19), before)) << "the screen under the editor is put back";
+  EXPECT_TRUE(same_table(engine.load().vat_table, company.vat_table))
+      << "accepted fields write the table, here unchanged";
+  EXPECT_TRUE(vosk_test::same_area(vosk_test::screen_area(20, 6, 74, 19), before))
+      << "the screen under the editor is put back";
 }
 
 TEST(VatTableEditor, RowLayout) {

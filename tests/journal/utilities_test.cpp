@@ -10,6 +10,7 @@
 
 #include "console/screen.h"
 #include "journal/engine_harness.h"
+#include "journal/screen_area.h"
 #include "journal/utilities.h"
 #include "journal/vosk_run.h"
 #include "journal/vosk_state.h"
@@ -126,7 +127,8 @@ TEST(JournalSize, TheNextPostingAfterSizeTenIsNumberElevenOverTheOldEntry) {
   const std::string entry = vosk_test::entry_keys(
       EntryKeys{.date = vosk_test::date_keys(20, 3, 2024), .debit = "2000", .credit = "4000", .text = "After the cut",
                 .amount = "55"});
-  auto run = run_vosk(data.path(), kJournalSize + " \"Secret 7\" <Enter> \"10\" <Enter> " + vosk_test::posting_run(entry));
+  auto run =
+      run_vosk(data.path(), kJournalSize + " \"Secret 7\" <Enter> \"10\" <Enter> " + vosk_test::posting_run(entry));
   ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
   const CompanyFixture after = data.load();
   EXPECT_EQ(after.journal_header.last_index, 11);
@@ -203,21 +205,6 @@ TEST(FunctionKeyPrint, APrinterThatCannotBeOpenedIsReported) {
 
 // The list itself, run inside the test process.
 
-// The cells of a rectangle, row by row.
-std::vector<console::Cell> cells(int left, int top, int right, int bottom) {
-  std::vector<console::Cell> out;
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) out.push_back(console::cell_at(x, y));
-  return out;
-}
-
-bool same(const std::vector<console::Cell>& a, const std::vector<console::Cell>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].ch != b[i].ch || a[i].attr != b[i].attr) return false;
-  return true;
-}
-
 TEST(UtilitiesList, OpensOnTheEntryChosenLastAndOnTheFirstAfterEsc) {
   struct Case {
     const char* keys;  // for the list opened before
@@ -243,7 +230,8 @@ TEST(UtilitiesList, OpensOnTheEntryChosenLastAndOnTheFirstAfterEsc) {
     const int inverse = ~colour(979) & 0x7F;
     EXPECT_EQ(EngineHarness::attribute(41, c.highlighted_row), inverse) << c.keys;
     for (int row = 8; row <= 13; ++row) {
-      if (row != c.highlighted_row) EXPECT_NE(EngineHarness::attribute(41, row), inverse) << c.keys << " " << row;
+      if (row == c.highlighted_row) continue;
+      EXPECT_NE(EngineHarness::attribute(41, row), inverse) << c.keys << " " << row;
     }
   }
 }
@@ -253,9 +241,9 @@ TEST(UtilitiesList, EntriesTwoAndThreeAndEscCloseTheListWithoutAnyEffect) {
     const CompanyFixture company = vosk_test::basic_company();
     EngineHarness engine(company, keys);
     journal::utility_choice = 0;
-    const auto before = cells(1, 1, 96, 25);
+    const auto before = vosk_test::screen_area(1, 1, 96, 25);
     journal::journal_utilities_menu();
-    EXPECT_TRUE(same(cells(1, 1, 96, 25), before)) << keys;
+    EXPECT_TRUE(vosk_test::same_area(vosk_test::screen_area(1, 1, 96, 25), before)) << keys;
     EXPECT_TRUE(engine.messages().empty()) << keys;
     const CompanyFixture after = engine.load();
     EXPECT_EQ(std::memcmp(&after.company, &company.company, sizeof company.company), 0) << keys;
@@ -283,7 +271,7 @@ TEST(UtilitiesList, TheConsoleValuesReadAtStartAreListedAndStay) {
   EngineHarness engine(vosk_test::basic_company(), "\"c\"");
   journal::utility_choice = 0;
   vosk.console_information = console::ConsoleInfo{1, 2, 96, 25, 7, 23, 3, 25, 96, 4, 15};
-  const auto list_area = cells(40, 7, 75, 22);
+  const auto list_area = vosk_test::screen_area(40, 7, 75, 22);
   journal::journal_utilities_menu();
   const char* expected[] = {
       "window0 left       1", "window top        2", "window right     96", "window bottom    25",
@@ -292,7 +280,7 @@ TEST(UtilitiesList, TheConsoleValuesReadAtStartAreListedAndStay) {
   };
   for (int i = 0; i < 11; ++i)
     EXPECT_EQ(EngineHarness::row_text(6 + i, 1, static_cast<int>(std::strlen(expected[i]))), expected[i]) << i;
-  EXPECT_TRUE(same(cells(40, 7, 75, 22), list_area)) << "the list's area is put back";
+  EXPECT_TRUE(vosk_test::same_area(vosk_test::screen_area(40, 7, 75, 22), list_area)) << "the list's area is put back";
 }
 
 TEST(UtilitiesList, TheRunningProgramListsTheValuesItReadAtStart) {
