@@ -180,7 +180,9 @@ TEST(AccountSearch, WithoutAPrefixTheWholeChartIsBrowsed) {
     // that of 1022; the group header whole in its own colour.
     EXPECT_EQ(line_background(19), cursor == 29 ? colour(986) : colour(1003) & 0x70) << c.keys;
     EXPECT_EQ(line_background(18), cursor - 1 == 29 ? colour(986) : colour(1022) & 0x70) << c.keys;
-    if (c.chosen > 0) EXPECT_EQ(vosk.current_account.account_number, 1000 + c.chosen) << c.keys;
+    if (c.chosen > 0) {
+      EXPECT_EQ(vosk.current_account.account_number, 1000 + c.chosen) << c.keys;
+    }
   }
 }
 
