@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "journal/browser.h"
+#include "journal/company_bytes.h"
 #include "journal/engine_harness.h"
 #include "journal/record_diff.h"
 #include "journal/vosk_run.h"
@@ -15,7 +16,6 @@
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
-#include "support/file_bytes.h"
 #include "support/invariants.h"
 #include "ui/globals.h"
 
@@ -24,6 +24,7 @@ namespace {
 using journal::vosk;
 using records::pack_date;
 using test_support::CompanyFixture;
+using vosk_test::company_bytes;
 using vosk_test::EngineHarness;
 using vosk_test::record_differences;
 using vosk_test::text_line;
@@ -80,15 +81,6 @@ std::vector<int> highlighted_rows() {
   for (int y = kTopRow; y <= kBottomRow; ++y)
     if ((EngineHarness::attribute(40, y) & 0x70) == (colour(1006) & 0x70)) rows.push_back(y);
   return rows;
-}
-
-// The four files of company 001 in the directory, byte for byte.
-std::vector<test_support::Bytes> company_bytes(const std::string& directory) {
-  const auto files = test_support::company_files_in(directory, "001");
-  std::vector<test_support::Bytes> out;
-  for (const auto& path : {files.company, files.accounts, files.journal, files.vat_table})
-    out.push_back(test_support::read_file_bytes(path));
-  return out;
 }
 
 TEST(JournalBrowser, AnEmptyJournalAcceptsNoNumber) {
