@@ -1,6 +1,7 @@
 #include "journal/browser.h"
 
 #include <array>
+#include <cstdint>
 
 #include "console/screen.h"
 #include "journal/correction_insert.h"

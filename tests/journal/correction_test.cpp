@@ -225,6 +225,21 @@ TEST(Correction, EscInTheFormLeavesEveryFileAsItWas) {
   }
 }
 
+TEST(Correction, AnAccountsFileThatCannotBeWrittenStopsTheCorrection) {
+  EngineHarness engine(correction_company(), correction_keys(1, entry_keys({.amount = "120"})));
+  ui::menu_current = kCorrectionItem;
+  const CompanyFixture before = engine.load();
+  ASSERT_TRUE(vosk.files.accounts.open(engine.path() + "/MASDAT.001", "rb"));
+  journal::correct_entry();
+  EXPECT_EQ(engine.messages(), std::vector<std::string>{text_line(210)});
+  const CompanyFixture after = engine.load();
+  for (std::size_t i = 0; i < before.entries.size(); ++i)
+    EXPECT_EQ(record_differences(after.entries[i], before.entries[i]), "") << "entry " << i + 1;
+  for (std::size_t i = 0; i < before.accounts.size(); ++i)
+    EXPECT_EQ(record_differences(after.accounts[i], before.accounts[i]), "");
+  EXPECT_EQ(after.journal_header.archive_state, records::ArchiveState::accounts_corrected);
+}
+
 TEST(Correction, AnswersOtherThanYesGoBackToTheBrowser) {
   const CompanyFixture company = correction_company();
   // "N" at the question: the browser again (its prompt offers entry 2);

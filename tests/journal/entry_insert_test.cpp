@@ -181,4 +181,42 @@ TEST(EntryInsert, TheScreenShowsTheNewEntryAndTheNewCount) {
   EXPECT_EQ(EngineHarness::row_text(17, 91, 96), "     8") << "the entry count";
 }
 
+TEST(EntryInsert, AFileThatCannotBeWrittenLosesNoEntry) {
+  struct Case {
+    const char* name;
+    const char* read_only;  // the file reopened for reading only
+    int last_index;         // what the journal header then says
+  };
+  const Case cases[] = {
+      {"journal file: nothing moves", "VOSKNA.001", 7},
+      {"accounts file: the entries moved, the chain ends not", "MASDAT.001", 8},
+  };
+  const CompanyFixture company = journal_company();
+  for (const auto& c : cases) {
+    EngineHarness engine(company, "\"2\" <Enter> <Ins> <Esc>");
+    ui::menu_current = kCorrectionItem;
+    const CompanyFixture before = engine.load();
+    auto& file = std::string(c.read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
+    ASSERT_TRUE(file.open(engine.path() + "/" + c.read_only, "rb"));
+    EXPECT_EQ(journal::browse_journal(), -1) << c.name << ": the browser ends at the failure";
+    EXPECT_EQ(engine.messages(), std::vector<std::string>{vosk_test::text_line(210)}) << c.name;
+    EXPECT_EQ(vosk.archive_state_at_start, 2) << c.name;
+    const CompanyFixture after = engine.load();
+    EXPECT_EQ(after.journal_header.last_index, c.last_index) << c.name;
+    EXPECT_EQ(vosk.next_entry_number, c.last_index + 1) << c.name;
+    // Every entry is still within the journal, in its order.
+    const int shift = c.last_index - 7;
+    EXPECT_EQ(record_differences(unlinked(after.entries[0]), unlinked(before.entries[0])), "") << c.name;
+    for (int j = 2; j <= 7; ++j)
+      EXPECT_EQ(record_differences(unlinked(after.entries[j - 1 + shift]), unlinked(before.entries[j - 1])), "")
+          << c.name << ": entry " << j;
+    if (shift == 0) {
+      EXPECT_EQ(after.accounts.size(), before.accounts.size());
+      EXPECT_EQ(record_differences(after.journal_header, before.journal_header), "") << c.name;
+    } else {
+      EXPECT_EQ(after.journal_header.archive_state, records::ArchiveState::accounts_corrected) << c.name;
+    }
+  }
+}
+
 }  // namespace
