@@ -6,6 +6,7 @@
 #include "journal/correction.h"
 #include "journal/frame.h"
 #include "journal/posting_loop.h"
+#include "journal/utilities.h"
 #include "journal/vosk_state.h"
 
 namespace journal {
@@ -21,6 +22,7 @@ void run_journal_menu() {
   loop.items[9] = [] { start_companion(kTrialBalanceProgram); };
   loop.items[10] = [] { start_companion(kBalanceSheetProgram); };
   loop.items[11] = [] { start_companion(kSettingsProgram); };
+  loop.items[12] = [] { journal_utilities_menu(); };
   loop.close_files = [] {
     vosk.files.accounts.close();
     vosk.files.journal.close();

@@ -6,6 +6,7 @@
 
 #include "console/screen.h"
 #include "journal/vosk_state.h"
+#include "records/account_posting.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"
@@ -91,7 +92,7 @@ int post_to_account(int side, int slot) {
       account.last_entry = vosk.next_entry_number;
     }
     if (account.first_entry == 0) account.first_entry = vosk.next_entry_number;
-    if (all_amounts_set()) ++account.movement_count;
+    if (all_amounts_set()) records::count_movement(account.movement_count);
   }
   return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
 }

@@ -42,6 +42,7 @@ void run_main_loop(const MainLoop& loop) {
     }
     const int item = ui::menu_bar();
     if (s.hides_banner_after_menu) ui::show_banner(0, 0);
+    if (s.clears_status_after_menu) ui::status_line(-1);
     if (item == 0) {
       if (loop.close_files) loop.close_files();
       end_program(0);

@@ -192,6 +192,7 @@ ProgramRow fespo_row() {
   s.text_missing_text = "File FESPO.nnn !";
   s.banner_paint = 1002;
   s.hides_banner_after_menu = true;
+  s.clears_status_after_menu = true;
   s.accounts_missing_line = 47;
   s.journal_missing_line = 48;
   s.journal_header_line = 49;

@@ -13,7 +13,7 @@ std::string_view slot_text(const char* slot, std::size_t size) {
 bool set_slot_text(char* slot, std::size_t size, std::string_view text) {
   text = text.substr(0, text.find('\0'));
   if (size == 0 || text.size() > size - 1) return false;
-  std::memcpy(slot, text.data(), text.size());
+  if (!text.empty()) std::memcpy(slot, text.data(), text.size());
   slot[text.size()] = '\0';
   return true;
 }

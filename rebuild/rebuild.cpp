@@ -1,0 +1,137 @@
+#include "rebuild/rebuild.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+#include "rebuild/fespo_program.h"
+#include "rebuild/rebuild_boxes.h"
+#include "rebuild/rebuild_files.h"
+#include "rebuild/rebuild_pass.h"
+#include "rebuild/screen_area.h"
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/box.h"
+#include "ui/progress_bar.h"
+
+namespace fespo {
+
+namespace {
+
+// Message lines of the rebuild.
+constexpr int kRebuildingLine = 41;
+constexpr int kWaitLine = 58;
+constexpr int kNoMemoryLine = 62;
+constexpr int kJournalUnreadableLine = 70;
+constexpr int kAccountsUnreadableLine = 71;
+constexpr int kWriteFailedLine = 72;
+
+// The progress bar of the rebuild over accounts + 2 x entries records.
+class RebuildProgress {
+ public:
+  RebuildProgress(long accounts, long entries) : max_(accounts + 2 * entries) {
+    ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(kRebuildingLine),
+                     ui::message(kWaitLine), 1, max_, 0);
+  }
+  void show(long handled) const {
+    if (handled > 0) ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(999), "", "", 1, max_, handled);
+  }
+
+ private:
+  long max_;
+};
+
+void show_entry_fault(const EntryCheck& check) {
+  const records::JournalRecord& entry = check.entry;
+  char text[40];
+  switch (check.fault) {
+    case EntryFault::equal_accounts:
+      std::snprintf(text, sizeof text, "%ld = %ld", static_cast<long>(entry.debit_account),
+                    static_cast<long>(entry.credit_account));
+      show_stop_box(67, 68, text, 30, check.record, 69);
+      break;
+    case EntryFault::debit_account_missing:
+      std::snprintf(text, sizeof text, "%ld", static_cast<long>(entry.debit_account));
+      show_stop_box(63, 64, text, 35, check.record, 66);
+      break;
+    case EntryFault::credit_account_missing:
+      std::snprintf(text, sizeof text, "%ld", static_cast<long>(entry.credit_account));
+      show_stop_box(63, 65, text, 35, check.record, 66);
+      break;
+    case EntryFault::unreadable:
+      show_stop_box(73, 74, "", 35, check.record, 69);
+      break;
+    case EntryFault::read_error:
+      ui::show_message(ui::message(kJournalUnreadableLine));
+      break;
+    case EntryFault::none:
+      break;
+  }
+}
+
+int run_rebuild(FespoProgram& fespo) {
+  records::JournalFileHeader header_before{};
+  if (records::read_record(fespo.files.journal, header_before, 0) != 0) {
+    ui::show_message(ui::message(kJournalUnreadableLine));
+    return -1;
+  }
+  const int last_index = header_before.last_index > 0 ? header_before.last_index : 0;
+  const long entries_in_file = fespo.files.journal.size() / records::kJournalRecordSize - 1;
+
+  std::vector<records::AccountRecord> accounts;
+  const int slot_count = app::account_index.account_slot_count;
+  if (!read_accounts(fespo.files.accounts, slot_count, accounts)) {
+    ui::show_message(ui::message(kAccountsUnreadableLine));
+    return -1;
+  }
+
+  const RebuildProgress progress(slot_count, last_index);
+
+  // Every entry is checked before anything is written.
+  RebuildPlan plan;
+  const EntryCheck check = plan_rebuild(
+      accounts, last_index, entries_in_file,
+      [&](long first, long count, records::JournalRecord* into) {
+        return read_entries(fespo.files.journal, first, count, into);
+      },
+      AccountSlots(app::account_index),
+      [](const records::JournalRecord& entry, int number) { show_currency_warning(entry, number); },
+      [&](long handled) { progress.show(handled); }, plan);
+  if (check.fault != EntryFault::none) {
+    show_entry_fault(check);
+    return -1;
+  }
+  progress.show(static_cast<long>(slot_count) + 2L * last_index);
+  if (!write_changes(fespo, accounts, plan, header_before)) {
+    ui::show_message(ui::message(kWriteFailedLine));
+    return -1;
+  }
+  std::memcpy(&fespo.files.account_header, &accounts[0], sizeof fespo.files.account_header);
+  fespo.next_entry_number = plan.last_index + 1;
+  return 0;
+}
+
+}  // namespace
+
+int rebuild_accounts_from_journal() {
+  ui::status_line(kRebuildingLine);
+  const SavedArea area(10, 10, 72, 17);
+  int result = -1;
+  try {
+    result = run_rebuild(program());
+  } catch (const std::bad_alloc&) {
+    ui::show_message(ui::message(kNoMemoryLine));
+    return -1;
+  }
+  if (result == 0) area.restore();
+  return result;
+}
+
+}  // namespace fespo

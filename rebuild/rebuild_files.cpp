@@ -1,0 +1,118 @@
+#include "rebuild/rebuild_files.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+
+namespace fespo {
+
+namespace {
+
+template <typename Record>
+long record_offset(long index) {
+  return index * static_cast<long>(sizeof(Record));
+}
+
+// Writes the records whose indexes are listed (ascending), each run of
+// consecutive records in one transfer; records[0] holds record `base`.
+// False when any write fails.
+template <typename Record>
+bool write_records(console::RecordFile& file, const Record* records, long base, const std::vector<int>& which) {
+  std::size_t i = 0;
+  while (i < which.size()) {
+    std::size_t end = i + 1;
+    while (end < which.size() && which[end] == which[end - 1] + 1) ++end;
+    const int first = which[i];
+    const std::size_t bytes = (end - i) * sizeof(Record);
+    if (file.write_at(record_offset<Record>(first), records + (first - base), bytes) !=
+        static_cast<long>(bytes))
+      return false;
+    i = end;
+  }
+  return true;
+}
+
+// The whole journal file.
+bool read_journal(console::RecordFile& file, JournalImage& journal) {
+  const long size = file.size();
+  if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
+  journal.allocate(size);
+  return file.read_at(0, journal.records.get(), static_cast<std::size_t>(size)) == size;
+}
+
+bool same_header(const records::JournalFileHeader& a, const records::JournalFileHeader& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Entries per transfer when the links are written in place.
+constexpr long kLinkChunk = 1L << 15;
+
+// Sets the new links in place, a stretch of entries at a time, and writes
+// each run of changed records once; the header is left for later.
+bool link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
+  std::vector<records::JournalRecord> chunk;
+  std::vector<int> changed;
+  for (long first = 1; first <= plan.last_index; first += kLinkChunk) {
+    const long count = std::min<long>(kLinkChunk, plan.last_index - first + 1);
+    bool any = false;
+    for (long e = first; e < first + count && !any; ++e)
+      any = plan.links[static_cast<std::size_t>(e)] != plan.old_links[static_cast<std::size_t>(e)];
+    if (!any) continue;
+    chunk.resize(static_cast<std::size_t>(count));
+    if (read_entries(journal, first, count, chunk.data()) != count) return false;
+    changed.clear();
+    link_entries(chunk.data(), first, count, plan, changed);
+    if (!write_records(journal, chunk.data(), first, changed)) return false;
+  }
+  if (plan.after_kept_changes &&
+      records::write_record(journal, plan.after_kept, plan.last_index + 1) != 0)
+    return false;
+  return true;
+}
+
+}  // namespace
+
+long read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into) {
+  const long bytes = count * records::kJournalRecordSize;
+  const long got = file.read_at(first * records::kJournalRecordSize, into, static_cast<std::size_t>(bytes));
+  return got < 0 ? -1 : got / records::kJournalRecordSize;
+}
+
+bool read_accounts(console::RecordFile& file, int slot_count, std::vector<records::AccountRecord>& accounts) {
+  accounts.assign(static_cast<std::size_t>(slot_count), records::AccountRecord{});
+  const long bytes = static_cast<long>(slot_count) * records::kAccountRecordSize;
+  return file.read_at(0, accounts.data(), static_cast<std::size_t>(bytes)) == bytes;
+}
+
+bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts, const RebuildPlan& plan,
+                   const records::JournalFileHeader& header_before) {
+  const records::JournalFileHeader header_after = rebuilt_header(header_before, plan);
+  records::JournalFileHeader header_on_disk = header_before;
+  if (plan.entries_moved) {
+    JournalImage journal;
+    if (!read_journal(fespo.files.journal, journal)) return false;
+    compact_journal(journal, plan);
+    header_on_disk = header_after;
+    header_on_disk.archive_state = header_before.archive_state;
+    header_on_disk.reserved_111 = header_before.reserved_111;
+    journal.set_header(header_on_disk);
+    const auto path = records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
+    if (!path || !console::replace_file(*path, journal.records.get(), static_cast<std::size_t>(journal.file_size)))
+      return false;
+    fespo.files.journal.close();
+    if (!fespo.files.journal.open(*path, "rb+")) return false;
+  } else if (!link_in_place(fespo.files.journal, plan)) {
+    return false;
+  }
+  if (!write_records(fespo.files.accounts, accounts.data(), 0, plan.account_records)) return false;
+  if (!same_header(header_after, header_on_disk) &&
+      records::write_record(fespo.files.journal, header_after, 0) != 0)
+    return false;
+  fespo.files.journal_header = header_after;
+  return true;
+}
+
+}  // namespace fespo

@@ -1,0 +1,30 @@
+// Reading and writing the accounts and journal files for the rebuild, and
+// writing its result so that an interruption at any point leaves files
+// that the next rebuild puts right.
+#pragma once
+#include <vector>
+
+#include "console/files.h"
+#include "rebuild/fespo_program.h"
+#include "rebuild/rebuild_pass.h"
+#include "records/account_record.h"
+#include "records/journal_record.h"
+
+namespace fespo {
+
+// Account records 0 to slot_count - 1; false when the file holds fewer.
+bool read_accounts(console::RecordFile& file, int slot_count, std::vector<records::AccountRecord>& accounts);
+
+// Whole journal records first to first + count - 1; the number read, -1 on
+// an error.
+long read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into);
+
+// Writes the rebuild's result: when entries moved, the journal is replaced
+// as a whole (its archive state still as it was); otherwise only links, and
+// the record after the kept entries, change in place while the header
+// still counts every old entry. The accounts follow, and the header with
+// its archive state cleared comes last. False when a read or write fails.
+bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts, const RebuildPlan& plan,
+                   const records::JournalFileHeader& header_before);
+
+}  // namespace fespo

@@ -1,0 +1,51 @@
+#include "rebuild/rebuild_frame.h"
+
+#include <cstring>
+#include <string>
+
+#include "console/screen.h"
+#include "records/company_record.h"
+#include "records/text_slot.h"
+#include "ui/box.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/screen_primitives.h"
+
+namespace fespo {
+
+namespace {
+
+// The program's build date and version.
+constexpr const char* kVersionLine = " 3-3-2022  version 007 ";
+
+}  // namespace
+
+void draw_rebuild_frame() {
+  const int attr = ui::colour(978);
+  ui::draw_box(ui::box_frame, 1, 4, ui::screen_width, ui::screen_height - 1, attr, ui::message(0));
+  const int length = static_cast<int>(std::strlen(kVersionLine));
+  ui::print_at(40 - length / 2, 24, attr, "%s", kVersionLine);
+}
+
+void show_counters(int account_count, int entry_count) {
+  ui::print_at(66, 24, ui::colour(978), " %5d %5d ", account_count, entry_count);
+}
+
+void show_account_totals_row(const records::AccountRecord& account, int slot) {
+  const std::string name(records::slot_text(account.account_name));
+  const std::string currency(records::currency_code(ui::company_record, account.currency_index));
+  console::set_foreground(ui::colour(1022));
+  console::print("%-7ld ", static_cast<long>(account.account_number));
+  console::set_foreground(ui::colour(1010));
+  console::print("%-42.42s ", name.c_str());
+  console::set_foreground(ui::colour(1022));
+  console::print("%-3s ", currency.c_str());
+  console::set_foreground(ui::colour(1023));
+  console::print("%16.2lf ", account.debit_total);
+  console::print("%16.2lf ", account.credit_total);
+  console::set_foreground(ui::colour(1011));
+  console::print("%5d", slot);
+  console::set_foreground(ui::colour(1010));
+}
+
+}  // namespace fespo

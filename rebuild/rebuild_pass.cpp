@@ -1,0 +1,252 @@
+#include "rebuild/rebuild_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "records/account_posting.h"
+
+namespace fespo {
+
+namespace {
+
+// How many records pass between two progress reports.
+constexpr long kProgressStep = 1L << 14;
+// Entries read at a time.
+constexpr long kChunk = 1L << 15;
+
+void report(const ProgressHandler& on_progress, long handled, bool last = false) {
+  if (on_progress && (last || handled % kProgressStep == 0)) on_progress(handled);
+}
+
+void clear_links(records::JournalRecord& entry) {
+  entry.prev_debit = entry.prev_credit = entry.next_debit = entry.next_credit = 0;
+}
+
+bool same_bytes(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+
+}  // namespace
+
+Links links_of(const records::JournalRecord& entry) {
+  return {entry.prev_debit, entry.prev_credit, entry.next_debit, entry.next_credit};
+}
+
+void set_links(records::JournalRecord& entry, const Links& links) {
+  entry.prev_debit = links[0];
+  entry.prev_credit = links[1];
+  entry.next_debit = links[2];
+  entry.next_credit = links[3];
+}
+
+AccountSlots::AccountSlots(const records::AccountIndex& index) {
+  const int end = std::min(index.account_slot_count, records::kAccountIndexCells);
+  slots_.reserve(static_cast<std::size_t>(std::max(end, 1)) * 2);
+  for (int slot = 1; slot < end; ++slot)
+    slots_.emplace(index.cells[static_cast<std::size_t>(slot)].account_number, slot);  // keeps the first
+}
+
+int AccountSlots::find(std::int32_t account_number) const {
+  const auto found = slots_.find(account_number);
+  return found == slots_.end() ? -1 : found->second;
+}
+
+bool has_amount(const records::JournalRecord& entry) {
+  return entry.amount != 0 || entry.debit_side_amount != 0 || entry.credit_side_amount != 0;
+}
+
+bool is_currency_suspect(const records::JournalRecord& entry) {
+  const bool debit = entry.entry_currency == entry.debit_currency && entry.debit_account != 0 &&
+                     entry.amount != entry.debit_side_amount;
+  const bool credit = entry.entry_currency == entry.credit_currency && entry.credit_account != 0 &&
+                      entry.amount != entry.credit_side_amount;
+  return debit || credit;
+}
+
+void clear_for_rebuild(records::AccountRecord& account, bool header_record) {
+  account.debit_total = account.credit_total = 0;
+  account.debit_total_cur = account.credit_total_cur = 0;
+  account.spare_numbers[0] = account.spare_numbers[1] = 0;
+  account.first_entry = account.last_entry = 0;
+  std::fill(std::begin(account.monthly_movement), std::end(account.monthly_movement), 0.0f);
+  if (!header_record) account.movement_count = 0;
+}
+
+std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_record,
+                               const records::JournalRecord& entry, int side, std::int32_t entry_number) {
+  if (side == 0) {
+    account.debit_total += entry.amount;
+    account.debit_total_cur += entry.debit_side_amount;
+  } else {
+    account.credit_total += entry.amount;
+    account.credit_total_cur += entry.credit_side_amount;
+  }
+  if (suspense_record && account.debit_total == account.credit_total) {
+    account.debit_total = account.credit_total = 0;
+    account.debit_total_cur = account.credit_total_cur = 0;
+  }
+  const std::int32_t previous_last = account.last_entry;
+  if (side == 0) {
+    account.last_debit_date = entry.entry_date;
+    records::add_month_movement(account.monthly_movement, entry.entry_date, entry.amount);
+  } else {
+    account.last_credit_date = entry.entry_date;
+    records::add_month_movement(account.monthly_movement, entry.entry_date, -entry.amount);
+  }
+  if (!suspense_record) records::count_movement(account.movement_count);
+  if (account.first_entry == 0) account.first_entry = entry_number;
+  account.last_entry = entry_number;
+  return previous_last;
+}
+
+void JournalImage::allocate(long size) {
+  file_size = size;
+  record_count = (size + records::kJournalRecordSize - 1) / records::kJournalRecordSize;
+  records = std::make_unique_for_overwrite<records::JournalRecord[]>(static_cast<std::size_t>(record_count));
+  if (record_count * records::kJournalRecordSize > size) (*this)[record_count - 1] = records::JournalRecord{};
+}
+
+records::JournalFileHeader JournalImage::header() const {
+  records::JournalFileHeader header{};
+  if (record_count > 0) std::memcpy(&header, &(*this)[0], sizeof header);
+  return header;
+}
+
+void JournalImage::set_header(const records::JournalFileHeader& header) {
+  if (record_count > 0) std::memcpy(&(*this)[0], &header, sizeof header);
+}
+
+EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_index, long entries_in_file,
+                        const EntryReader& read, const AccountSlots& slots, const SuspectEntryHandler& on_suspect,
+                        const ProgressHandler& on_progress, RebuildPlan& plan) {
+  plan = RebuildPlan{};
+  plan.old_last_index = last_index;
+  long handled = 0;
+
+  // Clearing, record 0 (the header) included.
+  const std::vector<records::AccountRecord> accounts_before = accounts;
+  for (std::size_t r = 0; r < accounts.size(); ++r) {
+    clear_for_rebuild(accounts[r], r == 0);
+    report(on_progress, ++handled);
+  }
+
+  // Checking and posting in one pass over the entries, the kept ones
+  // numbered j as the compaction will number them. The new links of entry j
+  // go to links[j]; the debit account of every kept entry is kept for the
+  // side rule of the links.
+  const std::size_t room = static_cast<std::size_t>(std::clamp<long>(entries_in_file, 0, last_index)) + 1;
+  std::vector<Links>& links = plan.links;
+  links.reserve(room);
+  links.push_back({});
+  plan.old_links.reserve(room);
+  plan.old_links.push_back({});
+  std::vector<std::int32_t> debit_account_of;
+  debit_account_of.reserve(room);
+  debit_account_of.push_back(0);
+  std::vector<records::JournalRecord> chunk(static_cast<std::size_t>(std::min<long>(kChunk, last_index)));
+  int first_dropped = 0;
+  records::JournalRecord first_dropped_entry{}, last_entry{};
+  std::int32_t j = 0;
+  for (long first = 1; first <= last_index; first += kChunk) {
+    const long wanted = std::min<long>(kChunk, last_index - first + 1);
+    const long got = read(first, wanted, chunk.data());
+    if (got < 0) return {EntryFault::read_error, static_cast<int>(first)};
+    for (long i = 0; i < wanted; ++i) {
+      const int s = static_cast<int>(first + i);
+      if (i >= got) return {EntryFault::unreadable, s};
+      const records::JournalRecord& entry = chunk[static_cast<std::size_t>(i)];
+      report(on_progress, ++handled);
+      if (s == last_index) last_entry = entry;
+      if (!has_amount(entry)) {
+        if (first_dropped == 0) {
+          first_dropped = s;
+          first_dropped_entry = entry;
+        }
+        continue;
+      }
+      if (entry.debit_account == entry.credit_account) return {EntryFault::equal_accounts, s, entry};
+      int debit_slot = 0, credit_slot = 0;
+      if (entry.debit_account != 0 && (debit_slot = slots.find(entry.debit_account)) < 0)
+        return {EntryFault::debit_account_missing, s, entry};
+      if (entry.credit_account != 0 && (credit_slot = slots.find(entry.credit_account)) < 0)
+        return {EntryFault::credit_account_missing, s, entry};
+      ++j;
+      if (on_suspect && is_currency_suspect(entry)) on_suspect(entry, j);
+
+      const std::int32_t p =
+          post_journal_side(accounts[static_cast<std::size_t>(debit_slot)], debit_slot == 0, entry, 0, j);
+      const std::int32_t q =
+          post_journal_side(accounts[static_cast<std::size_t>(credit_slot)], credit_slot == 0, entry, 1, j);
+      if (p > 0)
+        links[static_cast<std::size_t>(p)][debit_account_of[static_cast<std::size_t>(p)] == entry.debit_account ? 2 : 3] = j;
+      if (q > 0)
+        links[static_cast<std::size_t>(q)][debit_account_of[static_cast<std::size_t>(q)] == entry.credit_account ? 2 : 3] = j;
+      links.push_back({p, q, 0, 0});
+      debit_account_of.push_back(entry.debit_account);
+      if (first_dropped == 0) plan.old_links.push_back(links_of(entry));
+    }
+  }
+
+  plan.last_index = j;
+  plan.entries_moved = first_dropped != 0 && first_dropped <= j;
+  if (plan.entries_moved) plan.old_links.clear();
+  if (!plan.entries_moved && j < last_index) {
+    // Only dropped entries follow the kept ones: each is written to the
+    // place after them, where the last stays, with cleared links.
+    plan.after_kept = last_entry;
+    clear_links(plan.after_kept);
+    plan.after_kept_changes = !same_bytes(&plan.after_kept, &first_dropped_entry, sizeof first_dropped_entry);
+  }
+  report(on_progress, handled, true);
+
+  for (std::size_t r = 0; r < accounts.size(); ++r)
+    if (!same_bytes(&accounts[r], &accounts_before[r], sizeof accounts[r]))
+      plan.account_records.push_back(static_cast<int>(r));
+  return {};
+}
+
+records::JournalFileHeader rebuilt_header(const records::JournalFileHeader& header, const RebuildPlan& plan) {
+  records::JournalFileHeader rebuilt = header;
+  rebuilt.archive_state = records::ArchiveState::normal;
+  rebuilt.reserved_111 = 0;
+  rebuilt.last_index = plan.last_index;
+  return rebuilt;
+}
+
+void compact_journal(JournalImage& journal, const RebuildPlan& plan) {
+  // Each run of kept entries moves down to the write position in one
+  // piece; their links are all set afterwards.
+  const int last_index = plan.old_last_index;
+  int d = 1;
+  int s = 1;
+  while (s <= last_index) {
+    if (!has_amount(journal[s])) {
+      ++s;
+      continue;
+    }
+    int end = s;
+    while (end <= last_index && has_amount(journal[end])) ++end;
+    if (d != s) std::memmove(&journal[d], &journal[s], static_cast<std::size_t>(end - s) * sizeof journal[s]);
+    d += end - s;
+    s = end;
+  }
+  for (int e = 1; e <= plan.last_index; ++e) set_links(journal[e], plan.links[static_cast<std::size_t>(e)]);
+  if (plan.last_index < last_index && !has_amount(journal[last_index])) {
+    records::JournalRecord last = journal[last_index];
+    clear_links(last);
+    journal[plan.last_index + 1] = last;
+  }
+  journal.set_header(rebuilt_header(journal.header(), plan));
+}
+
+void link_entries(records::JournalRecord* chunk, long first, long count, const RebuildPlan& plan,
+                  std::vector<int>& changed) {
+  for (long i = 0; i < count; ++i) {
+    const long e = first + i;
+    const Links& links = plan.links[static_cast<std::size_t>(e)];
+    if (links_of(chunk[i]) == links) continue;
+    set_links(chunk[i], links);
+    changed.push_back(static_cast<int>(e));
+  }
+}
+
+}  // namespace fespo

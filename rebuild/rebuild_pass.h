@@ -1,0 +1,140 @@
+// The rebuild of totals and chains worked out in memory: the accounts
+// (records 0 to the last indexed account) are held whole, the journal is
+// read once in file order, every entry is checked and posted with the
+// arithmetic and in the order of the record-at-a-time rebuild, and nothing
+// is written until every entry has passed. What must change is handed back
+// so that each changed record is written once.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "records/account_index.h"
+#include "records/account_record.h"
+#include "records/journal_record.h"
+
+namespace fespo {
+
+// The account index as a map from account number to the lowest slot that
+// holds it: the slot the linear search of the index finds first.
+class AccountSlots {
+ public:
+  explicit AccountSlots(const records::AccountIndex& index);
+  // Slot 1 to account_slot_count - 1, or -1. Number 0 (the suspense
+  // account) is never found, as cell 0 is never searched.
+  int find(std::int32_t account_number) const;
+
+ private:
+  std::unordered_map<std::int32_t, int> slots_;
+};
+
+// At least one of amount, debit_side_amount and credit_side_amount is not 0:
+// the entry survives the compaction.
+bool has_amount(const records::JournalRecord& entry);
+
+// The entry's amount in its own currency disagrees with the side amount of
+// an account in that currency.
+bool is_currency_suspect(const records::JournalRecord& entry);
+
+// Clears what the rebuild recomputes: the four totals, the spare numbers,
+// the chain ends, the month figures and (not in the header, record 0, where
+// that word is account_count) the movement count. Last dates stay.
+void clear_for_rebuild(records::AccountRecord& account, bool header_record);
+
+// Adds side 0 (debit) or 1 (credit) of entry number entry_number to an
+// account record (the header record 0 when suspense_record) and returns the
+// account's last entry before it, 0 when it had none.
+std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_record,
+                               const records::JournalRecord& entry, int side, std::int32_t entry_number);
+
+// The four links of an entry: prev_debit, prev_credit, next_debit,
+// next_credit.
+using Links = std::array<std::int32_t, 4>;
+Links links_of(const records::JournalRecord& entry);
+void set_links(records::JournalRecord& entry, const Links& links);
+
+// Reads entries first to first + count - 1 into `into`; returns the number
+// of whole records read (fewer at the end of the file), -1 on an error.
+using EntryReader = std::function<long(long first, long count, records::JournalRecord* into)>;
+
+// The whole journal file as records: record 0 holds the header's bytes;
+// a torn last record is padded with zeros but keeps the file's size.
+struct JournalImage {
+  std::unique_ptr<records::JournalRecord[]> records;
+  long record_count = 0;  // records held, a torn last one included
+  long file_size = 0;
+
+  // Room for a file of size bytes, not yet read (only the padding of a
+  // torn last record is zeroed).
+  void allocate(long size);
+  records::JournalRecord& operator[](long index) { return records[static_cast<std::size_t>(index)]; }
+  const records::JournalRecord& operator[](long index) const { return records[static_cast<std::size_t>(index)]; }
+  records::JournalFileHeader header() const;
+  void set_header(const records::JournalFileHeader& header);
+};
+
+// Why the rebuild cannot run.
+enum class EntryFault { none, equal_accounts, debit_account_missing, credit_account_missing, unreadable, read_error };
+
+struct EntryCheck {
+  EntryFault fault = EntryFault::none;
+  int record = 0;  // the journal record of the entry that failed
+  records::JournalRecord entry{};  // that entry, when it could be read
+};
+
+// Called for an entry whose currency amounts look wrong, with the number it
+// will have after the compaction; the entry is posted unchanged.
+using SuspectEntryHandler = std::function<void(const records::JournalRecord& entry, int entry_number)>;
+// Called now and then with the number of records handled so far: the
+// account records cleared, the entries checked and posted, the entries
+// linked.
+using ProgressHandler = std::function<void(long handled)>;
+
+// The rebuild worked out: the accounts as they must be, and what the
+// journal needs.
+struct RebuildPlan {
+  int old_last_index = 0;
+  int last_index = 0;            // the new number of entries
+  bool entries_moved = false;    // a dropped entry lies before a kept one
+  std::vector<Links> links;      // the links of entries 1 to last_index (0 unused)
+  std::vector<Links> old_links;  // their links in the file (only when no entry moves)
+  // With dropped entries after the last kept one (and none before it): the
+  // record that ends up after the kept entries, and whether it differs
+  // from what the file holds there.
+  records::JournalRecord after_kept{};
+  bool after_kept_changes = false;
+  std::vector<int> account_records;  // changed account records, ascending (0 = the header)
+};
+
+// Clears the accounts in memory (records 0 to the last indexed account)
+// and reads entries 1 to last_index once, in file order: each is checked,
+// then posted to the accounts in memory with the number j it will have
+// after the compaction (entries without amounts are dropped), its links
+// and those of the entries before it worked out in plan.links. Nothing is
+// written; at the first entry that cannot be posted (equal accounts, an
+// account missing from the index, a record the file does not hold) it
+// returns that fault, and the accounts in memory must be thrown away.
+// entries_in_file (the records the file holds after its header) only sizes
+// the tables.
+EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_index, long entries_in_file,
+                        const EntryReader& read, const AccountSlots& slots, const SuspectEntryHandler& on_suspect,
+                        const ProgressHandler& on_progress, RebuildPlan& plan);
+
+// Entries moved: compacts the whole journal in memory as the record-at-a-
+// time rebuild leaves it (kept entries moved down with their new links, the
+// last dropped entry after them with cleared links when the journal ends
+// with dropped entries) and sets the header's last_index and archive state.
+void compact_journal(JournalImage& journal, const RebuildPlan& plan);
+
+// No entry moved: sets the new links in the records first to first +
+// count - 1 held in chunk and lists those that changed.
+void link_entries(records::JournalRecord* chunk, long first, long count, const RebuildPlan& plan,
+                  std::vector<int>& changed);
+
+// The header after the rebuild: last_index and bytes 110 and 111 cleared.
+records::JournalFileHeader rebuilt_header(const records::JournalFileHeader& header, const RebuildPlan& plan);
+
+}  // namespace fespo

@@ -1,0 +1,92 @@
+#include "rebuild/fespo_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace rebuild_tests {
+
+namespace {
+
+std::string shipped_texts() { return std::string(SUITE_SOURCE_DIR) + "/data/FESPO.ENG"; }
+
+}  // namespace
+
+std::string fespo_line(int n) {
+  std::ifstream in(shipped_texts());
+  std::string line;
+  for (int i = 0; i <= n; ++i)
+    if (!std::getline(in, line)) return "";
+  return line;
+}
+
+void install_fespo_texts(const test_support::TempDir& dir) {
+  std::filesystem::copy_file(shipped_texts(), dir.file("FESPO.ENG"),
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+test_support::ProgramResult run_fespo(const test_support::TempDir& dir, const std::string& keys, bool attributes) {
+  test_support::ProgramRun run;
+  run.program = "fespo";
+  run.arguments = {"C:", "001", "ENG"};
+  run.directory = dir.path();
+  run.keys = keys;
+  run.attributes = attributes;
+  run.snapshot_on_pause = true;
+  return test_support::run_program(run);
+}
+
+namespace {
+
+// A whole file in one read (the journals of these tests run to megabytes).
+test_support::Bytes whole_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  test_support::Bytes bytes(static_cast<std::size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+}  // namespace
+
+CompanyBytes read_company_bytes(const std::string& directory) {
+  return {whole_file(directory + "/MASDAT.001"), whole_file(directory + "/VOSKNA.001")};
+}
+
+void copy_company(const std::string& from, const std::string& to) {
+  for (const char* stem : {"DITTA.", "MASDAT.", "VOSKNA.", "TASSE."})
+    std::filesystem::copy_file(from + "/" + stem + "001", to + "/" + stem + "001",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace rebuild_tests
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace rebuild_tests {
+
+int start_fespo(const test_support::TempDir& dir, const std::string& keys) {
+  const std::string key_file = dir.file("keys.txt");
+  test_support::write_file(key_file, keys);
+  const std::string program = test_support::built_program("fespo");
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (chdir(dir.path().c_str()) != 0) _exit(126);
+  const int null_fd = open("/dev/null", O_WRONLY);
+  if (null_fd >= 0) {
+    dup2(null_fd, 1);
+    dup2(null_fd, 2);
+  }
+  setenv("TAVIRO_KEYS", key_file.c_str(), 1);
+  setenv("TAVIRO_SCREEN", "screen.txt", 1);
+  setenv("TAVIRO_TODAY", "2024-02-01", 1);
+  setenv("TAVIRO_NOW", "10:00:00", 1);
+  execl(program.c_str(), program.c_str(), "C:", "001", "ENG", static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+}  // namespace rebuild_tests
