@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/operations_password.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/account_panel.h"
@@ -34,23 +35,14 @@ constexpr int kPasswordPromptLine = 41;
 constexpr int kFileFailedLine = 210;
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 
-// The whole edit buffer blanked, so that no later field can bring a secret
-// back (a field with flags 0 recalls the buffer on Enter).
-void wipe_edit_buffer() { std::fill_n(ui::edit_buffer, ui::kEditBufferSize, '\0'); }
-
 bool password_accepted() {
   show_status_text(kPasswordPromptLine);
-  wipe_edit_buffer();
-  const int k = ui::edit_secret_field(0, 2, ui::screen_height - 7, kPasswordMask);
-  const bool accepted =
-      k != ui::key::esc &&
-      std::string_view(ui::edit_buffer) == records::slot_text(ui::company_record.operations_password);
-  wipe_edit_buffer();
-  if (k == ui::key::esc) return false;
+  const app::PasswordAnswer answer = app::ask_operations_password(2, ui::screen_height - 7, kPasswordMask);
+  if (answer.key == ui::key::esc) return false;
   console::set_attribute(ui::colour(978));
   clear_bottom_panel(0);
   console::set_attribute(ui::colour(1010));
-  return accepted;
+  return answer.matches;
 }
 
 // The slot of an entry's account: 0 for an empty side, -1 when missing.
