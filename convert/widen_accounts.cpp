@@ -1,18 +1,15 @@
 #include "convert/widen_accounts.h"
 
-#include <cstring>
 #include <set>
 #include <string>
 
+#include "app/operations_password.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
 #include "records/record_file.h"
-#include "records/text_slot.h"
-#include "ui/edit_field.h"
 #include "ui/globals.h"
-#include "ui/keys.h"
 #include "ui/screen_primitives.h"
 
 namespace convert {
@@ -23,16 +20,11 @@ constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
 constexpr int kPasswordWidth = 31;
 
 // Asks for the operations password at (2, 23); true when the text typed is
-// the company's password exactly. The typed text leaves edit_buffer at once.
+// the company's password exactly.
 bool password_given() {
   console::set_attribute(0x02);
   convert_status_line(line::operations_password);
-  ui::set_edit_buffer("");
-  const int key = ui::edit_secret_field(0, 2, 23, kPasswordMask);
-  const bool given = key != ui::key::esc &&
-                     std::string_view(ui::edit_buffer) == records::slot_text(ui::company_record.operations_password);
-  std::memset(ui::edit_buffer, 0, ui::kEditBufferSize);
-  return given;
+  return app::ask_operations_password(2, 23, kPasswordMask).matches;
 }
 
 // Widens the accounts file; false when a record could not be written.
