@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
-#include "console/files.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
-#include "convert/exchange_file.h"
+#include "convert/exchange_dialog.h"
 #include "convert/exchange_fields.h"
 #include "convert/exchange_lines.h"
 #include "records/packed_date.h"
@@ -23,14 +23,13 @@ namespace convert {
 
 namespace {
 
-constexpr const char* kFileNameMask = "<<<<<<<<<<<<";
 constexpr const char* kTextMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
 
 // The exchange file being written; a line that cannot be written stops
 // the writing, and the failure is reported when the file is closed.
 class ExchangeWriter {
  public:
-  explicit ExchangeWriter(std::FILE* file) : file_(file) {}
+  explicit ExchangeWriter(ExchangeFile file) : file_(std::move(file)) {}
 
   void write(const std::string& line) {
     if (ok_ && std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size()) ok_ = false;
@@ -167,20 +166,9 @@ bool matches_prefix(long account_number, std::string_view prefix) {
 
 void export_text() {
   ConvertProgram& p = program();
-  convert_status_line(line::file_name);
-  // Esc leaves the export before any file is made.
-  if (edit_empty_field(0, 2, 20, kFileNameMask) == ui::key::esc) return;
-  const auto path = exchange_file_path(ui::edit_buffer);
-  if (path && is_company_data_file(*path)) {
-    show_convert_message(line::company_data_file);
-    return;
-  }
-  std::FILE* file = path ? console::open_file(*path, "w+") : nullptr;
-  if (!file) {
-    show_convert_message(line::cannot_open_file);
-    return;
-  }
-  ExchangeWriter writer(file);
+  ExchangeFile file = open_exchange_file("w+");
+  if (!file) return;
+  ExchangeWriter writer(std::move(file));
   long skipped = 0;
 
   convert_status_line(line::export_company_lines);

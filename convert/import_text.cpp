@@ -6,22 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "console/files.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
-#include "convert/exchange_file.h"
+#include "convert/exchange_dialog.h"
 #include "convert/exchange_lines.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
-#include "ui/keys.h"
 
 namespace convert {
 
 namespace {
 
-constexpr const char* kFileNameMask = "<<<<<<<<<<<<";
 constexpr std::uint8_t kImportedState = static_cast<std::uint8_t>(records::ArchiveState::imported);
 // The accounts header counts its records in 16 bits.
 constexpr long kMaxAccounts = std::numeric_limits<std::int16_t>::max();
@@ -189,20 +186,8 @@ void import_text() {
   ConvertProgram& p = program();
   convert_status_line(line::import_mode);
   const bool overwrite = read_answer_key() == 'N';
-  convert_status_line(line::file_name);
-  // Esc leaves the import before anything is read or changed.
-  if (edit_empty_field(0, 2, 20, kFileNameMask) == ui::key::esc) return;
-  const auto path = exchange_file_path(ui::edit_buffer);
-  // The company's own files are written by the import: never read from them.
-  if (path && is_company_data_file(*path)) {
-    show_convert_message(line::company_data_file);
-    return;
-  }
-  const ExchangeFile file(path ? console::open_file(*path, "r") : nullptr);
-  if (!file.get()) {
-    show_convert_message(line::cannot_open_file);
-    return;
-  }
+  const ExchangeFile file = open_exchange_file("r");
+  if (!file) return;
 
   LineCounts counts;
   if (!check_exchange_file(file.get(), counts)) return;
