@@ -167,6 +167,20 @@ TEST(Export, NamesItCannotOrMustNotWrite) {
   EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
 }
 
+TEST(Export, AFileThatCannotBeWrittenWholeIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  const DataDir dir(export_company());
+  ExportKeys k;
+  k.file = "/dev/full";
+  const auto result = run_convert(dir.path(), export_keys(k) + "\"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+  const std::string message = convert_line(64);
+  bool shown = false;
+  for (const auto& s : parse_snapshots(result.screens))
+    shown |= s.reason == "pause" && s.text(25, 41, 40 + static_cast<int>(message.size())) == message;
+  EXPECT_TRUE(shown);
+}
+
 TEST(Export, ToAnotherDrive) {
   const DataDir dir(export_company());
   test_support::TempDir floppy;
