@@ -7,6 +7,7 @@ namespace voridi {
 // Message lines this program adds for failures its operations report.
 constexpr int kWriteFailedLine = 137;       // an account record could not be written
 constexpr int kVatTableNotSavedLine = 138;  // the VAT table could not be written
+constexpr int kCompanyNotWrittenLine = 139;  // the company record could not be written
 
 // Row 4 in colour 981: the column titles of the account rows.
 void draw_account_column_titles();

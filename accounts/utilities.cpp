@@ -8,6 +8,7 @@
 #include "accounts/shared/account_frame.h"
 #include "accounts/shared/info_boxes.h"
 #include "accounts/voridi_state.h"
+#include "app/operations_password.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
@@ -32,15 +33,11 @@ constexpr int kMaxAccountCount = 2499;
 
 // The confirmation word, typed without being shown, against the company's
 // operations password. The field holds 10 characters, or 31 when the
-// password is longer. The typed word is wiped from the edit buffer.
-bool confirmed(int& ending_key) {
-  const std::string password = records::slot_string(ui::company_record.operations_password);
-  const char* mask = password.size() > 10 ? "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<" : "<<<<<<<<<<";
-  ui::set_edit_buffer("");
-  ending_key = ui::edit_secret_field(0, 1, ui::screen_height - 3, mask);
-  const bool same = ending_key != ui::key::esc && password == ui::edit_buffer;
-  std::memset(ui::edit_buffer, 0, ui::kEditBufferSize);
-  return same;
+// password is longer, so that such a password can be typed at all.
+bool confirmed() {
+  const std::size_t length = records::slot_text(ui::company_record.operations_password).size();
+  const char* mask = length > 10 ? "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<" : "<<<<<<<<<<";
+  return app::ask_operations_password(1, ui::screen_height - 3, mask).matches;
 }
 
 }  // namespace
@@ -49,8 +46,7 @@ void zero_account_totals() {
   accounts::clear_status_band();
   ui::status_line(39);
   console::set_attribute(ui::colour(1010));
-  int key = 0;
-  const bool same = confirmed(key);
+  const bool same = confirmed();
   accounts::clear_status_band();
   console::set_attribute(ui::colour(978));
   if (!same) return;
@@ -73,8 +69,7 @@ void set_account_count() {
   console::set_attribute(ui::colour(1010));
   accounts::clear_status_band();
   ui::status_line(37);
-  int key = 0;
-  const bool same = confirmed(key);
+  const bool same = confirmed();
   console::set_attribute(ui::colour(996));
   accounts::clear_status_band();
   if (!same) return;
