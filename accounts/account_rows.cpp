@@ -21,29 +21,28 @@ std::string currency_text(int index) { return std::string(records::currency_code
 
 void amount_column(double value) { console::print("%14s ", app::format_amount("%14.2lf", value)); }
 
+// The number, the category code and the name, each in its colour.
+void number_category_name(const records::AccountRecord& a, const char* name_format) {
+  foreground(1023);
+  console::print("%-7ld ", static_cast<long>(a.account_number));
+  foreground(1011);
+  console::print("%-2d ", a.category_code);
+  foreground(1018);
+  console::print(name_format, records::slot_string(a.account_name).c_str());
+}
+
 }  // namespace
 
 void show_account_row(int slot) {
   const records::AccountRecord& a = voridi.account_buffer;
   const int w = ui::screen_width;
-  const std::string name = records::slot_string(a.account_name);
   const int digits = number_digits(a.account_number);
   if (digits < 4) {
     console::set_attribute(ui::colour(digits == 1 ? 985 : 986));
-    foreground(1023);
-    console::print("%-7ld ", static_cast<long>(a.account_number));
-    foreground(1011);
-    console::print("%-2d ", a.category_code);
-    foreground(1018);
-    console::print("%-62s ", name.c_str());
+    number_category_name(a, "%-62s ");
     ui::put_spaces(w - 78);
   } else if (voridi.detailed_layout) {
-    foreground(1023);
-    console::print("%-7ld ", static_cast<long>(a.account_number));
-    foreground(1011);
-    console::print("%-2d ", a.category_code);
-    foreground(1018);
-    console::print("%-31.31s ", name.c_str());
+    number_category_name(a, "%-31.31s ");
     foreground(1011);
     console::print("%2d %2d %1d ", a.third_code, a.second_code, a.default_vat_code);
     foreground(1022);
@@ -60,12 +59,7 @@ void show_account_row(int slot) {
       amount_column(a.credit_total);
     }
   } else {
-    foreground(1023);
-    console::print("%-7ld ", static_cast<long>(a.account_number));
-    foreground(1011);
-    console::print("%-2d ", a.category_code);
-    foreground(1018);
-    console::print("%-31.31s ", name.c_str());
+    number_category_name(a, "%-31.31s ");
     foreground(1022);
     ui::put_spaces(7);
     console::print("%-3s ", currency_text(a.currency_index).c_str());
