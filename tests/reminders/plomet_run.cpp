@@ -91,6 +91,7 @@ test_support::ProgramResult run_plomet(const test_support::TempDir& dir, const s
   run.directory = dir.path();
   run.keys = keys;
   run.attributes = attributes;
+  run.snapshot_on_bell = true;
   return test_support::run_program(run);
 }
 

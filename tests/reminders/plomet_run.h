@@ -39,7 +39,8 @@ void write_info_file(const std::string& path, const std::vector<std::string>& te
 void install(const test_support::TempDir& dir, const test_support::CompanyFixture& company,
              const std::vector<plomet::AddressRecord>& addresses, const std::vector<std::string>& infos);
 
-// Runs plomet C: 001 ENG in dir with the key script.
+// Runs plomet C: 001 ENG in dir with the key script; a snapshot is taken
+// at every bell (the program's messages do not pause).
 test_support::ProgramResult run_plomet(const test_support::TempDir& dir, const std::string& keys,
                                        bool attributes = false);
 
