@@ -1,6 +1,5 @@
 #include "reminders/reminder_run.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,6 +12,7 @@
 #include "records/company_record.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
+#include "reminders/dialog_keys.h"
 #include "reminders/plomet_program.h"
 #include "reminders/posting_rows.h"
 #include "reminders/reminder_frame.h"
@@ -33,10 +33,6 @@ namespace {
 constexpr int kHomePageEntries = 14;
 constexpr int kCurrencyPageEntries = 7;
 
-bool goes_back(int key) { return key == ui::key::up || key == ui::key::left; }
-
-int upper_key(int key) { return key > 0 && key < 256 ? std::toupper(key) : key; }
-
 // The dialog; false when it was left with Esc (or Up, Left at the view).
 bool run_dialog(ReminderRun& run) {
   enum class Step { view, from_date, to_date, payee, filter };
@@ -51,8 +47,7 @@ bool run_dialog(ReminderRun& run) {
         const int key = ui::read_key();
         if (key == ui::key::esc || goes_back(key)) return false;
         ui::status_line(-1);
-        const unsigned char view_letter = static_cast<unsigned char>(ui::message(34)[0]);
-        run.currency_view = view_letter != 0 && upper_key(key) == view_letter;
+        run.currency_view = key_is_first_letter_of(key, 34);
         step = Step::from_date;
         break;
       }

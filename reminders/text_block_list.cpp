@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
+#include "reminders/dialog_keys.h"
 #include "reminders/plomet_program.h"
 #include "reminders/reminder_frame.h"
 #include "reminders/text_blocks.h"
@@ -27,8 +27,6 @@ constexpr int kRowsAfterTitle = 3;
 constexpr int kBlockRuleLength = 75;
 constexpr int kPageRuleLength = 80;
 constexpr int kScreenBlocksPerPage = 3;
-
-bool goes_back(int key) { return key == ui::key::up || key == ui::key::left; }
 
 enum class Field { output, first, last, done };
 
@@ -56,11 +54,9 @@ bool ask_list(bool& on_screen, int& first, int& last) {
     switch (field) {
       case Field::output: {
         ui::status_line(66);
-        int key = ui::read_key();
+        const int key = ui::read_key();
         if (key == ui::key::esc) return false;
-        if (key > 0 && key < 256) key = std::toupper(key);
-        const unsigned char screen_letter = static_cast<unsigned char>(ui::message(34)[0]);
-        on_screen = screen_letter != 0 && key == screen_letter;
+        on_screen = key_is_first_letter_of(key, 34);
         field = Field::first;
         break;
       }

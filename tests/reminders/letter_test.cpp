@@ -17,6 +17,7 @@
 
 namespace {
 
+using reminders_tests::add_customer;
 using reminders_tests::make_address;
 using reminders_tests::plomet_line;
 using reminders_tests::set_slip_field;
@@ -70,13 +71,9 @@ int rows_of(const std::string& text) { return static_cast<int>(std::count(text.b
 
 TEST(ReminderLetters, FullLetterWithLetterheadLayoutsBlocksAndPaymentSlip) {
   CompanyFixture company = letter_company(0x1F);
-  auto& rossi = company.add_account(1200, "Customer Rossi");
-  rossi.debit_total = 1334.5;
-  rossi.credit_total = 100;
-  auto& bianchi = company.add_account(1300, "Customer Bianchi");
-  bianchi.debit_total = 80;
-  auto& nobody = company.add_account(1350, "Customer without address");
-  nobody.debit_total = 10;
+  add_customer(company, 1200, 1334.5, 100, "Customer Rossi");
+  add_customer(company, 1300, 80, 0, "Customer Bianchi");
+  add_customer(company, 1350, 10, 0, "Customer without address");
   company.add_account(3000, "Sales");
   company.add_account(5000, "Bank");
   auto& invoice = company.add_entry(records::pack_date(3, 1, 2024), 1200, 3000, 1234.5, "Invoice 2024-001 services rend.");
@@ -105,20 +102,14 @@ TEST(ReminderLetters, FullLetterWithLetterheadLayoutsBlocksAndPaymentSlip) {
   EXPECT_EQ(rows_of(letters[0]), 96) << "72 rows and the 24 of the slip";
   EXPECT_NE(letters[0].find("       1234  50" + std::string(9, ' ') + "       1234  50\n"), std::string::npos)
       << "the open amount of the entries shown on both parts";
-  // The account without an address gets message line 42 (with a bell).
-  bool seen = false;
-  for (const auto& s : parse_snapshots(result.screens))
-    if (s.reason == "bell" && s.text(25, 41, 40 + static_cast<int>(plomet_line(42).size())) == plomet_line(42))
-      seen = true;
-  EXPECT_TRUE(seen);
+  EXPECT_EQ(reminders_tests::messages_shown(result, 42), 1) << "the account without an address";
 }
 
 TEST(ReminderLetters, PageBreakCarriesTheTotalsAndRepeatsTheHead) {
   CompanyFixture company = letter_company(0x13);  // letterhead, ruled lines, slip without payee
   records::set_slot_text(company.company.note_line, "");
   records::set_slot_text(company.company.print_note, "");
-  auto& customer = company.add_account(1200, "Customer Long");
-  customer.debit_total = 1234.5;
+  add_customer(company, 1200, 1234.5, 0, "Customer Long");
   company.add_account(3000, "Sales");
   for (int i = 1; i <= 29; ++i)
     company.add_entry(records::pack_date(i, 1, 2024), 1200, 3000, 40.0, "Invoice").document_number = i;
@@ -145,10 +136,8 @@ TEST(ReminderLetters, PageBreakCarriesTheTotalsAndRepeatsTheHead) {
 
 TEST(ReminderLetters, PlainLettersWithoutOptionsAndOtherLayouts) {
   CompanyFixture company = letter_company(0);
-  auto& first = company.add_account(1200, "Customer One");
-  first.debit_total = 50;
-  auto& second = company.add_account(1300, "Customer Two");
-  second.debit_total = 20;
+  add_customer(company, 1200, 50, 0, "Customer One");
+  add_customer(company, 1300, 20, 0, "Customer Two");
   company.add_account(3000, "Sales");
   company.add_entry(records::pack_date(3, 1, 2024), 1200, 3000, 50.0, "Invoice one").document_number = 1;
   company.add_entry(records::pack_date(4, 1, 2024), 1300, 3000, 20.0, "Invoice two").entry_mark = records::entry_settled;
@@ -174,12 +163,8 @@ TEST(ReminderLetters, CurrencyViewPrintsSideAmountsAndNoSlipForAForeignAccount) 
   CompanyFixture company = letter_company(0x15);  // letterhead, payee, slip
   records::set_currency(company.company, 1, "USD", 1.1);
   records::set_currency(company.company, 2, "JPY", 150);
-  auto& yen = company.add_account(1200, "Customer Tanaka");
-  yen.debit_total = 300;
-  yen.currency_index = 2;
-  auto& dollar = company.add_account(1300, "Customer Smith");
-  dollar.debit_total = 100;
-  dollar.currency_index = 1;
+  add_customer(company, 1200, 300, 0, "Customer Tanaka").currency_index = 2;
+  add_customer(company, 1300, 100, 0, "Customer Smith").currency_index = 1;
   company.add_account(3000, "Sales");
   auto& a = company.add_entry(records::pack_date(3, 1, 2024), 1200, 3000, 300.0, "Invoice JP");
   a.debit_side_amount = 45000;
@@ -211,8 +196,7 @@ TEST(ReminderLetters, CurrencyViewPrintsSideAmountsAndNoSlipForAForeignAccount) 
 TEST(ReminderLetters, APrinterThatCannotBeOpenedStopsTheRun) {
   CompanyFixture company = letter_company(0);
   records::set_slot_text(company.company.printer_device_1, "missing-folder/lpt1");
-  auto& customer = company.add_account(1200, "Customer");
-  customer.debit_total = 10;
+  add_customer(company, 1200, 10);
   TempDir dir;
   reminders_tests::install(dir, company, {make_address(1200, {"A"})}, {""});
   const auto result = reminders_tests::run_plomet(dir, print_keys());
@@ -220,7 +204,7 @@ TEST(ReminderLetters, APrinterThatCannotBeOpenedStopsTheRun) {
   const auto shots = parse_snapshots(result.screens);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].reason, "bell");
-  EXPECT_EQ(shots[0].text(25, 41, 40 + static_cast<int>(plomet_line(61).size())), plomet_line(61));
+  EXPECT_EQ(reminders_tests::messages_shown(result, 61), 1);
   EXPECT_EQ(shots[0].text(23, 2, 5), "    ") << "no account was taken";
 }
 

@@ -95,6 +95,33 @@ test_support::ProgramResult run_plomet(const test_support::TempDir& dir, const s
   return test_support::run_program(run);
 }
 
+records::AccountRecord& add_customer(test_support::CompanyFixture& company, std::int32_t number, double debit,
+                                     double credit, const std::string& name) {
+  auto& account = company.add_account(number, name);
+  account.debit_total = debit;
+  account.credit_total = credit;
+  return account;
+}
+
+std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result) {
+  std::vector<test_support::Snapshot> shots;
+  for (auto& s : test_support::parse_snapshots(result.screens))
+    if (s.reason == "screen") shots.push_back(s);
+  return shots;
+}
+
+std::string prompt_text(const test_support::Snapshot& s, int n) {
+  return s.text(25, 1, static_cast<int>(plomet_line(n).size()));
+}
+
+int messages_shown(const test_support::ProgramResult& result, int n) {
+  const std::string text = plomet_line(n);
+  int count = 0;
+  for (const auto& s : test_support::parse_snapshots(result.screens))
+    if (s.reason == "bell" && s.text(25, 41, 40 + static_cast<int>(text.size())) == text) ++count;
+  return count;
+}
+
 int colour(const test_support::CompanyFixture& company, int k) {
   return reinterpret_cast<const unsigned char*>(&company.company)[k];
 }

@@ -44,6 +44,20 @@ void install(const test_support::TempDir& dir, const test_support::CompanyFixtur
 test_support::ProgramResult run_plomet(const test_support::TempDir& dir, const std::string& keys,
                                        bool attributes = false);
 
+// Adds an account with its debit and credit totals.
+records::AccountRecord& add_customer(test_support::CompanyFixture& company, std::int32_t number, double debit,
+                                     double credit = 0, const std::string& name = "Customer");
+
+// The snapshots taken by <Screen> (not those of the bells).
+std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result);
+
+// Row 25 of a snapshot over the length of message line n, to compare with
+// plomet_line(n): the prompt that status_line shows.
+std::string prompt_text(const test_support::Snapshot& s, int n);
+
+// How many bell snapshots show message line n at (41, 25).
+int messages_shown(const test_support::ProgramResult& result, int n);
+
 // The colour k of a company record.
 int colour(const test_support::CompanyFixture& company, int k);
 

@@ -12,6 +12,7 @@
 
 namespace {
 
+using reminders_tests::add_customer;
 using reminders_tests::make_address;
 using reminders_tests::plomet_line;
 using test_support::CompanyFixture;
@@ -39,22 +40,12 @@ std::vector<int> listed_entries(const Snapshot& s, int from = 6) {
   return entries;
 }
 
-std::vector<Snapshot> screens_of(const test_support::ProgramResult& result) {
-  std::vector<Snapshot> shots;
-  for (auto& s : parse_snapshots(result.screens))
-    if (s.reason == "screen") shots.push_back(s);
-  return shots;
-}
-
 // Customer 1200 with five entries (the second settled), a customer 1300
 // with one, and the counter accounts.
 CompanyFixture two_customers() {
   CompanyFixture company;
-  auto& rossi = company.add_account(1200, "Customer Rossi");
-  rossi.debit_total = 700;
-  rossi.credit_total = 100;
-  auto& bianchi = company.add_account(1300, "Customer Bianchi");
-  bianchi.debit_total = 50;
+  add_customer(company, 1200, 700, 100, "Customer Rossi");
+  add_customer(company, 1300, 50, 0, "Customer Bianchi");
   company.add_account(3000, "Sales");
   company.add_account(5000, "Bank");
   company.add_entry(records::pack_date(3, 1, 2024), 1200, 3000, 100.0, "Invoice 1").document_number = 11;
@@ -89,11 +80,11 @@ TEST(ReminderRunScreen, DatesChooseTheUnsettledEntriesOfTheChain) {
     install(dir, two_customers());
     const auto result = reminders_tests::run_plomet(dir, "\"1\" <Enter> " + c.from + c.to + "<Enter> <Screen> <Esc> \"0\"");
     ASSERT_EQ(result.exit_status, 0) << c.what;
-    const auto shots = screens_of(result);
+    const auto shots = reminders_tests::screen_snapshots(result);
     ASSERT_EQ(shots.size(), 1u) << c.what;
     EXPECT_EQ(listed_entries(shots[0]), c.entries) << c.what;
     EXPECT_EQ(shots[0].text(23, 2, 9), "1200    ") << c.what;
-    EXPECT_EQ(shots[0].text(25, 1, static_cast<int>(plomet_line(17).size())), plomet_line(17)) << c.what;
+    EXPECT_EQ(reminders_tests::prompt_text(shots[0], 17), plomet_line(17)) << c.what;
   }
 }
 
@@ -103,7 +94,7 @@ TEST(ReminderRunScreen, RowsShowEachPartInItsColourAndTheTotals) {
   install(dir, company);
   const auto result = reminders_tests::run_plomet(dir, kOpenDialog + "<Screen> <Esc> \"0\"", true);
   ASSERT_EQ(result.exit_status, 0);
-  const auto shots = screens_of(result);
+  const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 1u);
   const Snapshot& s = shots[0];
   // Column titles on row 5 in colour 987.
@@ -136,20 +127,15 @@ TEST(ReminderRunScreen, RowsShowEachPartInItsColourAndTheTotals) {
 
 TEST(ReminderRunScreen, AccountsAreTakenByBalanceAndNumberPrefix) {
   CompanyFixture company;
-  const auto with_totals = [&company](std::int32_t number, double debit, double credit) {
-    auto& a = company.add_account(number, "Customer");
-    a.debit_total = debit;
-    a.credit_total = credit;
-  };
-  with_totals(12, 10, 0);
-  with_totals(120, 10, 0);
-  with_totals(1234, 10, 0);
-  with_totals(2120, 10, 0);
-  with_totals(1300, 100.01, 100.00);  // exactly 0.01: not reminded
-  with_totals(1301, 100.02, 100.00);
-  with_totals(1302, 1000000.01, 1000000.00);
-  with_totals(1303, 5, 5);
-  with_totals(1304, 5, 20);
+  add_customer(company, 12, 10, 0);
+  add_customer(company, 120, 10, 0);
+  add_customer(company, 1234, 10, 0);
+  add_customer(company, 2120, 10, 0);
+  add_customer(company, 1300, 100.01, 100.00);  // exactly 0.01: not reminded
+  add_customer(company, 1301, 100.02, 100.00);
+  add_customer(company, 1302, 1000000.01, 1000000.00);
+  add_customer(company, 1303, 5, 5);
+  add_customer(company, 1304, 5, 20);
   struct Case {
     const char* filter;
     std::vector<std::string> accounts;
@@ -167,14 +153,14 @@ TEST(ReminderRunScreen, AccountsAreTakenByBalanceAndNumberPrefix) {
     keys += "<Screen> \"0\"";
     const auto result = reminders_tests::run_plomet(dir, keys);
     ASSERT_EQ(result.exit_status, 0) << c.filter;
-    const auto shots = screens_of(result);
+    const auto shots = reminders_tests::screen_snapshots(result);
     ASSERT_EQ(shots.size(), c.accounts.size() + 1) << c.filter;
     for (std::size_t i = 0; i < c.accounts.size(); ++i) {
       const std::string shown = shots[i].text(23, 2, 8);
       EXPECT_EQ(shown.substr(0, shown.find(' ')), c.accounts[i]) << c.filter;
       EXPECT_TRUE(listed_entries(shots[i]).empty()) << "no entries";
     }
-    EXPECT_EQ(shots.back().text(25, 1, static_cast<int>(plomet_line(13).size())), plomet_line(13))
+    EXPECT_EQ(reminders_tests::prompt_text(shots.back(), 13), plomet_line(13))
         << c.filter << ": back at the menu after the last account";
   }
 }
@@ -183,9 +169,7 @@ TEST(ReminderRunScreen, CurrencyViewTakesTwoRowsAnEntryAndSevenEntriesAPage) {
   CompanyFixture company;
   records::set_currency(company.company, 1, "USD", 1.1);
   records::set_currency(company.company, 2, "JPY", 150);
-  auto& customer = company.add_account(1200, "Customer Tanaka");
-  customer.debit_total = 800;
-  customer.currency_index = 2;
+  add_customer(company, 1200, 800, 0, "Customer Tanaka").currency_index = 2;
   company.add_account(3000, "Sales");
   for (int i = 1; i <= 8; ++i) {
     auto& e = company.add_entry(records::pack_date(i, 1, 2024), 1200, 3000, 100.0, "Invoice");
@@ -205,7 +189,7 @@ TEST(ReminderRunScreen, CurrencyViewTakesTwoRowsAnEntryAndSevenEntriesAPage) {
   const auto result = reminders_tests::run_plomet(
       dir, "\"1\" \"s\" <Enter> <Enter> <Enter> <Screen> <Enter> <Screen> <Enter> <Screen> \"0\"");
   ASSERT_EQ(result.exit_status, 0);
-  const auto shots = screens_of(result);
+  const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 3u);
   // First page: seven entries of two rows each.
   EXPECT_EQ(shots[0].text(6, 75, 79), "    1");
@@ -226,10 +210,8 @@ TEST(ReminderRunScreen, CurrencyViewTakesTwoRowsAnEntryAndSevenEntriesAPage) {
 
 TEST(ReminderRunScreen, HomeViewPagesHoldFourteenEntriesAndEscAtAPauseEndsTheRun) {
   CompanyFixture company;
-  auto& first = company.add_account(1200, "Customer");
-  first.debit_total = 150;
-  auto& second = company.add_account(1300, "Customer");
-  second.debit_total = 10;
+  add_customer(company, 1200, 150);
+  add_customer(company, 1300, 10);
   company.add_account(3000, "Sales");
   for (int i = 1; i <= 15; ++i) company.add_entry(records::pack_date(i, 1, 2024), 1200, 3000, 10.0, "Invoice");
   company.link_chains();
@@ -237,28 +219,25 @@ TEST(ReminderRunScreen, HomeViewPagesHoldFourteenEntriesAndEscAtAPauseEndsTheRun
   reminders_tests::install(dir, company, {}, {""});
   const auto result = reminders_tests::run_plomet(dir, kOpenDialog + "<Screen> <Enter> <Screen> <Esc> <Screen> \"0\"");
   ASSERT_EQ(result.exit_status, 0);
-  const auto shots = screens_of(result);
+  const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 3u);
   std::vector<int> first_page;
   for (int i = 1; i <= 14; ++i) first_page.push_back(i);
   EXPECT_EQ(listed_entries(shots[0]), first_page);
-  EXPECT_EQ(shots[0].text(25, 1, static_cast<int>(plomet_line(17).size())), plomet_line(17));
+  EXPECT_EQ(reminders_tests::prompt_text(shots[0], 17), plomet_line(17));
   EXPECT_EQ(listed_entries(shots[1]), std::vector<int>{15});
   EXPECT_EQ(shots[1].text(7, 75, 79), "   15") << "the second page starts on row 7";
   EXPECT_EQ(shots[1].text(22, 27, 79), "         150.00          150.00            0.00    15");
   // Esc at the account's last pause: account 1300 is never shown.
   EXPECT_EQ(shots[2].text(23, 2, 5), "1200");
-  EXPECT_EQ(shots[2].text(25, 1, static_cast<int>(plomet_line(13).size())), plomet_line(13));
+  EXPECT_EQ(reminders_tests::prompt_text(shots[2], 13), plomet_line(13));
 }
 
 TEST(ReminderRunScreen, ABrokenChainEndsTheAccountsListWithABellAndTheRunGoesOn) {
   CompanyFixture company;
-  auto& broken = company.add_account(1200, "Customer");
-  broken.debit_total = 30;
-  auto& looping = company.add_account(1300, "Customer");
-  looping.debit_total = 30;
-  auto& sound = company.add_account(1400, "Customer");
-  sound.debit_total = 10;
+  add_customer(company, 1200, 30);  // its chain names another account
+  add_customer(company, 1300, 30);  // its chain runs in a circle
+  add_customer(company, 1400, 10);
   company.add_account(3000, "Sales");
   company.add_entry(records::pack_date(1, 1, 2024), 1200, 3000, 10.0, "one");
   company.add_entry(records::pack_date(2, 1, 2024), 1200, 3000, 10.0, "two");
@@ -274,7 +253,7 @@ TEST(ReminderRunScreen, ABrokenChainEndsTheAccountsListWithABellAndTheRunGoesOn)
   reminders_tests::install(dir, company, {}, {""});
   const auto result = reminders_tests::run_plomet(dir, kOpenDialog + "<Screen> <Enter> <Screen> <Enter> <Screen> <Enter> \"0\"");
   ASSERT_EQ(result.exit_status, 0);
-  const auto shots = screens_of(result);
+  const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(listed_entries(shots[0]), (std::vector<int>{1, 2}));
   EXPECT_EQ(shots[0].text(7, 49, 64), "*************.**") << "the entry names the account on neither side";
@@ -308,10 +287,10 @@ TEST(ReminderRunScreen, DialogGoesBackWithUpAndAsksThePayeeUntilItIsFound) {
       "\"13\" <Enter> <Screen> <Esc> \"0\"";
   const auto result = reminders_tests::run_plomet(dir, keys);
   ASSERT_EQ(result.exit_status, 0);
-  const auto shots = screens_of(result);
+  const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 3u);
-  EXPECT_EQ(shots[0].text(25, 1, static_cast<int>(plomet_line(52).size())), plomet_line(52));
-  EXPECT_EQ(shots[1].text(25, 1, static_cast<int>(plomet_line(40).size())), plomet_line(40));
+  EXPECT_EQ(reminders_tests::prompt_text(shots[0], 52), plomet_line(52));
+  EXPECT_EQ(reminders_tests::prompt_text(shots[1], 40), plomet_line(40));
   const std::string payee = "   777 Payee Bank";
   EXPECT_EQ(shots[1].text(24, 37 - 5, 37 - 5 + static_cast<int>(payee.size()) - 1), payee)
       << "the first record with the number";
@@ -326,9 +305,9 @@ TEST(ReminderRunScreen, EscInTheDialogEndsTheRun) {
     install(dir, two_customers());
     const auto result = reminders_tests::run_plomet(dir, std::string(keys) + "<Screen> \"0\"");
     ASSERT_EQ(result.exit_status, 0) << keys;
-    const auto shots = screens_of(result);
+    const auto shots = reminders_tests::screen_snapshots(result);
     ASSERT_EQ(shots.size(), 1u) << keys;
-    EXPECT_EQ(shots[0].text(25, 1, static_cast<int>(plomet_line(13).size())), plomet_line(13)) << keys;
+    EXPECT_EQ(reminders_tests::prompt_text(shots[0], 13), plomet_line(13)) << keys;
     EXPECT_TRUE(listed_entries(shots[0]).empty()) << keys;
   }
 }

@@ -39,13 +39,6 @@ std::vector<std::string> block_lines(const test_support::Bytes& bytes, int b) {
   return {plomet::block_line(block, 0), plomet::block_line(block, 1), plomet::block_line(block, 2)};
 }
 
-std::vector<Snapshot> screens_of(const test_support::ProgramResult& result) {
-  std::vector<Snapshot> shots;
-  for (auto& s : parse_snapshots(result.screens))
-    if (s.reason == "screen") shots.push_back(s);
-  return shots;
-}
-
 TEST(TextBlockEditor, KeysAndTheLinesWritten) {
   struct Case {
     const char* what;
@@ -85,9 +78,9 @@ TEST(TextBlockEditor, KeysAndTheLinesWritten) {
       if (b == c.block) continue;
       EXPECT_EQ(std::memcmp(after.data() + b * 240, before.data() + b * 240, 240), 0) << c.what << ": block " << b;
     }
-    const auto shots = screens_of(result);
+    const auto shots = reminders_tests::screen_snapshots(result);
     ASSERT_EQ(shots.size(), 1u) << c.what;
-    EXPECT_EQ(shots[0].text(25, 1, static_cast<int>(plomet_line(13).size())), plomet_line(13))
+    EXPECT_EQ(reminders_tests::prompt_text(shots[0], 13), plomet_line(13))
         << c.what << ": back at the menu";
   }
 }
@@ -101,16 +94,16 @@ TEST(TextBlockEditor, ShowsTheLinesAndEscLeavesTheFileUnchanged) {
       dir, "\"7\" <Screen> \"9\" <Enter> <Screen> <Ctrl-X> \"changed\" <Enter> <Screen> <Esc> <Screen> \"0\"");
   ASSERT_EQ(result.exit_status, 0);
   EXPECT_EQ(test_support::read_file_bytes(dir.file("PLOMET.DEF")), before);
-  const auto shots = screens_of(result);
+  const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 4u);
-  EXPECT_EQ(shots[0].text(25, 1, static_cast<int>(plomet_line(62).size())), plomet_line(62));
+  EXPECT_EQ(reminders_tests::prompt_text(shots[0], 62), plomet_line(62));
   EXPECT_EQ(shots[0].text(5, 2, 79), std::string(78, ' ')) << "band 1 cleared, titles included";
   EXPECT_EQ(shots[1].text(18, 2, 15), "rec(9);riga(0)");
   EXPECT_EQ(shots[1].text(19, 2, 79), "rec(9);riga(1)" + std::string(64, ' '));
   EXPECT_EQ(shots[1].text(20, 2, 15), "rec(9);riga(2)");
-  EXPECT_EQ(shots[1].text(25, 1, static_cast<int>(plomet_line(63).size())), plomet_line(63));
+  EXPECT_EQ(reminders_tests::prompt_text(shots[1], 63), plomet_line(63));
   EXPECT_EQ(shots[2].text(18, 2, 8), "changed");
-  EXPECT_EQ(shots[2].text(25, 1, static_cast<int>(plomet_line(64).size())), plomet_line(64));
+  EXPECT_EQ(reminders_tests::prompt_text(shots[2], 64), plomet_line(64));
 }
 
 TEST(TextBlockList, OnScreenThreeBlocksAPage) {
@@ -119,7 +112,7 @@ TEST(TextBlockList, OnScreenThreeBlocksAPage) {
   const auto result = reminders_tests::run_plomet(
       dir, "\"8\" \"s\" <Up> \"s\" \"2\" <Enter> <Left> \"2\" <Enter> \"4\" <Enter> <Screen> <Enter> <Screen> \"0\"");
   ASSERT_EQ(result.exit_status, 0);
-  const auto shots = screens_of(result);
+  const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 2u);
   const Snapshot& page = shots[0];
   EXPECT_EQ(page.text(6, 2, 79), "rec(2);riga(0)" + std::string(64, ' '));
@@ -132,12 +125,12 @@ TEST(TextBlockList, OnScreenThreeBlocksAPage) {
   EXPECT_EQ(page.text(14, 2, 79), std::string(78, ' '));
   EXPECT_EQ(page.text(22, 2, 4), "  2");
   EXPECT_EQ(page.text(23, 2, 4), "  4");
-  EXPECT_EQ(page.text(25, 1, static_cast<int>(plomet_line(17).size())), plomet_line(17));
+  EXPECT_EQ(reminders_tests::prompt_text(page, 17), plomet_line(17));
   const Snapshot& last = shots[1];
   EXPECT_EQ(last.text(6, 2, 15), "rec(4);riga(0)");
   EXPECT_EQ(last.text(9, 2, 79), rule + "  4");
   EXPECT_EQ(last.text(10, 2, 79), std::string(78, ' '));
-  EXPECT_EQ(last.text(25, 1, static_cast<int>(plomet_line(13).size())), plomet_line(13));
+  EXPECT_EQ(reminders_tests::prompt_text(last, 13), plomet_line(13));
 }
 
 TEST(TextBlockList, PrintedSixteenBlocksFillAPage) {
@@ -186,7 +179,7 @@ TEST(BarcodeTest, PrintsFourCodesWithHeightsSevenToTen) {
     expected += std::string(40, ' ') + "alt.: " + std::to_string(height) + " larg.: 3 tip.: 2\n\n\n\n\r";
   }
   EXPECT_EQ(test_support::read_file(dir.file("lpt1")), expected);
-  const auto shots = screens_of(result);
+  const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].text(25, 1, 6), "MASTRO");
   EXPECT_EQ(shots[1].text(25, 1, 11), "FATTURA NR.");
@@ -201,11 +194,7 @@ TEST(BarcodeTest, APrinterThatCannotBeOpenedShowsLineSixtyOne) {
   install(dir, company);
   const auto result = reminders_tests::run_plomet(dir, "\"6\" \"1\" <Enter> \"2\" <Enter> <Enter> <Enter> \"8\" \"p\" <Enter> <Enter> <Enter> <Enter> \"0\"");
   ASSERT_EQ(result.exit_status, 0);
-  int messages = 0;
-  for (const auto& s : parse_snapshots(result.screens))
-    if (s.reason == "bell" && s.text(25, 41, 40 + static_cast<int>(plomet_line(61).size())) == plomet_line(61))
-      ++messages;
-  EXPECT_EQ(messages, 2) << "the barcode test and the printed list";
+  EXPECT_EQ(reminders_tests::messages_shown(result, 61), 2) << "the barcode test and the printed list";
 }
 
 }  // namespace
