@@ -3,10 +3,27 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/screen.h"
 #include "records/text_slot.h"
 #include "ui/messages.h"
 
 namespace plomet {
+
+namespace {
+
+// A block message is shown on the bottom row whatever text window the
+// caller has set (the lists and letters read blocks inside their window);
+// the window and the cursor are put back afterwards, and the attribute
+// stays the one the message leaves.
+void show_block_message(const char* text) {
+  const console::ConsoleInfo info = console::console_info();
+  console::set_window(1, 1, 80, 25);
+  ui::show_message(text);
+  console::set_window(info.window_left, info.window_top, info.window_right, info.window_bottom);
+  console::go_to(info.cursor_x, info.cursor_y);
+}
+
+}  // namespace
 
 std::string address_line(const AddressRecord& record, int n) {
   if (n < 1 || n > kAddresseeLineCount) return {};
@@ -66,12 +83,12 @@ void read_info_record(console::RecordFile& file, int k, InfoRecord& record) {
 
 int read_text_block(console::RecordFile& file, int b, TextBlock& block) {
   if (b < 0 || b >= kTextBlockCount) {
-    ui::show_message("PLOMET:Error seek");
+    show_block_message("PLOMET:Error seek");
     return -1;
   }
   TextBlock read{};
   if (file.read_at(static_cast<long>(b) * kTextBlockSize, &read, sizeof read) != kTextBlockSize) {
-    ui::show_message("PLOMET:Error Read");
+    show_block_message("PLOMET:Error Read");
     return 0;
   }
   block = read;
@@ -80,11 +97,11 @@ int read_text_block(console::RecordFile& file, int b, TextBlock& block) {
 
 int write_text_block(console::RecordFile& file, int b, const TextBlock& block) {
   if (b < 0 || b >= kTextBlockCount) {
-    ui::show_message("PLOMET:Error seek,(Put) !");
+    show_block_message("PLOMET:Error seek,(Put) !");
     return -1;
   }
   if (file.write_at(static_cast<long>(b) * kTextBlockSize, &block, sizeof block) != kTextBlockSize) {
-    ui::show_message("PLOMET:Error Write");
+    show_block_message("PLOMET:Error Write");
     return 0;
   }
   return 1;

@@ -71,7 +71,8 @@ int rows_of(const std::string& text) { return static_cast<int>(std::count(text.b
 
 TEST(ReminderLetters, FullLetterWithLetterheadLayoutsBlocksAndPaymentSlip) {
   CompanyFixture company = letter_company(0x1F);
-  add_customer(company, 1200, 1334.5, 100, "Customer Rossi");
+  // Its totals include the settled invoice of 200, which the letter leaves out.
+  add_customer(company, 1200, 1534.5, 100, "Customer Rossi");
   add_customer(company, 1300, 80, 0, "Customer Bianchi");
   add_customer(company, 1350, 10, 0, "Customer without address");
   company.add_account(3000, "Sales");
@@ -101,7 +102,7 @@ TEST(ReminderLetters, FullLetterWithLetterheadLayoutsBlocksAndPaymentSlip) {
   ASSERT_EQ(letters.size(), 2u) << "no letter for the account without an address";
   EXPECT_EQ(rows_of(letters[0]), 96) << "72 rows and the 24 of the slip";
   EXPECT_NE(letters[0].find("       1234  50" + std::string(9, ' ') + "       1234  50\n"), std::string::npos)
-      << "the open amount of the entries shown on both parts";
+      << "the open amount of the entries shown (not the account's balance) on both parts";
   EXPECT_EQ(reminders_tests::messages_shown(result, 42), 1) << "the account without an address";
 }
 

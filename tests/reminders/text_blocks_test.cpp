@@ -163,6 +163,26 @@ TEST(TextBlockList, PrintedRangesOfZeroAndAFirstBlockAboveTheLast) {
   EXPECT_EQ(breaks, 15) << "255 blocks: fifteen full pages and a last one of fifteen";
 }
 
+TEST(TextBlockList, BlocksMissingFromAShortFileAreReportedAndTheBufferIsKept) {
+  TempDir dir;
+  install(dir);
+  ASSERT_EQ(reminders_tests::run_plomet(dir, "\"0\"").exit_status, 0);
+  auto bytes = test_support::read_file_bytes(dir.file("PLOMET.DEF"));
+  bytes.resize(10 * 240 + 100);  // blocks 0 to 9 and a torn block 10
+  test_support::write_file_bytes(dir.file("PLOMET.DEF"), bytes);
+  // Blocks 9 and 10: a pause after block 9, then block 10 cannot be read.
+  const auto result =
+      reminders_tests::run_plomet(dir, "\"8\" \"s\" \"9\" <Enter> \"10\" <Enter> <Enter> <Screen> \"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shots = parse_snapshots(result.screens);
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0].reason, "bell");
+  EXPECT_EQ(shots[0].text(25, 41, 57), "PLOMET:Error Read") << "on the bottom row, not inside the list";
+  const Snapshot& after = shots[1];
+  EXPECT_EQ(after.text(6, 2, 15), "rec(9);riga(0)") << "the buffer as it was";
+  EXPECT_EQ(after.text(9, 77, 79), " 10");
+}
+
 TEST(BarcodeTest, PrintsFourCodesWithHeightsSevenToTen) {
   EXPECT_EQ(plomet::barcode_code(1234, 56), "700123400056");
   EXPECT_EQ(plomet::barcode_code(999999, 99999), "799999999999");
