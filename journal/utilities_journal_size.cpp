@@ -1,0 +1,73 @@
+#include <string>
+
+#include "app/operations_password.h"
+#include "journal/frame.h"
+#include "journal/posting.h"
+#include "journal/utilities.h"
+#include "journal/vosk_state.h"
+#include "console/screen.h"
+#include "records/packed_date.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace journal {
+namespace {
+
+constexpr int kPasswordPromptLine = 41;
+constexpr int kSizePromptLine = 43;
+constexpr int kSizeBeyondJournalLine = 186;
+constexpr int kHeaderNotWrittenLine = 187;
+
+constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
+constexpr const char* kSizeMask = "######";
+
+// The entries the journal file holds as whole records after its header.
+long whole_entries_in_file() {
+  const long bytes = vosk.files.journal.size();
+  if (bytes < records::kJournalRecordSize) return 0;
+  return bytes / records::kJournalRecordSize - 1;
+}
+
+}  // namespace
+
+int set_journal_size() {
+  const int h = ui::screen_height;
+  clear_bottom_panel(0);
+  show_status_text(kPasswordPromptLine);
+  console::set_attribute(ui::colour(1010));
+  // The field starts with nothing to recall and forgets the password after.
+  const app::PasswordAnswer password = app::ask_operations_password(2, h - 2, kPasswordMask);
+  if (password.key == ui::key::esc) return 0;
+  console::set_attribute(ui::colour(996));
+  clear_bottom_panel(0);
+  if (!password.matches) return -1;
+
+  show_status_text(kSizePromptLine);
+  console::set_attribute(ui::colour(1010));
+  const int size_key = ui::edit_field(0, 2, h - 2, kSizeMask);
+  show_status_text(-1);
+  console::set_attribute(ui::colour(996));
+  clear_bottom_panel(0);
+  if (size_key == ui::key::esc) return -1;
+
+  const long size = records::parse_long(ui::edit_buffer);
+  if (size < 0 || size > whole_entries_in_file()) {
+    ui::show_message(ui::message(kSizeBeyondJournalLine));
+    return -1;
+  }
+  const int previous_next_entry = vosk.next_entry_number;
+  vosk.next_entry_number = static_cast<int>(size) + 1;
+  if (rewrite_file_header(2) != 0) {
+    vosk.next_entry_number = previous_next_entry;
+    ui::show_message(ui::message(kHeaderNotWrittenLine));
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace journal

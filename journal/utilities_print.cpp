@@ -1,0 +1,64 @@
+#include <cstdio>
+
+#include "app/report.h"
+#include "console/printer.h"
+#include "journal/frame.h"
+#include "journal/utilities.h"
+#include "journal/vosk_state.h"
+#include "records/company_record.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace journal {
+namespace {
+
+constexpr int kNoLine = 39;
+constexpr int kPrinterFailedLine = 70;
+constexpr int kPrintQuestionLine = 77;
+constexpr int kPrintTitleLine = 78;
+constexpr int kRuleWidth = 115;
+constexpr int kGapBetweenColumns = 20;
+constexpr char kFormFeed = 12;
+
+int upper(int ch) { return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch; }
+
+const char* label(int index) { return vosk.fkey_labels[static_cast<std::size_t>(index)].data(); }
+
+// Ten lines of two key groups side by side: the left group's labels first,
+// the right group's from label first_right on.
+void print_key_pairs(const char* left_format, int first_left, const char* right_format, int first_right) {
+  for (int k = 1; k <= 10; ++k) {
+    std::fprintf(ui::report_file, left_format, k, label(first_left + k - 1));
+    app::report_spaces(kGapBetweenColumns);
+    std::fprintf(ui::report_file, right_format, k, label(first_right + k - 1));
+  }
+}
+
+}  // namespace
+
+void print_function_key_labels() {
+  show_status_text(kPrintQuestionLine);
+  const int answer = upper(ui::read_key());
+  if (answer == ui::key::esc || answer == upper(static_cast<unsigned char>(ui::message(kNoLine)[0]))) return;
+
+  ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
+  if (!ui::report_file) {
+    ui::show_message(ui::message(kPrinterFailedLine));
+    return;
+  }
+  std::fprintf(ui::report_file, "%s\n", ui::message(kPrintTitleLine));
+  app::report_rule(kRuleWidth);
+  print_key_pairs("F%-2d      : %-32s", 0, "f%-2d      : %s\n", 10);
+  app::report_rule(kRuleWidth);
+  print_key_pairs("Ctrl+F%-2d : %-32s", 20, "Alt+F%-2d  : %s\n", 30);
+  app::report_rule(kRuleWidth);
+  std::fprintf(ui::report_file, "%c", kFormFeed);
+  const bool write_failed = std::ferror(ui::report_file) != 0;
+  const bool close_failed = std::fclose(ui::report_file) != 0;
+  ui::report_file = nullptr;
+  if (write_failed || close_failed) ui::show_message(ui::message(kPrinterFailedLine));
+}
+
+}  // namespace journal
