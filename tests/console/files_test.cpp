@@ -1,14 +1,12 @@
 // Drives, data file names, case-insensitive names, record files shared by
 // two processes, safe replacement, CRLF text and directory listings.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <cstring>
 #include <filesystem>
 
@@ -118,28 +116,14 @@ TEST(Files, TextLinesReadAlikeWithLfOrCrLf) {
   EXPECT_EQ(all, "one\n|two\n|three\n|last|");
 }
 
-// Sets the file's last write to a local date and time.
-void set_local_write_time(const std::string& path, int year, int month, int day, int hour, int minute, int second) {
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_sec = second;
-  local.tm_isdst = -1;
-  const timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
-}
-
 TEST(Files, ListingGivesMatchingFilesWithPackedWriteTimes) {
   TempDir dir;
   for (const char* name : {"DITTA.001", "ditta.def", "Ditta.7", "DITTA", "MASDAT.001", "XDITTA.002", ".ditta.003"})
     write_file(dir.file(name), "x");
   std::filesystem::create_directory(dir.file("DITTA.DIR"));
-  set_local_write_time(dir.file("DITTA.001"), 2022, 7, 28, 13, 45, 31);
-  set_local_write_time(dir.file("ditta.def"), 1975, 6, 1, 12, 0, 0);
-  set_local_write_time(dir.file("Ditta.7"), 1980, 1, 1, 0, 0, 0);
+  test_support::set_write_time(dir.file("DITTA.001"), 2022, 7, 28, 13, 45, 31);
+  test_support::set_write_time(dir.file("ditta.def"), 1975, 6, 1, 12, 0, 0);
+  test_support::set_write_time(dir.file("Ditta.7"), 1980, 1, 1, 0, 0, 0);
 
   auto entries = console::list_files(dir.path(), "ditta.*");
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
