@@ -118,6 +118,7 @@ TEST(LharcStandIn, AddsFilesToTheArchiveReplacingThoseOfTheSameName) {
   write_file(d.data.file("DITTA.001"), "company v1");
   write_file(d.data.file("MASDAT.001"), "accounts");
   write_file(d.data.file("DITTA.002"), "another company");
+  std::filesystem::create_directory(d.data.file("FOLDER.001"));  // skipped
   auto result = run_in(d.data, "lharc A B:dura001 *.001", "", environment);
   EXPECT_EQ(result.status, 0) << result.output;
   const std::string archive = d.floppy.file("dura001.tgz");
@@ -146,10 +147,12 @@ TEST(LharcStandIn, WritesNothingWhenAFileOrTheDriveIsMissing) {
       {"lharc A B:dura001 DITTA.001", false, "Drive B: is not ready"},
       {"lharc X B:dura001 DITTA.001", true, "unknown command"},
       {"lharc A B:dura001", true, "Usage"},
+      {"lharc A B:dura001 FOLDER.D", true, "no files to add"},
   };
   for (const auto& c : cases) {
     Drives d;
     write_file(d.data.file("DITTA.001"), "company");
+    std::filesystem::create_directory(d.data.file("FOLDER.D"));
     std::map<std::string, std::string> environment;
     if (c.drive_set) environment["TAVIRO_DRIVE_B"] = d.floppy.path();
     // "*.001" finds DITTA.001 unless it is the only pattern given and
