@@ -84,13 +84,9 @@ void printer_menu() {
 }
 
 void company_settings_main(int argc, char** argv) {
-  SettingsState& settings = state();
-  app::begin_program(ui::Program::dazezid);
-  app::take_arguments(argc, argv);
-  app::open_company_record(settings.files);
-  app::load_program_texts();
-  app::prepare_index();
-  app::draw_main_screen(show_settings_banner);
+  // The program's row opens the company record alone (kept open for the
+  // run) and takes the texts in the language of argument 3.
+  app::run_standard_startup(ui::Program::dazezid, argc, argv, state().files, show_settings_banner);
   app::run_main_loop(settings_main_loop());
 }
 
