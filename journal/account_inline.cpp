@@ -1,18 +1,284 @@
+// Accounts created and edited from the entry form, on the panel rows of
+// the account's side: the name, the currency and the four codes. The
+// account number comes from the form and is not asked.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/startup.h"
+#include "console/screen.h"
 #include "journal/form_links.h"
+#include "journal/frame.h"
+#include "journal/vosk_state.h"
+#include "records/account_index.h"
+#include "records/account_record.h"
+#include "records/company_record.h"
+#include "records/packed_date.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
+#include "ui/screen_primitives.h"
 
 namespace journal {
+namespace {
 
-// Accounts cannot be created from the form yet: a number that is not in
-// the chart is refused with the message of a missing debit or credit
-// account.
-int create_account_inline(int side) {
-  ui::show_message(ui::message(side == 0 ? 35 : 36));
-  return -1;
+namespace key = ui::key;
+
+constexpr int kNewAccountLine = 31;
+constexpr int kIndexFullLine = 69;
+constexpr int kFileErrorLine = 210;
+
+constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
+constexpr int kLastCurrency = 11;
+
+// The line editor's mode that starts empty and offers the prepared text on
+// a first Enter.
+constexpr int kOfferOnEnter = 0;
+
+enum AccountField : int {
+  field_name,
+  field_currency,
+  field_category,
+  field_second,
+  field_third,
+  field_vat_code,
+  field_count,
+};
+
+// Where each field stands (x, row offset from the side's first row), its
+// mask and prompt.
+struct FieldPlace {
+  int x;
+  int row_offset;
+  const char* mask;
+  int prompt;
+};
+
+constexpr std::array<FieldPlace, field_count> kPlaces = {{
+    {9, 0, kNameMask, 50},
+    {55, 0, "###", 25},
+    {9, 1, "##", 58},
+    {12, 1, "##", 59},
+    {15, 1, "##", 139},
+    {18, 1, "#", 61},
+}};
+
+long typed_value() { return records::parse_long(ui::edit_buffer); }
+
+// Asks the fields of an account on the rows y and y + 1 into `account`.
+// Creating, every field starts from an empty text and an empty text is 0
+// (an empty name abandons); editing, each offers the account's value and
+// an empty text keeps it, except the VAT code, which an empty text sets
+// to 0. Up or Left goes back one field (from the name: abandoned), Esc
+// abandons. 0 when every field was accepted, -1 when abandoned.
+class AccountFieldsForm {
+ public:
+  AccountFieldsForm(records::AccountRecord& account, int y, bool creating)
+      : account_(account), y_(y), creating_(creating) {
+    if (!creating_) {
+      offered_[field_name] = records::slot_string(account_.account_name);
+      offered_[field_currency] = std::to_string(account_.currency_index);
+      offered_[field_category] = std::to_string(account_.category_code);
+      offered_[field_second] = std::to_string(account_.second_code);
+      offered_[field_third] = std::to_string(account_.third_code);
+      offered_[field_vat_code] = std::to_string(account_.default_vat_code);
+    }
+  }
+
+  int run() {
+    int field = field_name;
+    while (field < field_count) {
+      const int k = ask(field);
+      if (k == key::esc) return -1;
+      if (k == key::up || k == key::left) {
+        if (field == field_name) return -1;
+        --field;
+        continue;
+      }
+      if (k == 0) continue;  // refused: the same field again
+      if (k < 0) return -1;  // an empty name when creating
+      ++field;
+    }
+    return 0;
+  }
+
+ private:
+  // Edits one field; returns the key that ended it, 0 to ask it again, -1
+  // to abandon.
+  int ask(int field) {
+    const FieldPlace& place = kPlaces[static_cast<std::size_t>(field)];
+    const int y = y_ + place.row_offset;
+    show_status_text(place.prompt);
+    console::set_attribute(ui::colour(field == field_name       ? 1023
+                                      : field == field_currency ? 1022
+                                                                : 1010));
+    ui::set_edit_buffer(offered_[static_cast<std::size_t>(field)].c_str());
+    const int k = ui::edit_field(kOfferOnEnter, place.x, y, place.mask);
+    if (k == key::esc || k == key::up || k == key::left) return k;
+    const std::string text = ui::edit_buffer;
+    if (!text.empty()) offered_[static_cast<std::size_t>(field)] = text;
+
+    switch (field) {
+      case field_name:
+        if (!text.empty()) {
+          records::set_slot_text(account_.account_name, text);
+        } else if (creating_) {
+          return -1;
+        }
+        clear_new_account_message();
+        break;
+      case field_currency: {
+        const int currency = text.empty() ? (creating_ ? 0 : account_.currency_index)
+                                          : static_cast<int>(typed_value() % 256);
+        if (currency > kLastCurrency) return 0;
+        account_.currency_index = static_cast<std::int16_t>(currency);
+        console::go_to(place.x, y);
+        console::print("%-3s", std::string(records::currency_code(ui::company_record, currency)).c_str());
+        break;
+      }
+      case field_category:
+        if (!text.empty() || creating_) account_.category_code = static_cast<std::uint8_t>(code_value(text));
+        show_code(place.x, y, 1011, account_.category_code);
+        break;
+      case field_second:
+        if (!text.empty() || creating_) account_.second_code = static_cast<std::uint8_t>(code_value(text));
+        show_code(place.x, y, 1013, account_.second_code);
+        break;
+      case field_third:
+        if (!text.empty() || creating_) account_.third_code = static_cast<std::int16_t>(code_value(text));
+        show_code(place.x, y, 1010, account_.third_code);
+        break;
+      default:
+        account_.default_vat_code = static_cast<std::uint8_t>(text.empty() ? 0 : typed_value());
+        console::go_to(place.x, y);
+        console::set_foreground(ui::colour(1010));
+        console::print("%1d", account_.default_vat_code);
+        break;
+    }
+    return k;
+  }
+
+  // A two-digit code: the typed value modulo 256, 0 for an empty text.
+  static int code_value(const std::string& text) { return text.empty() ? 0 : static_cast<int>(typed_value() % 256); }
+
+  static void show_code(int x, int y, int colour, int value) {
+    console::go_to(x, y);
+    console::set_foreground(ui::colour(colour));
+    console::print("%-2d", value);
+  }
+
+  // The line that announced the new account goes once the name is typed.
+  static void clear_new_account_message() {
+    const int attr = console::attribute();
+    console::set_attribute(ui::colour(1010));
+    console::go_to(40, ui::screen_height);
+    ui::put_spaces(39);
+    console::set_attribute(attr);
+  }
+
+  records::AccountRecord& account_;
+  int y_;
+  bool creating_;
+  // The text each field offers: the account's value when editing, what
+  // was typed in it before when the user came back to it.
+  std::array<std::string, field_count> offered_{};
+};
+
+// Sets the header's state word (and, when given, its account count) from a
+// fresh read of record 0. 0, or -1 when it could not be read or written.
+int update_file_header(records::AccountFileState state, int account_count = -1) {
+  records::AccountFileHeader header{};
+  if (records::read_record(vosk.files.accounts, header, 0) != 0) return -1;
+  if (account_count >= 0) header.account_count = static_cast<std::int16_t>(account_count);
+  header.state_word = state;
+  if (records::write_record(vosk.files.accounts, header, 0) != 0) return -1;
+  vosk.files.account_header = header;
+  return 0;
 }
 
-// Accounts cannot be edited from the form yet.
-int edit_account_inline(int) { return -1; }
+// Makes sure the next account can be appended as record account_count + 1
+// and the index ends at the same record: another program may have added
+// accounts to the file since the index was built, and appending after the
+// index's last cell would overwrite them. Shows the reason and returns
+// false when no account can be appended.
+bool index_ready_for_append() {
+  records::AccountIndex& index = app::account_index;
+  records::AccountFileHeader header{};
+  if (records::read_record(vosk.files.accounts, header, 0) != 0) {
+    ui::show_message(ui::message(kFileErrorLine));
+    return false;
+  }
+  const int count = header.account_count;
+  if (count >= records::kMaxIndexedAccounts || index.account_slot_count >= records::kAccountIndexCells) {
+    ui::show_message(ui::message(kIndexFullLine));
+    return false;
+  }
+  if (count != index.account_slot_count - 1)
+    records::build_account_index(index, vosk.files.accounts, count, true);
+  // A file that holds fewer records than its header counts cannot take
+  // the next account where the header says it goes.
+  if (index.account_slot_count != count + 1) {
+    ui::show_message(ui::message(kFileErrorLine));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int create_account_inline(int side) {
+  const int w = ui::screen_width;
+  const int h = ui::screen_height;
+  if (!index_ready_for_append()) return -1;
+
+  console::set_attribute(ui::colour(983));
+  console::go_to(w / 2, h);
+  console::print("%-39s\a", ui::message(kNewAccountLine));
+  console::set_attribute(ui::colour(1010));
+  console::set_window(2, h - 7 + 3 * side, w - 1, h - 4 + 2 * side);
+  console::clear_window();
+  console::reset_window();
+
+  records::AccountRecord account{};
+  account.account_number = side == 0 ? vosk.entry_debit_number : vosk.entry_credit_number;
+  if (AccountFieldsForm(account, h - 7 + 3 * side, true).run() != 0) return -1;
+
+  records::AccountIndex& index = app::account_index;
+  const int slot = index.account_slot_count;
+  if (records::write_record(vosk.files.accounts, account, slot) != 0 ||
+      update_file_header(records::AccountFileState::accounts_added_or_removed, slot) != 0) {
+    // The record beyond the header's count is not an account of the file.
+    ui::show_message(ui::message(kFileErrorLine));
+    return -1;
+  }
+  records::fill_index_cell(index.cells[static_cast<std::size_t>(slot)], account, true);
+  vosk.panel_slot = slot;
+  if (records::read_record(vosk.files.accounts, vosk.current_account, slot) != 0) vosk.current_account = account;
+  index.account_slot_count = slot + 1;
+  return 0;
+}
+
+int edit_account_inline(int side) {
+  // An empty side shows the accounts header, which is no account to edit.
+  if (vosk.panel_slot <= 0) return -1;
+  console::set_attribute(ui::colour(1010));
+  records::AccountRecord account = vosk.current_account;
+  if (AccountFieldsForm(account, 18 + 3 * side, false).run() != 0) return -1;
+
+  (side == 0 ? account.last_debit_date : account.last_credit_date) = vosk.current_entry.entry_date;
+  if (records::write_record(vosk.files.accounts, account, vosk.panel_slot) != 0 ||
+      update_file_header(records::AccountFileState::account_edited_in_entry) != 0) {
+    ui::show_message(ui::message(kFileErrorLine));
+    return -1;
+  }
+  records::fill_index_cell(app::account_index.cells[static_cast<std::size_t>(vosk.panel_slot)], account, true);
+  if (records::read_record(vosk.files.accounts, vosk.current_account, vosk.panel_slot) != 0)
+    vosk.current_account = account;
+  return 0;
+}
 
 }  // namespace journal

@@ -1,12 +1,270 @@
-#include "console/console.h"
+// The account search of the entry form: an optional number prefix and an
+// optional name prefix select accounts from the index, which are listed in
+// a box fourteen lines at a time. With a prefix the matches are shown page
+// by page; without one the whole chart can be browsed and an account
+// chosen with Enter.
+#include "journal/account_search.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/amounts.h"
+#include "app/startup.h"
+#include "console/screen.h"
 #include "journal/form_links.h"
+#include "journal/frame.h"
+#include "journal/posting.h"
+#include "journal/vosk_state.h"
+#include "records/account_index.h"
+#include "records/account_record.h"
+#include "records/company_record.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/box.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/screen_primitives.h"
 
 namespace journal {
+namespace {
 
-// No search list yet: the bell rings and nothing is chosen.
+namespace key = ui::key;
+
+constexpr int kBoxLeft = 3;
+constexpr int kBoxTop = 5;
+constexpr int kBoxRight = 75;
+constexpr int kBoxBottom = 20;
+// The list lines inside the box: columns 4 to 74, rows 6 to 19.
+constexpr int kListLeft = kBoxLeft + 1;
+constexpr int kListRight = kBoxRight - 1;
+constexpr int kListTop = kBoxTop + 1;
+constexpr int kListBottom = kBoxBottom - 1;
+constexpr int kPageLines = kListBottom - kListTop + 1;  // 14
+
+constexpr const char* kNumberMask = "#######";
+constexpr const char* kNamePrefixMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
+
+int colour(int k) { return ui::colour(k); }
+
+// The record of a slot into current_account. A record that cannot be read
+// is listed with what the index knows of it: its number and name key.
+void load_account(int slot) {
+  records::AccountRecord& account = vosk.current_account;
+  if (records::read_record(vosk.files.accounts, account, slot) == 0) return;
+  const records::AccountIndexEntry& cell = app::account_index.cells[static_cast<std::size_t>(slot)];
+  account = records::AccountRecord{};
+  account.account_number = cell.account_number;
+  records::set_slot_text(account.account_name, std::string(cell.name_key, strnlen(cell.name_key, 4)));
+}
+
+// The account of a slot as one list line on a row, in the colour given.
+void write_line(int row, int slot, int line_colour) {
+  load_account(slot);
+  console::go_to(kListLeft, row);
+  console::set_attribute(colour(line_colour));
+  show_account_pick_line();
+}
+
+void scroll_list_up() { ui::scroll_area_line(0, 1, kListLeft, kListTop, kListRight, kListBottom, 0); }
+void scroll_list_down() { ui::scroll_area_line(1, 1, kListLeft, kListTop, kListRight, kListBottom, 0); }
+
+void clear_list() {
+  console::set_window(kListLeft, kListTop, kListRight, kListBottom);
+  console::clear_window();
+  console::reset_window();
+}
+
+// The hint next to the prompt goes when the search ends.
+void clear_hint() {
+  console::set_attribute(colour(992));
+  console::go_to(40, ui::screen_height);
+  ui::put_spaces(38);
+}
+
+struct Filters {
+  std::string number;
+  std::string name;
+  bool any() const { return !number.empty() || !name.empty(); }
+};
+
+// Does the slot pass the filters? With a name prefix the index's name key
+// is tried first and the record is read only when it agrees; the record
+// is then in current_account in any case.
+bool matches(int slot, const Filters& filters) {
+  const records::AccountIndexEntry& cell = app::account_index.cells[static_cast<std::size_t>(slot)];
+  if (!filters.number.empty() && std::to_string(cell.account_number).rfind(filters.number, 0) != 0) return false;
+  if (!filters.name.empty()) {
+    const std::size_t key_length = std::min<std::size_t>(filters.name.size(), 4);
+    if (std::strncmp(cell.name_key, filters.name.c_str(), key_length) != 0) return false;
+    load_account(slot);
+    return records::slot_string(vosk.current_account.account_name).rfind(filters.name, 0) == 0;
+  }
+  load_account(slot);
+  return true;
+}
+
+// Browsing the whole chart, with the cursor on the bottom row. `cursor`
+// is the slot on that row; the rows above hold the thirteen before it.
+int browse(int cursor) {
+  const int last = app::account_index.account_slot_count - 1;
+  auto show_page = [&](int bottom_slot) {
+    clear_list();
+    for (int row = kListTop; row <= kListBottom; ++row) {
+      const int slot = bottom_slot - (kListBottom - row);
+      write_line(row, slot, row == kListBottom ? 1003 : 1022);
+    }
+    cursor = bottom_slot;
+  };
+  auto down = [&] {
+    if (cursor >= last) return;
+    write_line(kListBottom, cursor, 1022);
+    scroll_list_up();
+    ++cursor;
+    write_line(kListBottom, cursor, 1003);
+  };
+  auto up = [&] {
+    if (cursor <= kPageLines) return;
+    write_line(kListBottom, cursor, 1022);
+    scroll_list_down();
+    --cursor;
+    write_line(kListTop, cursor - (kPageLines - 1), 1022);
+    write_line(kListBottom, cursor, 1003);
+  };
+  for (;;) {
+    switch (ui::read_key()) {
+      case key::down:
+        down();
+        break;
+      case key::up:
+        up();
+        break;
+      case key::page_down:
+        for (int i = 0; i < kPageLines; ++i) down();
+        break;
+      case key::page_up:
+        for (int i = 0; i < kPageLines; ++i) up();
+        break;
+      case key::home:
+        if (cursor > kPageLines) show_page(kPageLines);
+        break;
+      case key::end:
+        if (cursor != last) show_page(last);
+        break;
+      case key::enter:
+        clear_hint();
+        load_account(cursor);
+        return records::account_level(vosk.current_account.account_number) ==
+                       records::AccountLevel::posting_account
+                   ? cursor
+                   : 0;
+      case key::esc:
+        clear_hint();
+        return 0;
+      default:
+        break;
+    }
+  }
+}
+
+// The pause after every fourteenth match: the prompt for the keys that
+// follow.
+void show_pause_prompt(const Filters& filters) {
+  if (!filters.any() && in_posting_loop()) {
+    show_status_text(73);
+    console::set_attribute(colour(1001));
+    console::print("%-s", ui::message(72));
+  } else {
+    show_status_text(17);
+  }
+}
+
+// Edits a prefix from an empty text; false when the user left with Esc.
+bool ask_prefix(int prompt, int x, const char* mask, std::string& prefix) {
+  show_status_text(prompt);
+  ui::set_edit_buffer("");
+  if (ui::edit_field(ui::edit_from_buffer, x, ui::screen_height - 7, mask) == key::esc) return false;
+  prefix = ui::edit_buffer;
+  return true;
+}
+
+}  // namespace
+
 int pick_account() {
-  console::ring_bell();
+  clear_bottom_panel(0);
+  Filters filters;
+  if (!ask_prefix(45, 1, kNumberMask, filters.number)) return 0;
+  if (!ask_prefix(24, 9, kNamePrefixMask, filters.name)) return 0;
+
+  clear_bottom_panel(0);
+  ui::draw_box(ui::box_shadow, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, colour(1002), ui::message(133));
+  clear_list();
+
+  int count = 0;
+  int last_match = 0;
+  int next_row = kListTop;
+  for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
+    if (!matches(slot, filters)) continue;
+    ++count;
+    last_match = slot;
+    if (next_row > kListBottom) {
+      scroll_list_up();
+      next_row = kListBottom;
+    }
+    const bool page_end = count % kPageLines == 0;
+    console::go_to(kListLeft, next_row++);
+    console::set_attribute(colour(page_end && !filters.any() ? 1003 : 1022));
+    show_account_pick_line();
+    if (!page_end) continue;
+
+    show_pause_prompt(filters);
+    if (!filters.any()) return browse(slot);
+    const int k = ui::read_key();
+    if (k == key::esc || k == key::enter) {
+      clear_hint();
+      return 0;
+    }
+    scroll_list_up();
+    next_row = kListBottom;
+  }
+
+  clear_hint();
+  if (in_posting_loop() && count == 1) {
+    load_account(last_match);
+    return last_match;
+  }
+  ui::read_key();
   return 0;
+}
+
+void show_account_pick_line() {
+  const records::AccountRecord& account = vosk.current_account;
+  const long number = account.account_number;
+  const std::string name = records::slot_string(account.account_name);
+  const records::AccountLevel level = records::account_level(account.account_number);
+  if (level != records::AccountLevel::posting_account) {
+    console::set_attribute(colour(level == records::AccountLevel::class_header ? 985 : 986));
+    console::print("%-7ld ", number);
+    console::print("%-62s ", name.c_str());
+  } else {
+    console::set_foreground(colour(1023));
+    console::print("%-7ld ", number);
+    console::set_foreground(colour(1010));
+    console::print("%-29.29s ", name.c_str());
+    console::set_foreground(colour(1022));
+    const int currency = account.currency_index;
+    if (currency >= 0 && currency <= 11) {
+      console::print("%-3s ", std::string(records::currency_code(ui::company_record, currency)).c_str());
+    } else {
+      console::print("%-3d ", currency);
+    }
+    console::set_foreground(colour(1023));
+    console::print("%14.14s ", app::format_amount("%14.2lf", account.debit_total));
+    console::print("%14.14s", app::format_amount("%14.2lf", account.credit_total));
+  }
+  console::set_attribute(colour(1022));
 }
 
 }  // namespace journal

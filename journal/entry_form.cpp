@@ -194,13 +194,15 @@ class EntryForm {
     console::print("%-7ld ", static_cast<long>(account));
     (side == 0 ? vosk.debit_slot : vosk.credit_slot) = vosk.panel_slot;
     show_account_panel(side);
+    // F11 comes before the currency test, so that an account whose
+    // currency cannot be used can be put right from here.
+    if (k == key::f11) {
+      edit_account_inline(side);
+      return {k, field};
+    }
     const int currency = side == 0 ? entry().debit_currency : entry().credit_currency;
     if (!currency_usable(currency)) {
       ui::show_message(ui::message(kCurrencyUnusableLine));
-      return {k, field};
-    }
-    if (k == key::f11) {
-      edit_account_inline(side);
       return {k, field};
     }
     if (vosk.current_account.default_vat_code != 0) entry().vat_code = vosk.current_account.default_vat_code;

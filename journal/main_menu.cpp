@@ -1,8 +1,11 @@
 #include "journal/main_menu.h"
 
 #include "app/main_loop.h"
+#include "journal/browser.h"
 #include "journal/companions.h"
+#include "journal/correction.h"
 #include "journal/frame.h"
+#include "journal/journal_list.h"
 #include "journal/posting_loop.h"
 #include "journal/utilities.h"
 #include "journal/vosk_state.h"
@@ -13,6 +16,10 @@ void run_journal_menu() {
   app::MainLoop loop;
   // Items without a function show message line 19.
   loop.items[1] = [] { post_entries(); };
+  loop.items[2] = [] { browse_journal(); };
+  loop.items[3] = [] { correct_entry(); };
+  loop.items[4] = [] { list_journal(); };
+  loop.items[5] = [] { list_journal(); };
   loop.items[7] = [] { start_companion(kAccountsProgram); };
   loop.items[8] = [] { start_companion(kStatementsProgram); };
   loop.items[9] = [] { start_companion(kTrialBalanceProgram); };

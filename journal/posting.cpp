@@ -1,6 +1,8 @@
 #include "journal/posting.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "console/screen.h"
 #include "journal/vosk_state.h"
@@ -119,6 +121,24 @@ int unpost_from_account(int side, int slot) {
   return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
 }
 
+int restore_posted_fields(int slot, const records::AccountRecord& before) {
+  records::AccountRecord account{};
+  if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
+  account.debit_total = before.debit_total;
+  account.credit_total = before.credit_total;
+  account.debit_total_cur = before.debit_total_cur;
+  account.credit_total_cur = before.credit_total_cur;
+  std::copy(std::begin(before.monthly_movement), std::end(before.monthly_movement), account.monthly_movement);
+  if (slot != 0) {
+    // In record 0 these words are the suspense chain's ends and the
+    // account count, which posting never changes.
+    account.first_entry = before.first_entry;
+    account.last_entry = before.last_entry;
+    account.movement_count = before.movement_count;
+  }
+  return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
+}
+
 int rewrite_file_header(int kind) {
   int result = 0;
   if (kind == 2) {
@@ -137,14 +157,19 @@ int rewrite_file_header(int kind) {
   return result;
 }
 
-void report_posting_failure() {
-  ui::show_message(ui::message(kPostingFailedLine));
+int mark_journal_for_rebuild() {
   vosk.archive_state_at_start = static_cast<int>(records::ArchiveState::accounts_corrected);
   records::JournalFileHeader header{};
-  if (records::read_record(vosk.files.journal, header, 0) == 0) {
-    header.archive_state = records::ArchiveState::accounts_corrected;
-    if (records::write_record(vosk.files.journal, header, 0) == 0) vosk.files.journal_header = header;
-  }
+  if (records::read_record(vosk.files.journal, header, 0) != 0) return -1;
+  header.archive_state = records::ArchiveState::accounts_corrected;
+  if (records::write_record(vosk.files.journal, header, 0) != 0) return -1;
+  vosk.files.journal_header = header;
+  return 0;
+}
+
+void report_posting_failure() {
+  ui::show_message(ui::message(kPostingFailedLine));
+  mark_journal_for_rebuild();
 }
 
 }  // namespace journal

@@ -8,6 +8,8 @@
 // for the rebuild (report_posting_failure).
 #pragma once
 
+#include "records/account_record.h"
+
 namespace journal {
 
 // Adds side `side` of current_entry to account record `slot` (read into
@@ -27,6 +29,14 @@ int post_to_account(int side, int slot);
 // account whose first entry was this one loses both chain ends.
 int unpost_from_account(int side, int slot);
 
+// Puts back into account record `slot` what un-posting outside the
+// posting loop changes, as `before` held it: the four totals and the month
+// figures, and for an account (slot above 0) also the chain ends and the
+// movement count. The record's other fields stay as the file holds them
+// (an account edited meanwhile keeps its edit). 0, or -1 when the record
+// could not be read or written.
+int restore_posted_fields(int slot, const records::AccountRecord& before);
+
 // Kind 2: writes last_index (next_entry_number - 1) and the open imbalance
 // (stored amount 0) into the journal header, keeping its other bytes.
 // Afterwards the colour is 978. 0, or -1 when the header could not be read
@@ -36,6 +46,12 @@ int rewrite_file_header(int kind);
 // True while the posting loop runs (menu item 1): only then are the last
 // dates and chain ends of an account moved.
 bool in_posting_loop();
+
+// Archive state 2 in the journal header and in the program: totals or
+// chains may no longer match the journal, and the main loop's warning box
+// asks for the rebuild from now on. 0, or -1 when the header could not be
+// read or written (the program keeps the state for the run all the same).
+int mark_journal_for_rebuild();
 
 // After a failed read or write: message line 210, and archive state 2 in
 // the journal header and in the program, so the warning box asks for the

@@ -57,13 +57,13 @@ double two_decimals(double value) {
   return std::strtod(text, nullptr);
 }
 
+}  // namespace
+
 bool yes_key(int key) {
   const char* yes = ui::message(38);
   return key > 0 && key < 256 && yes[0] != '\0' &&
          std::toupper(key) == std::toupper(static_cast<unsigned char>(yes[0]));
 }
-
-}  // namespace
 
 int post_current_entry() {
   const int w = ui::screen_width;

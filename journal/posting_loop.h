@@ -27,6 +27,10 @@ int post_current_entry();
 // (lines 35, 36), or a record could not be read or written.
 int delete_last_entry();
 
+// The answer to a yes/no question: the key, upper-cased, is the first
+// letter of message line 38.
+bool yes_key(int key);
+
 // The automatic VAT line after a posting (VAT option bit 4 and a VAT code
 // in the entry): accounts swapped, the profit-and-loss side's partner
 // replaced by the VAT code's account, the amounts set to the last VAT

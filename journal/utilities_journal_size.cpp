@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/operations_password.h"
 #include "journal/frame.h"
 #include "journal/posting.h"
 #include "journal/utilities.h"
@@ -32,14 +33,6 @@ long whole_entries_in_file() {
   return bytes / records::kJournalRecordSize - 1;
 }
 
-// Compares the typed text with the operations password and forgets it:
-// the edit buffer is emptied, so no later field can bring it back.
-bool typed_password_matches() {
-  const bool matches = std::string(ui::edit_buffer) == records::slot_string(ui::company_record.operations_password);
-  ui::set_edit_buffer("");
-  return matches;
-}
-
 }  // namespace
 
 int set_journal_size() {
@@ -47,17 +40,12 @@ int set_journal_size() {
   clear_bottom_panel(0);
   show_status_text(kPasswordPromptLine);
   console::set_attribute(ui::colour(1010));
-  // Starts empty with nothing to recall: Enter on the empty field must not
-  // bring back what an earlier field left in the edit buffer.
-  ui::set_edit_buffer("");
-  const int password_key = ui::edit_secret_field(0, 2, h - 2, kPasswordMask);
-  if (password_key == ui::key::esc) {
-    ui::set_edit_buffer("");
-    return 0;
-  }
+  // The field starts with nothing to recall and forgets the password after.
+  const app::PasswordAnswer password = app::ask_operations_password(2, h - 2, kPasswordMask);
+  if (password.key == ui::key::esc) return 0;
   console::set_attribute(ui::colour(996));
   clear_bottom_panel(0);
-  if (!typed_password_matches()) return -1;
+  if (!password.matches) return -1;
 
   show_status_text(kSizePromptLine);
   console::set_attribute(ui::colour(1010));

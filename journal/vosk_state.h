@@ -56,6 +56,9 @@ struct VoskState {
   int pending_prev_credit = 0;
   int redraw_request = 0;
   int last_amount_pick = 0;
+  // The entry last chosen in the journal browser, offered at its next
+  // prompt (0: none yet).
+  int selected_entry = 0;
 };
 
 extern VoskState vosk;

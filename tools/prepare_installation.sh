@@ -59,6 +59,12 @@ if [ "$src" != "$target" ]; then
 fi
 [ -e "$target/readme" ] && chmod +x "$target/readme"
 
+# The payment reminders' address and info files are supplied with an
+# installation: empty ones (an address header counting no address, an
+# empty info record) unless the directory has its own already.
+[ -e "$target/INDIR.DAT" ] || head -c 536 /dev/zero > "$target/INDIR.DAT"
+[ -e "$target/INFO.DAT" ] || head -c 32 /dev/zero > "$target/INFO.DAT"
+
 # Generated binary installation files (template record, default VAT
 # table) and the operations password setting.
 if [ -x "$bin/make_installation" ]; then

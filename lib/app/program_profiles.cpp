@@ -234,7 +234,7 @@ ProgramRow convert_row() {
   s.company_missing_text = "file : ditta.nnn!";
   s.text_missing_text = "file : CONVERT.ITA (FRA, GER..)!";
   s.no_argument_exit = -1;
-  s.company_file_without_prefix = true;
+  s.data_files_without_prefix = true;
   s.keeps_company_file_open = true;
   s.accounts_missing_line = 51;
   s.journal_missing_line = 52;

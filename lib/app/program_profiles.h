@@ -36,8 +36,9 @@ struct StartupProfile {
   int company_missing_exit = 0;
   int text_missing_exit = 0;
 
-  // Convert opens "DITTA." in the current directory.
-  bool company_file_without_prefix = false;
+  // Convert opens its data files ("DITTA.", "MASDAT.", "VOSKNA.") in the
+  // current directory, whatever drive argument 1 names.
+  bool data_files_without_prefix = false;
   bool keeps_company_file_open = false;
   bool computes_printer_code_base = false;
   bool registers_help = true;  // Lumbra registers no help command

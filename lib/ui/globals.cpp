@@ -42,6 +42,8 @@ void set_edit_buffer(const char* text) {
   std::snprintf(edit_buffer, kEditBufferSize, "%s", text ? text : "");
 }
 
+void wipe_edit_buffer() { std::memset(edit_buffer, 0, kEditBufferSize); }
+
 void format_edit_buffer(const char* format, ...) {
   std::va_list args;
   va_start(args, format);

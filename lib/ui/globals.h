@@ -21,6 +21,9 @@ extern char* edit_buffer;
 // Copies text into edit_buffer, cut to 79 characters: the one way callers
 // put a value there.
 void set_edit_buffer(const char* text);
+// Zeroes all 80 bytes of edit_buffer (after a password, so nothing of it
+// stays in memory for a later field to recall).
+void wipe_edit_buffer();
 // printf into edit_buffer, cut to 79 characters.
 void format_edit_buffer(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

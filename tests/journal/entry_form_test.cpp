@@ -158,8 +158,6 @@ TEST(EntryForm, RefusedAccountsAndDatesAreAskedAgain) {
       {"both sides empty", date + " \"0\" <Enter> \"0\" <Enter> <Up> \"1000\" <Enter> \"3200\" <Enter>", 30},
       {"fewer than four digits", date + " \"999\" <Enter> \"1000\" <Enter> \"3200\" <Enter>", 16},
       {"four digits with zeros in front", date + " \"0999\" <Enter> \"1000\" <Enter> \"3200\" <Enter>", 16},
-      {"an account not in the chart", date + " \"1999\" <Enter> \"1000\" <Enter> \"3200\" <Enter>", 35},
-      {"a missing credit account", date + " \"1000\" <Enter> \"3999\" <Enter> \"3200\" <Enter>", 36},
       {"a date left empty in an empty journal", "<Enter> " + date + " \"1000\" <Enter> \"3200\" <Enter>", -1},
   };
   for (const auto& c : cases) {

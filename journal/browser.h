@@ -1,0 +1,17 @@
+// The journal browser (menu item 2): the journal around an entry number
+// the user types, moved through line by line or a page at a time. Under
+// the correction (menu item 3) the same browser picks the entry to
+// correct and also changes an entry's marks and VAT code in place and
+// inserts an empty entry.
+#pragma once
+
+namespace journal {
+
+// Asks for an entry number (offering selected_entry) and shows the twelve
+// entries up to it, the chosen one on row H-9 in colour 1006. Returns -1
+// when left with Esc, else the chosen entry number (Enter; End outside
+// the correction), which is then in selected_entry and in current_entry.
+// It runs in correction mode while menu item 3 is current.
+int browse_journal();
+
+}  // namespace journal

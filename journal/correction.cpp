@@ -1,0 +1,177 @@
+#include "journal/correction.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/operations_password.h"
+#include "app/startup.h"
+#include "console/screen.h"
+#include "journal/account_panel.h"
+#include "journal/browser.h"
+#include "journal/entry_form.h"
+#include "journal/frame.h"
+#include "journal/posting.h"
+#include "journal/posting_loop.h"
+#include "journal/vosk_state.h"
+#include "records/account_index.h"
+#include "records/account_record.h"
+#include "records/company_record.h"
+#include "records/journal_record.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace journal {
+namespace {
+
+constexpr int kConfirmLine = 15;
+constexpr int kDebitMissingLine = 35;
+constexpr int kCreditMissingLine = 36;
+constexpr int kPasswordPromptLine = 41;
+constexpr int kFileFailedLine = 210;
+constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
+
+bool password_accepted() {
+  show_status_text(kPasswordPromptLine);
+  const app::PasswordAnswer answer = app::ask_operations_password(2, ui::screen_height - 7, kPasswordMask);
+  if (answer.key == ui::key::esc) return false;
+  console::set_attribute(ui::colour(978));
+  clear_bottom_panel(0);
+  console::set_attribute(ui::colour(1010));
+  return answer.matches;
+}
+
+// The slot of an entry's account: 0 for an empty side, -1 when missing.
+int slot_of(int account) { return account == 0 ? 0 : records::find_account_slot(app::account_index, account); }
+
+void show_panel(int side, int slot) {
+  vosk.panel_slot = slot;
+  show_account_panel(side);
+}
+
+// One entry taken out of its accounts, edited and posted again. What
+// un-posting changes in both account records is kept, so that a form left
+// with Esc puts the files back exactly as they were. False when the
+// correction ends: an account of the entry is missing, or a file failed.
+class EntryCorrection {
+ public:
+  explicit EntryCorrection(int number) : number_(number) {}
+
+  bool run() {
+    records::JournalRecord& entry = vosk.current_entry;
+    const std::int32_t old_debit = entry.debit_account;
+    const std::int32_t old_credit = entry.credit_account;
+    vosk.debit_slot = slot_of(old_debit);
+    if (vosk.debit_slot < 0) {
+      ui::show_message(ui::message(kDebitMissingLine));
+      return false;
+    }
+    vosk.credit_slot = slot_of(old_credit);
+    if (vosk.credit_slot < 0) {
+      ui::show_message(ui::message(kCreditMissingLine));
+      return false;
+    }
+    old_slots_[0] = vosk.debit_slot;
+    old_slots_[1] = vosk.credit_slot;
+    old_imbalance_ = vosk.stored_amounts[stored_open_imbalance];
+    for (int side = 0; side < 2; ++side) {
+      if (records::read_record(vosk.files.accounts, before_[side], old_slots_[side]) != 0) {
+        // Nothing has been changed yet.
+        ui::show_message(ui::message(kFileFailedLine));
+        return false;
+      }
+    }
+
+    for (int side = 0; side < 2; ++side) {
+      if (unpost_from_account(side, old_slots_[side]) != 0) return failed();
+      show_panel(side, old_slots_[side]);
+    }
+    if (take_amounts_out() != 0) return failed();
+
+    if (edit_entry_form() == ui::key::esc) {
+      if (put_back() != 0) return failed();
+    } else if (post_again() != 0) {
+      return failed();
+    }
+    if (entry.debit_account != old_debit || entry.credit_account != old_credit) {
+      if (mark_journal_for_rebuild() != 0) return failed();
+    }
+    return true;
+  }
+
+ private:
+  // The entry on file without amounts and VAT, outside all totals while the
+  // form runs; the form starts from its old amounts.
+  int take_amounts_out() {
+    records::JournalRecord& entry = vosk.current_entry;
+    if (records::read_record(vosk.files.journal, entry, number_) != 0) return -1;
+    original_ = entry;
+    entry.amount = entry.debit_side_amount = entry.credit_side_amount = 0;
+    entry.vat_amount = entry.vat_rate = 0;
+    if (records::write_record(vosk.files.journal, entry, number_) != 0) return -1;
+    entry.amount = original_.amount;
+    entry.debit_side_amount = original_.debit_side_amount;
+    entry.credit_side_amount = original_.credit_side_amount;
+    return 0;
+  }
+
+  // The form was abandoned: the entry and its accounts' totals as before.
+  int put_back() {
+    vosk.current_entry = original_;
+    for (int side = 0; side < 2; ++side)
+      if (restore_posted_fields(old_slots_[side], before_[side]) != 0) return -1;
+    if (records::write_record(vosk.files.journal, original_, number_) != 0) return -1;
+    vosk.stored_amounts[stored_open_imbalance] = old_imbalance_;
+    for (int side = 0; side < 2; ++side) show_panel(side, old_slots_[side]);
+    vosk.current_entry = original_;
+    return 0;
+  }
+
+  // The form was accepted: the entry as edited, posted to the accounts the
+  // form left in both slots.
+  int post_again() {
+    console::go_to(75, ui::screen_height - 9);
+    console::set_foreground(ui::colour(1011));
+    console::print("%5d", number_);
+    if (records::write_record(vosk.files.journal, vosk.current_entry, number_) != 0) return -1;
+    const int slots[2] = {vosk.debit_slot, vosk.credit_slot};
+    for (int side = 0; side < 2; ++side) {
+      if (post_to_account(side, slots[side]) != 0) return -1;
+      show_panel(side, slots[side]);
+    }
+    return 0;
+  }
+
+  bool failed() {
+    report_posting_failure();
+    return false;
+  }
+
+  const int number_;
+  int old_slots_[2] = {0, 0};
+  records::AccountRecord before_[2]{};
+  records::JournalRecord original_{};
+  double old_imbalance_ = 0;
+};
+
+}  // namespace
+
+void correct_entry() {
+  console::set_attribute(ui::colour(978));
+  clear_journal_window(0);
+  clear_bottom_panel(0);
+  if (!password_accepted()) return;
+  for (;;) {
+    const int number = browse_journal();
+    if (number < 1) return;
+    show_status_text(kConfirmLine);
+    if (!yes_key(ui::read_key())) continue;
+    if (!EntryCorrection(number).run()) return;
+  }
+}
+
+}  // namespace journal

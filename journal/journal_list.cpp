@@ -1,0 +1,184 @@
+#include "journal/journal_list.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/amounts.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "journal/frame.h"
+#include "journal/journal_line.h"
+#include "journal/journal_list_filter.h"
+#include "journal/journal_list_print.h"
+#include "journal/vosk_state.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+
+namespace journal {
+namespace {
+
+namespace key = ui::key;
+
+constexpr int kPauseLine = 17;
+constexpr int kTotalsLine = 160;
+constexpr int kCountLine = 34;
+constexpr int kPrintingLine = 79;
+
+const char* screen_amount(double value) { return app::format_amount("%15.2lf", value); }
+
+// The figures below the list, at a page pause (format "%15.15s") and in
+// the final summary ("%15s"): the account sums where their accounts were
+// typed, the totals of the listed entries, and in the detailed layout the
+// currency sums.
+void show_account_sums(const JournalFilter& f, const JournalListSums& s, const char* format) {
+  const int h = ui::screen_height;
+  if (f.debit_given) {
+    console::go_to(59, h - 4);
+    console::print(format, screen_amount(s.debit_sum));
+  }
+  if (f.credit_given) {
+    console::go_to(59, h - 3);
+    console::print(format, screen_amount(s.credit_sum));
+  }
+  if (f.debit_given && f.credit_given) {
+    console::go_to(59, h - 2);
+    console::print(format, screen_amount(s.debit_sum - s.credit_sum));
+  }
+}
+
+void show_totals(const JournalListSums& s) {
+  const int h = ui::screen_height;
+  console::go_to(1, h - 7);
+  console::print("%-15.15s ", ui::message(kTotalsLine));
+  console::go_to(43, h - 7);
+  console::print("%15.15s ", screen_amount(s.total_vat));
+  console::print("%15.15s", screen_amount(s.total_amount));
+}
+
+void show_currency_sums(const JournalListSums& s) {
+  const int h = ui::screen_height;
+  console::go_to(1, h - 6);
+  console::print("%-15.15s ", ui::message(kTotalsLine));
+  console::go_to(27, h - 6);
+  console::print("%15.15s ", screen_amount(s.debit_currency_sum - s.credit_currency_sum));
+  console::print("%15.15s ", screen_amount(s.debit_currency_sum));
+  console::print("%15.15s", screen_amount(s.credit_currency_sum));
+}
+
+// One run of the list, on the screen or on the printer.
+class JournalListRun {
+ public:
+  JournalListRun(const JournalFilter& filter, bool printing) : filter_(filter), printing_(printing) {}
+
+  void run() {
+    if (printing_) {
+      printer_.emplace(filter_);
+      if (!printer_->open()) return;
+      show_status_text(kPrintingLine);
+    }
+    open_list_window();
+    for (int n = filter_.first_entry; n <= filter_.last_entry; ++n) {
+      // A record that cannot be read ends the list: nothing past it can
+      // be shown as it stands in the file.
+      if (records::read_record(vosk.files.journal, vosk.current_entry, n) != 0) break;
+      const Step step = take_entry(n);
+      if (step == Step::stop_printing) break;
+      if (step != Step::listed || printing_ || ++shown_on_page_ < entries_per_page()) continue;
+      shown_on_page_ = 0;
+      const int k = page_pause();
+      if (k == key::esc) return;
+      if (k == key::page_up) n = std::max(n - (ui::screen_height - 3), 0);
+      clear_journal_window(0);
+      open_list_window();
+    }
+    show_summary();
+    if (printing_) {
+      printer_->finish(sums_);
+      show_status_text(-1);
+    }
+  }
+
+ private:
+  enum class Step { skipped, listed, stop_printing };
+
+  int entries_per_page() const { return filter_.detailed ? 4 : 12; }
+
+  // The list window: rows 5 to H-7 on the screen, 5 to H-9 while the
+  // printer runs (the screen echo).
+  void open_list_window() const {
+    console::set_window(1, 5, ui::screen_width, ui::screen_height - (printing_ ? 9 : 7));
+  }
+
+  // Selects entry n (in current_entry). An entry comes into the counts and
+  // sums only the first time it is met: Page Up shows entries again but
+  // does not count them twice.
+  Step take_entry(int n) {
+    const records::JournalRecord& e = vosk.current_entry;
+    if (!passes_date(filter_, e) || !passes_accounts(filter_, e)) return Step::skipped;
+    const bool listed = passes_other_filters(filter_, e);
+    // Esc typed while printing stops before this entry, so that the
+    // summary covers exactly the entries printed.
+    if (listed && printing_ && escape_typed()) return Step::stop_printing;
+    const bool first_time = n > counted_through_;
+    counted_through_ = std::max(counted_through_, n);
+    if (first_time) add_account_sums(filter_, e, sums_);
+    if (!listed) return Step::skipped;
+    if (first_time) add_listed_entry(e, sums_);
+    show_journal_line(n);
+    if (filter_.detailed) show_journal_detail_line();
+    if (printing_) printer_->print_entry(n, e);
+    return Step::listed;
+  }
+
+  // A key typed while printing is read; only Esc means something.
+  static bool escape_typed() { return console::key_available() && ui::read_key() == key::esc; }
+
+  int page_pause() const {
+    console::reset_window();
+    console::set_attribute(ui::colour(1010));
+    show_account_sums(filter_, sums_, "%15.15s");
+    show_totals(sums_);
+    if (filter_.detailed) show_currency_sums(sums_);
+    show_status_text(kPauseLine);
+    return ui::read_key();
+  }
+
+  void show_summary() const {
+    const int h = ui::screen_height;
+    console::reset_window();
+    console::set_attribute(ui::colour(1010));
+    show_totals(sums_);
+    show_account_sums(filter_, sums_, "%15s");
+    if (filter_.detailed) show_currency_sums(sums_);
+    console::go_to(1, h - 2);
+    console::set_foreground(ui::colour(1022));
+    console::print("%-31s ", ui::message(kCountLine));
+    console::go_to(75, h - 2);
+    console::set_foreground(ui::colour(1023));
+    console::print("%5d", sums_.count);
+    console::set_attribute(ui::colour(1010));
+  }
+
+  const JournalFilter& filter_;
+  const bool printing_;
+  std::optional<JournalPrinter> printer_;
+  JournalListSums sums_;
+  int counted_through_ = 0;
+  int shown_on_page_ = 0;
+};
+
+}  // namespace
+
+void list_journal() {
+  const bool printing = ui::menu_current == 5;
+  console::set_attribute(ui::colour(1010));
+  clear_journal_window(0);
+  clear_bottom_panel(0);
+  JournalFilter filter;
+  if (!ask_journal_filter(filter)) return;
+  JournalListRun(filter, printing).run();
+}
+
+}  // namespace journal

@@ -1,0 +1,207 @@
+#include "journal/journal_list_print.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/amounts.h"
+#include "journal/vosk_state.h"
+#include "records/company_record.h"
+#include "records/packed_date.h"
+#include "records/text_slot.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+
+namespace journal {
+namespace {
+
+constexpr int kRuleWidth = 115;
+constexpr int kContinuedLine = 44;
+constexpr int kPrinterFailedLine = 70;
+
+// The column titles of the list: message line and format.
+struct Title {
+  int line;
+  const char* format;
+};
+constexpr Title kLeadingTitles[] = {
+    {20, "%-10.10s "}, {86, "%-6.6s "}, {87, "%-6.6s "}, {23, "%-6.6s "},
+    {88, "%-25.25s "}, {25, "%7.7s "},  {26, "%15.15s "},
+};
+constexpr Title kDetailedTitles[] = {{25, "%10.10s "}, {26, "%15.15s "}};
+constexpr Title kSimpleTitles[] = {{131, "%10.10s "}, {130, "%15.15s "}};
+
+template <typename Titles>
+void print_titles(const Titles& titles) {
+  for (const Title& t : titles) std::fprintf(ui::report_file, t.format, ui::message(t.line));
+}
+
+std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+
+std::string address_line(int n) { return records::slot_string(ui::company_record.address_lines[n - 1]); }
+
+// A date as D-MM-YYYY, the day padded with a blank.
+std::string long_date(records::PackedDate date) {
+  return records::format_date_long(records::date_to_ddmmyyyy(date));
+}
+
+// An amount of a summary: grouped, 15 characters wide.
+const char* summary_amount(double value) { return app::format_amount("%15.2lf", value); }
+
+void print_or_blanks(bool shown, double value) {
+  if (shown) {
+    std::fprintf(ui::report_file, "%15.15s ", summary_amount(value));
+  } else {
+    app::report_spaces(16);
+  }
+}
+
+}  // namespace
+
+void print_journal_page_header(int kind, int page, const app::ReportFrame& frame, const JournalFilter& filter) {
+  if (kind != 0) return;
+  std::FILE* out = ui::report_file;
+  const auto& company = ui::company_record;
+
+  app::report_margin(frame);
+  std::fprintf(out, "%-40s ", address_line(1).c_str());
+  app::report_code(records::code_title_on);
+  std::fprintf(out, "%-31s", ui::message(46));
+  app::report_code(records::code_title_off);
+  std::fprintf(out, "\n");
+
+  app::report_margin(frame);
+  std::fprintf(out, "%-40s %-5.5s ", address_line(2).c_str(), ui::message(47));
+  std::fprintf(out, "%-10s ", long_date(vosk.today_date).c_str());
+  std::fprintf(out, "%51s %5d\n", ui::message(48), page);
+
+  app::report_margin(frame);
+  std::fprintf(out, "%-40s ", address_line(3).c_str());
+  if (filter.from_date != 0 || filter.to_date != 0) {
+    std::fprintf(out, "%-31.31s : ", ui::message(163));
+    if (filter.from_date != 0)
+      std::fprintf(out, "%9.9s %-10.10s ", ui::message(164), long_date(filter.from_date).c_str());
+    if (filter.to_date != 0) std::fprintf(out, "%8.8s %-10.10s", ui::message(165), long_date(filter.to_date).c_str());
+  }
+  std::fprintf(out, "\n");
+
+  app::report_margin(frame);
+  std::fprintf(out, "%-40s ", address_line(4).c_str());
+  const std::string note = records::slot_string(company.note_line);
+  if (!note.empty()) {
+    std::fprintf(out, "%-31s : %31s\n", ui::message(141), note.c_str());
+  } else {
+    std::fprintf(out, "\n");
+  }
+
+  app::report_margin(frame);
+  std::fprintf(out, "%-40s ", address_line(5).c_str());
+  const std::string print_note = records::slot_string(company.print_note);
+  if (!print_note.empty()) {
+    std::fprintf(out, "%-31s : ", ui::message(143));
+    std::fprintf(out, "%40s\n", print_note.c_str());
+  } else {
+    std::fprintf(out, "\n");
+  }
+
+  std::fprintf(out, "\n");
+  app::report_margin(frame);
+  app::report_rule(kRuleWidth);
+
+  app::report_margin(frame);
+  print_titles(kLeadingTitles);
+  if (filter.detailed) {
+    print_titles(kDetailedTitles);
+  } else {
+    print_titles(kSimpleTitles);
+  }
+  std::fprintf(out, "%6.6s\n", ui::message(29));
+
+  app::report_margin(frame);
+  app::report_rule(kRuleWidth);
+}
+
+JournalPrinter::JournalPrinter(const JournalFilter& filter) : filter_(filter) {
+  frame_.continuation_line = kContinuedLine;
+  // An ordinary break writes its note from column 1; only a break between
+  // the two lines of a detailed entry indents it by the left margin.
+  frame_.continuation_after_margin = false;
+  frame_.failure_line = kPrinterFailedLine;
+  frame_.page_header = [this](app::ReportFrame& f) { print_journal_page_header(0, f.page_number, f, filter_); };
+}
+
+bool JournalPrinter::open() { return app::open_report(frame_); }
+
+void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
+  std::FILE* out = ui::report_file;
+  app::report_margin(frame_);
+  std::fprintf(out, "%10s ", long_date(e.entry_date).c_str());
+  std::fprintf(out, "%-6ld ", static_cast<long>(e.debit_account));
+  std::fprintf(out, "%-6ld ", static_cast<long>(e.credit_account));
+  std::fprintf(out, "%-6ld ", static_cast<long>(e.document_number));
+  std::fprintf(out, filter_.detailed ? "%-30.30s " : "%-32.32s ", records::slot_string(e.entry_text).c_str());
+  std::fprintf(out, "%-3s ", currency_text(e.entry_currency).c_str());
+  std::fprintf(out, "%18s ", app::format_amount("%18.2lf", e.amount));
+
+  if (filter_.detailed) {
+    std::fprintf(out, "%-3s ", currency_text(e.debit_currency).c_str());
+    std::fprintf(out, "%18s", app::format_amount("%18.2lf", e.debit_side_amount));
+    std::fprintf(out, "%1.1s\n", ui::message(21));
+    frame_.continuation_after_margin = true;
+    app::end_report_line(frame_);
+    frame_.continuation_after_margin = false;
+    app::report_margin(frame_);
+    app::report_spaces(86);
+    std::fprintf(out, "%-3s ", currency_text(e.credit_currency).c_str());
+    std::fprintf(out, "%18s", app::format_amount("%18.2lf", e.credit_side_amount));
+    std::fprintf(out, "%1.1s ", ui::message(22));
+  } else if (e.vat_amount != 0) {
+    std::fprintf(out, "%9.6lf ", e.vat_rate);
+    std::fprintf(out, "%11.2lf ", e.vat_amount);
+  } else {
+    app::report_spaces(22);
+  }
+
+  const bool settled = records::is_settled(e);
+  if (settled) app::report_code(records::code_emphasis_on);
+  std::fprintf(out, "%5d\n", n);
+  if (settled) app::report_code(records::code_emphasis_off);
+  app::end_report_line(frame_);
+}
+
+void JournalPrinter::print_summary_line(const JournalListSums& sums) {
+  std::FILE* out = ui::report_file;
+  if (!filter_.account_given()) {
+    std::fprintf(out, "%-78s", ui::message(34));
+    std::fprintf(out, "%15s ", summary_amount(sums.total_amount));
+    std::fprintf(out, "%15s ", summary_amount(sums.total_vat));
+    std::fprintf(out, "%5d\n", sums.count);
+    return;
+  }
+  if (filter_.detailed) {
+    std::fprintf(out, "%-13.13s ", ui::message(160));
+    std::fprintf(out, "%15.15s ", summary_amount(sums.debit_currency_sum - sums.credit_currency_sum));
+    std::fprintf(out, "%15.15s ", summary_amount(sums.debit_currency_sum));
+    std::fprintf(out, "%15.15s ", summary_amount(sums.credit_currency_sum));
+  } else {
+    std::fprintf(out, "%-43s", ui::message(158));
+  }
+  print_or_blanks(filter_.debit_given, sums.debit_sum);
+  print_or_blanks(filter_.credit_given, sums.credit_sum);
+  print_or_blanks(filter_.debit_given && filter_.credit_given, sums.debit_sum - sums.credit_sum);
+  if (!filter_.detailed) std::fprintf(out, "%15.15s ", summary_amount(sums.total_vat));
+  std::fprintf(out, "%5d\n", sums.count);
+}
+
+bool JournalPrinter::finish(const JournalListSums& sums) {
+  while (frame_.line_counter < frame_.page_length - (frame_.bottom_margin + 1)) {
+    std::fputs("\n", ui::report_file);
+    ++frame_.line_counter;
+  }
+  app::report_margin(frame_);
+  app::report_rule(kRuleWidth);
+  app::report_margin(frame_);
+  print_summary_line(sums);
+  return app::close_report(frame_);
+}
+
+}  // namespace journal
