@@ -127,6 +127,8 @@ ProgramRow tresk_row() {
   r.screen.program = ui::Program::tresk;
   r.screen.name = "tresk";
   r.screen.status_line_on_row_h = true;
+  r.screen.work_area = ui::kTreskBodyArea;
+  r.screen.column_titles = &ui::kTreskColumnTitles;
   auto& s = r.startup;
   s.text_stem = "TRESK.";
   s.text_buffer_size = 31;

@@ -35,6 +35,9 @@ struct ReportFrame {
 // page header. False, with the failure message shown and nothing written,
 // when the device cannot be opened.
 bool open_report(ReportFrame& frame);
+// The same without the first page header, for reports that write their
+// page headers themselves (page_number starts at 0).
+bool open_report_device(ReportFrame& frame);
 
 // The page header: start of page, the top margin, the program's header,
 // the line counter set to top margin + 10.

@@ -25,12 +25,19 @@ constexpr std::array<ColumnTitle, 8> kConvertColumns = {{
     {24, 23, "%-33.33s "}, {25, 8, "%-13s "}, {26, 11, "%12s "}, {29, 5, "%5s"},
 }};
 
+// The trial balance: number, name with the percentage sign, currency and
+// the three amount columns over the 96 columns.
+constexpr std::array<ColumnTitle, 6> kTreskColumns = {{
+    {20, 6, "%-6s "}, {23, 15, "%-32s %% "}, {24, 8, "%8s "}, {25, 13, "%14s "}, {26, 15, "%14s "}, {27, 15, "%15s"},
+}};
+
 }  // namespace
 
 const ColumnTitles kPlometColumnTitles{2, 5, 987, kPlometColumns};
 const ColumnTitles kFespoColumnTitles{2, 5, 981, kFespoColumns};
 const ColumnTitles kLumbraColumnTitles{1, 4, 981, kLumbraColumns};
 const ColumnTitles kConvertColumnTitles{2, 5, 0x43, kConvertColumns};
+const ColumnTitles kTreskColumnTitles{1, 4, 981, kTreskColumns};
 
 const WarnVariant kDazezidWarning{16, 1022, 0, 1022};
 const WarnVariant kFespoWarning{32, 983, 2, 1010};

@@ -16,6 +16,8 @@ constexpr WorkArea kStandardWorkArea{1, 5, 0, 5, false, -1};
 constexpr WorkArea kFespoWorkArea{2, 6, 1, 2, false, -1};
 // Convert: columns 2 to W - 1 of rows 7 to H - 7.
 constexpr WorkArea kConvertWorkArea{2, 7, 1, 7, false, -1};
+// Tresk's body area: rows 4 (its column-title row) to H - 5, full width.
+constexpr WorkArea kTreskBodyArea{1, 4, 0, 5, false, -1};
 // conti's second band: rows H - 3 to H - 2 (for clear_area).
 constexpr WorkArea kContiPromptBand{1, 3, 0, 2, true, -1};
 // Convert's second band: columns 2 to W - 1 of rows 20 to H - 2 in
@@ -27,6 +29,7 @@ extern const ColumnTitles kPlometColumnTitles;
 extern const ColumnTitles kFespoColumnTitles;
 extern const ColumnTitles kLumbraColumnTitles;
 extern const ColumnTitles kConvertColumnTitles;
+extern const ColumnTitles kTreskColumnTitles;
 
 // status_line
 constexpr int kStatusLineWidth = 40;

@@ -1,0 +1,179 @@
+#include "trialbalance/account_lookup.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/report.h"
+#include "app/startup.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "records/packed_date.h"
+#include "records/text_slot.h"
+#include "trialbalance/balance_print.h"
+#include "trialbalance/balance_rows.h"
+#include "trialbalance/balance_screen.h"
+#include "trialbalance/class_sums.h"
+#include "trialbalance/tresk_state.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace tresk {
+
+namespace {
+
+constexpr const char* kNumberMask = "#######";
+
+bool currency_rows() { return program().currency_choice == answer_letter(34); }
+
+// An empty number field at (x, H - 2); returns the key that ended it.
+int edit_number(int x) {
+  ui::set_edit_buffer("");
+  return ui::edit_field(0, x, ui::screen_height - 2, kNumberMask);
+}
+
+// The account's row and currency row in the body window; false for Esc.
+bool show_rows() {
+  if (show_balance_line() == ui::key::esc) return false;
+  return !currency_rows() || show_balance_currency_line() != ui::key::esc;
+}
+
+void show_list_total() {
+  TreskState& t = program();
+  const int h = ui::screen_height;
+  full_window();
+  console::go_to(1, h - 2);
+  foreground(1022);
+  console::print("%s", ui::message(38));
+  console::go_to(36, h - 2);
+  foreground(1023);
+  console::print("%15s ", amount_text(15, t.list_debit));
+  console::print("%15s ", amount_text(15, t.list_credit));
+  console::print("%15s", amount_text(15, t.list_debit - t.list_credit));
+  foreground(1010);
+}
+
+void print_list_total_and_end() {
+  TreskState& t = program();
+  std::FILE* out = ui::report_file;
+  fill_to_page_foot();
+  print_rule(115);
+  print_margin();
+  if (t.report_stopped == 1) {
+    std::fprintf(out, "%-56s\n", ui::message(64));
+  } else {
+    std::fprintf(out, "%-56s", ui::message(38));
+    print_amount(19, t.list_debit, " ");
+    print_amount(19, t.list_credit, " ");
+    print_amount(19, t.list_debit - t.list_credit, "\n");
+  }
+  app::close_report(t.report);
+}
+
+// The rows of every account whose number begins with the prefix; stops at
+// Esc (a pause, or a key typed while printing).
+void list_matching_accounts(bool printing) {
+  TreskState& t = program();
+  for (int j = 1; j < app::account_index.account_slot_count; ++j) {
+    if (!number_text(app::account_index.cells[static_cast<std::size_t>(j)].account_number)
+             .starts_with(t.class_prefix_text))
+      continue;
+    if (!read_account(j)) continue;
+    t.list_debit += t.account.debit_total;
+    t.list_credit += t.account.credit_total;
+    if (printing) {
+      print_balance_line();
+      if (currency_rows() && t.account.currency_index != 0) print_balance_currency_line();
+      if (console::key_available() && ui::read_key() == ui::key::esc) {
+        t.report_stopped = 1;
+        return;
+      }
+    }
+    if (!show_rows()) return;
+  }
+}
+
+}  // namespace
+
+void show_account_balance() {
+  TreskState& t = program();
+  const int h = ui::screen_height;
+  whole_colour(996);
+  clear_prompt_area();
+  whole_colour(1010);
+  clear_body_area();
+  t.screen_lines = 0;
+  t.screen_page_lines = kScreenPageLines;
+  ui::status_line(33);
+  t.currency_choice = read_answer_key();
+  if (t.currency_choice == ui::key::esc) return;
+  int slot = -1;
+  while (slot < 0) {
+    ui::status_line(36);
+    if (edit_number(1) == ui::key::esc) return;
+    std::snprintf(t.lookup_number_text.data(), t.lookup_number_text.size(), "%s", ui::edit_buffer);
+    slot = find_account_slot();
+    if (slot < 0) ui::show_message(ui::message(31));
+  }
+  read_account(slot);
+  foreground(1023);
+  body_window();
+  const bool shown = show_rows();
+  full_window();
+  if (!shown) return;
+  const records::AccountRecord& a = t.account;
+  console::go_to(1, h - 2);
+  foreground(1023);
+  console::print("%-7ld ", static_cast<long>(a.account_number));
+  console::print("%-27.27s ", records::slot_string(a.account_name).c_str());
+  console::go_to(40, h - 2);
+  console::print("%14s ", amount_text(14, a.debit_total));
+  console::print("%14s ", amount_text(14, a.credit_total));
+  console::print("%14s", amount_text(14, a.debit_total - a.credit_total));
+  foreground(1010);
+}
+
+int list_accounts_by_prefix() {
+  TreskState& t = program();
+  const bool printing = ui::menu_current == 6;
+  t.percent_title_off = answer_letter(35);
+  t.report_title = ui::message(65);
+  t.report_heading = ui::message(65);
+  t.report_stopped = 0;
+  sort_accounts_when_unsorted();
+  t.list_debit = 0;
+  t.list_credit = 0;
+  t.screen_lines = 0;
+  whole_colour(1010);
+  clear_body_area();
+  whole_colour(996);
+  clear_prompt_area();
+  for (;;) {
+    ui::status_line(33);
+    t.currency_choice = read_answer_key();
+    if (t.currency_choice == ui::key::esc) return 0;
+    t.screen_page_lines = kScreenPageLines;
+    ui::status_line(40);
+    const int key = edit_number(2);
+    if (key == ui::key::esc) return 0;
+    if (key == ui::key::up || key == ui::key::left || ui::edit_buffer[0] == '\0') continue;
+    break;
+  }
+  t.current_class = static_cast<int>(records::parse_long(ui::edit_buffer));
+  t.class_prefix_text = ui::edit_buffer;
+  foreground(1023);
+  if (printing) {
+    if (!open_balance_printout()) return 0;
+    t.report_stopped = 0;
+    print_balance_page_header();
+  }
+  body_window();
+  list_matching_accounts(printing);
+  show_list_total();
+  if (printing) print_list_total_and_end();
+  return 0;
+}
+
+}  // namespace tresk

@@ -1,0 +1,238 @@
+#include "trialbalance/balance_print.h"
+
+#include <cstdio>
+#include <string>
+
+#include "records/company_record.h"
+#include "records/text_slot.h"
+#include "trialbalance/balance_rows.h"
+#include "trialbalance/balance_screen.h"
+#include "trialbalance/tresk_state.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/text_cut.h"
+
+namespace tresk {
+
+namespace {
+
+std::FILE* out() { return ui::report_file; }
+
+std::string address(int line) { return records::slot_string(ui::company_record.address_lines[line - 1]); }
+
+std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+
+// The header lines after the top margin (the frame writes the start of
+// page and the margin before them).
+void page_header_lines(app::ReportFrame& frame) {
+  TreskState& t = program();
+  const int layout = t.balance_layout;
+  const bool percent_title = t.percent_title_off != answer_letter(35);
+  app::report_margin(frame);
+  std::fprintf(out(), "%-40s ", address(1).c_str());
+  print_code(records::code_title_on);
+  std::fprintf(out(), "%-31s", t.report_title.c_str());
+  print_code(records::code_title_off);
+  std::fputs("\n", out());
+
+  app::report_margin(frame);
+  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", address(2).c_str(), ui::message(43), ui::system_date.day,
+               ui::system_date.month, ui::system_date.year);
+  std::fprintf(out(), "%51s %5d\n", ui::message(47), frame.page_number);
+
+  app::report_margin(frame);
+  std::fprintf(out(), "%-31s\n", address(3).c_str());
+
+  app::report_margin(frame);
+  std::fprintf(out(), "%-40s ", address(4).c_str());
+  const std::string note = records::slot_string(ui::company_record.note_line);
+  if (!note.empty()) {
+    std::fprintf(out(), "%-31s : %31s\n", ui::message(76), note.c_str());
+  } else {
+    std::fputs("\n", out());
+  }
+
+  app::report_margin(frame);
+  std::fprintf(out(), "%-40s ", address(5).c_str());
+  const std::string print_note = records::slot_string(ui::company_record.print_note);
+  if (!print_note.empty()) {
+    std::fprintf(out(), "%-31s : ", ui::message(84));
+    std::fprintf(out(), "%40s\n", print_note.c_str());
+  } else {
+    std::fputs("\n", out());
+  }
+
+  app::report_margin(frame);
+  print_code(records::code_account_line_on);
+  std::fprintf(out(), "%-6d      %-38s %6d", t.current_class, t.report_heading.c_str(), t.current_class);
+  print_code(records::code_account_line_off);
+  std::fputs("\n", out());
+
+  print_rule(115);
+  app::report_margin(frame);
+  if (layout != 3) {
+    std::fprintf(out(), "%-8s %-31s ", ui::message(20), ui::message(23));
+    if (percent_title) {
+      std::fprintf(out(), "%6s ", ui::left_str(ui::message(29), 6));
+    } else {
+      std::fputs("       ", out());
+    }
+    std::fprintf(out(), "%7s %19s %19s %19s\n", ui::message(24), ui::message(25), ui::message(26), ui::message(27));
+  } else {
+    std::fprintf(out(), "%-8s ", ui::message(20));
+    std::fprintf(out(), "%-26s ", ui::left_str(ui::message(23), 28));
+    std::fprintf(out(), "%7s %15s %15s %15s %13s ", ui::message(24), ui::message(25), ui::message(26),
+                 ui::message(27), ui::message(72));
+    if (percent_title) {
+      std::fprintf(out(), "%9s\n", ui::message(29));
+    } else {
+      std::fputs("\n", out());
+    }
+  }
+  print_rule(115);
+}
+
+// The share of a printed row: stars beyond the printed range.
+void print_share(double value, const char* format, const char* stars) {
+  std::fputs(percent_text(value, -9999.99, 99999.99, stars, format).c_str(), out());
+}
+
+}  // namespace
+
+bool open_balance_printout() {
+  TreskState& t = program();
+  t.report = app::ReportFrame{};
+  t.report.page_header = page_header_lines;
+  t.report.continuation_line = 48;
+  t.report.failure_line = 54;
+  return app::open_report_device(t.report);
+}
+
+void abandon_balance_printout() {
+  if (!ui::report_file) return;
+  std::fclose(ui::report_file);
+  ui::report_file = nullptr;
+}
+
+void print_balance_page_header() {
+  TreskState& t = program();
+  ++t.report.page_number;
+  app::write_page_header(t.report);
+}
+
+void check_balance_page_break() {
+  app::ReportFrame& f = program().report;
+  // At the last line of the page or past it: a count that was raised by
+  // more than one line at a time still ends its page.
+  if (f.line_counter >= f.page_length - (f.bottom_margin + 1)) app::break_page(f);
+}
+
+void end_balance_line() {
+  ++program().report.line_counter;
+  check_balance_page_break();
+}
+
+void print_margin() { app::report_margin(program().report); }
+
+void print_rule(int n) {
+  print_margin();
+  app::report_rule(n);
+}
+
+void print_code(int slot) { app::report_code(slot); }
+
+bool code_is_set(int slot) { return !records::printer_code(ui::company_record, slot).empty(); }
+
+void print_amount(int width, double value, const char* after) {
+  std::fprintf(out(), "%*s%s", width, amount_text(width, value), after);
+}
+
+void fill_to_page_foot() {
+  app::ReportFrame& f = program().report;
+  while (f.line_counter < f.page_length - (f.bottom_margin + 1)) {
+    std::fputs("\n", out());
+    ++f.line_counter;
+  }
+}
+
+void print_balance_line() {
+  TreskState& t = program();
+  const records::AccountRecord& a = t.account;
+  const std::string number = number_text(a.account_number);
+  const std::string name = records::slot_string(a.account_name);
+  const int length = static_cast<int>(number.size());
+  const double d = a.debit_total;
+  const double c = a.credit_total;
+  ++t.report.line_counter;
+  print_margin();
+  if (length < 4) {
+    if (length == 3) app::report_spaces(9);
+    print_code(records::code_emphasis_on);
+    print_code(records::code_title_on);
+    std::fprintf(out(), "%-31s", name.c_str());
+    print_code(records::code_title_off);
+    print_code(records::code_emphasis_off);
+    std::fputs("\n", out());
+    check_balance_page_break();
+    if (!code_is_set(records::code_emphasis_on)) {
+      print_margin();
+      if (length == 3) {
+        app::report_spaces(9);
+        app::report_rule(106);
+      } else {
+        app::report_rule(115);
+      }
+      ++t.report.line_counter;
+    }
+    return;
+  }
+  std::fprintf(out(), "%-8ld ", static_cast<long>(a.account_number));
+  const int layout = t.balance_layout;
+  if (layout == 0) {
+    std::fprintf(out(), "%-42s ", name.c_str());
+  } else if (layout == 3) {
+    std::fprintf(out(), "%-30s ", ui::left_str(name.c_str(), 30));
+  } else {
+    std::fprintf(out(), "%-30s ", ui::left_str(name.c_str(), 30));
+    print_share(t.account_share, "%8.2lf ", "*****.** ");
+    app::report_spaces(3);
+  }
+  std::fprintf(out(), "%-3s ", currency_text(0).c_str());
+  const bool wide = layout != 3;
+  const int width = wide ? 19 : 15;
+  const int blanks = wide ? 20 : 16;
+  if (!net_form()) {
+    print_amount(width, d, " ");
+    print_amount(width, c, " ");
+    print_amount(width, d - c, wide ? "\n" : " ");
+  } else {
+    if (d > c) {
+      print_amount(width, d - c, " ");
+      app::report_spaces(blanks);
+    } else {
+      app::report_spaces(blanks);
+      print_amount(width, c - d, " ");
+    }
+    if (wide) print_amount(19, t.running_balance, "\n");
+    if (!wide) print_amount(15, d - c, " ");
+  }
+  if (!wide) {
+    print_amount(14, a.previous_year_balance, " ");
+    t.year_change = row_year_change();
+    print_share(t.year_change, "%8.2lf\n", "*****.**\n");
+  }
+  check_balance_page_break();
+}
+
+void print_balance_currency_line() {
+  const records::AccountRecord& a = program().account;
+  print_margin();
+  app::report_spaces(52);
+  std::fprintf(out(), "%-3s ", currency_text(a.currency_index).c_str());
+  print_amount(19, a.debit_total_cur, " ");
+  print_amount(19, a.credit_total_cur, " ");
+  print_amount(19, a.debit_total_cur - a.credit_total_cur, "\n");
+  end_balance_line();
+}
+
+}  // namespace tresk

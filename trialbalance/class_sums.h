@@ -1,0 +1,23 @@
+// The class names and the debit, credit and previous-year sums per account
+// class and per report section, gathered from the accounts file at start
+// and again after a class detail pass that was left before its end.
+#pragma once
+
+#include "records/account_record.h"
+
+namespace tresk {
+
+// Adds one account record: a class header names its class; a posting
+// account adds its totals to its class and to the class's section; group
+// headers add nothing.
+void add_to_class_sums(const records::AccountRecord& account);
+
+// Sets every class and section sum to 0 and sums records 1 to
+// account_slot_count - 1 again (stopping at the first that cannot be read).
+void sum_classes_from_file();
+
+// Sorts the accounts file in number-text order unless its header says it
+// is sorted that way already.
+void sort_accounts_when_unsorted();
+
+}  // namespace tresk

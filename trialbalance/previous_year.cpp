@@ -1,0 +1,98 @@
+#include "trialbalance/previous_year.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "console/files.h"
+#include "console/screen.h"
+#include "records/account_record.h"
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "trialbalance/tresk_state.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace tresk {
+
+namespace {
+
+// The message line shown when an account of this company cannot be
+// written back.
+constexpr int kWriteFailureLine = 75;
+
+struct Balances {
+  double home = 0;
+  double currency = 0;
+};
+
+// The balances of the other company's accounts, by the slot of this
+// company's account of the same number (a later record of the same number
+// replaces an earlier one). Records that cannot be read are passed over.
+std::vector<std::optional<Balances>> balances_by_slot(console::RecordFile& other, int count) {
+  TreskState& t = program();
+  std::vector<std::optional<Balances>> found(static_cast<std::size_t>(app::account_index.account_slot_count));
+  records::AccountRecord record{};
+  for (int i = 1; i <= count; ++i) {
+    if (records::read_record(other, record, i) != 0) continue;
+    const Balances b{record.debit_total - record.credit_total, record.debit_total_cur - record.credit_total_cur};
+    std::snprintf(t.lookup_number_text.data(), t.lookup_number_text.size(), "%ld",
+                  static_cast<long>(record.account_number));
+    const int k = find_account_slot();
+    if (k < 0) continue;
+    ui::print_at(1, ui::screen_height - 3, console::attribute(), "%08d --> %08d : %16.2lf", i, k, b.home);
+    found[static_cast<std::size_t>(k)] = b;
+  }
+  return found;
+}
+
+}  // namespace
+
+int import_previous_year_balances() {
+  TreskState& t = program();
+  const int h = ui::screen_height;
+  ui::status_line(74);
+  ui::set_edit_buffer("");
+  if (ui::edit_field(0, 1, h - 2, "###") == ui::key::esc) return -1;
+  const std::string number = ui::edit_buffer;
+  if (number.empty() || number == ui::company_number.data()) return -1;
+
+  // The other company's file is only read; its header must be readable
+  // before anything of this company changes.
+  const auto path = records::accounts_file_path(ui::path_prefix.data(), number);
+  console::RecordFile other;
+  records::AccountFileHeader header{};
+  if (!path || !other.open(*path, "rb") || records::read_record(other, header, 0) != 0) {
+    ui::show_message(ui::message(53));
+    return -1;
+  }
+  const int count = header.account_count;
+  ui::print_at(6, h - 2, console::attribute(), "%08d", count + 1);
+  const auto found = balances_by_slot(other, count);
+  other.close();
+
+  // Every account once: the other company's balance of its number, or 0.
+  bool written = true;
+  records::AccountRecord record{};
+  for (int j = 1; j < app::account_index.account_slot_count; ++j) {
+    if (records::read_record(t.files.accounts, record, j) != 0) continue;
+    const Balances b = found[static_cast<std::size_t>(j)].value_or(Balances{});
+    record.previous_year_balance = b.home;
+    record.previous_year_currency_balance = b.currency;
+    if (records::write_record(t.files.accounts, record, j) != 0) written = false;
+  }
+  if (!written) {
+    ui::show_message(ui::message(kWriteFailureLine));
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace tresk

@@ -1,0 +1,72 @@
+#include "trialbalance/tresk_program.h"
+
+#include <algorithm>
+
+#include "app/main_loop.h"
+#include "app/startup.h"
+#include "records/account_index.h"
+#include "records/record_file.h"
+#include "trialbalance/account_lookup.h"
+#include "trialbalance/balance_screen.h"
+#include "trialbalance/class_sums.h"
+#include "trialbalance/previous_year.h"
+#include "trialbalance/trial_balance.h"
+#include "trialbalance/tresk_state.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+
+namespace tresk {
+
+TreskState& program() {
+  static TreskState state;
+  return state;
+}
+
+int find_account_slot() {
+  return records::find_account_slot_by_text(app::account_index, program().lookup_number_text.data());
+}
+
+bool read_account(int slot) { return records::read_record(program().files.accounts, program().account, slot) == 0; }
+
+namespace {
+
+void close_files() {
+  program().files.accounts.close();
+  app::account_index.account_slot_count = 1;
+}
+
+app::MainLoop trial_balance_loop() {
+  app::MainLoop loop;
+  loop.items[1] = show_account_balance;
+  loop.items[2] = show_account_balance;
+  loop.items[3] = run_trial_balance;
+  loop.items[4] = run_trial_balance;
+  loop.items[5] = [] { list_accounts_by_prefix(); };
+  loop.items[6] = [] { list_accounts_by_prefix(); };
+  loop.items[10] = [] {};
+  loop.items[11] = [] { import_previous_year_balances(); };
+  loop.close_files = close_files;
+  return loop;
+}
+
+}  // namespace
+
+void trial_balance_main(int argc, char** argv) {
+  TreskState& t = program();
+  app::begin_program(ui::Program::tresk);
+  app::take_arguments(argc, argv);
+  app::open_company_record(t.files);
+  app::load_program_texts();
+  app::prepare_index();
+  app::draw_main_screen([] {
+    draw_balance_bottom_lines();
+    draw_balance_column_titles();
+  });
+  app::open_accounts_file(t.files);
+  sum_classes_from_file();
+  t.sums_consumed = 0;
+  t.class_names[0] = ui::message(51);
+  app::run_main_loop(trial_balance_loop());
+}
+
+}  // namespace tresk
