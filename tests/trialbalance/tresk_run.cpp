@@ -1,0 +1,116 @@
+#include "tresk_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "records/text_slot.h"
+
+namespace tresk_tests {
+
+namespace {
+
+std::string shipped_texts() { return std::string(SUITE_SOURCE_DIR) + "/data/TRESK.ENG"; }
+
+std::string right_trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::string tresk_line(int n) {
+  std::ifstream in(shipped_texts());
+  std::string line;
+  for (int i = 0; i <= n; ++i)
+    if (!std::getline(in, line)) return "";
+  return line;
+}
+
+void install(const test_support::TempDir& dir, const test_support::CompanyFixture& company) {
+  company.write(dir.path());
+  std::filesystem::copy_file(shipped_texts(), dir.file("TRESK.ENG"),
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+test_support::ProgramResult run_tresk(const test_support::TempDir& dir, const std::string& keys, bool attributes) {
+  test_support::ProgramRun run;
+  run.program = "tresk";
+  run.arguments = {"C:", "001", "ENG"};
+  run.directory = dir.path();
+  run.keys = keys;
+  run.attributes = attributes;
+  run.snapshot_on_pause = true;
+  return test_support::run_program(run);
+}
+
+records::AccountRecord& add(test_support::CompanyFixture& company, std::int32_t number, const std::string& name,
+                            double debit, double credit, double previous) {
+  auto& account = company.add_account(number, name);
+  account.debit_total = debit;
+  account.credit_total = credit;
+  account.previous_year_balance = previous;
+  return account;
+}
+
+std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result) {
+  std::vector<test_support::Snapshot> shots;
+  for (auto& s : test_support::parse_snapshots(result.screens))
+    if (s.reason == "screen") shots.push_back(s);
+  return shots;
+}
+
+int messages_shown(const test_support::ProgramResult& result, int n) {
+  const std::string text = tresk_line(n);
+  int count = 0;
+  for (const auto& s : test_support::parse_snapshots(result.screens))
+    if (s.reason == "pause" && s.text(25, 41, 40 + static_cast<int>(text.size())) == text) ++count;
+  return count;
+}
+
+std::string prompt_text(const test_support::Snapshot& s, int n) {
+  return s.text(25, 1, static_cast<int>(tresk_line(n).size()));
+}
+
+std::vector<std::string> body_rows(const test_support::Snapshot& s) {
+  std::vector<std::string> rows;
+  for (int y = 4; y <= 20; ++y) {
+    std::string row = right_trimmed(s.text(y));
+    if (!row.empty()) rows.push_back(row);
+  }
+  return rows;
+}
+
+int colour(const test_support::CompanyFixture& company, int k) {
+  return reinterpret_cast<const unsigned char*>(&company.company)[k];
+}
+
+test_support::CompanyFixture reload(const test_support::TempDir& dir) {
+  return test_support::load_company(dir.path(), "001");
+}
+
+void expect_golden(const std::string& printed, const std::string& golden_name) {
+  const std::string path = std::string(SUITE_SOURCE_DIR) + "/tests/trialbalance/golden/" + golden_name;
+  if (std::getenv("SUITE_UPDATE_GOLDEN")) test_support::write_file(path, printed);
+  const std::string golden = test_support::read_file(path);
+  ASSERT_FALSE(golden.empty()) << "no golden file " << golden_name;
+  EXPECT_EQ(printed, golden) << "printed output differs from " << golden_name;
+}
+
+std::string trial_balance_keys(int item, bool currency, bool summary_only, bool net, int layout_entry) {
+  std::string keys = "\"" + std::to_string(item) + "\" ";
+  keys += currency ? "\"y\" " : "\"n\" ";
+  keys += summary_only ? "\"y\" " : "\"n\" ";
+  if (layout_entry >= 1) {
+    for (int i = 1; i < layout_entry; ++i) keys += "<Down> ";
+    keys += "<Enter> ";
+  } else {
+    keys += "<Esc> ";
+  }
+  if (!summary_only) keys += net ? "\"y\" " : "\"n\" ";
+  return keys;
+}
+
+}  // namespace tresk_tests
