@@ -42,16 +42,8 @@ bool show_rows() {
 
 void show_list_total() {
   TreskState& t = program();
-  const int h = ui::screen_height;
   full_window();
-  console::go_to(1, h - 2);
-  foreground(1022);
-  console::print("%s", ui::message(38));
-  console::go_to(36, h - 2);
-  foreground(1023);
-  console::print("%15s ", amount_text(15, t.list_debit));
-  console::print("%15s ", amount_text(15, t.list_credit));
-  console::print("%15s", amount_text(15, t.list_debit - t.list_credit));
+  show_total_line(36, t.list_debit, t.list_credit);
   foreground(1010);
 }
 
@@ -65,9 +57,7 @@ void print_list_total_and_end() {
     std::fprintf(out, "%-56s\n", ui::message(64));
   } else {
     std::fprintf(out, "%-56s", ui::message(38));
-    print_amount(19, t.list_debit, " ");
-    print_amount(19, t.list_credit, " ");
-    print_amount(19, t.list_debit - t.list_credit, "\n");
+    print_amounts(19, t.list_debit, t.list_credit, "\n");
   }
   app::close_report(t.report);
 }
@@ -129,9 +119,7 @@ void show_account_balance() {
   console::print("%-7ld ", static_cast<long>(a.account_number));
   console::print("%-27.27s ", records::slot_string(a.account_name).c_str());
   console::go_to(40, h - 2);
-  console::print("%14s ", amount_text(14, a.debit_total));
-  console::print("%14s ", amount_text(14, a.credit_total));
-  console::print("%14s", amount_text(14, a.debit_total - a.credit_total));
+  show_amounts(14, a.debit_total, a.credit_total);
   foreground(1010);
 }
 

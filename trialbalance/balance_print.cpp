@@ -147,6 +147,12 @@ void print_amount(int width, double value, const char* after) {
   std::fprintf(out(), "%*s%s", width, amount_text(width, value), after);
 }
 
+void print_amounts(int width, double debit, double credit, const char* after_last) {
+  print_amount(width, debit, " ");
+  print_amount(width, credit, " ");
+  print_amount(width, debit - credit, after_last);
+}
+
 void fill_to_page_foot() {
   app::ReportFrame& f = program().report;
   while (f.line_counter < f.page_length - (f.bottom_margin + 1)) {
@@ -202,9 +208,7 @@ void print_balance_line() {
   const int width = wide ? 19 : 15;
   const int blanks = wide ? 20 : 16;
   if (!net_form()) {
-    print_amount(width, d, " ");
-    print_amount(width, c, " ");
-    print_amount(width, d - c, wide ? "\n" : " ");
+    print_amounts(width, d, c, wide ? "\n" : " ");
   } else {
     if (d > c) {
       print_amount(width, d - c, " ");
@@ -229,9 +233,7 @@ void print_balance_currency_line() {
   print_margin();
   app::report_spaces(52);
   std::fprintf(out(), "%-3s ", currency_text(a.currency_index).c_str());
-  print_amount(19, a.debit_total_cur, " ");
-  print_amount(19, a.credit_total_cur, " ");
-  print_amount(19, a.debit_total_cur - a.credit_total_cur, "\n");
+  print_amounts(19, a.debit_total_cur, a.credit_total_cur, "\n");
   end_balance_line();
 }
 

@@ -40,5 +40,8 @@ bool code_is_set(int slot);
 
 // The amount grouped into "%<width>s" and a text after it.
 void print_amount(int width, double value, const char* after);
+// Debit, credit and their difference, each grouped into "%<width>s" and
+// followed by a blank, the last by `after_last` instead.
+void print_amounts(int width, double debit, double credit, const char* after_last);
 
 }  // namespace tresk

@@ -77,9 +77,7 @@ int show_balance_line() {
   console::print("%-3s ", std::string(records::currency_code(ui::company_record, a.currency_index)).c_str());
   foreground(1023);
   if (!net_form()) {
-    console::print("%15s ", amount_text(15, d));
-    console::print("%15s ", amount_text(15, c));
-    console::print("%15s", amount_text(15, d - c));
+    show_amounts(15, d, c);
   } else {
     if (d > c) {
       console::print("%15s ", amount_text(15, d - c));
@@ -108,9 +106,7 @@ int show_balance_currency_line() {
   console::print("%-3d ", a.second_code);
   foreground(1023);
   ui::put_spaces(18);
-  console::print("%15s ", amount_text(15, a.debit_total_cur));
-  console::print("%15s ", amount_text(15, a.credit_total_cur));
-  console::print("%15s", amount_text(15, a.debit_total_cur - a.credit_total_cur));
+  show_amounts(15, a.debit_total_cur, a.credit_total_cur);
   foreground(1010);
   return count_screen_row();
 }

@@ -63,6 +63,22 @@ const char* amount_text(int width, double value) {
   return app::format_amount(format, value);
 }
 
+void show_amounts(int width, double debit, double credit) {
+  console::print("%*s ", width, amount_text(width, debit));
+  console::print("%*s ", width, amount_text(width, credit));
+  console::print("%*s", width, amount_text(width, debit - credit));
+}
+
+void show_total_line(int x, double debit, double credit) {
+  const int row = ui::screen_height - 2;
+  console::go_to(1, row);
+  foreground(1022);
+  console::print("%s", ui::message(38));
+  console::go_to(x, row);
+  foreground(1023);
+  show_amounts(15, debit, credit);
+}
+
 std::string percent_text(double value, double low, double high, const char* stars, const char* format) {
   if (value < low || value > high) return stars;
   char text[64];

@@ -33,6 +33,13 @@ void foreground(int k);
 // next call).
 const char* amount_text(int width, double value);
 
+// At the cursor: debit, credit and their difference, each grouped into
+// "%<width>s", with a blank between them.
+void show_amounts(int width, double debit, double credit);
+// Message line 38 at (1, H - 2) in colour 1022, and at (x, H - 2) in colour
+// 1023 the debit, credit and difference of a total.
+void show_total_line(int x, double debit, double credit);
+
 // A percentage printed with `format`, or `stars` when it lies below low or
 // above high.
 std::string percent_text(double value, double low, double high, const char* stars, const char* format);

@@ -79,9 +79,7 @@ void show_class_row(int k, double value, double d, double c) {
   }
   ui::put_spaces(15);
   foreground(1023);
-  console::print("%15s ", amount_text(15, d));
-  console::print("%15s ", amount_text(15, c));
-  console::print("%15s", amount_text(15, d - c));
+  show_amounts(15, d, c);
 }
 
 void print_class_row(int k, double value, double d, double c, double p) {
@@ -98,9 +96,7 @@ void print_class_row(int k, double value, double d, double c, double p) {
     std::fprintf(out(), "%-8d %-37s ", k, ui::left_str(name.c_str(), 37));
     std::fputs(paper_share(value, "%8.2lf ", "*****.** ").c_str(), out());
   }
-  print_amount(19, d, " ");
-  print_amount(19, c, " ");
-  print_amount(19, d - c, " ");
+  print_amounts(19, d, c, " ");
   if (layout != 3) {
     std::fputs("\n", out());
   } else {
@@ -149,9 +145,7 @@ bool show_section_total(int label, double year) {
       }
   }
   ui::put_spaces(15);
-  console::print("%15s ", amount_text(15, t.list_debit));
-  console::print("%15s ", amount_text(15, t.list_credit));
-  console::print("%15s", amount_text(15, t.list_debit - t.list_credit));
+  show_amounts(15, t.list_debit, t.list_credit);
   if (!pause_after_full_page()) return false;
   screen_rule();
   return pause_after_full_page();
@@ -175,9 +169,7 @@ void print_section_total(int s, int label, double year) {
       std::fprintf(out(), "%-46s %8.2lf ", text, total);
     }
   }
-  print_amount(19, t.list_debit, " ");
-  print_amount(19, t.list_credit, " ");
-  print_amount(19, t.list_debit - t.list_credit, " ");
+  print_amounts(19, t.list_debit, t.list_credit, " ");
   if (layout != 3) {
     std::fputs("\n", out());
   } else {
@@ -231,16 +223,8 @@ bool list_section(int s) {
 
 void show_grand_total() {
   TreskState& t = program();
-  const int h = ui::screen_height;
   full_window();
-  console::go_to(1, h - 2);
-  foreground(1022);
-  console::print("%s", ui::message(38));
-  console::go_to(40, h - 2);
-  foreground(1023);
-  console::print("%15s ", amount_text(15, t.class_debit[0]));
-  console::print("%15s ", amount_text(15, t.class_credit[0]));
-  console::print("%15s", amount_text(15, t.class_debit[0] - t.class_credit[0]));
+  show_total_line(40, t.class_debit[0], t.class_credit[0]);
 }
 
 void print_grand_total_and_end() {
@@ -252,14 +236,10 @@ void print_grand_total_and_end() {
   const double c = t.class_credit[0];
   if (t.balance_layout != 3) {
     std::fprintf(out(), "%-56s", ui::message(38));
-    print_amount(19, d, " ");
-    print_amount(19, c, " ");
-    print_amount(19, d - c, "\n");
+    print_amounts(19, d, c, "\n");
   } else {
     std::fprintf(out(), "%-27s ", ui::left_str(ui::message(38), 27));
-    print_amount(19, d, " ");
-    print_amount(19, c, " ");
-    print_amount(19, d - c, " ");
+    print_amounts(19, d, c, " ");
     print_amount(18, t.class_previous[0], "\n");
   }
   // The bottom margin and the end of job follow an empty page.

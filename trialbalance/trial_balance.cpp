@@ -121,9 +121,7 @@ void show_class_amounts(int c) {
   const int h = ui::screen_height;
   console::go_to(40, h - 3);
   foreground(1023);
-  console::print("%15s ", amount_text(15, t.class_debit[k]));
-  console::print("%15s ", amount_text(15, t.class_credit[k]));
-  console::print("%15s", amount_text(15, t.class_debit[k] - t.class_credit[k]));
+  show_amounts(15, t.class_debit[k], t.class_credit[k]);
   console::go_to(1, h - 2);
   console::print("%-32.32s", ui::message(59));
   show_class_year_change(t.class_debit[k] - t.class_credit[k], t.class_previous[k]);
@@ -162,9 +160,7 @@ void show_group_total(GroupKind kind, const OpenGroup& g, double share) {
     }
     ui::put_spaces(10);
   }
-  console::print("%15s ", amount_text(15, g.debit));
-  console::print("%15s ", amount_text(15, g.credit));
-  console::print("%15s", amount_text(15, g.debit - g.credit));
+  show_amounts(15, g.debit, g.credit);
   whole_colour(1010);
   ++t.screen_lines;
 }
@@ -202,14 +198,10 @@ void print_group_total(GroupKind kind, const OpenGroup& g, double share) {
     app::report_spaces(7);
   }
   if (layout != 3) {
-    print_amount(19, g.debit, " ");
-    print_amount(19, g.credit, " ");
-    print_amount(19, g.debit - g.credit, "");
+    print_amounts(19, g.debit, g.credit, "");
   } else {
     app::report_spaces(4);
-    print_amount(15, g.debit, " ");
-    print_amount(15, g.credit, " ");
-    print_amount(15, g.debit - g.credit, " ");
+    print_amounts(15, g.debit, g.credit, " ");
     print_amount(14, g.previous, " ");
     std::fprintf(out, "%8.2f", share);
   }
@@ -255,22 +247,16 @@ void print_class_total(int c) {
   const int layout = t.balance_layout;
   if (layout == 0) {
     std::fprintf(out, "%-55s ", ui::message(38));
-    print_amount(19, d, " ");
-    print_amount(19, cr, " ");
-    print_amount(19, d - cr, " ");
+    print_amounts(19, d, cr, " ");
   } else if (layout != 3) {
     std::fprintf(out, "%-39.39s ", ui::message(38));
     std::fprintf(out, "%8.2f ", t.class_share_total);
     app::report_spaces(7);
-    print_amount(19, d, " ");
-    print_amount(19, cr, " ");
-    print_amount(19, d - cr, " ");
+    print_amounts(19, d, cr, " ");
   } else {
     std::fprintf(out, "%-39.39s ", ui::message(38));
     app::report_spaces(4);
-    print_amount(15, d, " ");
-    print_amount(15, cr, " ");
-    print_amount(15, d - cr, " ");
+    print_amounts(15, d, cr, " ");
     print_amount(14, t.class_previous[k], " ");
     if (d - cr == 0 || t.class_previous[k] == 0) {
       std::fputs("*****.** ", out);

@@ -17,6 +17,7 @@ using test_support::Snapshot;
 using test_support::TempDir;
 using tresk_tests::add;
 using tresk_tests::body_rows;
+using tresk_tests::run_screens;
 using tresk_tests::trial_balance_keys;
 using tresk_tests::tresk_line;
 
@@ -37,14 +38,6 @@ CompanyFixture grouped_company() {
   add(company, 3100, "Interest", 0, 25);
   company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
   return company;
-}
-
-std::vector<Snapshot> run_screens(const CompanyFixture& company, const std::string& keys, bool attributes = false) {
-  TempDir dir;
-  tresk_tests::install(dir, company);
-  const auto result = tresk_tests::run_tresk(dir, keys, attributes);
-  EXPECT_EQ(result.exit_status, 0) << result.stderr_text;
-  return tresk_tests::screen_snapshots(result);
 }
 
 TEST(TrialBalanceDetail, GroupsAndSubGroupsCloseWithTheirTotalsWhenTheNumbersLeaveThem) {

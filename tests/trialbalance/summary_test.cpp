@@ -36,14 +36,10 @@ struct SummaryRun {
 
 // A summary-only trial balance in the layout (pick-list entry 1 to 4),
 // with a snapshot at its end.
-SummaryRun run_summary(const CompanyFixture& company, int layout_entry, const std::string& more_keys = "") {
-  TempDir dir;
-  tresk_tests::install(dir, company);
+SummaryRun run_summary(const CompanyFixture& company, int layout_entry) {
   SummaryRun run;
-  run.result = tresk_tests::run_tresk(
-      dir, trial_balance_keys(3, false, true, false, layout_entry) + more_keys + "<Screen> \"0\"");
-  EXPECT_EQ(run.result.exit_status, 0);
-  run.shots = tresk_tests::screen_snapshots(run.result);
+  run.shots = tresk_tests::run_screens(company, trial_balance_keys(3, false, true, false, layout_entry) + "<Screen> \"0\"",
+                                       false, &run.result);
   return run;
 }
 

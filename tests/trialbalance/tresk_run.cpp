@@ -46,6 +46,16 @@ test_support::ProgramResult run_tresk(const test_support::TempDir& dir, const st
   return test_support::run_program(run);
 }
 
+std::vector<test_support::Snapshot> run_screens(const test_support::CompanyFixture& company, const std::string& keys,
+                                                bool attributes, test_support::ProgramResult* result_out) {
+  test_support::TempDir dir;
+  install(dir, company);
+  const auto result = run_tresk(dir, keys, attributes);
+  EXPECT_EQ(result.exit_status, 0) << result.stderr_text;
+  if (result_out) *result_out = result;
+  return screen_snapshots(result);
+}
+
 records::AccountRecord& add(test_support::CompanyFixture& company, std::int32_t number, const std::string& name,
                             double debit, double credit, double previous) {
   auto& account = company.add_account(number, name);

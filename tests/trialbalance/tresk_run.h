@@ -24,6 +24,13 @@ void install(const test_support::TempDir& dir, const test_support::CompanyFixtur
 test_support::ProgramResult run_tresk(const test_support::TempDir& dir, const std::string& keys,
                                       bool attributes = false);
 
+// Installs the company in a fresh directory, runs the key script (which
+// must end the program with item 0) and returns the <Screen> snapshots;
+// the whole result too when asked.
+std::vector<test_support::Snapshot> run_screens(const test_support::CompanyFixture& company, const std::string& keys,
+                                                bool attributes = false,
+                                                test_support::ProgramResult* result_out = nullptr);
+
 // Adds an account with its debit and credit totals and previous-year
 // balance.
 records::AccountRecord& add(test_support::CompanyFixture& company, std::int32_t number, const std::string& name,

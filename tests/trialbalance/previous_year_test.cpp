@@ -1,0 +1,158 @@
+// Previous-year balances taken from another company (item 11): run end to
+// end on two companies of one data directory, and in process for an
+// accounts file that cannot be written.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/message_texts.h"
+#include "app/program_profiles.h"
+#include "app/startup.h"
+#include "records/account_index.h"
+#include "support/file_bytes.h"
+#include "trialbalance/previous_year.h"
+#include "trialbalance/tresk_state.h"
+#include "tresk_run.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using test_support::CompanyFixture;
+using test_support::TempDir;
+using tresk_tests::add;
+using tresk_tests::tresk_line;
+
+// This company: a class header, account 4000 and account 5000, which the
+// other company lacks; both carry old previous-year values.
+CompanyFixture this_company() {
+  CompanyFixture company;
+  add(company, 4, "Costs");
+  auto& rent = add(company, 4000, "Rent", 30, 10, 7);
+  rent.previous_year_currency_balance = 8;
+  rent.monthly_movement[2] = 20;
+  auto& old = add(company, 5000, "Old account", 0, 0, 33);
+  old.previous_year_currency_balance = 44;
+  return company;
+}
+
+// The year before: account 4000 and an account of its own.
+CompanyFixture other_company() {
+  CompanyFixture company;
+  company.company_number = "002";
+  auto& rent = add(company, 4000, "Rent", 1500, 500);
+  rent.debit_total_cur = 150;
+  add(company, 6000, "Only there", 80, 0);
+  return company;
+}
+
+void install_both(const TempDir& dir) {
+  tresk_tests::install(dir, this_company());
+  other_company().write(dir.path());
+}
+
+test_support::Bytes accounts_bytes(const TempDir& dir, const char* number) {
+  return test_support::read_file_bytes(dir.file(std::string("MASDAT.") + number));
+}
+
+TEST(PreviousYear, EveryAccountGetsTheOtherCompanysBalanceOfItsNumberOrZero) {
+  TempDir dir;
+  install_both(dir);
+  const test_support::Bytes other_before = accounts_bytes(dir, "002");
+  const auto result = tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> <Screen> \"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+
+  CompanyFixture expected = this_company();
+  expected.account(4000)->previous_year_balance = 1000;
+  expected.account(4000)->previous_year_currency_balance = 150;
+  expected.account(5000)->previous_year_balance = 0;
+  expected.account(5000)->previous_year_currency_balance = 0;
+  TempDir expected_dir;
+  expected.write(expected_dir.path());
+  EXPECT_EQ(accounts_bytes(dir, "001"), accounts_bytes(expected_dir, "001"))
+      << "only the two previous-year fields change";
+  EXPECT_EQ(accounts_bytes(dir, "002"), other_before) << "the other company's file is only read";
+
+  const auto shots = tresk_tests::screen_snapshots(result);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].text(22, 1, 40), "00000001 --> 00000002 :          1000.00");
+  EXPECT_EQ(shots[0].text(23, 6, 13), "00000003");
+}
+
+TEST(PreviousYear, RunningItTwiceGivesTheSameFile) {
+  TempDir dir;
+  install_both(dir);
+  tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> \"0\"");
+  const test_support::Bytes once = accounts_bytes(dir, "001");
+  tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> \"y\" \"002\" <Enter> \"0\"");
+  EXPECT_EQ(accounts_bytes(dir, "001"), once);
+}
+
+TEST(PreviousYear, NothingChangesWithoutAReadableOtherCompany) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    int messages;  // of line 53
+  };
+  const std::vector<Case> cases = {
+      {"Esc at the number", "\"y\" \"002\" <Esc>", 0},
+      {"empty number", "\"y\" <Enter>", 0},
+      {"this company's own number", "\"y\" \"001\" <Enter>", 0},
+      {"a number that names no file", "\"y\" \"003\" <Enter>", 1},
+      {"a header that cannot be read", "\"y\" \"004\" <Enter>", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    install_both(dir);
+    test_support::write_file(dir.file("MASDAT.004"), std::string(40, '\0'));
+    const test_support::Bytes before = accounts_bytes(dir, "001");
+    const auto result = tresk_tests::run_tresk(dir, c.keys + " \"0\"");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(accounts_bytes(dir, "001"), before);
+    EXPECT_EQ(tresk_tests::messages_shown(result, 53), c.messages);
+  }
+}
+
+// In process: this company's accounts file open for reading only, so that
+// no account can be written back.
+class PreviousYearInProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(getcwd(saved_dir_, sizeof saved_dir_), nullptr);
+    app::use_program_row(ui::Program::tresk);
+    ASSERT_GT(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/TRESK.ENG", 31, ui::message_table()), 0);
+    ui::company_record = this_company().company;
+    std::snprintf(ui::path_prefix.data(), ui::path_prefix.size(), "C:");
+    std::snprintf(ui::company_number.data(), ui::company_number.size(), "001");
+  }
+  void TearDown() override {
+    tresk::program().files.accounts.close();
+    ASSERT_EQ(chdir(saved_dir_), 0);
+  }
+  char saved_dir_[4096];
+};
+
+TEST_F(PreviousYearInProcess, AnAccountThatCannotBeWrittenIsReportedNotPassedAsDone) {
+  TempDir dir;
+  install_both(dir);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  std::string shown;
+  ui_test::ConsoleHooks hooks;
+  hooks.on_pause = [&shown](int) { shown = ui_test::row_text(25, 41, 40 + static_cast<int>(tresk_line(75).size())); };
+  ui_test::start_console("\"002\" <Enter>", hooks);
+  auto& accounts = tresk::program().files.accounts;
+  ASSERT_TRUE(accounts.open(dir.file("MASDAT.001"), "rb"));
+  records::build_account_index(app::account_index, accounts, 3, false);
+  const test_support::Bytes before = accounts_bytes(dir, "001");
+  EXPECT_EQ(tresk::import_previous_year_balances(), -1);
+  EXPECT_EQ(shown, tresk_line(75));
+  EXPECT_EQ(accounts_bytes(dir, "001"), before);
+}
+
+}  // namespace
