@@ -87,6 +87,35 @@ TEST(TrialBalancePrint, PreviousYearLayoutBreaksALongClassOverPages) {
                              "previous_year_page_break.txt");
 }
 
+TEST(TrialBalancePrint, PagesBreakAlsoWhenAHeaderRuleStepsOverTheLastLine) {
+  // Thirteen rows, then a group header whose rule (no emphasis code) is
+  // counted without a check, so the count steps from the line before the
+  // last to the last line: the page still breaks at the next row.
+  CompanyFixture company;
+  set_marker_codes(company.company, false);
+  set_page(company.company, 0, 136, 30, 26);
+  for (int i = 0; i < 13; ++i) add(company, 1000 + i, "Before", 1, 0);
+  add(company, 11, "Group");
+  for (int i = 0; i < 40; ++i) add(company, 1100 + i, "After", 1, 0);
+  company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+  const std::string printed = print(company, trial_balance_keys(4, false, false, false, 1));
+  std::size_t start = 0;
+  int pages = 0;
+  while (start < printed.size()) {
+    std::size_t end = printed.find("<P>", start + 1);
+    if (end == std::string::npos) end = printed.size();
+    const std::string page = printed.substr(start, end - start);
+    if (page.find("<A>1 ") != std::string::npos) {
+      ++pages;
+      int lines = 0;
+      for (char c : page) lines += c == '\n';
+      EXPECT_LE(lines, 31) << "page " << pages << " of class 1";
+    }
+    start = end;
+  }
+  EXPECT_EQ(pages, 4) << "54 rows of class 1 on pages of 15";
+}
+
 TEST(TrialBalancePrint, SummaryOnlyPrintsOnePageAndEndsTheJob) {
   tresk_tests::expect_golden(print(printed_company(true), trial_balance_keys(4, false, true, false, 3)),
                              "summary_only_debit_share.txt");

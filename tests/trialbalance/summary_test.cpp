@@ -128,7 +128,8 @@ TEST(TrialBalanceSummary, EachLayoutShowsItsPercentage) {
     EXPECT_EQ(s.text(4, 27, 34), c.shares[0]);
     EXPECT_EQ(s.text(5, 27, 34), c.shares[1]);
     EXPECT_EQ(s.text(7, 27, 35), c.total_share);
-    EXPECT_EQ(s.text(7, 50, 64).back(), '0') << "the total row keeps its amounts in their columns";
+    EXPECT_EQ(s.text(7, 96, 96), "0") << "the total row fills one screen row";
+    EXPECT_EQ(s.text(8, 1, 1), "─") << "and the rule below it starts the next";
   }
 }
 
