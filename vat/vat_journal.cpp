@@ -103,11 +103,9 @@ bool list_group(const VatRun& run, VatReport& report, VatGroup& group) {
   console::go_to(ui::screen_width / 2, 22);
   console::print("%d %12.6lf%%", group.vat_code, group.rate);
   ui::clear_work_area();
-  set_list_window(false);
-  if (run.printer) {
-    set_list_window(true);
-    begin_group_pages(report, group);
-  }
+  // A printed run echoes its entries on the screen one row higher up.
+  set_list_window(run.printer);
+  if (run.printer) begin_group_pages(report, group);
   for (int n = 1; n <= p.last_index; ++n) {
     if (!read_entry(n)) break;
     if (!entry_in_group(ui::company_record, group.vat_register, group.vat_code, run.period, p.entry)) continue;

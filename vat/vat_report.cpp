@@ -74,6 +74,16 @@ void count_line(VatReport& report, const VatGroup& group, int side_width) {
   if (f.line_counter >= break_line(f)) break_page(report, group, side_width);
 }
 
+// Address line n, then the labelled note (right-aligned in note_width)
+// when there is one.
+void print_address_with_note(const app::ReportFrame& f, int n, int label_line, const std::string& note,
+                             int note_width) {
+  app::report_margin(f);
+  std::fprintf(out(), "%-40s ", address(n).c_str());
+  if (!note.empty()) std::fprintf(out(), "%-31s : %*s", ui::message(label_line), note_width, note.c_str());
+  std::fputs("\n", out());
+}
+
 void print_period(int period) {
   if (period >= 5) {
     std::fprintf(out(), "%-1d %-20.20s ", period - 4, ui::message(30));
@@ -132,22 +142,8 @@ void print_vat_page_header(const VatReport& report, const VatGroup& group, int p
   std::fprintf(out(), "%51s %5d\n", ui::message(48), page_number);
   app::report_margin(f);
   std::fprintf(out(), "%-31s\n", address(3).c_str());
-  app::report_margin(f);
-  std::fprintf(out(), "%-40s ", address(4).c_str());
-  const std::string note = records::slot_string(ui::company_record.note_line);
-  if (!note.empty()) {
-    std::fprintf(out(), "%-31s : %31s\n", ui::message(75), note.c_str());
-  } else {
-    std::fputs("\n", out());
-  }
-  app::report_margin(f);
-  std::fprintf(out(), "%-40s ", address(5).c_str());
-  const std::string print_note = records::slot_string(ui::company_record.print_note);
-  if (!print_note.empty()) {
-    std::fprintf(out(), "%-31s : %40s\n", ui::message(74), print_note.c_str());
-  } else {
-    std::fputs("\n", out());
-  }
+  print_address_with_note(f, 4, 75, records::slot_string(ui::company_record.note_line), 31);
+  print_address_with_note(f, 5, 74, records::slot_string(ui::company_record.print_note), 40);
   app::report_margin(f);
   app::report_code(records::code_account_line_on);
   print_period(report.period);

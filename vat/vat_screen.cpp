@@ -1,5 +1,6 @@
 #include "vat/vat_screen.h"
 
+#include <cstdint>
 #include <string>
 
 #include "console/screen.h"
@@ -18,6 +19,19 @@ namespace {
 void in_text_colour(int k) { console::set_foreground(ui::colour(k)); }
 
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+
+// A detail row: the two links of one direction in colour link_colour, then
+// one side's currency and amount.
+void show_detail_row(std::int32_t debit_link, std::int32_t credit_link, int link_colour, int currency, double amount) {
+  ui::put_spaces(7);
+  in_text_colour(link_colour);
+  console::print("%-6ld %-6ld ", static_cast<long>(debit_link), static_cast<long>(credit_link));
+  ui::put_spaces(50);
+  in_text_colour(1022);
+  console::print("%-3s ", currency_text(currency).c_str());
+  in_text_colour(1023);
+  console::print("%15.2lf\n\r", amount);
+}
 
 }  // namespace
 
@@ -51,22 +65,8 @@ void show_vat_journal_line(int n) {
 
 void show_vat_journal_detail_lines() {
   const records::JournalRecord& e = program().entry;
-  ui::put_spaces(7);
-  in_text_colour(1011);
-  console::print("%-6ld %-6ld ", static_cast<long>(e.prev_debit), static_cast<long>(e.prev_credit));
-  ui::put_spaces(50);
-  in_text_colour(1022);
-  console::print("%-3s ", currency_text(e.debit_currency).c_str());
-  in_text_colour(1023);
-  console::print("%15.2lf\n\r", e.debit_side_amount);
-  ui::put_spaces(7);
-  in_text_colour(1012);
-  console::print("%-6ld %-6ld ", static_cast<long>(e.next_debit), static_cast<long>(e.next_credit));
-  ui::put_spaces(50);
-  in_text_colour(1022);
-  console::print("%-3s ", currency_text(e.credit_currency).c_str());
-  in_text_colour(1023);
-  console::print("%15.2lf\n\r", e.credit_side_amount);
+  show_detail_row(e.prev_debit, e.prev_credit, 1011, e.debit_currency, e.debit_side_amount);
+  show_detail_row(e.next_debit, e.next_credit, 1012, e.credit_currency, e.credit_side_amount);
   in_text_colour(1010);
 }
 

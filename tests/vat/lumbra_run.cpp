@@ -3,28 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "records/company_record.h"
 #include "records/text_slot.h"
+#include "support/shipped_texts.h"
 
 namespace vat_tests {
 
 namespace {
 
-std::string shipped_texts() { return std::string(SUITE_SOURCE_DIR) + "/data/LUMBRA.ENG"; }
+constexpr const char* kTextFile = "LUMBRA.ENG";
 
 }  // namespace
 
-std::string lumbra_line(int n) {
-  std::ifstream in(shipped_texts());
-  std::string line;
-  for (int i = 0; i <= n; ++i)
-    if (!std::getline(in, line)) return "";
-  return line;
-}
+std::string lumbra_line(int n) { return test_support::shipped_text_line(kTextFile, n); }
 
 void set_register_classes(records::CompanyRecord& company, int vat_register, const std::vector<int>& digits) {
   for (int k = 0; k < 4; ++k)
@@ -70,8 +63,7 @@ records::JournalRecord& add_vat_entry(test_support::CompanyFixture& company, rec
 
 void install(const test_support::TempDir& dir, const test_support::CompanyFixture& company) {
   company.write(dir.path());
-  std::filesystem::copy_file(shipped_texts(), dir.file("LUMBRA.ENG"),
-                             std::filesystem::copy_options::overwrite_existing);
+  test_support::install_shipped_text(dir, kTextFile);
 }
 
 test_support::ProgramResult run_lumbra(const test_support::TempDir& dir, const std::string& keys, bool attributes) {
