@@ -103,7 +103,7 @@ bool list_group(const VatRun& run, VatReport& report, VatGroup& group) {
   console::go_to(ui::screen_width / 2, 22);
   console::print("%d %12.6lf%%", group.vat_code, group.rate);
   ui::clear_work_area();
-  // A printed run echoes its entries on the screen one row higher up.
+  // A printed run echoes its entries in a window one row shorter.
   set_list_window(run.printer);
   if (run.printer) begin_group_pages(report, group);
   for (int n = 1; n <= p.last_index; ++n) {

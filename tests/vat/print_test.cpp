@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,8 +71,13 @@ TEST(VatJournalPrint, SimpleLayoutOfTheYearWithPageBreakFallbackVatAndARegisterO
   company.link_chains();
   TempDir dir;
   vat_tests::install(dir, company);
+  const auto files_before = test_support::load_company(dir.path(), "001");
   const std::string printed = print(dir, "N", "0", "N");
   vat_tests::expect_golden(printed, "simple_year.txt");
+  const auto files_after = test_support::load_company(dir.path(), "001");
+  for (std::size_t i = 0; i < files_before.entries.size(); ++i)
+    EXPECT_EQ(std::memcmp(&files_before.entries[i], &files_after.entries[i], sizeof(records::JournalRecord)), 0)
+        << "entry " << i + 1 << ": the VAT taken from the table is not written back";
 
   // Register 0: code 1 on two pages, codes 2 and 3 on one each; register
   // 1, switched off, still one empty page per code.
