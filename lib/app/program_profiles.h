@@ -49,7 +49,7 @@ struct StartupProfile {
   // Banner box after the frame: colour, or -1 for none.
   ui::Paint banner_paint = -1;
   bool hides_banner_after_menu = false;
-  // Fespo clears the status row after every menu choice.
+  // Fespo and Dazezid clear the status row after every menu choice.
   bool clears_status_after_menu = false;
 
   // Accounts file: message line when missing (-1: the program opens none
