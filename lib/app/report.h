@@ -30,6 +30,10 @@ struct ReportFrame {
   int failure_line = -1;
 };
 
+// Takes margins, line width and page length of the active profile, with
+// the top and bottom margins they give.
+void set_page_geometry(ReportFrame& frame);
+
 // Opens the device of the active profile into ui::report_file, writes the
 // start of job (and the condensed code below 115 columns) and the first
 // page header. False, with the failure message shown and nothing written,

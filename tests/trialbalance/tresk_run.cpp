@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "records/text_slot.h"
+#include "support/shipped_texts.h"
 
 namespace tresk_tests {
 
 namespace {
 
-std::string shipped_texts() { return std::string(SUITE_SOURCE_DIR) + "/data/TRESK.ENG"; }
+constexpr const char* kTextFile = "TRESK.ENG";
 
 std::string right_trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -21,18 +19,11 @@ std::string right_trimmed(std::string text) {
 
 }  // namespace
 
-std::string tresk_line(int n) {
-  std::ifstream in(shipped_texts());
-  std::string line;
-  for (int i = 0; i <= n; ++i)
-    if (!std::getline(in, line)) return "";
-  return line;
-}
+std::string tresk_line(int n) { return test_support::shipped_text_line(kTextFile, n); }
 
 void install(const test_support::TempDir& dir, const test_support::CompanyFixture& company) {
   company.write(dir.path());
-  std::filesystem::copy_file(shipped_texts(), dir.file("TRESK.ENG"),
-                             std::filesystem::copy_options::overwrite_existing);
+  test_support::install_shipped_text(dir, kTextFile);
 }
 
 test_support::ProgramResult run_tresk(const test_support::TempDir& dir, const std::string& keys, bool attributes) {
