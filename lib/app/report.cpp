@@ -42,7 +42,7 @@ void report_rule(int n) {
 
 void report_margin(const ReportFrame& frame) { report_spaces(frame.left_margin); }
 
-bool open_report(ReportFrame& frame) {
+bool open_report_device(ReportFrame& frame) {
   const records::PrinterProfile& p = records::active_printer_profile(ui::company_record);
   ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
   if (!ui::report_file) {
@@ -55,6 +55,11 @@ bool open_report(ReportFrame& frame) {
   frame.printed_lines = p.printed_lines;
   frame.top_margin = (frame.page_length - frame.printed_lines) / 2;
   frame.bottom_margin = frame.page_length - frame.printed_lines - frame.top_margin;
+  return true;
+}
+
+bool open_report(ReportFrame& frame) {
+  if (!open_report_device(frame)) return false;
   frame.page_number = 1;
   report_code(records::code_start_of_job);
   if (frame.line_width < 115) report_code(records::code_condensed);

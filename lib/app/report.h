@@ -30,6 +30,12 @@ struct ReportFrame {
   int failure_line = -1;
 };
 
+// Opens the device of the active profile into ui::report_file ("w") and
+// takes the page geometry of the profile into the frame; nothing is
+// written. False, with the failure message shown, when the device cannot be
+// opened.
+bool open_report_device(ReportFrame& frame);
+
 // Opens the device of the active profile into ui::report_file, writes the
 // start of job (and the condensed code below 115 columns) and the first
 // page header. False, with the failure message shown and nothing written,
