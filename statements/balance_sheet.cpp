@@ -386,7 +386,9 @@ void start_balance_job() {
 }  // namespace
 
 double change_in_percent(double balance, double previous) {
-  if (std::fabs(balance) > 0.009 && std::fabs(previous / 100) > 0.009) return balance / (previous / 100) - 100;
+  // |previous / 100| above 0.009, tested on previous itself: the division
+  // would lift a previous balance of exactly 0.9 just above the limit.
+  if (std::fabs(balance) > 0.009 && std::fabs(previous) > 0.9) return balance / (previous / 100) - 100;
   return 100.0 - 100.0;
 }
 

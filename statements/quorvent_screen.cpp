@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/screen.h"
+#include "statements/statement_rows.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
@@ -62,6 +63,9 @@ void draw_report_column_titles(int layout) {
   } else {
     draw_titles(kBalanceTitles);
   }
+  // The balance titles are narrower than the statement's: no old title
+  // stays beside them.
+  end_screen_row();
 }
 
 void draw_report_bottom_lines(int layout) {
