@@ -152,3 +152,22 @@ TEST(QuorventInfoMenu, EscPutsTheScreenBack) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace statements_test;
+
+TEST(QuorventStatementsMenu, RemembersTheEntryRunAndForgetsItOnEsc) {
+  DataDir data(ledger_company());
+  // Cards on screen, left at the first question; Enter in the submenu runs
+  // the cards again (the from-date prompt of the cards); Esc in the
+  // submenu forgets it, and Enter then runs the statement.
+  auto run = run_quorvent(data,
+                          "\"2\" \"l\" <Esc> \"2\" <Enter> \"n\" \"y\" <Screen> <Esc> \"2\" <Esc> \"2\" <Enter> \"n\" "
+                          "\"y\" <Screen> <Esc> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  EXPECT_EQ(run.screen(0).text(25, 1, static_cast<int>(quorvent_line(56).size())), quorvent_line(56));
+  EXPECT_EQ(run.screen(1).text(25, 1, static_cast<int>(quorvent_line(164).size())), quorvent_line(164));
+}
+
+}  // namespace
