@@ -1,11 +1,20 @@
 // The list of the companies in the data directory, shown from the company
-// field of the login screen.
+// field of the login screen. It only shows; the user then types the number.
 #pragma once
+#include <string>
+
+#include "console/files.h"
 
 namespace taviro {
 
-// Shows the companies found and waits until the list is closed; returns
-// their number. company_record holds the template afterwards.
+// The file's last write as "dd-mm-yyyy hh:mm:ss" (19 characters).
+std::string format_file_time(const console::FileEntry& entry);
+
+// Lists every company record file "DITTA.*" of the current directory, the
+// template among them, one line each, 18 lines at a time (Up and Down
+// scroll, Esc or Enter close); returns the number of files listed, -1 for
+// none. company_record holds the template afterwards; a missing template
+// ends the program.
 int show_company_list();
 
 }  // namespace taviro

@@ -9,6 +9,7 @@ namespace taviro {
 namespace line {
 constexpr int window_title = 0;
 constexpr int first_item_title = 12;    // item k: line 12 + k
+constexpr int backup_title = 43;  // also the title of item 31
 constexpr int key_hints_left = 46;
 constexpr int key_hints_right = 47;
 constexpr int user_name = 49;
@@ -21,6 +22,8 @@ constexpr int yes_letter = 58;
 constexpr int drive_and_company = 61;
 constexpr int item_title_prompt = 63;
 constexpr int item_command_prompt = 64;
+constexpr int backup_explanation_first = 66;  // 66 to 77
+constexpr int backup_explanation_last = 77;
 constexpr int display_question = 78;
 constexpr int first_item_command = 79;  // item k: line 79 + k
 constexpr int company_files_exist = 112;
@@ -32,7 +35,9 @@ constexpr int conversion_abandoned = 117;
 constexpr int converted_files_not_stored = 118;
 constexpr int no_operations_password = 119;
 constexpr int company_record_not_written = 120;
+constexpr int backup_drive = 144;
 constexpr int company_number = 146;
+constexpr int company_list_title = 147;
 constexpr int note_prompt = 148;
 constexpr int key_help_title = 150;
 constexpr int key_help_first = 151;  // 151 to 161

@@ -24,11 +24,11 @@
 namespace taviro {
 namespace {
 
-// Opens the template for writing and reads it into company_record; a
+// Opens the template with the mode and reads it into company_record; a
 // template that is missing or shorter than a record ends the program.
-void open_template(console::RecordFile& file) {
+void open_template(console::RecordFile& file, const char* mode = "rb+") {
   const app::StartupProfile& s = app::startup_profile();
-  if (!file.open(kTemplateName, "rb+") || records::read_record(file, ui::company_record, 0) != 0)
+  if (!file.open(kTemplateName, mode) || records::read_record(file, ui::company_record, 0) != 0)
     app::fail_start(s.company_missing_text, s.company_missing_exit);
 }
 
@@ -46,6 +46,11 @@ void ask_display_mode() {
 }
 
 }  // namespace
+
+void reload_template() {
+  console::RecordFile file;
+  open_template(file, "rb");
+}
 
 void start_menu_program() {
   app::begin_program(ui::Program::taviro);

@@ -9,4 +9,8 @@ namespace taviro {
 // text file ends the program.
 void start_menu_program();
 
+// Reads the template back into company_record; a missing template ends
+// the program as at start.
+void reload_template();
+
 }  // namespace taviro

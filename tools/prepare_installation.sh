@@ -2,9 +2,9 @@
 # Lays out an installation of the suite in a data directory:
 #   prepare_installation.sh [--programs-only] BIN_DIR SOURCE_DIR TARGET_DIR
 # The programs are linked under the names the suite starts them by; text
-# files, the help viewer and help file are copied; the template company
-# record and the default VAT table are generated from their readable
-# sources. The user's company files are never touched.
+# files, the help file and the stand-ins for outside commands are copied;
+# the template company record and the default VAT table are generated
+# from their readable sources. The user's company files are never touched.
 set -euo pipefail
 programs_only=0
 if [ "${1:-}" = "--programs-only" ]; then programs_only=1; shift; fi
@@ -50,14 +50,27 @@ link_program plomet plomet
 link_program convert convert
 [ "$programs_only" = 1 ] && exit 0
 
-# Text files of every program, the help viewer and the help file.
+# Text files of every program, the help file, and the stand-ins for the
+# outside commands the suite runs: the help viewer, the diskette formatter
+# and archiver of the backup, and the text editor.
+outside_commands="readme format lharc edit"
 if [ "$src" != "$target" ]; then
   for f in "$src"/*.ENG "$src/fendax.hlp"; do
     [ -e "$f" ] && cp -f "$f" "$target/"
   done
-  [ -e "$src/readme" ] && cp -f "$src/readme" "$target/readme"
+  for f in $outside_commands; do
+    if [ -e "$src/$f" ]; then cp -f "$src/$f" "$target/$f"; fi
+  done
 fi
-[ -e "$target/readme" ] && chmod +x "$target/readme"
+for f in $outside_commands; do
+  if [ -e "$target/$f" ]; then chmod +x "$target/$f"; fi
+done
+
+# The payment reminders' address and info files are supplied with an
+# installation: empty ones (an address header counting no address, an
+# empty info record) unless the directory has its own already.
+[ -e "$target/INDIR.DAT" ] || head -c 536 /dev/zero > "$target/INDIR.DAT"
+[ -e "$target/INFO.DAT" ] || head -c 32 /dev/zero > "$target/INFO.DAT"
 
 # Generated binary installation files (template record, default VAT
 # table) and the operations password setting.

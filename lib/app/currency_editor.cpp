@@ -50,22 +50,24 @@ class CurrencyEditor {
   CurrencyEditor(const CurrencyEditorText& text, void (*show_prompt)(int))
       : text_(text), show_prompt_(show_prompt) {}
 
-  void run() {
+  // True when the last rate was accepted.
+  bool run() {
     draw();
     int i = 0;
     while (i < records::kCurrencyCount) {
       const int code_key = edit_code(i);
-      if (code_key == key::esc) return;
+      if (code_key == key::esc) return false;
       if (goes_back(code_key)) {
-        if (i == 0) return;
+        if (i == 0) return false;
         --i;
         continue;
       }
       const int rate_key = edit_rate(i);
-      if (rate_key == key::esc) return;
+      if (rate_key == key::esc) return false;
       if (goes_back(rate_key)) continue;  // the code of the same row again
       ++i;
     }
+    return true;
   }
 
  private:
@@ -121,6 +123,10 @@ int edit_currency_table(console::RecordFile& company_file, const CurrencyEditorT
     ui::show_message(ui::message(text.write_failed_line));
   if (area_saved) console::restore_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved.data());
   return 0;
+}
+
+bool edit_currency_rows(const CurrencyEditorText& text, void (*show_prompt)(int line)) {
+  return CurrencyEditor(text, show_prompt).run();
 }
 
 }  // namespace app

@@ -26,4 +26,10 @@ struct CurrencyEditorText {
 int edit_currency_table(console::RecordFile& company_file, const CurrencyEditorText& text,
                         void (*show_prompt)(int line));
 
+// The box and its rows alone, over whatever is on screen, for a program
+// that writes the record itself: the same keys as above. True when the
+// last rate was accepted, false when the editor was left before (Esc, or
+// backing out of the first code). write_failed_line is not used here.
+bool edit_currency_rows(const CurrencyEditorText& text, void (*show_prompt)(int line));
+
 }  // namespace app

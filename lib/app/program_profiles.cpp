@@ -69,10 +69,11 @@ ProgramRow dazezid_row() {
   s.text_stem = "DAZEZID.";
   s.text_language_from_argument = true;
   s.text_buffer_size = 31;
-  s.company_missing_text = "Company record file missing";
-  s.text_missing_text = "Text file DAZEZID missing";
+  s.company_missing_text = "File DITTA.nnn missing !";
+  s.text_missing_text = "File DAZEZID.ttt missing !";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
+  s.clears_status_after_menu = true;
   s.drains_typed_ahead = false;
   s.uses_warn_message = true;
   return r;
@@ -233,7 +234,7 @@ ProgramRow convert_row() {
   s.company_missing_text = "file : ditta.nnn!";
   s.text_missing_text = "file : CONVERT.ITA (FRA, GER..)!";
   s.no_argument_exit = -1;
-  s.company_file_without_prefix = true;
+  s.data_files_without_prefix = true;
   s.keeps_company_file_open = true;
   s.accounts_missing_line = 51;
   s.journal_missing_line = 52;

@@ -37,8 +37,9 @@ struct StartupProfile {
   int company_missing_exit = 0;
   int text_missing_exit = 0;
 
-  // Convert opens "DITTA." in the current directory.
-  bool company_file_without_prefix = false;
+  // Convert opens its data files ("DITTA.", "MASDAT.", "VOSKNA.") in the
+  // current directory, whatever drive argument 1 names.
+  bool data_files_without_prefix = false;
   bool keeps_company_file_open = false;
   bool computes_printer_code_base = false;
   bool registers_help = true;  // Lumbra registers no help command
@@ -49,7 +50,7 @@ struct StartupProfile {
   // Banner box after the frame: colour, or -1 for none.
   ui::Paint banner_paint = -1;
   bool hides_banner_after_menu = false;
-  // Fespo clears the status row after every menu choice.
+  // Fespo and Dazezid clear the status row after every menu choice.
   bool clears_status_after_menu = false;
 
   // Accounts file: message line when missing (-1: the program opens none

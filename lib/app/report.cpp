@@ -33,10 +33,14 @@ void report_spaces(int n) {
   for (int i = 0; i < n; ++i) std::fputs(" ", ui::report_file);
 }
 
-void report_rule(int n) {
+void report_rule_characters(int n) {
   const std::string rule_slot(records::printer_code(ui::company_record, records::code_rule_character));
   const char rule = rule_slot.empty() ? '\0' : rule_slot[0];
   for (int i = 0; i < n; ++i) std::fputc(rule, ui::report_file);
+}
+
+void report_rule(int n) {
+  report_rule_characters(n);
   std::fputs(startup_profile().report_line_end, ui::report_file);
 }
 

@@ -66,5 +66,7 @@ void report_code(int slot);
 void report_spaces(int n);
 // n rule characters (first byte of code slot 8) and the program's line end.
 void report_rule(int n);
+// The same rule characters without the line end.
+void report_rule_characters(int n);
 
 }  // namespace app

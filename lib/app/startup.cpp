@@ -38,6 +38,9 @@ void copy_argument(char* slot, std::size_t size, const char* text) { std::snprin
 
 const char* message_or_empty(int line) { return line >= 0 ? ui::message(line) : ""; }
 
+// The drive prefix of the program's data files.
+const char* data_prefix() { return startup_profile().data_files_without_prefix ? "" : ui::path_prefix.data(); }
+
 }  // namespace
 
 void end_program(int exit_code) { std::exit(exit_code); }
@@ -80,8 +83,7 @@ void take_arguments(int argc, char** argv) {
 
 void open_company_record(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
-  const auto path = records::company_file_path(s.company_file_without_prefix ? "" : ui::path_prefix.data(),
-                                               ui::company_number.data());
+  const auto path = records::company_file_path(data_prefix(), ui::company_number.data());
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+") ||
       records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize) != 0)
@@ -134,7 +136,7 @@ void draw_main_screen(const std::function<void()>& draw_frame) {
 void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record) {
   const StartupProfile& s = startup_profile();
   if (s.accounts_missing_line < 0) return;
-  const auto path = records::accounts_file_path(ui::path_prefix.data(), ui::company_number.data());
+  const auto path = records::accounts_file_path(data_prefix(), ui::company_number.data());
   if (!path || !files.accounts.open(*path, "rb+"))
     fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
   if (records::read_record(files.accounts, files.account_header, 0) != 0) end_program(-1);
@@ -145,7 +147,7 @@ void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_
 void open_journal_file(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
   if (s.journal_missing_line < 0) return;
-  const auto path = records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
+  const auto path = records::journal_file_path(data_prefix(), ui::company_number.data());
   if (!path || !files.journal.open(*path, "rb+")) fail_start(message_or_empty(s.journal_missing_line), -1);
   if (records::read_record(files.journal, files.journal_header, 0) != 0)
     fail_start(message_or_empty(s.journal_header_line), -1);

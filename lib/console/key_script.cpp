@@ -129,7 +129,8 @@ std::optional<std::vector<int>> key_bytes_for_name(std::string_view name) {
       if (n && *n >= 1 && *n <= 12) return std::vector<int>{0, function_key_scan(m, *n)};
     }
   }
-  if (name.size() == 6 && name.substr(0, 5) == "Ctrl-" && name[5] >= 'A' && name[5] <= 'Z')
+  // Ctrl with a letter or with one of [ \ ] ^ _ : codes 1 to 31.
+  if (name.size() == 6 && name.substr(0, 5) == "Ctrl-" && name[5] >= 'A' && name[5] <= '_')
     return std::vector<int>{name[5] - 'A' + 1};
   return std::nullopt;
 }

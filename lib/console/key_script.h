@@ -4,7 +4,7 @@
 //              UTF-8 and typed in code page 850)
 //   <Name>     one key: Enter Esc Tab Bksp Del Ins Home End PgUp PgDn Up Down
 //              Left Right Space F1..F12 Shift-F1.. Ctrl-F1.. Alt-F1..
-//              Ctrl-End Ctrl-Del Ctrl-A..Ctrl-Z
+//              Ctrl-End Ctrl-Del Ctrl-A..Ctrl-Z, Ctrl-[ Ctrl-\ Ctrl-] Ctrl-^ Ctrl-_
 //   <Screen>   appends a snapshot of the screen to the screen file
 //   <Ahead>    marks the next token's keys as typed ahead
 //   # ...      a comment to the end of the line (outside quotes)

@@ -121,6 +121,10 @@ void ScriptBackend::pause(int) {
   if (options_.snapshot_on_pause) snapshot("pause");
 }
 
+void ScriptBackend::bell() {
+  if (options_.snapshot_on_bell) snapshot("bell");
+}
+
 void ScriptBackend::snapshot(std::string_view reason) {
   if (options_.screen_file.empty()) return;
   const std::string text = snapshot_text(reason, options_.with_attributes);
@@ -176,6 +180,7 @@ std::unique_ptr<Backend> make_script_backend_from_environment(const char* script
   if (const char* screen = std::getenv("TAVIRO_SCREEN")) options.screen_file = screen;
   if (const char* attrs = std::getenv("TAVIRO_SCREEN_ATTRS")) options.with_attributes = std::string(attrs) == "1";
   if (const char* on_pause = std::getenv("TAVIRO_SCREEN_ON_PAUSE")) options.snapshot_on_pause = std::string(on_pause) == "1";
+  if (const char* on_bell = std::getenv("TAVIRO_SCREEN_ON_BELL")) options.snapshot_on_bell = std::string(on_bell) == "1";
   return std::make_unique<ScriptBackend>(std::make_unique<DescriptorScriptSource>(fd), std::move(options));
 }
 

@@ -26,6 +26,7 @@ struct ScriptBackendOptions {
   std::string screen_file;     // empty: snapshots go nowhere
   bool with_attributes = false;
   bool snapshot_on_pause = false;  // TAVIRO_SCREEN_ON_PAUSE=1
+  bool snapshot_on_bell = false;   // TAVIRO_SCREEN_ON_BELL=1
   // What happens when a key is needed and the script is used up, after the
   // "end" snapshot; the default exits with kExitScriptUsedUp.
   std::function<void()> on_script_end;
@@ -42,6 +43,9 @@ class ScriptBackend : public Backend {
   // A pause is not slept; with snapshot_on_pause the screen as it stands
   // during the pause is appended (reason "pause").
   void pause(int) override;
+  // With snapshot_on_bell the screen as it stands at the bell is appended
+  // (reason "bell"): a message shown without a pause can be read back.
+  void bell() override;
   void snapshot(std::string_view reason) override;
 
  private:

@@ -65,7 +65,9 @@ void TerminalBackend::start() {
   if (started_) return;
   started_ = true;
   terminal_taken = true;
-  std::setlocale(LC_ALL, "");
+  // Only the character type follows the user (UTF-8 in the terminal); numbers
+  // keep the "C" form, so amounts always print with a decimal point.
+  std::setlocale(LC_CTYPE, "");
   initscr();
   raw();  // Ctrl+C, Ctrl+\ and the flow-control keys arrive as key codes
   noecho();

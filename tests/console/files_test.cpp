@@ -1,11 +1,14 @@
 // Drives, data file names, case-insensitive names, record files shared by
-// two processes, safe replacement and CRLF text.
+// two processes, safe replacement, CRLF text and directory listings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "console/files.h"
 #include "console/printer.h"
@@ -111,6 +114,33 @@ TEST(Files, TextLinesReadAlikeWithLfOrCrLf) {
   while (console::read_text_line(buf, sizeof buf, f)) all += std::string(buf) + "|";
   std::fclose(f);
   EXPECT_EQ(all, "one\n|two\n|three\n|last|");
+}
+
+TEST(Files, ListingGivesMatchingFilesWithPackedWriteTimes) {
+  TempDir dir;
+  for (const char* name : {"DITTA.001", "ditta.def", "Ditta.7", "DITTA", "MASDAT.001", "XDITTA.002", ".ditta.003"})
+    write_file(dir.file(name), "x");
+  std::filesystem::create_directory(dir.file("DITTA.DIR"));
+  test_support::set_write_time(dir.file("DITTA.001"), 2022, 7, 28, 13, 45, 31);
+  test_support::set_write_time(dir.file("ditta.def"), 1975, 6, 1, 12, 0, 0);
+  test_support::set_write_time(dir.file("Ditta.7"), 1980, 1, 1, 0, 0, 0);
+
+  auto entries = console::list_files(dir.path(), "ditta.*");
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  ASSERT_EQ(entries.size(), 3u) << "ordinary files only, matched without regard to case";
+  EXPECT_EQ(entries[0].name, "DITTA.001");
+  EXPECT_EQ(entries[0].fat_date, (2022 - 1980) * 512 + 7 * 32 + 28);
+  EXPECT_EQ(entries[0].fat_time, 13 * 2048 + 45 * 32 + 15) << "seconds in steps of two";
+  EXPECT_EQ(entries[1].name, "Ditta.7");
+  EXPECT_EQ(entries[1].fat_date, 0 * 512 + 1 * 32 + 1);
+  EXPECT_EQ(entries[1].fat_time, 0);
+  EXPECT_EQ(entries[2].name, "ditta.def");
+  EXPECT_EQ(entries[2].fat_date, entries[1].fat_date) << "a time before 1980 is held at its start";
+  EXPECT_EQ(entries[2].fat_time, 0);
+
+  EXPECT_TRUE(console::list_files(dir.path(), "tasse.*").empty());
+  EXPECT_TRUE(console::list_files(dir.file("missing"), "*").empty());
+  EXPECT_EQ(console::list_files(dir.path(), "*.00?").size(), 3u) << "'?' stands for one character";
 }
 
 TEST(Files, PrinterDevicesAreFilesOrAbsolutePaths) {

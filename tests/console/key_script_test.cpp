@@ -40,7 +40,7 @@ TEST(KeyScript, KeyNamesGiveTheKeyTableCodes) {
       {"<Alt-F1>", {0, 0x68}},    {"<Alt-F10>", {0, 0x71}},  {"<Alt-F11>", {0, 0x8B}},
       {"<Alt-F12>", {0, 0x8C}},   {"<Ctrl-End>", {0, 0x75}}, {"<Ctrl-Del>", {0, 0x93}},
       {"<Ctrl-A>", {1}},          {"<Ctrl-C>", {3}},         {"<Ctrl-X>", {24}},
-      {"<Ctrl-Z>", {26}},
+      {"<Ctrl-Z>", {26}},         {"<Ctrl-\\>", {28}},       {"<Ctrl-_>", {31}},
   };
   for (const auto& c : cases) {
     auto t = tokens(c.token);

@@ -100,6 +100,11 @@ TEST(InstallationFiles, PreparingWithoutAPasswordOffATerminalIsRefused) {
   EXPECT_EQ(std::system(prepared.c_str()), 0);
   for (const char* name : {"DITTA.DEF", "tasse.def", "TAVIRO.ENG", "SETUP.ENG", "operpass.def", "taviro"})
     EXPECT_TRUE(std::filesystem::exists(target + "/" + name)) << name;
+  // The stand-ins for the outside commands, runnable under their names.
+  for (const char* name : {"readme", "format", "lharc", "edit"}) {
+    const auto perms = std::filesystem::status(target + "/" + name).permissions();
+    EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none) << name;
+  }
   EXPECT_EQ(text_at(read_file_bytes(target + "/DITTA.DEF"), 288, 32), "given");
 }
 

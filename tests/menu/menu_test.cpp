@@ -88,8 +88,15 @@ TEST(ProgramMenu, EnterTwiceStartsTheLastItemAgainAndF8ChangesCompany) {
 TEST(ProgramMenu, ItemsWithoutACommandAndNumbersWithoutAnItem) {
   TempDir dir;
   prepare_company(dir);
-  // Item 2 has a title and no command yet: its S line, its title on row
-  // 23, nothing started and no E line. 45 names no item: a bell only.
+  // Item 2 keeps its title and loses its command: its S line, its title on
+  // row 23, nothing started and no E line. 45 names no item: a bell only.
+  {
+    std::vector<std::string> texts = lines_of(read_file(dir.file("TAVIRO.ENG")));
+    texts.at(81).clear();
+    std::string joined;
+    for (const auto& t : texts) joined += t + "\n";
+    test_support::write_file(dir.file("TAVIRO.ENG"), joined);
+  }
   const auto result = run_taviro(dir.path(), kLogin + "\"2\" <Enter> <Screen> \"45\" <Enter> \"2\" <Enter> " + kLeave);
   EXPECT_EQ(result.exit_status, 0);
   const auto shots = parse_snapshots(result.screens);

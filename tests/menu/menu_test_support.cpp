@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
+#include "records/text_slot.h"
 #include "support/temp_dir.h"
 
 namespace menu_test {
@@ -24,12 +26,39 @@ void prepare_installation(const std::string& dir, bool display_chosen) {
     throw std::runtime_error("make_installation failed");
   std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/data/TAVIRO.ENG", dir + "/TAVIRO.ENG",
                              std::filesystem::copy_options::overwrite_existing);
+  install_outside_commands(dir);
   if (display_chosen) {
     auto record = read_company_record(dir + "/DITTA.DEF");
     record.display_mode = records::DisplayMode::colour;
     record.colours = records::kDefaultColours;
     write_company_record(dir + "/DITTA.DEF", record);
   }
+}
+
+void install_outside_commands(const std::string& dir) {
+  for (const char* name : {"format", "lharc", "edit"})
+    std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/data/" + name, dir + "/" + name,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+test_support::CompanyFiles write_company(const std::string& dir, const std::string& password) {
+  test_support::CompanyFixture company;
+  records::set_slot_text(company.company.login_password, password);
+  return company.write(dir);
+}
+
+std::string command_output(const std::string& command_line) {
+  std::FILE* pipe = ::popen(command_line.c_str(), "r");
+  if (!pipe) return "";
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  ::pclose(pipe);
+  return out;
+}
+
+std::string archive_names(const std::string& path) {
+  return command_output("tar -tzf '" + path + "' | LC_ALL=C sort");
 }
 
 test_support::ProgramResult run_taviro(const std::string& dir, const std::string& keys,
@@ -99,6 +128,13 @@ int count_events(const std::string& events, const std::string& what) {
   for (std::string line; std::getline(in, line);)
     if (line == what) ++count;
   return count;
+}
+
+std::vector<test_support::Snapshot> screens_taken(const test_support::ProgramResult& result) {
+  std::vector<test_support::Snapshot> out;
+  for (auto& shot : test_support::parse_snapshots(result.screens))
+    if (shot.reason == "screen") out.push_back(std::move(shot));
+  return out;
 }
 
 std::string messages_shown(const test_support::ProgramResult& result) {

@@ -5,8 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "records/company_record.h"
+#include "support/company_fixture.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
 
@@ -15,10 +17,25 @@ namespace menu_test {
 inline constexpr const char* kOperationsPassword = "ops-Secret7";
 
 // The generated template, the default VAT table, the operations password
-// setting and the shipped menu text file, in dir. With display_chosen the
-// template already has colour display and its palette, so that Taviro
-// starts straight with the login screen.
+// setting, the shipped menu text file and the shipped stand-ins for the
+// outside commands of the backup and the editor, in dir. With
+// display_chosen the template already has colour display and its palette,
+// so that Taviro starts straight with the login screen.
 void prepare_installation(const std::string& dir, bool display_chosen = true);
+
+// The stand-ins for the outside commands (format, lharc, edit), copied
+// from the sources into dir as the installation copies them.
+void install_outside_commands(const std::string& dir);
+
+// Company 001 (the fixture's company) with the login password, written
+// into dir.
+test_support::CompanyFiles write_company(const std::string& dir, const std::string& password);
+
+// What the command line writes on its standard output.
+std::string command_output(const std::string& command_line);
+
+// The names in a gzip-compressed tar archive, sorted, one a line.
+std::string archive_names(const std::string& path);
 
 // Runs make_installation from the shipped sources into dir with the given
 // environment (the password setting); its exit status.
@@ -48,6 +65,9 @@ void write_company_record(const std::string& path, const records::CompanyRecord&
 
 // The events of a run, one per line ("taviro bell", "taviro pause 3", ...).
 int count_events(const std::string& events, const std::string& what);
+
+// The snapshots taken by <Screen> in the key script, in order.
+std::vector<test_support::Snapshot> screens_taken(const test_support::ProgramResult& result);
 
 // The texts shown at (41, 25) during the pauses of a run, in order.
 std::string messages_shown(const test_support::ProgramResult& result);

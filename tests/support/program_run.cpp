@@ -45,6 +45,7 @@ ProgramResult run_program(const ProgramRun& run) {
   env["TAVIRO_EVENTS"] = events;
   if (run.attributes) env["TAVIRO_SCREEN_ATTRS"] = "1";
   if (run.snapshot_on_pause) env["TAVIRO_SCREEN_ON_PAUSE"] = "1";
+  if (run.snapshot_on_bell) env["TAVIRO_SCREEN_ON_BELL"] = "1";
   for (const auto& [k, v] : run.environment) env[k] = v;
 
   std::vector<std::string> env_entries;

@@ -16,6 +16,7 @@ struct ProgramRun {
   std::map<std::string, std::string> environment;  // added to the defaults below
   bool attributes = false;             // TAVIRO_SCREEN_ATTRS=1
   bool snapshot_on_pause = false;      // TAVIRO_SCREEN_ON_PAUSE=1
+  bool snapshot_on_bell = false;       // TAVIRO_SCREEN_ON_BELL=1
 };
 
 struct ProgramResult {

@@ -25,4 +25,8 @@ class TempDir {
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& content);
 
+// Sets the file's last write to a local date and time; throws when it
+// cannot.
+void set_write_time(const std::string& path, int year, int month, int day, int hour, int minute, int second);
+
 }  // namespace test_support

@@ -1,0 +1,112 @@
+#include "accounts/account_print.h"
+
+#include <cstdio>
+#include <string>
+
+#include "accounts/frame.h"
+#include "accounts/voridi_state.h"
+#include "app/amounts.h"
+#include "records/company_record.h"
+#include "records/text_slot.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/text_cut.h"
+
+namespace voridi {
+
+namespace {
+
+std::FILE* out() { return ui::report_file; }
+
+std::string code(int slot) { return std::string(records::printer_code(ui::company_record, slot)); }
+
+std::string address(int line) { return records::slot_string(ui::company_record.address_lines[line - 1]); }
+
+std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+
+void print_amount(const char* format, double value) {
+  std::fprintf(out(), format, app::format_amount("%20.2lf", value));
+}
+
+}  // namespace
+
+void print_accounts_page_header(app::ReportFrame& frame) {
+  const bool detailed = voridi.detailed_layout;
+  app::report_margin(frame);
+  std::fprintf(out(), "%-40s %s%-31s%s\n", address(1).c_str(), code(records::code_title_on).c_str(),
+               ui::message(49), code(records::code_title_off).c_str());
+  app::report_margin(frame);
+  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", address(2).c_str(), ui::message(27), ui::system_date.day,
+               ui::system_date.month, ui::system_date.year);
+  std::fprintf(out(), "%51s %5d\n", ui::message(45), frame.page_number);
+  app::report_margin(frame);
+  std::fprintf(out(), "%-31s\n", address(3).c_str());
+  app::report_margin(frame);
+  std::fprintf(out(), "%-40s ", address(4).c_str());
+  const std::string note = records::slot_string(ui::company_record.note_line);
+  if (!note.empty()) {
+    std::fprintf(out(), "%-31s : %31s\n", ui::message(140), note.c_str());
+  } else {
+    std::fputs("\n", out());
+  }
+  app::report_margin(frame);
+  std::fprintf(out(), "%-40s ", address(5).c_str());
+  const std::string print_note = records::slot_string(ui::company_record.print_note);
+  if (!print_note.empty()) {
+    std::fprintf(out(), "%-31s : %40s\n\n", ui::message(141), print_note.c_str());
+  } else {
+    std::fputs("\n\n", out());
+  }
+  app::report_margin(frame);
+  app::report_rule(115);
+  app::report_margin(frame);
+  if (!detailed) std::fputs(code(records::code_account_line_on).c_str(), out());
+  std::fprintf(out(), "%-8s %-31s", ui::left_str(ui::message(21), 8), ui::message(22));
+  std::fprintf(out(), "%-6s", ui::left_str(ui::message(23), 6));
+  if (!detailed) {
+    std::fputs(code(records::code_account_line_off).c_str(), out());
+  } else {
+    std::fprintf(out(), "%20s %20s %20s %5s", ui::message(24), ui::message(25), ui::message(44), ui::message(26));
+  }
+  std::fputs("\n", out());
+  app::report_margin(frame);
+  app::report_rule(115);
+}
+
+void print_account_line(const app::ReportFrame& frame, int record) {
+  const records::AccountRecord& a = voridi.account_buffer;
+  const bool detailed = voridi.detailed_layout;
+  const std::string name = records::slot_string(a.account_name);
+  app::report_margin(frame);
+  if (!detailed) std::fputs(code(records::code_account_line_on).c_str(), out());
+  if (number_digits(a.account_number) < 4) {
+    std::fprintf(out(), "%s%-7ld ", code(records::code_title_on).c_str(), static_cast<long>(a.account_number));
+    std::fprintf(out(), "%-33s%s%s\n", name.c_str(), code(records::code_title_off).c_str(),
+                 code(records::code_account_line_off).c_str());
+    return;
+  }
+  std::fprintf(out(), "%-8ld ", static_cast<long>(a.account_number));
+  std::fprintf(out(), "%-33s ", name.c_str());
+  if (!detailed) {
+    std::fprintf(out(), "%-3s%s\n", currency_text(a.currency_index).c_str(),
+                 code(records::code_account_line_off).c_str());
+    return;
+  }
+  std::fprintf(out(), "%-3s ", currency_text(0).c_str());
+  print_amount("%20s ", a.debit_total);
+  print_amount("%20s ", a.credit_total);
+  print_amount("%20s ", a.debit_total - a.credit_total);
+  std::fprintf(out(), "%5d\n", record);
+}
+
+void print_account_currency_line(const app::ReportFrame& frame) {
+  const records::AccountRecord& a = voridi.account_buffer;
+  app::report_margin(frame);
+  app::report_spaces(43);
+  std::fprintf(out(), "%-3s ", currency_text(a.currency_index).c_str());
+  print_amount("%20s ", a.debit_total_cur);
+  print_amount("%20s ", a.credit_total_cur);
+  print_amount("%20s\n", a.debit_total_cur - a.credit_total_cur);
+}
+
+}  // namespace voridi

@@ -1,0 +1,59 @@
+// Appending accounts: the last fifteen accounts above the input row, the
+// account form, and each completed account written as the next record.
+#include "accounts/account_form.h"
+#include "accounts/account_rows.h"
+#include "accounts/frame.h"
+#include "accounts/operations.h"
+#include "accounts/shared/account_frame.h"
+#include "accounts/voridi_state.h"
+#include "console/screen.h"
+#include "records/account_index.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace voridi {
+
+namespace {
+
+void blank_input_row() {
+  console::go_to(1, ui::screen_height - 5);
+  console::set_attribute(ui::colour(978));
+  ui::put_spaces(ui::screen_width);
+}
+
+}  // namespace
+
+void append_accounts() {
+  voridi.detailed_layout = true;
+  accounts::clear_list_band();
+  const int last_row = ui::screen_height - 6;
+  for (int row = 5; row <= last_row; ++row)
+    show_record_row(slot_count() - 1 - (last_row - row), row, ui::colour(1010));
+
+  for (;;) {
+    if (slot_count() >= records::kAccountIndexCells) {
+      ui::show_message(ui::message(58));
+      return;
+    }
+    clear_account_record();
+    accounts::clear_status_band();
+    blank_input_row();
+    if (edit_account_form() == 27) return;
+
+    const int record = slot_count();
+    ui::print_at(ui::screen_width - 3, ui::screen_height - 5, ui::colour(978), "%4d", record);
+    ui::status_line(-1);
+    if (write_account(record) != 0) return;
+    index().cells[static_cast<std::size_t>(record)].account_number = voridi.account_buffer.account_number;
+    ++slot_count();
+    update_accounts_header();
+    read_account(record);
+
+    ui::scroll_area_line(0, 1, 1, 5, ui::screen_width, ui::screen_height - 5, 0);
+    blank_input_row();
+  }
+}
+
+}  // namespace voridi

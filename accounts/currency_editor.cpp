@@ -1,0 +1,17 @@
+#include "accounts/frame.h"
+#include "accounts/table_editors.h"
+#include "accounts/voridi_state.h"
+#include "app/currency_editor.h"
+#include "ui/messages.h"
+
+namespace voridi {
+
+// The currency editor of the suite with this program's title and code
+// prompt; a company record that cannot be written is reported with the
+// program's write-failure line.
+int edit_currency_table() {
+  static const app::CurrencyEditorText text{132, 133, 83, kCompanyNotWrittenLine};
+  return app::edit_currency_table(voridi.files.company, text, ui::status_line);
+}
+
+}  // namespace voridi

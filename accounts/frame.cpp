@@ -1,0 +1,52 @@
+#include "accounts/frame.h"
+
+#include <cstdio>
+
+#include "accounts/voridi_state.h"
+#include "console/screen.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace voridi {
+
+void draw_account_column_titles() {
+  console::reset_window();
+  console::go_to(1, 4);
+  console::set_attribute(ui::colour(981));
+  console::print("%-10.10s ", ui::message(21));
+  console::print("%-32.32s", ui::message(22));
+  ui::put_spaces(8);
+  console::print("%-16.16s ", ui::message(23));
+  ui::put_spaces(13);
+  console::print("%10.10s rec.", ui::message(67));
+}
+
+void update_accounts_header() {
+  records::AccountFileHeader& header = voridi.files.account_header;
+  records::read_record(voridi.files.accounts, header, 0);
+  header.account_count = static_cast<std::int16_t>(slot_count() - 1);
+  header.state_word = records::AccountFileState::accounts_added_or_removed;
+  if (records::write_record(voridi.files.accounts, header, 0) != 0) ui::show_message(ui::message(kWriteFailedLine));
+}
+
+int read_account(int record) { return records::read_record(voridi.files.accounts, voridi.account_buffer, record); }
+
+int write_account(int record) {
+  const int result = records::write_record(voridi.files.accounts, voridi.account_buffer, record);
+  if (result != 0) ui::show_message(ui::message(kWriteFailedLine));
+  return result;
+}
+
+void show_account_count(int x, int row_from_bottom) {
+  ui::print_at(x, ui::screen_height - row_from_bottom, ui::colour(978), "%4d", slot_count() - 1);
+}
+
+int number_digits(long number) {
+  char text[24];
+  return std::snprintf(text, sizeof text, "%ld", number);
+}
+
+}  // namespace voridi

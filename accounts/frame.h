@@ -1,0 +1,29 @@
+// The chart-of-accounts program's own frame pieces and the record access
+// that every operation shares.
+#pragma once
+
+namespace voridi {
+
+// Message lines this program adds for failures its operations report.
+constexpr int kWriteFailedLine = 137;       // an account record could not be written
+constexpr int kVatTableNotSavedLine = 138;  // the VAT table could not be written
+constexpr int kCompanyNotWrittenLine = 139;  // the company record could not be written
+
+// Row 4 in colour 981: the column titles of the account rows.
+void draw_account_column_titles();
+
+// The accounts header: account_count := slot count - 1, state_word 1.
+void update_accounts_header();
+
+// Record j of the accounts file into the account buffer / from it. Both
+// return 0 on success; a failed write shows its message.
+int read_account(int record);
+int write_account(int record);
+
+// The number of accounts as "%4d" at (x, H - row_from_bottom) in colour 978.
+void show_account_count(int x, int row_from_bottom);
+
+// The number of digits of an account number as "%ld" writes it.
+int number_digits(long number);
+
+}  // namespace voridi

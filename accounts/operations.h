@@ -1,0 +1,20 @@
+// The operations of the chart-of-accounts program's menu bar.
+#pragma once
+
+namespace voridi {
+
+// Item 1: new accounts appended at the end of the file, one after another.
+void append_accounts();
+// Items 2 and 3: the account browser (3 edits, deletes and sets codes).
+void browse_accounts();
+// Items 4 and 5: the account list on the screen or the printer.
+void list_accounts();
+// Item 7: the sort pick list.
+void sort_menu();
+// Item 11: the utilities pick list.
+void account_utilities_menu();
+// The set-count utility (also run at start when the header cannot be read).
+void set_account_count();
+void zero_account_totals();
+
+}  // namespace voridi

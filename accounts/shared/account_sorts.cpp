@@ -1,0 +1,218 @@
+#include "accounts/shared/account_sorts.h"
+
+#include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "accounts/shared/account_frame.h"
+#include "console/screen.h"
+#include "records/account_record.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/box.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/progress_bar.h"
+#include "ui/saved_area.h"
+#include "ui/screen_primitives.h"
+#include "ui/work_area.h"
+
+namespace accounts {
+
+namespace {
+
+NumberSortVariant tresk_number_sort() {
+  NumberSortVariant v;
+  v.progress_bar = false;
+  v.status_line = -1;
+  v.title_line = 56;
+  v.caption_line = 57;
+  v.create_failure_line = 58;
+  v.delete_failure_line = 59;
+  v.exchanges_line = 40;
+  v.exchanges_line_by_order = false;
+  v.exchanges_format = "%30s %4d";
+  v.exchanges_x = 45;
+  return v;
+}
+
+// True when a's key is strictly smaller than b's in the order.
+bool key_smaller(std::int32_t a, std::int32_t b, int order) {
+  if (order == order_as_number) return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
+  char text_a[16];
+  char text_b[16];
+  std::snprintf(text_a, sizeof text_a, "%ld", static_cast<long>(a));
+  std::snprintf(text_b, sizeof text_b, "%ld", static_cast<long>(b));
+  return std::string_view(text_a) < std::string_view(text_b);
+}
+
+void write_state_word(console::RecordFile& accounts, int state_word) {
+  records::AccountFileHeader header{};
+  if (records::read_record(accounts, header, 0) != 0) return;
+  header.state_word = static_cast<records::AccountFileState>(state_word);
+  records::write_record(accounts, header, 0);
+}
+
+// The screen of the number sort while it runs.
+class NumberSortScreen {
+ public:
+  NumberSortScreen(const NumberSortVariant& v, int n) : v_(v), n_(n) {
+    if (v_.progress_bar) {
+      ui::status_line(v_.status_line);
+      saved_.emplace(10, 10, 72, 17);
+      bar(0);
+    } else {
+      ui::clear_work_area();
+      ui::draw_box(ui::box_shadow, 20, 10, 60, 16, ui::colour(982), ui::message(v_.title_line));
+      ui::print_at(30, 13, ui::colour(977) | 0x80, "%s", ui::message(v_.caption_line));
+    }
+  }
+  // Work done so far: 1 to 2 x n.
+  void advance(int done) {
+    if (v_.progress_bar && done > 0) bar(done);
+  }
+  void close() {
+    if (saved_) saved_->restore();
+    saved_.reset();
+  }
+
+ private:
+  void bar(int current) {
+    const int attr = ui::colour(current == 0 ? 1002 : 999);
+    ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, attr, ui::message(v_.title_line), ui::message(v_.caption_line),
+                     1, 2L * n_, current);
+  }
+  const NumberSortVariant& v_;
+  int n_;
+  std::optional<ui::SavedArea> saved_;
+};
+
+}  // namespace
+
+void swap_bytes(void* first, void* second, std::size_t n) {
+  auto* a = static_cast<unsigned char*>(first);
+  auto* b = static_cast<unsigned char*>(second);
+  for (std::size_t i = 0; i < n; ++i) std::swap(a[i], b[i]);
+}
+
+int shell_sort_account_index(records::AccountIndex& index, int order) {
+  auto& cells = index.cells;
+  const int n = index.account_slot_count - 1;
+  int exchanges = 0;
+  for (int gap = n / 2; gap != 0; gap /= 2) {
+    for (int i = 1; i <= n - gap; ++i) {
+      int j = i;
+      do {
+        auto& low = cells[static_cast<std::size_t>(j)];
+        auto& high = cells[static_cast<std::size_t>(j + gap)];
+        if (key_smaller(low.account_number, high.account_number, order)) break;
+        std::swap(low.account_number, high.account_number);
+        ++exchanges;
+        j -= gap;
+      } while (j >= 1);
+    }
+  }
+  return exchanges;
+}
+
+const NumberSortVariant& number_sort_variant(ui::Program program) {
+  static const NumberSortVariant chart_of_accounts{};
+  static const NumberSortVariant trial_balance = tresk_number_sort();
+  return program == ui::Program::tresk ? trial_balance : chart_of_accounts;
+}
+
+void sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
+                             int state_word, const NumberSortVariant& v) {
+  const int n = index.account_slot_count - 1;
+  NumberSortScreen screen(v, n);
+
+  const auto path = console::data_file_path("", "MASTMP.", ui::company_number.data());
+  console::RecordFile temp;
+  if (!path || !temp.open(*path, "wb+")) {
+    screen.close();
+    ui::show_message(ui::message(v.create_failure_line));
+    return;
+  }
+  // The copy: every record out to the temporary file, the index refreshed
+  // from the file. Nothing in the accounts file changes before it is whole.
+  records::AccountRecord record{};
+  for (int j = 0; j <= n; ++j) {
+    if (records::read_record(accounts, record, j) != 0 || records::write_record(temp, record, j) != 0) {
+      temp.close();
+      console::remove_file(*path);
+      screen.close();
+      ui::show_message(ui::message(v.create_failure_line));
+      return;
+    }
+    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
+    screen.advance(j);
+  }
+  index.cells[0].account_number = 0;
+  const int exchanges = shell_sort_account_index(index, order);
+
+  // Every record to the first cell of its number that no record took yet.
+  std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+  for (int j = 1; j <= n; ++j) {
+    if (records::read_record(temp, record, j) != 0) continue;
+    for (int k = 1; k <= n; ++k) {
+      if (taken[static_cast<std::size_t>(k)] ||
+          index.cells[static_cast<std::size_t>(k)].account_number != record.account_number)
+        continue;
+      taken[static_cast<std::size_t>(k)] = true;
+      records::write_record(accounts, record, k);
+      break;
+    }
+    screen.advance(n + j);
+  }
+  screen.close();
+
+  const int line = v.exchanges_line + (v.exchanges_line_by_order ? order : 0);
+  ui::print_at(v.exchanges_x, v.exchanges_y, ui::colour(990), v.exchanges_format, ui::message(line), exchanges);
+  if (!v.progress_bar) ui::clear_work_area();
+  temp.close();
+  if (!console::remove_file(*path)) ui::show_message(ui::message(v.delete_failure_line));
+  write_state_word(accounts, state_word);
+}
+
+void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word) {
+  const int n = index.account_slot_count - 1;
+  int exchanges = 0;
+  ui::status_line(-1);
+  clear_list_band();
+  ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(982), ui::message(64));
+  ui::print_at(30, 12, ui::colour(977), "%s", ui::message(61));
+  console::set_attribute(ui::colour(990));
+
+  records::AccountRecord low{};
+  records::AccountRecord high{};
+  bool sound = true;
+  for (int g = n / 2; g != 0 && sound; g /= 2) {
+    const int h = 2 * (g / 2) + 1;
+    for (int i = 1; i <= n - h && sound; ++i) {
+      int j = i;
+      do {
+        if (records::read_record(accounts, low, j) != 0 || records::read_record(accounts, high, j + h) != 0) {
+          sound = false;
+          break;
+        }
+        if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
+        swap_bytes(&low, &high, sizeof low);
+        records::write_record(accounts, low, j);
+        records::write_record(accounts, high, j + h);
+        ++exchanges;
+        j -= h;
+      } while (j > 0);
+    }
+  }
+  for (int j = 1; j <= n; ++j) {
+    if (records::read_record(accounts, low, j) != 0) break;
+    index.cells[static_cast<std::size_t>(j)].account_number = low.account_number;
+  }
+  write_state_word(accounts, state_word);
+  ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(40), exchanges);
+  clear_list_band();
+}
+
+}  // namespace accounts

@@ -1,0 +1,64 @@
+// The sorts of the accounts file. The two number orders sort the account
+// numbers of the index in memory and then move every record to its new
+// place through a temporary copy "MASTMP." + company number in the current
+// directory; the name order exchanges records in the file itself. The
+// trial-balance program runs the number sort in text order with its own
+// screen (NumberSortVariant), the journal-maintenance program uses
+// swap_bytes.
+#pragma once
+#include <cstddef>
+
+#include "console/files.h"
+#include "records/account_index.h"
+#include "ui/program_profile.h"
+
+namespace accounts {
+
+// Sort orders of the account numbers.
+enum SortOrder : int {
+  order_as_text = 0,    // decimal texts compared byte-wise: "10" < "1000" < "2"
+  order_as_number = 1,  // unsigned numbers
+};
+
+// Exchanges the first n bytes of the two buffers.
+void swap_bytes(void* first, void* second, std::size_t n);
+
+// Shell sort of the numbers of index cells 1 to account_slot_count - 1 in
+// the given order; equal keys are exchanged too. Returns the number of
+// exchanges.
+int shell_sort_account_index(records::AccountIndex& index, int order);
+
+// How a program shows the number sort.
+struct NumberSortVariant {
+  // Chart of accounts: a status prompt, the screen area under the progress
+  // bar saved and put back. Trial balance: its body area cleared, a box
+  // with a blinking text instead of the bar.
+  bool progress_bar = true;
+  int status_line = 60;
+  int title_line = 60;
+  int caption_line = 61;
+  int create_failure_line = 62;
+  int delete_failure_line = 63;
+  // The exchanges: message line (plus the order where by_order is set),
+  // format, place.
+  int exchanges_line = 70;
+  bool exchanges_line_by_order = true;
+  const char* exchanges_format = "%32s %6d";
+  int exchanges_x = 40, exchanges_y = 23;
+};
+
+const NumberSortVariant& number_sort_variant(ui::Program program);
+
+// Sorts the accounts file by number in the given order and writes
+// state_word into the header. The temporary copy is made first; when it
+// cannot be made whole the accounts file is left untouched. Records of the
+// same number each keep a place of their own.
+void sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
+                             int state_word, const NumberSortVariant& variant);
+
+// Sorts the accounts file by name in place (records exchanged whole),
+// refills the index and writes state_word into the header. A record that
+// cannot be read stops the sort where it stands; nothing is lost.
+void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word);
+
+}  // namespace accounts

@@ -1,0 +1,117 @@
+// Item 11: the utilities pick list: the two information boxes, the banner,
+// and the two maintenance operations guarded by the operations password.
+#include <cstring>
+#include <string>
+
+#include "accounts/frame.h"
+#include "accounts/operations.h"
+#include "accounts/shared/account_frame.h"
+#include "accounts/shared/info_boxes.h"
+#include "accounts/voridi_state.h"
+#include "app/operations_password.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "records/packed_date.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/banner.h"
+#include "ui/box.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/pick_list.h"
+#include "ui/saved_area.h"
+#include "ui/screen_primitives.h"
+
+namespace voridi {
+
+namespace {
+
+constexpr int kMaxAccountCount = 2499;
+
+// The confirmation word, typed without being shown, against the company's
+// operations password. The field holds 10 characters, or 31 when the
+// password is longer, so that such a password can be typed at all.
+bool confirmed() {
+  const std::size_t length = records::slot_text(ui::company_record.operations_password).size();
+  const char* mask = length > 10 ? "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<" : "<<<<<<<<<<";
+  return app::ask_operations_password(1, ui::screen_height - 3, mask).matches;
+}
+
+}  // namespace
+
+void zero_account_totals() {
+  accounts::clear_status_band();
+  ui::status_line(39);
+  console::set_attribute(ui::colour(1010));
+  const bool same = confirmed();
+  accounts::clear_status_band();
+  console::set_attribute(ui::colour(978));
+  if (!same) return;
+  for (int j = 1; j < slot_count(); ++j) {
+    if (read_account(j) != 0) break;  // nothing is written over a record that was not read
+    records::AccountRecord& a = voridi.account_buffer;
+    a.debit_total = a.credit_total = 0;
+    a.debit_total_cur = a.credit_total_cur = 0;
+    a.spare_numbers[0] = a.spare_numbers[1] = 0;
+    a.first_entry = a.last_entry = 0;
+    a.movement_count = 0;
+    ui::print_at(ui::screen_width - 4, ui::screen_height - 3, ui::colour(978), "%4d", j);
+    if (write_account(j) != 0) break;
+  }
+  ui::status_line(-1);
+  console::set_attribute(ui::colour(1010));
+}
+
+void set_account_count() {
+  console::set_attribute(ui::colour(1010));
+  accounts::clear_status_band();
+  ui::status_line(37);
+  const bool same = confirmed();
+  console::set_attribute(ui::colour(996));
+  accounts::clear_status_band();
+  if (!same) return;
+  records::AccountFileHeader& header = voridi.files.account_header;
+  for (;;) {
+    ui::status_line(38);
+    ui::set_edit_buffer("");
+    if (ui::edit_field(0, 1, ui::screen_height - 3, "####") == ui::key::esc) return;
+    const long count = records::parse_long(ui::edit_buffer);
+    records::read_record(voridi.files.accounts, header, 0);
+    console::ring_bell();
+    if (count > kMaxAccountCount) continue;
+    header.account_count = static_cast<std::int16_t>(count);
+    break;
+  }
+  std::memset(&header, 0, 4);
+  if (records::write_record(voridi.files.accounts, header, 0) != 0) ui::show_message(ui::message(kWriteFailedLine));
+  // The index follows the new count at once (records the file does not
+  // hold are not counted).
+  records::build_account_index(index(), voridi.files.accounts, header.account_count, false);
+  accounts::clear_status_band();
+}
+
+void account_utilities_menu() {
+  const ui::SavedArea saved(45, 6, ui::screen_width - 2, ui::screen_height - 4);
+  if (!saved.saved()) return;
+  const int choice =
+      ui::pick_list_from_lines(ui::box_shadow, 45, 6, ui::colour(979), 8, voridi.utilities_choice, 73);
+  voridi.utilities_choice = (choice < 0 || choice == 4 || choice == 7) ? 1 : choice;
+  const accounts::InfoBoxVariant& boxes = accounts::info_box_variant(ui::Program::voridi);
+  switch (choice) {
+    case 1: accounts::show_company_info(boxes); break;
+    case 2: accounts::show_printer_profile(boxes); break;
+    case 3:
+      saved.restore();
+      ui::show_banner(1, ui::colour(1002));
+      return;
+    case 5: zero_account_totals(); break;
+    case 6: set_account_count(); break;
+    default: break;
+  }
+  saved.restore();
+}
+
+}  // namespace voridi

@@ -1,0 +1,90 @@
+#include "accounts/voridi_program.h"
+
+#include <cctype>
+
+#include "accounts/frame.h"
+#include "accounts/operations.h"
+#include "accounts/shared/account_frame.h"
+#include "accounts/voridi_state.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/screen_primitives.h"
+
+namespace voridi {
+
+namespace {
+
+char first_letter(int line, char fallback) {
+  const char* text = ui::message(line);
+  return text[0] != '\0' ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))) : fallback;
+}
+
+void open_accounts() {
+  app::ProgramFiles& files = voridi.files;
+  const auto path = records::accounts_file_path(ui::path_prefix.data(), ui::company_number.data());
+  if (!path || !files.accounts.open(*path, "rb+")) app::fail_start(ui::message(57), -1);
+  if (records::read_record(files.accounts, files.account_header, 0) != 0) set_account_count();
+}
+
+// The index, with the record counter at (W - 4, H - 4). A record that cannot
+// be read stops the loading with its note; only the records read are
+// counted then, so nothing beyond the end of the file is ever used.
+void load_index() {
+  const int w = ui::screen_width;
+  const int h = ui::screen_height;
+  const int count = voridi.files.account_header.account_count;
+  const int read = records::build_account_index(index(), voridi.files.accounts, count, false,
+                                                [&](int slot, const records::AccountRecord&) {
+                                                  ui::print_at(w - 4, h - 4, ui::colour(978), "%4d", slot);
+                                                });
+  const int expected = count < 0 ? 0 : (count < records::kMaxIndexedAccounts ? count : records::kMaxIndexedAccounts);
+  if (read < expected) {
+    ui::print_at(1, h - 1, ui::colour(978), "Err:lett.%d", -1);
+    ui::read_key();
+  }
+  show_account_count(w - 3, 4);
+}
+
+app::MainLoop voridi_main_loop() {
+  app::MainLoop loop;
+  loop.items[1] = append_accounts;
+  loop.items[2] = browse_accounts;
+  loop.items[3] = browse_accounts;
+  loop.items[4] = list_accounts;
+  loop.items[5] = list_accounts;
+  loop.items[7] = sort_menu;
+  loop.items[11] = account_utilities_menu;
+  loop.close_files = [] {
+    voridi.files.accounts.close();
+    voridi.files.company.close();
+  };
+  return loop;
+}
+
+}  // namespace
+
+void chart_of_accounts_main(int argc, char** argv) {
+  app::ProgramFiles& files = voridi.files;
+  app::begin_program(ui::Program::voridi);
+  app::take_arguments(argc, argv);
+  app::open_company_record(files);
+  app::load_program_texts();
+  app::read_program_vat_table(files);
+  app::prepare_index();
+  voridi.yes_letter = first_letter(34, 'Y');
+  voridi.no_letter = first_letter(35, 'N');
+  app::draw_main_screen([] {
+    accounts::draw_bottom_lines();
+    draw_account_column_titles();
+  });
+  open_accounts();
+  load_index();
+  app::run_main_loop(voridi_main_loop());
+}
+
+}  // namespace voridi

@@ -1,0 +1,8 @@
+// The chart-of-accounts program: start-up, then the menu until item 0.
+#pragma once
+
+namespace voridi {
+
+[[noreturn]] void chart_of_accounts_main(int argc, char** argv);
+
+}  // namespace voridi

@@ -1,0 +1,74 @@
+#include "convert/convert_program.h"
+
+#include <limits>
+
+#include "app/main_loop.h"
+#include "convert/convert_screen.h"
+#include "convert/convert_texts.h"
+#include "convert/export_text.h"
+#include "convert/import_text.h"
+#include "convert/widen_accounts.h"
+#include "records/record_file.h"
+
+namespace convert {
+
+ConvertProgram& program() {
+  static ConvertProgram state;
+  return state;
+}
+
+int slot_count_of(long count) {
+  if (count < 0) return 1;
+  return count >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count) + 1;
+}
+
+long last_whole_record(const console::RecordFile& file, int record_size) {
+  const long size = file.size();
+  if (size < 0 || record_size <= 0) return 0;
+  const long records = size / record_size - 1;
+  return records < 0 ? 0 : records;
+}
+
+namespace {
+
+void convert_startup(int argc, char** argv) {
+  ConvertProgram& p = program();
+  app::begin_program(ui::Program::convert);
+  app::take_arguments(argc, argv);
+  app::open_company_record(p.files);
+  app::load_program_texts();
+  app::prepare_index();
+  draw_convert_screen();
+  app::open_accounts_file(p.files);
+  p.account_slot_count = slot_count_of(p.files.account_header.account_count);
+  app::open_journal_file(p.files);
+  const records::JournalFileHeader& journal = p.files.journal_header;
+  p.journal_count = slot_count_of(journal.last_index);
+  p.archive_state = static_cast<int>(journal.archive_state) | (static_cast<int>(journal.reserved_111) << 8);
+  show_entry_count(journal.last_index);
+}
+
+app::MainLoop convert_main_loop() {
+  app::MainLoop loop;
+  loop.items[1] = import_text;
+  loop.items[2] = export_text;
+  loop.items[7] = [] { widen_account_numbers(); };
+  loop.archive_state = &program().archive_state;
+  loop.show_prompt = [] { convert_status_line(13); };
+  loop.close_files = [] {
+    ConvertProgram& p = program();
+    p.files.accounts.close();
+    p.files.journal.close();
+    p.files.company.close();
+  };
+  return loop;
+}
+
+}  // namespace
+
+void convert_main(int argc, char** argv) {
+  convert_startup(argc, argv);
+  app::run_main_loop(convert_main_loop());
+}
+
+}  // namespace convert

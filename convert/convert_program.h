@@ -1,0 +1,40 @@
+// The state of the running data exchange program: its three data files,
+// kept open from start-up to item 0, the counts of their records, the
+// journal's archive state as it stood at start, and the one account and
+// one journal record buffer that the import, the export and the widening
+// share (an import line that leaves a field out keeps what the buffer held).
+#pragma once
+
+#include "app/startup.h"
+#include "records/account_record.h"
+#include "records/journal_record.h"
+
+namespace convert {
+
+struct ConvertProgram {
+  app::ProgramFiles files;  // company record, accounts and journal, "rb+"
+  // The accounts are records 1 to account_slot_count - 1, the entries
+  // records 1 to journal_count - 1. Only the import changes them.
+  int account_slot_count = 1;
+  int journal_count = 1;
+  // Bytes 110 and 111 of the journal header as one 16-bit value, read at
+  // start; the warning box is shown while it is not 0.
+  int archive_state = 0;
+  records::AccountRecord current_account{};
+  records::JournalRecord current_entry{};
+};
+
+ConvertProgram& program();
+
+// The counts of a header as the program keeps them: count + 1, where a
+// count below 0 (a damaged header) counts as 0 and the largest int stays.
+int slot_count_of(long count);
+
+// The highest record index of which the file holds the whole record (0
+// when it holds the header alone or less).
+long last_whole_record(const console::RecordFile& file, int record_size);
+
+// The entry point: start-up, then the menu until item 0.
+[[noreturn]] void convert_main(int argc, char** argv);
+
+}  // namespace convert

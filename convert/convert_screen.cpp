@@ -1,0 +1,136 @@
+#include "convert/convert_screen.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "console/screen.h"
+#include "records/company_record.h"
+#include "records/text_slot.h"
+#include "ui/box.h"
+#include "ui/edit_field.h"
+#include "ui/messages.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/program_variants.h"
+#include "ui/screen_primitives.h"
+#include "ui/header.h"
+#include "ui/text_cut.h"
+#include "ui/work_area.h"
+
+namespace convert {
+
+namespace {
+
+constexpr int kNormal = 0x02;
+constexpr int kPrompt = 0x0E;
+constexpr int kFrame = 0x1F;
+constexpr int kSeparatorRow = 19;
+
+// The program's build date and version.
+constexpr const char* kBuildLine = "4-3-2022  version 006";
+
+// " text " centred on row y of the screen.
+void print_centred(int y, const char* text) {
+  const std::string shown = std::string(" ") + text + " ";
+  ui::print_at(ui::screen_width / 2 - static_cast<int>(shown.size()) / 2, y, kFrame, "%s", shown.c_str());
+}
+
+}  // namespace
+
+void convert_status_line(int n) {
+  console::go_to(1, 25);
+  if (n < 0) {
+    console::set_attribute(kNormal);
+    ui::put_spaces(40);
+    console::go_to(1, 25);
+    return;
+  }
+  console::set_attribute(kPrompt);
+  console::print("%-39s", ui::message(n));
+  console::set_attribute(kNormal);
+}
+
+void show_convert_frame() {
+  console::set_attribute(kNormal);
+  ui::draw_box(ui::box_frame, 1, 4, ui::screen_width, ui::screen_height - 1, kFrame, ui::message(0));
+  console::go_to(1, kSeparatorRow);
+  ui::draw_tee_line(ui::screen_width);
+  print_centred(kSeparatorRow, ui::message(45));
+}
+
+void draw_convert_screen() {
+  console::reset_window();
+  console::set_attribute(kNormal);
+  console::clear_window();
+  ui::draw_header();
+  show_convert_frame();
+  ui::draw_column_titles();
+  print_centred(ui::screen_height - 1, kBuildLine);
+}
+
+void show_entry_count(long last_index) {
+  ui::print_at(ui::screen_width - 5, ui::screen_height - 6, kFrame, "%5ld", last_index);
+}
+
+void enter_list_window() {
+  console::set_window(2, 7, ui::screen_width - 1, ui::screen_height - 7);
+}
+
+void clear_convert_work_areas() {
+  console::set_attribute(kNormal);
+  ui::clear_work_area();
+  ui::clear_area(ui::kConvertLowerBand);
+}
+
+void show_convert_account_line(const records::AccountRecord& account, long record_number) {
+  const std::string name(records::slot_text(account.account_name).substr(0, 29));
+  const std::string currency(records::currency_code(ui::company_record, account.currency_index));
+  console::print("%-7ld ", static_cast<long>(account.account_number));
+  console::print("%-32.32s ", name.c_str());
+  console::print("%-3s ", currency.c_str());
+  console::print("%15.2lf %15.2lf ", account.debit_total, account.credit_total);
+  console::print("%4ld\n\r", record_number);
+}
+
+void show_convert_journal_line(const records::JournalRecord& entry, long record_number) {
+  const std::string text(records::slot_text(entry.entry_text).substr(0, 22));
+  const std::string currency(records::currency_code(ui::company_record, entry.entry_currency));
+  console::set_foreground(15);
+  console::print("%08ld ", static_cast<long>(records::date_to_ddmmyyyy(entry.entry_date)));
+  console::set_foreground(3);
+  console::print("%-6ld ", static_cast<long>(entry.debit_account));
+  console::set_foreground(2);
+  console::print("%-6ld ", static_cast<long>(entry.credit_account));
+  console::set_foreground(6);
+  console::print("%-6ld ", static_cast<long>(entry.document_number));
+  console::set_foreground(2);
+  console::print("%-32.32s ", text.c_str());
+  console::set_foreground(14);
+  console::print("%-3s ", currency.c_str());
+  console::set_foreground(15);
+  console::print("%15.2lf ", entry.amount);
+  console::set_foreground(3);
+  console::print("%5ld\n\r", record_number);
+  console::set_foreground(2);
+}
+
+void show_convert_message(int n, const std::string& detail) {
+  console::reset_window();
+  std::string text = ui::message(n);
+  if (!detail.empty()) text += " " + detail;
+  ui::show_message(text.c_str());
+}
+
+int edit_empty_field(int flags, int x, int y, const char* mask) {
+  ui::set_edit_buffer("");
+  return ui::edit_field(flags, x, y, mask);
+}
+
+int read_answer_key() {
+  const int key = ui::read_key();
+  return key > 0 && key < 128 ? std::toupper(key) : key;
+}
+
+}  // namespace convert

@@ -1,0 +1,45 @@
+// The lines of the program's text file "CONVERT." + language that the
+// program shows by number (the title, menu items, prompt and column titles
+// are read by the shared frame).
+#pragma once
+
+namespace convert::line {
+
+// The export's journal filters (also column titles of the list).
+constexpr int date_filter = 20;
+constexpr int account_filter = 21;
+constexpr int document_filter = 23;
+constexpr int text_filter = 24;
+constexpr int currency_filter = 25;
+constexpr int amount_filter = 26;
+
+constexpr int no_function = 32;
+constexpr int exported_entries = 34;
+constexpr int export_journal = 37;
+constexpr int file_name = 42;
+constexpr int import_mode = 43;
+constexpr int cannot_open_file = 44;
+constexpr int export_company_lines = 45;  // also the title of the separator row
+constexpr int export_accounts = 46;
+constexpr int first_entry = 47;
+constexpr int last_entry = 48;
+constexpr int operations_password = 50;
+constexpr int accounts_missing = 51;
+constexpr int journal_missing = 52;
+constexpr int journal_header_unreadable = 53;
+constexpr int warning_title = 54;
+constexpr int warning_text = 55;
+constexpr int account_prefix = 57;
+
+// Failures of the work itself.
+constexpr int write_failed = 60;         // a record could not be written: the work stopped
+constexpr int bad_line = 61;             // followed by "line:field"
+constexpr int line_too_long = 62;        // followed by the line number
+constexpr int too_many_records = 63;     // the counts of the headers would overflow
+constexpr int export_write_failed = 64;  // the exchange file could not be written whole
+constexpr int records_skipped = 65;      // followed by their number
+constexpr int widening_duplicates = 66;  // followed by the account number
+constexpr int company_data_file = 67;    // the name of one of the company's own files
+constexpr int read_failed = 68;          // the exchange file could not be read
+
+}  // namespace convert::line

@@ -1,0 +1,33 @@
+#include "convert/exchange_dialog.h"
+
+#include "console/files.h"
+#include "convert/convert_screen.h"
+#include "convert/convert_texts.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+
+namespace convert {
+
+namespace {
+
+constexpr const char* kFileNameMask = "<<<<<<<<<<<<";
+
+}  // namespace
+
+ExchangeFile open_exchange_file(const char* mode) {
+  convert_status_line(line::file_name);
+  // Esc leaves the dialog before any file is read or made.
+  if (edit_empty_field(0, 2, 20, kFileNameMask) == ui::key::esc) return nullptr;
+  const auto path = exchange_file_path(ui::edit_buffer);
+  // The company's files are open for the run: never read nor emptied as
+  // an exchange file.
+  if (path && is_company_data_file(*path)) {
+    show_convert_message(line::company_data_file);
+    return nullptr;
+  }
+  ExchangeFile file(path ? console::open_file(*path, mode) : nullptr);
+  if (!file) show_convert_message(line::cannot_open_file);
+  return file;
+}
+
+}  // namespace convert

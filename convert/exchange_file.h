@@ -1,0 +1,51 @@
+// The exchange file on disk: where a typed name points, whether it is one
+// of the company's own data files, and reading it line by line.
+#pragma once
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace convert {
+
+// The file a typed name means: "NAME" in the current directory, "X:NAME"
+// in the directory of drive X. Nothing for an empty name or a missing drive.
+std::optional<std::string> exchange_file_path(std::string_view typed);
+
+// An open exchange file, closed when it goes.
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using ExchangeFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// True when the path names (as the same file on disk) one of the files of
+// the running company: its company record, accounts, journal or VAT table.
+bool is_company_data_file(const std::string& path);
+
+// The longest line read; far beyond any line the export writes (an M line
+// of the largest values runs to some 8000 characters).
+constexpr std::size_t kMaxExchangeLine = 1 << 20;
+
+// Reads the lines of an open file one at a time, whole however long up to
+// kMaxExchangeLine, without their line end.
+class ExchangeLineReader {
+ public:
+  enum class Status {
+    line,      // a line was read
+    too_long,  // the line passed kMaxExchangeLine (the rest of it was skipped)
+    end,       // no line is left
+    error,     // the file could not be read
+  };
+
+  explicit ExchangeLineReader(std::FILE* file) : file_(file) {}
+  Status next(std::string& line);
+  // The number of the line last read, counted from 1.
+  long line_number() const { return line_number_; }
+
+ private:
+  std::FILE* file_;
+  long line_number_ = 0;
+};
+
+}  // namespace convert

@@ -1,0 +1,59 @@
+// Whole lines of the exchange file: the D, M and G lines the export writes,
+// and the steps by which the import takes a line apart (its kind, the
+// normalised copy, the fields) and stores it into the record buffers.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/exchange_fields.h"
+#include "records/account_record.h"
+#include "records/company_record.h"
+#include "records/journal_record.h"
+
+namespace convert {
+
+// "D;0;" title; address lines 1 to 4; address line 5, and the newline.
+std::string company_exchange_line(const records::CompanyRecord& company);
+// "M;" record number; the 77 fields of the account; newline.
+std::string account_exchange_line(long record_number, const records::AccountRecord& account);
+// "G;" record number; the 27 fields of the entry; newline.
+std::string journal_exchange_line(long record_number, const records::JournalRecord& entry);
+
+// The kind of a line by its first character: D, M or G (upper case only);
+// nothing for any other line, which the import skips.
+std::optional<ExchangeKind> exchange_kind(std::string_view line);
+
+// The copy of a line that is split into fields: every byte below 0x20 (the
+// line end included) and from 0x80 on is left out, and a blank is put
+// between two ';' that stand in a row in the copy, so that an empty field
+// (or one of left-out bytes only) becomes a field of one blank and keeps
+// its place.
+std::string normalise_exchange_line(std::string_view input);
+
+// The fields of a normalised line, split at every ';'. Empty pieces (only
+// a ';' at the very end or start can leave one) are not fields.
+std::vector<std::string_view> split_exchange_fields(std::string_view normalised);
+
+// The record buffers a line is stored into, one per kind.
+struct ExchangeBuffers {
+  records::CompanyRecord* company;
+  records::AccountRecord* account;
+  records::JournalRecord* entry;
+};
+
+// Stores field `field_number` of a line of the kind into the buffer of its
+// kind. Fields 0 and 1, fields without an entry in the kind's table and
+// fields the import does not store are ignored (true). False when the text
+// is not a value of the field (see read_exchange_field); the buffer is then
+// unchanged.
+bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view text, const ExchangeBuffers& buffers);
+
+// Stores every field of a split line in turn. The number of the first
+// field that could not be stored, or -1 when all were; fields before it
+// are stored.
+int set_exchange_fields(ExchangeKind kind, const std::vector<std::string_view>& fields,
+                        const ExchangeBuffers& buffers);
+
+}  // namespace convert

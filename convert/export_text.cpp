@@ -1,0 +1,207 @@
+#include "convert/export_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "console/screen.h"
+#include "convert/convert_program.h"
+#include "convert/convert_screen.h"
+#include "convert/convert_texts.h"
+#include "convert/exchange_dialog.h"
+#include "convert/exchange_fields.h"
+#include "convert/exchange_lines.h"
+#include "records/packed_date.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+
+namespace convert {
+
+namespace {
+
+constexpr const char* kTextMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
+
+// The exchange file being written; a line that cannot be written stops
+// the writing, and the failure is reported when the file is closed.
+class ExchangeWriter {
+ public:
+  explicit ExchangeWriter(ExchangeFile file) : file_(std::move(file)) {}
+
+  void write(const std::string& line) {
+    if (ok_ && std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size()) ok_ = false;
+  }
+  bool ok() const { return ok_; }
+  // True when everything was written and the file closed cleanly.
+  bool close() {
+    const bool closed = std::fclose(file_.release()) == 0;
+    return ok_ && closed;
+  }
+
+ private:
+  ExchangeFile file_;
+  bool ok_ = true;
+};
+
+// Ends the export: the full screen, and a report when the file is not whole.
+void finish(ExchangeWriter& writer, long skipped) {
+  console::reset_window();
+  if (!writer.close()) show_convert_message(line::export_write_failed);
+  if (skipped > 0) show_convert_message(line::records_skipped, std::to_string(skipped));
+}
+
+struct FilterField {
+  int prompt;
+  int flags;
+  int x, y;
+  const char* mask;
+};
+
+// The eight journal filters, each edited at row 20 (the record range at
+// rows 21 and 22). False when one of them ended with Esc.
+bool ask_journal_filters(JournalFilter& filter, int journal_count) {
+  static const FilterField fields[] = {
+      {line::date_filter, 1, 2, 20, "########"},          {line::account_filter, 0, 9, 20, "######"},
+      {line::document_filter, 0, 16, 20, "######"},       {line::text_filter, 0, 23, 20, kTextMask},
+      {line::currency_filter, 0, 55, 20, "###"},          {line::amount_filter, 0, 59, 20, "############.##"},
+      {line::first_entry, 0, 75, 21, "#####"},            {line::last_entry, 0, 75, 22, "#####"},
+  };
+  std::string values[std::size(fields)];
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    const FilterField& f = fields[i];
+    convert_status_line(f.prompt);
+    if (edit_empty_field(f.flags, f.x, f.y, f.mask) == ui::key::esc) return false;
+    values[i] = ui::edit_buffer;
+  }
+  filter.date = records::parse_long(values[0].c_str());
+  filter.account = records::parse_long(values[1].c_str());
+  filter.document = records::parse_long(values[2].c_str());
+  filter.text = values[3];
+  filter.currency = records::parse_long(values[4].c_str());
+  filter.amount = parse_exchange_decimal(values[5]).value_or(0.0);
+  const long first = records::parse_long(values[6].c_str());
+  const long last = records::parse_long(values[7].c_str());
+  const long journal_end = journal_count - 1;
+  filter.first = first < 1 ? 1 : first;
+  filter.last = last < 1 || last > journal_end ? journal_end : last;
+  return true;
+}
+
+void write_company_line(ExchangeWriter& writer) {
+  const records::CompanyRecord& company = ui::company_record;
+  enter_list_window();
+  writer.write(company_exchange_line(company));
+  console::go_to(1, 2);
+  console::print("%s", records::slot_string(company.title_line).c_str());
+  for (int i = 0; i < 4; ++i) {
+    console::go_to(1, 3 + i);
+    console::print("%s", records::slot_string(company.address_lines[i]).c_str());
+  }
+  console::reset_window();
+}
+
+void write_account_lines(ExchangeWriter& writer, const std::string& prefix, long& skipped) {
+  ConvertProgram& p = program();
+  enter_list_window();
+  const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  for (int record = 1; record < p.account_slot_count && writer.ok(); ++record) {
+    if (record > in_file) {
+      skipped += p.account_slot_count - record;
+      break;
+    }
+    if (records::read_record(p.files.accounts, p.current_account, record) != 0) {
+      ++skipped;
+      continue;
+    }
+    if (!matches_prefix(p.current_account.account_number, prefix)) continue;
+    show_convert_account_line(p.current_account, record);
+    writer.write(account_exchange_line(record, p.current_account));
+  }
+  console::reset_window();
+}
+
+int write_journal_lines(ExchangeWriter& writer, const JournalFilter& filter, long& skipped) {
+  ConvertProgram& p = program();
+  int count = 0;
+  enter_list_window();
+  const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
+  for (long record = filter.first; record <= filter.last && writer.ok(); ++record) {
+    if (record > in_file) {
+      skipped += filter.last - record + 1;
+      break;
+    }
+    if (records::read_record(p.files.journal, p.current_entry, static_cast<int>(record)) != 0) {
+      ++skipped;
+      continue;
+    }
+    if (!matches_filter(filter, p.current_entry)) continue;
+    ++count;
+    show_convert_journal_line(p.current_entry, record);
+    writer.write(journal_exchange_line(record, p.current_entry));
+  }
+  console::reset_window();
+  return count;
+}
+
+}  // namespace
+
+bool matches_filter(const JournalFilter& filter, const records::JournalRecord& entry) {
+  if (filter.date != 0 && filter.date != records::date_to_ddmmyyyy(entry.entry_date)) return false;
+  if (filter.account != 0 && filter.account != entry.debit_account && filter.account != entry.credit_account)
+    return false;
+  if (filter.document != 0 && filter.document != entry.document_number) return false;
+  if (!filter.text.empty() && filter.text != records::slot_text(entry.entry_text)) return false;
+  if (filter.currency != 0 && filter.currency != entry.entry_currency) return false;
+  // Amounts are figures with two decimals: equal when they are equal to the cent.
+  if (filter.amount != 0 && std::round(filter.amount * 100) != std::round(entry.amount * 100)) return false;
+  return true;
+}
+
+bool matches_prefix(long account_number, std::string_view prefix) {
+  return std::to_string(account_number).starts_with(prefix);
+}
+
+void export_text() {
+  ConvertProgram& p = program();
+  ExchangeFile file = open_exchange_file("w+");
+  if (!file) return;
+  ExchangeWriter writer(std::move(file));
+  long skipped = 0;
+
+  convert_status_line(line::export_company_lines);
+  const bool company_lines = read_answer_key() != 'N';
+  convert_status_line(line::export_accounts);
+  const bool accounts = read_answer_key() != 'N';
+  clear_convert_work_areas();
+  convert_status_line(line::export_journal);
+  console::go_to(2, 2);
+  const bool journal = read_answer_key() != 'N';
+
+  JournalFilter filter;
+  if (journal && !ask_journal_filters(filter, p.journal_count)) return finish(writer, skipped);
+  convert_status_line(-1);
+
+  if (company_lines) write_company_line(writer);
+  if (accounts) {
+    convert_status_line(line::account_prefix);
+    const int key = edit_empty_field(0, 9, 20, "######");
+    convert_status_line(-1);
+    if (key == ui::key::esc) return finish(writer, skipped);
+    write_account_lines(writer, ui::edit_buffer, skipped);
+  }
+  const int count = journal ? write_journal_lines(writer, filter, skipped) : 0;
+
+  console::reset_window();
+  console::go_to(2, ui::screen_height - 2);
+  console::set_foreground(14);
+  console::print("%-31s ", ui::message(line::exported_entries));
+  console::go_to(ui::screen_width - 5, ui::screen_height - 2);
+  console::set_foreground(15);
+  console::print("%5d", count);
+  finish(writer, skipped);
+}
+
+}  // namespace convert

@@ -1,0 +1,218 @@
+#include "convert/import_text.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+#include "convert/convert_program.h"
+#include "convert/convert_screen.h"
+#include "convert/convert_texts.h"
+#include "convert/exchange_dialog.h"
+#include "convert/exchange_lines.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+
+namespace convert {
+
+namespace {
+
+constexpr std::uint8_t kImportedState = static_cast<std::uint8_t>(records::ArchiveState::imported);
+// The accounts header counts its records in 16 bits.
+constexpr long kMaxAccounts = std::numeric_limits<std::int16_t>::max();
+constexpr long kMaxEntries = std::numeric_limits<std::int32_t>::max() - 1;
+
+// One line of the file, taken apart.
+struct ExchangeLine {
+  ExchangeKind kind;
+  std::string normalised;
+  std::vector<std::string_view> fields;
+};
+
+enum class Reading { line, skipped, end, failed };
+
+// Reads the next line; a line of no kind is skipped. A failure has been
+// reported with its message.
+Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out, std::string& raw) {
+  const auto status = reader.next(raw);
+  if (status == ExchangeLineReader::Status::end) return Reading::end;
+  if (status == ExchangeLineReader::Status::error) {
+    show_convert_message(line::read_failed);
+    return Reading::failed;
+  }
+  const auto kind = exchange_kind(raw);
+  if (!kind) return Reading::skipped;
+  if (status == ExchangeLineReader::Status::too_long) {
+    show_convert_message(line::line_too_long, std::to_string(reader.line_number()));
+    return Reading::failed;
+  }
+  out.kind = *kind;
+  out.normalised = normalise_exchange_line(raw);
+  out.fields = split_exchange_fields(out.normalised);
+  return Reading::line;
+}
+
+// Stores the line's fields into the buffers; false (reported) when a field
+// is not a value of its kind.
+bool store_line(const ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
+  const int bad_field = set_exchange_fields(line.kind, line.fields, buffers);
+  if (bad_field < 0) return true;
+  show_convert_message(line::bad_line, std::to_string(line_number) + ":" + std::to_string(bad_field));
+  return false;
+}
+
+struct LineCounts {
+  long accounts = 0;
+  long entries = 0;
+};
+
+// The first reading: every line of a kind is taken apart and stored into
+// scratch buffers, so a line that the import would refuse is found before
+// anything is written.
+bool check_exchange_file(std::FILE* file, LineCounts& counts) {
+  records::CompanyRecord company = ui::company_record;
+  records::AccountRecord account{};
+  records::JournalRecord entry{};
+  const ExchangeBuffers scratch{&company, &account, &entry};
+  ExchangeLineReader reader(file);
+  ExchangeLine line;
+  std::string raw;
+  for (;;) {
+    const Reading r = read_exchange_line(reader, line, raw);
+    if (r == Reading::end) return true;
+    if (r == Reading::failed) return false;
+    if (r == Reading::skipped) continue;
+    if (!store_line(line, reader.line_number(), scratch)) return false;
+    if (line.kind == ExchangeKind::account) ++counts.accounts;
+    if (line.kind == ExchangeKind::journal) ++counts.entries;
+  }
+}
+
+// Bytes 110 and 111 of the journal header as the 16-bit value 19.
+void set_imported_state(records::JournalFileHeader& header) {
+  header.archive_state = records::ArchiveState::imported;
+  header.reserved_111 = 0;
+  static_assert(kImportedState == 19);
+}
+
+// Marks the journal as imported before any record is written.
+bool mark_import_started(ConvertProgram& p) {
+  records::JournalFileHeader header{};
+  if (records::read_record(p.files.journal, header, 0) != 0) return false;
+  set_imported_state(header);
+  return records::write_record(p.files.journal, header, 0) == 0;
+}
+
+// The headers get the counts of what was written, the journal the state 19.
+bool write_headers(ConvertProgram& p) {
+  records::AccountFileHeader accounts{};
+  if (records::read_record(p.files.accounts, accounts, 0) != 0) return false;
+  accounts.account_count = static_cast<std::int16_t>(p.account_slot_count - 1);
+  if (records::write_record(p.files.accounts, accounts, 0) != 0) return false;
+  records::JournalFileHeader journal{};
+  if (records::read_record(p.files.journal, journal, 0) != 0) return false;
+  journal.last_index = p.journal_count - 1;
+  set_imported_state(journal);
+  return records::write_record(p.files.journal, journal, 0) == 0;
+}
+
+int kind_attribute(ExchangeKind kind) {
+  switch (kind) {
+    case ExchangeKind::company: return 0x3E;
+    case ExchangeKind::account: return 0x02;
+    case ExchangeKind::journal: return 0x0F;
+  }
+  return 0x02;
+}
+
+// Fields 0 and 1 of the line at the top of the list window.
+void show_line_head(const ExchangeLine& line) {
+  console::set_attribute(kind_attribute(line.kind));
+  if (!line.fields.empty()) {
+    console::go_to(1, 1);
+    console::print("tipo : %.10s", std::string(line.fields[0]).c_str());
+  }
+  if (line.fields.size() > 1) {
+    console::go_to(20, 1);
+    console::print("record : %.12s", std::string(line.fields[1]).c_str());
+  }
+}
+
+// Writes the record of the line at the next count; false when it could
+// not be written.
+bool write_line_record(ConvertProgram& p, ExchangeKind kind) {
+  switch (kind) {
+    case ExchangeKind::company:
+      return records::write_record(p.files.company, ui::company_record, 0) == 0;
+    case ExchangeKind::account:
+      if (records::write_record(p.files.accounts, p.current_account, p.account_slot_count) != 0) return false;
+      ++p.account_slot_count;
+      return true;
+    case ExchangeKind::journal:
+      if (records::write_record(p.files.journal, p.current_entry, p.journal_count) != 0) return false;
+      ++p.journal_count;
+      return true;
+  }
+  return false;
+}
+
+// The second reading: every line stored into the program's buffers and
+// written. Stops at the first failure, which it reports.
+void write_exchange_file(ConvertProgram& p, std::FILE* file) {
+  const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
+  ExchangeLineReader reader(file);
+  ExchangeLine line;
+  std::string raw;
+  for (;;) {
+    const Reading r = read_exchange_line(reader, line, raw);
+    if (r == Reading::end || r == Reading::failed) return;
+    if (r == Reading::skipped) continue;
+    show_line_head(line);
+    const bool stored = store_line(line, reader.line_number(), buffers);
+    console::set_attribute(0x02);
+    if (!stored) return;
+    if (!write_line_record(p, line.kind)) {
+      show_convert_message(line::write_failed);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void import_text() {
+  ConvertProgram& p = program();
+  convert_status_line(line::import_mode);
+  const bool overwrite = read_answer_key() == 'N';
+  const ExchangeFile file = open_exchange_file("r");
+  if (!file) return;
+
+  LineCounts counts;
+  if (!check_exchange_file(file.get(), counts)) return;
+  const long first_account = overwrite ? 1 : p.account_slot_count;
+  const long first_entry = overwrite ? 1 : p.journal_count;
+  if (first_account - 1 + counts.accounts > kMaxAccounts || first_entry - 1 + counts.entries > kMaxEntries) {
+    show_convert_message(line::too_many_records);
+    return;
+  }
+  std::rewind(file.get());
+  if (!mark_import_started(p)) {
+    show_convert_message(line::write_failed);
+    return;
+  }
+
+  if (overwrite) {
+    p.account_slot_count = 1;
+    p.journal_count = 1;
+  }
+  console::set_attribute(0x02);
+  clear_convert_work_areas();
+  enter_list_window();
+  write_exchange_file(p, file.get());
+  console::reset_window();
+  if (!write_headers(p)) show_convert_message(line::write_failed);
+}
+
+}  // namespace convert

@@ -1,0 +1,17 @@
+// Menu item 1: the import of an exchange file into the open company files,
+// appended after the existing records or written from record 1 on.
+//
+// The file is read twice. The first reading checks every D, M and G line
+// and counts them; a line that does not hold what its fields must hold
+// stops the import with a message naming the line and field, before
+// anything is written. Before the first record is written the journal
+// header gets the archive state 19, so that a run that stops halfway (a
+// record that cannot be written) leaves the company marked for the
+// rebuild; at the end both headers get the new counts and the state 19.
+#pragma once
+
+namespace convert {
+
+void import_text();
+
+}  // namespace convert

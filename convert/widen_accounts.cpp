@@ -1,0 +1,108 @@
+#include "convert/widen_accounts.h"
+
+#include <set>
+#include <string>
+
+#include "app/operations_password.h"
+#include "console/screen.h"
+#include "convert/convert_program.h"
+#include "convert/convert_screen.h"
+#include "convert/convert_texts.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+#include "ui/screen_primitives.h"
+
+namespace convert {
+
+namespace {
+
+constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
+constexpr int kPasswordWidth = 31;
+
+// Asks for the operations password at (2, 23); true when the text typed is
+// the company's password exactly.
+bool password_given() {
+  console::set_attribute(0x02);
+  convert_status_line(line::operations_password);
+  return app::ask_operations_password(2, 23, kPasswordMask).matches;
+}
+
+// Widens the accounts file; false when a record could not be written.
+bool widen_accounts(ConvertProgram& p) {
+  const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
+    if (records::read_record(p.files.accounts, p.current_account, record) != 0) continue;
+    if (!is_short_account_number(p.current_account.account_number)) continue;
+    p.current_account.account_number = widened_account_number(p.current_account.account_number);
+    if (records::write_record(p.files.accounts, p.current_account, record) != 0) return false;
+    show_convert_account_line(p.current_account, record);
+  }
+  return true;
+}
+
+// Widens both sides of every journal entry; an empty side (0) counts as
+// short and stays 0. False when a record could not be written.
+bool widen_journal(ConvertProgram& p) {
+  const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
+  for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
+    records::JournalRecord& entry = p.current_entry;
+    if (records::read_record(p.files.journal, entry, record) != 0) continue;
+    const bool debit_short = is_short_account_number(entry.debit_account);
+    const bool credit_short = is_short_account_number(entry.credit_account);
+    if (!debit_short && !credit_short) continue;
+    entry.debit_account = widened_account_number(entry.debit_account);
+    entry.credit_account = widened_account_number(entry.credit_account);
+    if (records::write_record(p.files.journal, entry, record) != 0) return false;
+    show_convert_journal_line(entry, record);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool is_short_account_number(std::int32_t number) { return std::to_string(number).size() < 4; }
+
+std::int32_t widened_account_number(std::int32_t number) {
+  // A short number has at most three characters, so ten times it fits.
+  return is_short_account_number(number) ? number * 10 : number;
+}
+
+std::optional<std::int32_t> widening_duplicate() {
+  ConvertProgram& p = program();
+  std::set<std::int32_t> staying;
+  std::set<std::int32_t> widened;
+  const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  records::AccountRecord account{};
+  for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
+    if (records::read_record(p.files.accounts, account, record) != 0) continue;
+    if (is_short_account_number(account.account_number)) {
+      widened.insert(widened_account_number(account.account_number));
+    } else {
+      staying.insert(account.account_number);
+    }
+  }
+  for (std::int32_t number : widened)
+    if (staying.count(number)) return number;
+  return std::nullopt;
+}
+
+int widen_account_numbers() {
+  ConvertProgram& p = program();
+  if (!password_given()) return -1;
+  console::go_to(2, 23);
+  ui::put_spaces(kPasswordWidth);
+  if (const auto duplicate = widening_duplicate()) {
+    show_convert_message(line::widening_duplicates, std::to_string(*duplicate));
+    return -1;
+  }
+  enter_list_window();
+  const bool written = widen_accounts(p) && widen_journal(p);
+  console::reset_window();
+  if (!written) {
+    show_convert_message(line::write_failed);
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace convert

@@ -1,0 +1,73 @@
+#include "reminders/barcode_test.h"
+
+#include <cstdio>
+
+#include "console/printer.h"
+#include "console/screen.h"
+#include "records/company_record.h"
+#include "records/packed_date.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace plomet {
+
+namespace {
+
+constexpr char kBarcodeType = '2';
+constexpr int kFirstHeight = 7;
+constexpr int kLastHeight = 10;
+
+// One field: the label at the start of the cleared status row, the number
+// edited at column 2 of the row. The key that ends it is not looked at.
+long ask_number(const char* label, int row, const char* mask) {
+  ui::status_line(-1);
+  console::print("%s", label);
+  ui::set_edit_buffer("");
+  ui::edit_field(0, 2, row, mask);
+  return records::parse_long(ui::edit_buffer);
+}
+
+}  // namespace
+
+std::string barcode_code(long account, long invoice) {
+  char code[64];
+  std::snprintf(code, sizeof code, "7%06ld%05ld", account, invoice);
+  return code;
+}
+
+void print_barcode_test() {
+  const long account = ask_number("MASTRO", 7, "######");
+  const long invoice = ask_number("FATTURA NR.", 8, "#####");
+  ask_number("altezza", 9, "##");  // the heights printed are 7 to 10
+  const long width = ask_number("larghezza", 10, "##");
+
+  const std::string code = barcode_code(account, invoice);
+  const int length_byte = static_cast<int>(code.size()) + 6;
+  ui::print_at(40, 11, console::attribute(), "%c", kBarcodeType);
+
+  std::FILE* device = console::open_printer(records::active_printer_device(ui::company_record));
+  if (!device) {
+    ui::show_message(ui::message(61));
+    return;
+  }
+  for (int height = kFirstHeight; height <= kLastHeight; ++height) {
+    const unsigned char command[] = {27,
+                                     20,
+                                     static_cast<unsigned char>(length_byte),
+                                     'R',
+                                     kBarcodeType,
+                                     static_cast<unsigned char>(height),
+                                     static_cast<unsigned char>(width),
+                                     4};
+    std::fwrite(command, 1, sizeof command, device);
+    std::fprintf(device, "%s\r", code.c_str());
+    std::fprintf(device, "%40s", "");
+    std::fprintf(device, "alt.: %d larg.: %d tip.: %c\n\n\n\n\r", height, static_cast<int>(width), kBarcodeType);
+  }
+  std::fclose(device);
+}
+
+}  // namespace plomet

@@ -1,0 +1,110 @@
+#include "reminders/reminder_files.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/screen.h"
+#include "records/text_slot.h"
+#include "ui/messages.h"
+
+namespace plomet {
+
+namespace {
+
+// A block message is shown on the bottom row whatever text window the
+// caller has set (the lists and letters read blocks inside their window);
+// the window and the cursor are put back afterwards, and the attribute
+// stays the one the message leaves.
+void show_block_message(const char* text) {
+  const console::ConsoleInfo info = console::console_info();
+  console::set_window(1, 1, 80, 25);
+  ui::show_message(text);
+  console::set_window(info.window_left, info.window_top, info.window_right, info.window_bottom);
+  console::go_to(info.cursor_x, info.cursor_y);
+}
+
+}  // namespace
+
+std::string address_line(const AddressRecord& record, int n) {
+  if (n < 1 || n > kAddresseeLineCount) return {};
+  return records::slot_string(record.addressee_lines[n - 1]);
+}
+
+std::string slip_field(const AddressRecord& record, int n) {
+  if (n < 1 || n > kSlipFieldCount) return {};
+  return records::slot_string(record.slip_fields[n - 1]);
+}
+
+std::string info_text(const InfoRecord& record) { return records::slot_string(record.info_text); }
+
+std::string block_line(const TextBlock& block, int i) {
+  if (i < 0 || i >= kBlockLineCount) return {};
+  return records::slot_string(block.block_lines[i]);
+}
+
+void set_block_line(TextBlock& block, int i, const std::string& text) {
+  if (i < 0 || i >= kBlockLineCount) return;
+  char* line = block.block_lines[i];
+  std::memset(line, 0, kBlockLineSize);
+  std::memcpy(line, text.data(), std::min<std::size_t>(text.size(), kBlockLineSize - 1));
+}
+
+bool open_first_of(console::RecordFile& file, const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (file.open(name, "rb+")) return true;
+  return false;
+}
+
+std::vector<std::int32_t> read_address_keys(console::RecordFile& file) {
+  std::vector<std::int32_t> keys{0};
+  AddressRecord record{};
+  if (records::read_record(file, record, 0) != 0) return keys;
+  const std::int32_t count = record.address_count;
+  for (std::int32_t j = 1; j <= count; ++j) {
+    if (records::read_record(file, record, j) != 0) break;
+    keys.push_back(record.address_account);
+  }
+  return keys;
+}
+
+int find_address_slot(const std::vector<std::int32_t>& keys, std::int32_t account) {
+  for (std::size_t j = 1; j < keys.size(); ++j)
+    if (keys[j] == account) return static_cast<int>(j);
+  return 0;
+}
+
+void read_address_record(console::RecordFile& file, int i, AddressRecord& record) {
+  if (records::read_record(file, record, i) != 0) record = AddressRecord{};
+}
+
+void read_info_record(console::RecordFile& file, int k, InfoRecord& record) {
+  if (records::read_record(file, record, k) != 0) record = InfoRecord{};
+}
+
+int read_text_block(console::RecordFile& file, int b, TextBlock& block) {
+  if (b < 0 || b >= kTextBlockCount) {
+    show_block_message("PLOMET:Error seek");
+    return -1;
+  }
+  TextBlock read{};
+  if (file.read_at(static_cast<long>(b) * kTextBlockSize, &read, sizeof read) != kTextBlockSize) {
+    show_block_message("PLOMET:Error Read");
+    return 0;
+  }
+  block = read;
+  return 1;
+}
+
+int write_text_block(console::RecordFile& file, int b, const TextBlock& block) {
+  if (b < 0 || b >= kTextBlockCount) {
+    show_block_message("PLOMET:Error seek,(Put) !");
+    return -1;
+  }
+  if (file.write_at(static_cast<long>(b) * kTextBlockSize, &block, sizeof block) != kTextBlockSize) {
+    show_block_message("PLOMET:Error Write");
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace plomet

@@ -1,0 +1,121 @@
+// The files of the reminder program besides the company's own: the address
+// file (the addressee of each account and the payee of the payment slip),
+// the info file (one text line per record) and the text-block file
+// (numbered blocks of three lines printed in the letters). The structs are
+// the file layouts byte for byte; every offset is checked.
+//
+// All three come from outside the suite: every text is read bounded to its
+// field, and the address file's header count is trusted only as far as the
+// file holds whole records.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/files.h"
+#include "records/record_file.h"
+
+namespace plomet {
+
+constexpr int kAddressRecordSize = 536;
+constexpr int kInfoRecordSize = 32;
+constexpr int kTextBlockSize = 240;
+constexpr int kTextBlockCount = 256;  // blocks 0 to 255
+constexpr int kBlockLineCount = 3;
+constexpr int kBlockLineSize = 80;
+constexpr int kAddresseeLineCount = 6;
+constexpr int kSlipFieldCount = 4;
+
+// One record of the address file. Record 0 is the header (its
+// address_count), records 1 to n are addresses.
+struct AddressRecord {
+  char addressee_lines[kAddresseeLineCount][32];  // 0: lines 1 to 6
+  char slip_fields[kSlipFieldCount][21];          // 192: slip fields 1 to 4 (payee record)
+  std::uint8_t unread_276[124];                   // 276
+  std::int32_t address_account;                   // 400: the account (payee: the payee number)
+  std::uint8_t unread_404[36];                    // 404
+  std::int32_t address_count;                     // 440: record 0 only, the number of addresses
+  std::uint8_t unread_444[16];                    // 444
+  std::int32_t layout_type;                       // 460: addressee block layout 0 to 3
+  std::uint8_t unread_464[16];                    // 464
+  std::uint8_t info_index;                        // 480: record of the info file
+  std::uint8_t unread_481[8];                     // 481
+  std::uint8_t opening_block;                     // 489: text block above the postings, 0 = none
+  std::uint8_t closing_block;                     // 490: text block below the totals, 0 = none
+  std::uint8_t unread_491[45];                    // 491
+};
+
+static_assert(sizeof(AddressRecord) == kAddressRecordSize);
+static_assert(offsetof(AddressRecord, addressee_lines) == 0);
+static_assert(offsetof(AddressRecord, slip_fields) == 192);
+static_assert(offsetof(AddressRecord, unread_276) == 276);
+static_assert(offsetof(AddressRecord, address_account) == 400);
+static_assert(offsetof(AddressRecord, address_count) == 440);
+static_assert(offsetof(AddressRecord, layout_type) == 460);
+static_assert(offsetof(AddressRecord, info_index) == 480);
+static_assert(offsetof(AddressRecord, opening_block) == 489);
+static_assert(offsetof(AddressRecord, closing_block) == 490);
+static_assert(offsetof(AddressRecord, unread_491) == 491);
+
+// One record of the info file: a NUL-terminated text.
+struct InfoRecord {
+  char info_text[kInfoRecordSize];
+};
+static_assert(sizeof(InfoRecord) == kInfoRecordSize);
+
+// One block of the text-block file: three NUL-terminated lines of 80 bytes.
+struct TextBlock {
+  char block_lines[kBlockLineCount][kBlockLineSize];
+};
+static_assert(sizeof(TextBlock) == kTextBlockSize);
+
+// Line n (1 to 6) of an address record, bounded to its field; empty for
+// another n.
+std::string address_line(const AddressRecord& record, int n);
+// Slip field n (1 to 4), bounded to its 21 bytes; empty for another n.
+std::string slip_field(const AddressRecord& record, int n);
+// The info record's text, bounded to its 32 bytes.
+std::string info_text(const InfoRecord& record);
+// Line i (0 to 2) of a block, bounded to its 80 bytes; empty for another i.
+std::string block_line(const TextBlock& block, int i);
+// Stores a line (cut to 79 characters) with its NUL; the bytes after it
+// are zeroed.
+void set_block_line(TextBlock& block, int i, const std::string& text);
+
+// Opens the first of the names that can be opened "rb+" (current
+// directory, no drive prefix). False when none can.
+bool open_first_of(console::RecordFile& file, const std::vector<std::string>& names);
+
+// The address file's key table: entry 0 is 0, entry j the address_account
+// of record j. Built from record 0's count, reading records 1 to count in
+// turn and stopping at the first that cannot be read whole, so that the
+// table never holds more entries than the file holds records. A header
+// that cannot be read, or a negative count, gives no addresses.
+std::vector<std::int32_t> read_address_keys(console::RecordFile& file);
+
+// The first record 1 to keys.size() - 1 whose key is the account; 0 for none.
+int find_address_slot(const std::vector<std::int32_t>& keys, std::int32_t account);
+
+// Record i of the address file into record; a record that cannot be read
+// whole leaves an empty record (nothing of another address is kept).
+void read_address_record(console::RecordFile& file, int i, AddressRecord& record);
+// Record k of the info file into record; empty text when it cannot be read.
+void read_info_record(console::RecordFile& file, int k, InfoRecord& record);
+
+// Block b of the text-block file into (or from) the block buffer. 1 on
+// success; 0 when the block was not transferred whole, after "PLOMET:Error
+// Read" (or "PLOMET:Error Write"); -1 for a block number outside 0 to 255,
+// after "PLOMET:Error seek" (or "PLOMET:Error seek,(Put) !"). After a
+// failed read the buffer is as it was.
+int read_text_block(console::RecordFile& file, int b, TextBlock& block);
+int write_text_block(console::RecordFile& file, int b, const TextBlock& block);
+
+}  // namespace plomet
+
+namespace records {
+template <>
+inline constexpr int kRecordSizeOf<plomet::AddressRecord> = plomet::kAddressRecordSize;
+template <>
+inline constexpr int kRecordSizeOf<plomet::InfoRecord> = plomet::kInfoRecordSize;
+}  // namespace records

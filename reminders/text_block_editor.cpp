@@ -1,0 +1,81 @@
+#include <string>
+
+#include "console/screen.h"
+#include "records/packed_date.h"
+#include "reminders/plomet_program.h"
+#include "reminders/reminder_frame.h"
+#include "reminders/text_blocks.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace plomet {
+
+namespace {
+
+constexpr int kEditedLineLength = 78;
+constexpr int kFirstLineRow = 18;
+
+// The block number, 1 to 255; 0 when the editor is left with Esc.
+int ask_block_number() {
+  for (;;) {
+    ui::status_line(62);
+    ui::set_edit_buffer("0");
+    const int key = ui::edit_field(0, 2, 23, "###");
+    if (key == ui::key::esc) return 0;
+    const long number = records::parse_long(ui::edit_buffer);
+    if (number >= 1 && number < kTextBlockCount) return static_cast<int>(number);
+  }
+}
+
+enum class LinesResult { done, left, back_to_number };
+
+// Edits the three lines of the block buffer.
+LinesResult edit_lines(TextBlock& block) {
+  const std::string mask(kEditedLineLength, '<');
+  int i = 0;
+  while (i < kBlockLineCount) {
+    ui::status_line(63 + i);
+    ui::set_edit_buffer(block_line(block, i).substr(0, kEditedLineLength).c_str());
+    const int key = ui::edit_field(ui::edit_from_buffer, 2, kFirstLineRow + i, mask.c_str());
+    if (key == ui::key::esc) return LinesResult::left;
+    if (key == ui::key::up || (key == ui::key::left && i > 0)) {
+      if (i == 0) return LinesResult::back_to_number;
+      --i;
+      continue;
+    }
+    if (ui::edit_buffer[0] == '\0') continue;  // an empty line is asked again
+    set_block_line(block, i, ui::edit_buffer);
+    ++i;
+  }
+  return LinesResult::done;
+}
+
+}  // namespace
+
+void edit_text_block() {
+  PlometProgram& p = program();
+  clear_reminder_area(1);
+  console::set_attribute(2);
+  for (;;) {
+    const int number = ask_block_number();
+    if (number == 0) return;
+    read_block(number);
+    for (int l = 1; l < kBlockLineCount; ++l)
+      ui::print_at(2, kFirstLineRow + l, console::attribute(), "%-78s",
+                   block_line(p.block, l).substr(0, kEditedLineLength).c_str());
+    switch (edit_lines(p.block)) {
+      case LinesResult::left:
+        return;
+      case LinesResult::back_to_number:
+        continue;
+      case LinesResult::done:
+        write_block(number);
+        return;
+    }
+  }
+}
+
+}  // namespace plomet

@@ -1,0 +1,106 @@
+#include "reminders/text_block_file.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace plomet {
+
+namespace {
+
+// A line of the import file is read whole and kept up to what a block line
+// holds.
+constexpr std::size_t kImportedLineLength = kBlockLineSize - 1;
+
+// The characters before the first byte outside 32 to 127.
+std::string printable_prefix(const std::string& line) {
+  std::size_t n = 0;
+  while (n < line.size()) {
+    const auto c = static_cast<unsigned char>(line[n]);
+    if (c < 32 || c > 127) break;
+    ++n;
+  }
+  return line.substr(0, std::min(n, kImportedLineLength));
+}
+
+// One whole line (without its line feed); false at the end of the file.
+bool read_whole_line(std::FILE* file, std::string& line) {
+  line.clear();
+  int c = 0;
+  bool any = false;
+  while ((c = std::fgetc(file)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  return any;
+}
+
+TextBlock block_of(const ImportedLines& lines) {
+  TextBlock block{};
+  for (int l = 0; l < kBlockLineCount; ++l) set_block_line(block, l, lines[static_cast<std::size_t>(l)]);
+  return block;
+}
+
+}  // namespace
+
+std::optional<ImportedLines> read_import_file(const std::string& path) {
+  std::FILE* file = console::open_file(path, "rb+");
+  if (!file) return std::nullopt;
+  ImportedLines lines;
+  std::string line;
+  for (std::string& kept : lines) {
+    if (!read_whole_line(file, line)) break;
+    kept = printable_prefix(line);
+  }
+  std::fclose(file);
+  return lines;
+}
+
+const ImportedLines& banner_lines() {
+  static const ImportedLines lines = {
+      "Bookkeeping Suite Software",
+      "    12 Ledger Street",
+      "    1000 Accountown",
+  };
+  return lines;
+}
+
+std::string placeholder_line(int b, int l) {
+  char text[kBlockLineSize];
+  std::snprintf(text, sizeof text, "rec(%d);riga(%d)", b, l);
+  return text;
+}
+
+bool fill_new_text_block_file(console::RecordFile& file, const ImportedLines& block_one) {
+  for (int b = 0; b < kTextBlockCount; ++b) {
+    TextBlock block{};
+    if (b == 0) {
+      block = block_of(banner_lines());
+    } else if (b == 1) {
+      block = block_of(block_one);
+    } else {
+      for (int l = 0; l < kBlockLineCount; ++l) set_block_line(block, l, placeholder_line(b, l));
+    }
+    if (write_text_block(file, b, block) != 1) return false;
+  }
+  return true;
+}
+
+TextBlockFileOpen open_text_block_file(console::RecordFile& file, const std::string& path,
+                                       const ImportedLines& block_one) {
+  if (file.open(path, "rb+")) return TextBlockFileOpen::opened;
+  if (console::file_exists(console::resolve_path(path))) return TextBlockFileOpen::failed;
+  if (!file.open(path, "wb+")) return TextBlockFileOpen::failed;
+  if (!fill_new_text_block_file(file, block_one)) {
+    file.close();
+    console::remove_file(path);
+    return TextBlockFileOpen::failed;
+  }
+  return TextBlockFileOpen::created;
+}
+
+bool store_imported_lines(console::RecordFile& file, const ImportedLines& lines) {
+  return write_text_block(file, 1, block_of(lines)) == 1;
+}
+
+}  // namespace plomet

@@ -1,0 +1,46 @@
+// The text-block file "PLOMET.DEF" and the import file "PLOMET." + company
+// number, which supplies the three lines of text block 1.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include "console/files.h"
+#include "reminders/reminder_files.h"
+
+namespace plomet {
+
+using ImportedLines = std::array<std::string, kBlockLineCount>;
+
+// The first three lines of an import file, each cut at its first byte
+// below 32 or above 127 (line ends included) and to 79 characters; an
+// over-long line is cut, never continued on the next line. Missing lines
+// are empty. Nothing when the file cannot be opened.
+std::optional<ImportedLines> read_import_file(const std::string& path);
+
+// The three banner lines of the installation that a new file gets in
+// block 0.
+const ImportedLines& banner_lines();
+
+// The placeholder text of line l (0 to 2) of a free block b (2 to 255).
+std::string placeholder_line(int b, int l);
+
+// Fills a newly created text-block file: block 0 the banner lines, block 1
+// the given lines, blocks 2 to 255 their placeholders. False when a block
+// could not be written.
+bool fill_new_text_block_file(console::RecordFile& file, const ImportedLines& block_one);
+
+enum class TextBlockFileOpen { opened, created, failed };
+
+// Opens the text-block file "rb+"; when it does not exist, creates it
+// ("wb+") and fills it with block_one as block 1. A file that exists but
+// cannot be opened is never created anew (that would empty it); a new file
+// that cannot be filled whole is removed again.
+TextBlockFileOpen open_text_block_file(console::RecordFile& file, const std::string& path,
+                                       const ImportedLines& block_one);
+
+// Writes the imported lines over block 1 of an open file (the other blocks
+// are kept). False, after the write message, when they were not stored.
+bool store_imported_lines(console::RecordFile& file, const ImportedLines& lines);
+
+}  // namespace plomet

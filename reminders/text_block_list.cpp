@@ -1,0 +1,156 @@
+#include <cstdio>
+#include <string>
+
+#include "app/report.h"
+#include "console/printer.h"
+#include "console/screen.h"
+#include "records/company_record.h"
+#include "records/packed_date.h"
+#include "reminders/dialog_keys.h"
+#include "reminders/plomet_program.h"
+#include "reminders/reminder_frame.h"
+#include "reminders/text_blocks.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace plomet {
+
+namespace {
+
+constexpr int kListedLineLength = 78;
+constexpr int kPrintedPageRows = 66;
+constexpr int kRowsAfterTitle = 3;
+constexpr int kBlockRuleLength = 75;
+constexpr int kPageRuleLength = 80;
+constexpr int kScreenBlocksPerPage = 3;
+
+enum class Field { output, first, last, done };
+
+// One block number of the range at (2, row): 0 stands for `zero_means`.
+// Returns the key that ended the field, once the number is in range.
+int ask_range_end(int row, int zero_means, int& number) {
+  for (;;) {
+    ui::status_line(62);
+    ui::set_edit_buffer("0");
+    const int key = ui::edit_field(0, 2, row, "###");
+    if (key == ui::key::esc || goes_back(key)) return key;
+    long typed = records::parse_long(ui::edit_buffer);
+    if (typed == 0) typed = zero_means;
+    if (typed < 1 || typed >= kTextBlockCount) continue;
+    number = static_cast<int>(typed);
+    ui::print_at(2, row, console::attribute(), "%3d", number);
+    return key;
+  }
+}
+
+// The list's questions; false when left with Esc.
+bool ask_list(bool& on_screen, int& first, int& last) {
+  Field field = Field::output;
+  while (field != Field::done) {
+    switch (field) {
+      case Field::output: {
+        ui::status_line(66);
+        const int key = ui::read_key();
+        if (key == ui::key::esc) return false;
+        on_screen = key_is_first_letter_of(key, 34);
+        field = Field::first;
+        break;
+      }
+      case Field::first: {
+        const int key = ask_range_end(22, 1, first);
+        if (key == ui::key::esc) return false;
+        field = goes_back(key) ? Field::output : Field::last;
+        break;
+      }
+      case Field::last: {
+        const int key = ask_range_end(23, kTextBlockCount - 1, last);
+        if (key == ui::key::esc) return false;
+        field = goes_back(key) ? Field::first : Field::done;
+        break;
+      }
+      case Field::done:
+        break;
+    }
+  }
+  return true;
+}
+
+void clear_list_window() {
+  console::set_attribute(ui::colour(978));
+  text_window(2, 6, 79, 20);
+  console::clear_window();
+}
+
+void show_block(const TextBlock& block, int number) {
+  for (int l = 0; l < kBlockLineCount; ++l)
+    console::print("%-78s", block_line(block, l).substr(0, kListedLineLength).c_str());
+  ui::put_char_n(kBlockRuleLength, 0xC4);
+  console::print("%3d", number);
+}
+
+void print_block(const TextBlock& block, int number, int& rows) {
+  for (int l = 0; l < kBlockLineCount; ++l) std::fprintf(ui::report_file, "%-78s\n", block_line(block, l).c_str());
+  // The rule row ends with the block's number, as on screen.
+  app::report_rule_characters(kBlockRuleLength);
+  std::fprintf(ui::report_file, "%3d\n", number);
+  rows += 4;
+  if (rows >= kPrintedPageRows) {
+    app::report_rule(kPageRuleLength);
+    std::fputs("./..\n", ui::report_file);
+    rows = kRowsAfterTitle;
+  }
+}
+
+}  // namespace
+
+void list_text_blocks() {
+  PlometProgram& p = program();
+  console::set_attribute(ui::colour(978));
+  clear_reminder_area(1);
+  console::set_attribute(ui::colour(987));
+  clear_reminder_area(2);
+  bool on_screen = false;
+  int first = 1;
+  int last = kTextBlockCount - 1;
+  if (!ask_list(on_screen, first, last)) return;
+  clear_list_window();
+
+  int rows = 0;
+  if (!on_screen) {
+    full_window();
+    ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
+    if (!ui::report_file) {
+      ui::show_message(ui::message(61));
+      return;
+    }
+    std::fprintf(ui::report_file, "%s\n", ui::message(0));
+    app::report_rule(kPageRuleLength);
+    rows = kRowsAfterTitle;
+  }
+
+  for (int b = first; b <= last; ++b) {
+    read_block(b);
+    if (!on_screen) {
+      print_block(p.block, b, rows);
+      continue;
+    }
+    show_block(p.block, b);
+    if (b % kScreenBlocksPerPage == 0) {
+      full_window();
+      ui::status_line(17);
+      if (ui::read_key() == ui::key::esc) break;
+      clear_list_window();
+    }
+  }
+  full_window();
+  if (!on_screen) {
+    std::fclose(ui::report_file);
+    ui::report_file = nullptr;
+  }
+}
+
+}  // namespace plomet

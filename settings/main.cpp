@@ -1,0 +1,4 @@
+// Dazezid, the company-settings program.
+#include "settings/company_settings.h"
+
+int main(int argc, char** argv) { settings::company_settings_main(argc, argv); }

@@ -1,0 +1,29 @@
+// The state of the company-settings program for its run: the company
+// record file, kept open from start-up to item 0 (the record itself is
+// ui::company_record), and the choices each menu remembers.
+#pragma once
+#include <array>
+
+#include "app/startup.h"
+
+namespace settings {
+
+struct SettingsState {
+  app::ProgramFiles files;
+  // The entry last chosen in each pick list (1 at start).
+  int company_data_entry = 1;
+  int printer_entry = 1;
+  int colour_entry = 1;
+  // For each colour group, the entry last edited.
+  std::array<int, 4> group_entry{};
+};
+
+SettingsState& state();
+
+// Writes ui::company_record as record 0 of the company record file. A
+// write that fails shows its message line; false then.
+bool write_company_record();
+// The same report for a write made elsewhere: status 0 is a write done.
+bool report_write(int status);
+
+}  // namespace settings

@@ -1,0 +1,108 @@
+// The VAT-rate editor opened with Down from the account form's VAT-code
+// field, end to end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "accounts/voridi_run.h"
+#include "records/text_slot.h"
+#include "support/byte_fields.h"
+#include "support/file_bytes.h"
+
+namespace {
+
+using namespace voridi_tests;
+using test_support::parse_snapshots;
+
+// Item 1, an account typed up to its VAT-code field, Down: the editor.
+std::string open_editor(const std::string& keys) {
+  return "\"1\" \"4000\" <Enter> <Right> \"Sales\" <Enter> <Right> <Right> <Down> " + keys + " <Esc> \"0\"";
+}
+
+test_support::CompanyFixture with_vat_table() {
+  auto c = company_of(1);
+  for (int i = 0; i < 10; ++i) {
+    c.vat_table.vat_rates[i] = i * 2.5;
+    records::set_slot_text(c.vat_table.vat_names[i], "Rate " + std::to_string(i));
+    c.vat_table.vat_account_a[i] = 100 + i;
+    c.vat_table.vat_account_b[i] = 200 + i;
+  }
+  return c;
+}
+
+TEST(VoridiVatRates, TheBoxListsTheCodesAndEscWritesNothing) {
+  VoridiDir d(with_vat_table());
+  const auto before = test_support::read_file_bytes(d.file("TASSE.001"));
+  const auto result = d.run(open_editor("<Screen> <Esc>"), true);
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shot = parse_snapshots(result.screens)[0];
+  EXPECT_EQ(shot.text(9, 42, 74), " 2:   5.000000 Rate 2            ");
+  EXPECT_EQ(shot.text(25, 1, static_cast<int>(voridi_line(84).size())), voridi_line(84));
+  EXPECT_EQ(test_support::read_file_bytes(d.file("TASSE.001")), before);
+}
+
+TEST(VoridiVatRates, UpOnTheFirstCodeSelectsTheLast) {
+  const auto company = with_vat_table();
+  VoridiDir d(company);
+  const auto result = d.run(open_editor("<Up> <Screen> <Down> <Down> <Screen> <PgDn> <Screen> <PgUp> <Screen> <Esc>"), true);
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shots = parse_snapshots(result.screens);
+  ASSERT_EQ(shots.size(), 4u);
+  const int normal = colour(company, 970);
+  const int inverse = ~normal & 0x7F;
+  const int selected_row[] = {16, 8, 16, 7};
+  for (int i = 0; i < 4; ++i)
+    for (int y = 7; y <= 16; ++y)
+      EXPECT_EQ(shots[static_cast<std::size_t>(i)].attribute(44, y), y == selected_row[i] ? inverse : normal)
+          << i << " row " << y;
+}
+
+TEST(VoridiVatRates, ARateAcceptedBeforeEscInTheNameIsWritten) {
+  VoridiDir d(with_vat_table());
+  const auto result = d.run(open_editor("<Down> <Down> <Enter> \"8.1\" <Enter> <Esc>"));
+  ASSERT_EQ(result.exit_status, 0);
+  const auto bytes = test_support::read_file_bytes(d.file("TASSE.001"));
+  ASSERT_EQ(bytes.size(), 480u);
+  EXPECT_EQ(test_support::f64_at(bytes, 16), 8.1);
+  EXPECT_EQ(test_support::text_at(bytes, 80 + 64, 32), "Rate 2");
+  EXPECT_EQ(test_support::i32_at(bytes, 400 + 8), 102) << "the accounts of the VAT line are kept";
+  EXPECT_EQ(test_support::i32_at(bytes, 440 + 8), 202);
+}
+
+TEST(VoridiVatRates, NamesTakeEighteenCharactersAndTheRowMovesOn) {
+  VoridiDir d(with_vat_table());
+  const auto result =
+      d.run(open_editor("<Enter> <Right> <Ctrl-X> \"ABCDEFGHIJKLMNOPQRSTUV\" <Enter> <Esc>"));
+  ASSERT_EQ(result.exit_status, 0);
+  const auto bytes = test_support::read_file_bytes(d.file("TASSE.001"));
+  EXPECT_EQ(test_support::text_at(bytes, 80, 32), "ABCDEFGHIJKLMNOPQR");
+  EXPECT_EQ(test_support::f64_at(bytes, 0), 0.0);
+  EXPECT_EQ(result.events.find("bell") != std::string::npos, true) << "the characters beyond 18 are refused";
+}
+
+TEST(VoridiVatRates, AMissingTableIsCreatedByTheFirstChange) {
+  VoridiDir d(company_of(1));
+  std::filesystem::remove(d.file("TASSE.001"));
+  const auto result = d.run(open_editor("<Esc>"));
+  ASSERT_EQ(result.exit_status, 0);
+  EXPECT_FALSE(std::filesystem::exists(d.file("TASSE.001")));
+  const auto changed = d.run(open_editor("<Enter> \"7.7\" <Enter> <Ctrl-X> \"Standard\" <Enter> <Esc>"));
+  ASSERT_EQ(changed.exit_status, 0);
+  const auto bytes = test_support::read_file_bytes(d.file("TASSE.001"));
+  ASSERT_EQ(bytes.size(), 480u);
+  EXPECT_EQ(test_support::f64_at(bytes, 0), 7.7);
+  EXPECT_EQ(test_support::text_at(bytes, 80, 32), "Standard");
+  EXPECT_EQ(test_support::f64_at(bytes, 8), 0.0);
+}
+
+TEST(VoridiVatRates, AFailedWriteIsReported) {
+  VoridiDir d(with_vat_table());
+  std::filesystem::remove(d.file("TASSE.001"));
+  std::filesystem::create_directory(d.file("TASSE.001"));
+  const auto result = d.run(open_editor("<Enter> \"7.7\" <Enter> <Esc>"));
+  ASSERT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, voridi_line(138)));
+}
+
+}  // namespace

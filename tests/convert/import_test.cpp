@@ -1,0 +1,364 @@
+// The import end to end: a company exported and imported back, appending
+// and overwriting, the lines it skips, files it refuses whole (nothing
+// changes then), a run stopped by a record it cannot write, and an import
+// followed by the rebuild, after which the files hold together again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert/convert_run.h"
+#include "records/packed_date.h"
+#include "records/text_slot.h"
+#include "support/company_fixture.h"
+#include "support/invariants.h"
+#include "support/program_run.h"
+
+namespace {
+
+using convert_tests::convert_line;
+using convert_tests::DataDir;
+using convert_tests::export_keys;
+using convert_tests::ExportKeys;
+using convert_tests::import_keys;
+using convert_tests::run_convert;
+using records::AccountRecord;
+using records::JournalRecord;
+using test_support::CompanyFixture;
+using test_support::parse_snapshots;
+
+constexpr std::uint8_t kImported = 19;
+
+// The record with every text slot's bytes after its NUL set to 0: the
+// import carries those bytes from the buffer's earlier lines.
+template <typename Record>
+Record without_text_tails(Record record, std::initializer_list<std::size_t> text_offsets) {
+  auto* bytes = reinterpret_cast<unsigned char*>(&record);
+  for (std::size_t offset : text_offsets) {
+    const std::size_t length = records::slot_text(reinterpret_cast<const char*>(bytes + offset), 32).size();
+    if (length < 32) std::memset(bytes + offset + length, 0, 32 - length);
+  }
+  return record;
+}
+
+bool same_account(const AccountRecord& a, const AccountRecord& b) {
+  const AccountRecord x = without_text_tails(a, {80}), y = without_text_tails(b, {80});
+  return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+bool same_entry(const JournalRecord& a, const JournalRecord& b) {
+  const JournalRecord x = without_text_tails(a, {72}), y = without_text_tails(b, {72});
+  return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+// A company whose records use every field, amounts with two decimals.
+CompanyFixture source_company() {
+  CompanyFixture company;
+  records::set_slot_text(company.company.title_line, "Source title");
+  for (int i = 0; i < 5; ++i)
+    records::set_slot_text(company.company.address_lines[i], "Source line " + std::to_string(i + 1));
+  const std::pair<int, const char*> chart[] = {{1, "Assets"}, {1000, "Cash"}, {1100, "Bank"},
+                                               {3200, "Sales revenue"}, {4000, "Costs"}};
+  for (const auto& [number, name] : chart) {
+    AccountRecord& a = company.add_account(number, name);
+    a.linked_account = number + 1;
+    a.currency_index = static_cast<std::int16_t>(number % 3);
+    a.second_code = 12;
+    a.category_code = 200;
+    a.default_vat_code = 4;
+    a.third_code = -7;
+    a.previous_year_balance = -12.34;
+    for (int m = 0; m < 12; ++m) a.monthly_reference[m] = static_cast<float>(m) * 10.25f;
+    std::memcpy(a.spare_text, "SPARE\x01\xFF", 8);
+    a.period_debit = 1.0 / 3.0;  // passes byte by byte
+  }
+  int day = 1;
+  for (const auto& [debit, credit, amount] :
+       std::vector<std::tuple<int, int, double>>{{1000, 3200, 100.0}, {1100, 3200, 250.5}, {4000, 1000, 40.25},
+                                                 {1000, 0, 10.0}, {0, 1100, 9.75}, {1100, 1000, 60.0}}) {
+    JournalRecord& e = company.add_entry(records::pack_date(day, 3, 2022), debit, credit, amount,
+                                         "Entry " + std::to_string(day));
+    e.document_number = 500 + day;
+    e.vat_amount = 1.5;
+    e.vat_rate = 22.0;
+    e.entry_mark = day == 2 ? 0x81 : 0;
+    e.analysis_code = 42;
+    e.reserved_116[1] = -9;
+    e.reserved_124[0] = 60000;
+    ++day;
+  }
+  company.link_chains();
+  convert_tests::post_totals(company);
+  return company;
+}
+
+// Exports the whole source company into the file "exchange.txt" of dir.
+void export_source(const std::string& target_dir) {
+  const DataDir source(source_company());
+  ExportKeys k;
+  k.file = "exchange.txt";
+  ASSERT_EQ(run_convert(source.path(), export_keys(k) + "\"0\"").exit_status, 0);
+  std::filesystem::copy_file(source.file("exchange.txt"), target_dir + "/exchange.txt");
+}
+
+// The message shown at (41, 25) during the run, if any.
+std::string shown_message(const test_support::ProgramResult& result) {
+  for (const auto& s : parse_snapshots(result.screens))
+    if (s.reason == "pause") return s.text(25, 41, 96).substr(0, s.text(25, 41, 96).find_last_not_of(' ') + 1);
+  return "";
+}
+
+TEST(Import, ExportedCompanyComesBackInOverwriteMode) {
+  CompanyFixture target;
+  records::set_slot_text(target.company.title_line, "Target title");
+  records::set_slot_text(target.company.address_lines[4], "Target line 5");
+  for (int number : {1, 1000, 1100, 3200, 4000, 5000, 6000}) target.add_account(number, "Old " + std::to_string(number));
+  for (int i = 0; i < 9; ++i) target.add_entry(records::pack_date(1, 1, 2022), 5000, 6000, 1.0, "old");
+  target.journal_header.reserved_111 = 5;
+  const DataDir dir(target);
+  export_source(dir.path());
+
+  const auto result = run_convert(dir.path(), import_keys("N", "exchange.txt") + "<Screen> \"0\"", true);
+  ASSERT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.events, "") << "no message: " << shown_message(result);
+  const CompanyFixture source = source_company();
+  const CompanyFixture imported = dir.load();
+  EXPECT_EQ(imported.account_header.account_count, 5);
+  EXPECT_EQ(imported.journal_header.last_index, 6);
+  EXPECT_EQ(static_cast<int>(imported.journal_header.archive_state), kImported);
+  EXPECT_EQ(imported.journal_header.reserved_111, 0) << "bytes 110 and 111 written as one 16-bit value";
+  for (std::size_t i = 0; i < source.accounts.size(); ++i)
+    EXPECT_TRUE(same_account(imported.accounts[i], source.accounts[i])) << "account record " << i + 1;
+  for (std::size_t i = 0; i < source.entries.size(); ++i)
+    EXPECT_TRUE(same_entry(imported.entries[i], source.entries[i])) << "journal record " << i + 1;
+  EXPECT_EQ(records::slot_string(imported.accounts[5].account_name), "Old 5000")
+      << "records beyond the new count stay in the file";
+  EXPECT_EQ(imported.entries.size(), 9u);
+  EXPECT_EQ(records::slot_string(imported.company.title_line), "Target title");
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(records::slot_string(imported.company.address_lines[i]), "Source line " + std::to_string(i + 1));
+  EXPECT_EQ(records::slot_string(imported.company.address_lines[4]), "Target line 5");
+  EXPECT_EQ(imported.company.colours, target.company.colours) << "the rest of the company record stays";
+
+  // What the list window shows of the last line read.
+  const auto s = parse_snapshots(result.screens).at(0);
+  EXPECT_EQ(s.text(7, 2, 9), "tipo : G");
+  EXPECT_EQ(s.text(7, 21, 30), "record : 6");
+  EXPECT_EQ(s.attribute(2, 7), 0x0F);
+}
+
+TEST(Import, AppendsAfterTheExistingRecords) {
+  CompanyFixture target;
+  for (int i = 1; i <= 40; ++i) target.add_account(5000 + i, "Account");
+  target.add_entry(records::pack_date(1, 1, 2022), 5001, 5002, 1.0, "old");
+  const DataDir dir(target);
+  std::string file;
+  for (int i = 1; i <= 3; ++i)
+    file += "M;" + std::to_string(i) + ";" + std::to_string(7000 + i) + ";0;00001800;00001800;0;0;0;0;" +
+            "1.00;2.00;0;0;0;0;New " + std::to_string(i) + "\n";
+  file += "G;1;01032022;7001;7002;1;0;0;0;0;5.00\n";
+  test_support::write_file(dir.file("new.txt"), file);
+
+  ASSERT_EQ(run_convert(dir.path(), import_keys("Y", "new.txt") + "\"0\"").exit_status, 0);
+  const CompanyFixture imported = dir.load();
+  EXPECT_EQ(imported.account_header.account_count, 43);
+  ASSERT_EQ(imported.accounts.size(), 43u);
+  EXPECT_EQ(imported.accounts[39].account_number, 5040);
+  EXPECT_EQ(imported.accounts[40].account_number, 7001);
+  EXPECT_EQ(imported.accounts[42].account_number, 7003);
+  EXPECT_EQ(records::slot_string(imported.accounts[42].account_name), "New 3");
+  EXPECT_EQ(imported.accounts[42].credit_total, 2.0);
+  EXPECT_EQ(imported.journal_header.last_index, 2);
+  EXPECT_EQ(imported.entries[1].entry_date, records::pack_date(1, 3, 2022));
+  EXPECT_EQ(imported.entries[1].amount, 5.0);
+  EXPECT_EQ(static_cast<int>(imported.journal_header.archive_state), kImported);
+}
+
+TEST(Import, LinesOfNoKindAreSkippedAndTextsLoseWhatTheyCannotCarry) {
+  CompanyFixture target;
+  target.add_account(1000, "Cash");
+  target.add_entry(records::pack_date(1, 1, 2022), 1000, 0, 1.0, "old");
+  const DataDir dir(target);
+  const std::string zeros = ";0;0;0;0;0;0;0;0;0;0;0;0;0";
+  test_support::write_file(dir.file("in.txt"),
+                           "m;1;999\n"
+                           "g;1;01032022;1;2\n"
+                           "d;0;x;lower\n"
+                           "\n"
+                           "X;1;2\n"
+                           " G;1;01032022;1;2\n"
+                           "M;1;5000;0;00001800;00001800;0;0;0;0;0;0;0;0;0;0;;3;0\r\n"
+                           "G;17;1032022;5000;0;12;0;0;0;0;12.50;12.50;0;0;0;Caf\x82 cr\xC3\xA8me" + zeros + "\r\n");
+  ASSERT_EQ(run_convert(dir.path(), import_keys("N", "in.txt") + "\"0\"").exit_status, 0);
+  const CompanyFixture imported = dir.load();
+  ASSERT_EQ(imported.account_header.account_count, 1);
+  EXPECT_EQ(imported.accounts[0].account_number, 5000);
+  EXPECT_EQ(records::slot_string(imported.accounts[0].account_name), " ") << "an empty name comes back as a blank";
+  EXPECT_EQ(imported.accounts[0].currency_index, 3);
+  ASSERT_EQ(imported.journal_header.last_index, 1);
+  EXPECT_EQ(imported.entries[0].entry_date, records::pack_date(1, 3, 2022));
+  EXPECT_EQ(imported.entries[0].document_number, 12);
+  EXPECT_EQ(records::slot_string(imported.entries[0].entry_text), "Caf crme") << "accented letters are dropped";
+  EXPECT_EQ(records::slot_string(imported.company.address_lines[0]), "Accounts department");
+}
+
+TEST(Import, AFileWithoutLinesOnlyRewritesTheHeaders) {
+  for (const std::string& mode : {std::string("Y"), std::string("N")}) {
+    CompanyFixture target;
+    target.add_account(1000, "Cash");
+    target.add_account(3200, "Sales");
+    target.add_entry(records::pack_date(1, 1, 2022), 1000, 3200, 1.0, "old");
+    const DataDir dir(target);
+    test_support::write_file(dir.file("junk.txt"), "nothing here\nx;1;2\n");
+    const std::string accounts_before = test_support::read_file(dir.file("MASDAT.001")).substr(256);
+    ASSERT_EQ(run_convert(dir.path(), import_keys(mode, "junk.txt") + "\"0\"").exit_status, 0);
+    const CompanyFixture imported = dir.load();
+    EXPECT_EQ(imported.account_header.account_count, mode == "Y" ? 2 : 0) << mode;
+    EXPECT_EQ(imported.journal_header.last_index, mode == "Y" ? 1 : 0) << mode;
+    EXPECT_EQ(static_cast<int>(imported.journal_header.archive_state), kImported) << mode;
+    EXPECT_EQ(test_support::read_file(dir.file("MASDAT.001")).substr(256), accounts_before) << mode;
+  }
+}
+
+TEST(Import, AFileWithABadLineChangesNothing) {
+  const std::string good_m = "M;1;5000;0;00001800;00001800;0;0;0;0;1.00;0;0;0;0;0;Good";
+  struct Case {
+    const char* what;
+    std::string bad_line;
+    std::string detail;  // after the message text
+  };
+  const std::vector<Case> cases = {
+      {"an amount with a comma", "G;1;01032022;5000;0;1;0;0;0;0;12,50", " 3:10"},
+      {"a day that does not exist", "G;1;31042022;5000;0;1", " 3:2"},
+      {"an account number beyond 32 bits", "M;2;99999999999", " 3:2"},
+      {"a byte beyond 255", good_m + ";0;0;256", " 3:19"},
+      {"a text with ';' shifting the fields", "G;1;01032022;5000;0;1;0;0;0;0;1;1;1;0;0;a;b;0;0", " 3:16"},
+      {"a month figure beyond a float", good_m + ";0;0;0;0;0;0;0;0;0;0;0;0;0;0;" + std::string(40, '9'), " 3:31"},
+  };
+  for (const Case& c : cases) {
+    CompanyFixture target;
+    target.add_account(1000, "Cash");
+    target.add_entry(records::pack_date(1, 1, 2022), 1000, 0, 1.0, "old");
+    const DataDir dir(target);
+    test_support::write_file(dir.file("in.txt"), "D;0;T;A1;A2;A3;A4;A5\n" + good_m + "\n" + c.bad_line + "\n");
+    const std::string before = convert_tests::company_bytes(dir.path());
+    const auto result = run_convert(dir.path(), import_keys("N", "in.txt") + "\"0\"");
+    ASSERT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_EQ(shown_message(result), convert_line(61) + c.detail) << c.what;
+    EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << c.what;
+  }
+}
+
+TEST(Import, WhatCannotBeReadOrCountedChangesNothing) {
+  struct Case {
+    const char* what;
+    std::optional<int> account_count;  // the header's count
+    std::string file;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a line too long to read", std::nullopt, "M;1;5000\nG;1;" + std::string(1100000, '1') + "\n",
+       convert_line(62) + " 2"},
+      {"more accounts than the header can count", 32766, "M;1;5000\nM;2;5001\n", convert_line(63)},
+  };
+  for (const Case& c : cases) {
+    CompanyFixture target;
+    target.add_account(1000, "Cash");
+    target.account_count = c.account_count;
+    const DataDir dir(target);
+    test_support::write_file(dir.file("in.txt"), c.file);
+    const std::string before = convert_tests::company_bytes(dir.path());
+    const auto result = run_convert(dir.path(), import_keys("Y", "in.txt") + "\"0\"");
+    ASSERT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_EQ(shown_message(result), c.message) << c.what;
+    EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << c.what;
+  }
+}
+
+TEST(Import, NoFileOrEscChangesNothingAndKeepsTheCounts) {
+  const DataDir dir(source_company());
+  test_support::write_file(dir.file("exists.txt"), "M;1;9999\n");
+  const std::string before = convert_tests::company_bytes(dir.path());
+  // A missing file in overwrite mode, then Esc after typing a name that
+  // exists; an export afterwards still sees every record.
+  ExportKeys k;
+  const auto result = run_convert(dir.path(), import_keys("N", "missing.txt") + "\"1\" \"N\" \"exists.txt\" <Esc> " +
+                                                  export_keys(k) + "\"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+  EXPECT_EQ(shown_message(result), convert_line(44));
+  EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
+
+  // One of the company's own files is not read as an exchange file.
+  const auto own = run_convert(dir.path(), import_keys("Y", "voskna.001") + "\"0\"");
+  EXPECT_EQ(shown_message(own), convert_line(67));
+  EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
+  EXPECT_EQ(convert_tests::file_lines(dir.file("out.txt")).size(), 1u + 5u + 6u);
+}
+
+TEST(Import, ThenTheRebuildMakesTheFilesHoldTogether) {
+  // Appended to a company of its own: the links and totals taken from the
+  // file no longer fit until the rebuild has run.
+  CompanyFixture target;
+  target.add_account(5000, "Stock");
+  target.add_account(6000, "Purchases");
+  target.add_entry(records::pack_date(2, 1, 2022), 6000, 5000, 75.0, "Purchase");
+  target.add_entry(records::pack_date(3, 1, 2022), 5000, 0, 5.0, "One-sided");
+  target.link_chains();
+  const DataDir dir(target);
+  export_source(dir.path());
+  ASSERT_EQ(run_convert(dir.path(), import_keys("Y", "exchange.txt") + "\"0\"").exit_status, 0);
+  const CompanyFixture imported = dir.load();
+  ASSERT_EQ(imported.journal_header.last_index, 8);
+  EXPECT_NE(test_support::invariant_report(imported), "") << "the imported links point into the source's journal";
+
+  test_support::ProgramRun rebuild;
+  rebuild.program = "fespo";
+  rebuild.arguments = {"C:", "001", "ENG"};
+  rebuild.directory = dir.path();
+  rebuild.keys = "\"1\" \"0\"";
+  std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/data/FESPO.ENG", dir.file("FESPO.ENG"));
+  ASSERT_EQ(test_support::run_program(rebuild).exit_status, 0);
+
+  CompanyFixture rebuilt = dir.load();
+  EXPECT_EQ(static_cast<int>(rebuilt.journal_header.archive_state), 0);
+  test_support::InvariantOptions linked;
+  linked.suspense_chain = test_support::SuspenseChain::linked;
+  EXPECT_EQ(test_support::invariant_report(rebuilt, {}, linked), "");
+  EXPECT_EQ(rebuilt.account(1000)->debit_total, 110.0);
+  EXPECT_EQ(rebuilt.account(1000)->credit_total, 100.25);
+  EXPECT_EQ(rebuilt.account(5000)->debit_total, 5.0);
+}
+
+TEST(Import, ARecordThatCannotBeWrittenStopsTheRunWithTheJournalMarked) {
+  const DataDir dir(CompanyFixture{});
+  std::string file;
+  for (int i = 1; i <= 400; ++i) file += "M;" + std::to_string(i) + ";" + std::to_string(10000 + i) + "\n";
+  file += "G;1;01032022;10001;10002\n";
+  test_support::write_file(dir.file("big.txt"), file);
+
+  // The files may grow to 80 blocks (40 or 80 KB): the accounts file of
+  // 400 imported records (100 KB) cannot.
+  test_support::ProgramRun run;
+  run.program = "/bin/sh";
+  run.arguments = {"-c", "ulimit -f 80 && trap '' XFSZ && exec \"$0\" C: 001 ENG",
+                   test_support::built_program("convert")};
+  run.directory = dir.path();
+  run.keys = import_keys("N", "big.txt") + "\"0\"";
+  run.snapshot_on_pause = true;
+  const auto result = test_support::run_program(run);
+  ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
+  EXPECT_EQ(shown_message(result), convert_line(60));
+
+  const CompanyFixture stopped = dir.load();
+  EXPECT_EQ(static_cast<int>(stopped.journal_header.archive_state), kImported);
+  const int written = stopped.account_header.account_count;
+  EXPECT_GT(written, 100);
+  EXPECT_LT(written, 400);
+  for (int i = 0; i < written; ++i) EXPECT_EQ(stopped.accounts[static_cast<std::size_t>(i)].account_number, 10001 + i);
+  EXPECT_EQ(stopped.journal_header.last_index, 0) << "the run stopped before the journal line";
+}
+
+}  // namespace
