@@ -8,7 +8,6 @@
 #include "app/report.h"
 #include "console/console.h"
 #include "console/screen.h"
-#include "journal/saved_area.h"
 #include "records/account_index.h"
 #include "records/company_record.h"
 #include "records/record_file.h"
@@ -26,6 +25,7 @@
 #include "ui/keys.h"
 #include "ui/message_table.h"
 #include "ui/pick_list.h"
+#include "ui/saved_area.h"
 #include "ui/screen_primitives.h"
 
 namespace statements {
@@ -462,7 +462,8 @@ void run_balance_sheet(int mode) {
 }
 
 void balance_menu() {
-  const journal::SavedArea area(20, 7, 60, 23);
+  const ui::SavedArea area(20, 7, 60, 23);
+  if (!area.saved()) return;
   const int mode = ui::pick_list_from_lines(8, 20, 7, ui::colour(979), 5, quorvent.balance_choice + 1, 96) - 1;
   area.restore();
   draw_report_bottom_lines(2);

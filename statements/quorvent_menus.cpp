@@ -1,8 +1,7 @@
 #include "statements/quorvent_menus.h"
 
+#include "accounts/shared/info_boxes.h"
 #include "app/main_loop.h"
-#include "console/console.h"
-#include "journal/saved_area.h"
 #include "statements/balance_sheet.h"
 #include "statements/quorvent_screen.h"
 #include "statements/quorvent_state.h"
@@ -11,6 +10,7 @@
 #include "ui/banner.h"
 #include "ui/globals.h"
 #include "ui/pick_list.h"
+#include "ui/saved_area.h"
 
 namespace statements {
 namespace {
@@ -29,14 +29,22 @@ enum InfoEntry : int {
   info_banner = 2,
 };
 
-// The information boxes of the chart-of-accounts program are not linked
-// into this program yet: their entries sound the bell.
-void show_information_box(int) { console::ring_bell(); }
+// The information boxes that the chart-of-accounts program shares, with
+// this program's message lines and the current directory.
+void show_information_box(int entry) {
+  const accounts::InfoBoxVariant& variant = accounts::info_box_variant(ui::Program::quorvent);
+  if (entry == info_company) {
+    accounts::show_company_info(variant);
+  } else {
+    accounts::show_printer_profile(variant);
+  }
+}
 
 }  // namespace
 
 void statements_menu() {
-  const journal::SavedArea area(14, 7, 47, 23);
+  const ui::SavedArea area(14, 7, 47, 23);
+  if (!area.saved()) return;
   const int choice =
       ui::pick_list_from_lines(8, 14, 7, ui::colour(979), 6, quorvent.statements_choice + 1, 145) - 1;
   quorvent.statements_choice = choice;
@@ -55,7 +63,8 @@ void statements_menu() {
 }
 
 void info_menu() {
-  const journal::SavedArea area(40, 7, 75, 24);
+  const ui::SavedArea area(40, 7, 75, 24);
+  if (!area.saved()) return;
   const int choice = ui::pick_list_from_lines(8, 40, 7, ui::colour(979), 9, quorvent.info_choice + 1, 177) - 1;
   quorvent.info_choice = choice;
   if (choice == info_company || choice == info_printer) {

@@ -171,3 +171,28 @@ TEST(QuorventStatementsMenu, RemembersTheEntryRunAndForgetsItOnEsc) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace statements_test;
+
+TEST(QuorventInfoMenu, TheCompanyAndPrinterBoxesShowTheirLines) {
+  DataDir data(ledger_company());
+  auto run = run_quorvent(data, "\"1\" \"i\" \"c\" <Screen> <Enter> <Screen> \"i\" \"p\" <Screen> <Enter> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  const auto& company = run.screen(0);
+  EXPECT_NE(company.text(9, 10, 73).find(quorvent_line(104)), std::string::npos);
+  EXPECT_EQ(company.text(10, 11, 38), quorvent_line(105) + std::string(25 - quorvent_line(105).size(), ' ') + " : ");
+  EXPECT_NE(company.text(10, 39, 73).find(" 001"), std::string::npos);
+  EXPECT_EQ(company.text(12, 11, 54), quorvent_line(107) + std::string(25 - quorvent_line(107).size(), ' ') +
+                                          " : Test Company Ltd");
+  // The box goes and the submenu with it.
+  EXPECT_EQ(run.screen(1).text(9, 10, 73).find(quorvent_line(104)), std::string::npos);
+
+  const auto& printer = run.screen(2);
+  EXPECT_NE(printer.text(9, 18, 64).find(quorvent_line(111)), std::string::npos);
+  EXPECT_EQ(printer.text(10, 19, 57), quorvent_line(112) + std::string(32 - quorvent_line(112).size(), ' ') + " : lpt1");
+  EXPECT_EQ(printer.text(12, 19, 55), quorvent_line(114) + std::string(32 - quorvent_line(114).size(), ' ') + " : 80");
+}
+
+}  // namespace
