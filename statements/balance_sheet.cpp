@@ -39,8 +39,6 @@ constexpr int kPrinterFailedLine = 70;
 
 bool printing_mode(int mode) { return mode == year_printed || mode == period_printed; }
 bool period_mode(int mode) { return mode == period_on_screen || mode == period_printed; }
-bool is_back_key(int key) { return key == ui::key::up || key == ui::key::left; }
-int upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
@@ -110,7 +108,7 @@ bool ask_balance_questions(bool period, bool& listing_left_out) {
       case Ask::question: {
         show_prompt_line(103);
         console::go_to(2, 23);
-        const int key = upper(ui::read_key());
+        const int key = upper_key(ui::read_key());
         if (key == ui::key::esc) return false;
         if (is_back_key(key)) {
           // The whole year takes no period limits: the question stays.

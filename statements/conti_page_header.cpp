@@ -3,8 +3,8 @@
 
 #include "app/report.h"
 #include "records/company_record.h"
-#include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "statements/page_header_parts.h"
 #include "statements/page_headers.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
@@ -15,19 +15,6 @@ namespace {
 
 constexpr int kRuleWidth = 115;
 constexpr const char* kLineEnd = "\n\r";
-
-std::string address_line(int n) { return records::slot_string(ui::company_record.address_lines[n - 1]); }
-
-std::string long_date(records::PackedDate date) {
-  return records::format_date_long(records::date_to_ddmmyyyy(date));
-}
-
-void margin() { app::report_spaces(state.print.left_margin); }
-
-struct Title {
-  int line;
-  const char* format;
-};
 
 constexpr Title kTitles[] = {
     {20, "%-10.10s "}, {21, "%-6.6s "},   {22, "%-6.6s "},   {23, "%-6.6s "},   {24, "%-27.27s "},
@@ -42,20 +29,20 @@ void print_statement_page_header(int page, bool statement) {
   app::report_code(records::code_start_of_page);
   for (int i = 0; i < state.print.top_margin; ++i) std::fputs(kLineEnd, out);
 
-  margin();
+  print_margin();
   std::fprintf(out, "%-40s ", address_line(1).c_str());
   app::report_code(records::code_title_on);
   std::fprintf(out, "%-31s", ui::message(statement ? 49 : 44));
   app::report_code(records::code_title_off);
   std::fputs(kLineEnd, out);
 
-  margin();
+  print_margin();
   const console::CalendarDate& today = ui::system_date;
   std::fprintf(out, "%-40s %-5s %02d-%02d-%d ", address_line(2).c_str(), ui::message(46), today.day, today.month,
                today.year);
   std::fprintf(out, "%51s %5d\n\r", ui::message(45), page);
 
-  margin();
+  print_margin();
   std::fprintf(out, "%-40s ", address_line(3).c_str());
   if (state.report_from_date != 0 || state.report_to_date != 0) {
     std::fprintf(out, "%-20.20s ", ui::message(60));
@@ -66,44 +53,17 @@ void print_statement_page_header(int page, bool statement) {
   }
   std::fputs(kLineEnd, out);
 
-  margin();
-  std::fprintf(out, "%-40s ", address_line(4).c_str());
-  const std::string note = records::slot_string(company.note_line);
-  if (!note.empty()) {
-    std::fprintf(out, "%-31s : %31s\n\r", ui::message(67), note.c_str());
-  } else {
-    std::fputs(kLineEnd, out);
-  }
-
-  margin();
-  std::fprintf(out, "%-40s ", address_line(5).c_str());
-  const std::string print_note = records::slot_string(company.print_note);
-  if (!print_note.empty()) {
-    std::fprintf(out, "%-31s : %40s\n\r", ui::message(68), print_note.c_str());
-  } else {
-    std::fputs(kLineEnd, out);
-  }
-
-  margin();
-  app::report_code(records::code_account_line_on);
-  if (state.statement_account != 0) {
-    std::fprintf(out, "%-8ld", static_cast<long>(state.account.account_number));
-    app::report_spaces(7);
-    std::fprintf(out, "%-33s %8ld", records::slot_string(state.account.account_name).c_str(),
-                 static_cast<long>(state.account.account_number));
-  } else {
-    std::fprintf(out, "0      ");
-    app::report_spaces(7);
-    std::fprintf(out, "%-33s", ui::message(59));
-  }
-  app::report_code(records::code_account_line_off);
+  print_address_with_value(4, "%-31s : %31s\n\r", ui::message(67), records::slot_string(company.note_line), kLineEnd);
+  print_address_with_value(5, "%-31s : %40s\n\r", ui::message(68), records::slot_string(company.print_note),
+                           kLineEnd);
+  print_account_line(59);
   std::fputs(kLineEnd, out);
 
-  margin();
+  print_margin();
   app::report_rule(kRuleWidth);
-  margin();
-  for (const Title& t : kTitles) std::fprintf(out, t.format, ui::message(t.line));
-  margin();
+  print_margin();
+  print_titles(kTitles);
+  print_margin();
   app::report_rule(kRuleWidth);
 }
 

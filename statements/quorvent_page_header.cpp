@@ -5,6 +5,7 @@
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "statements/page_header_parts.h"
 #include "statements/page_headers.h"
 #include "statements/quorvent_state.h"
 #include "statements/statement_state.h"
@@ -15,14 +16,6 @@ namespace statements {
 namespace {
 
 constexpr int kRuleWidth = 115;
-
-std::string address_line(int n) { return records::slot_string(ui::company_record.address_lines[n - 1]); }
-
-std::string long_date(records::PackedDate date) {
-  return records::format_date_long(records::date_to_ddmmyyyy(date));
-}
-
-void margin() { app::report_spaces(state.print.left_margin); }
 
 void print_period(int type) {
   std::FILE* out = ui::report_file;
@@ -39,40 +32,19 @@ void print_period(int type) {
   std::fprintf(out, "\n");
 }
 
-void print_account_or_class(int type) {
+void print_class_line() {
   std::FILE* out = ui::report_file;
-  margin();
-  if (type == 1 && state.statement_account != 0) {
-    app::report_code(records::code_account_line_on);
-    std::fprintf(out, "%-8ld", static_cast<long>(state.account.account_number));
+  print_margin();
+  app::report_code(records::code_account_line_on);
+  if (state.report_class != 0) {
+    std::fprintf(out, "%-2d", state.report_class);
     app::report_spaces(7);
-    std::fprintf(out, "%-33s %8ld", records::slot_string(state.account.account_name).c_str(),
-                 static_cast<long>(state.account.account_number));
-    app::report_code(records::code_account_line_off);
-  } else if (type == 1) {
-    app::report_code(records::code_account_line_on);
-    std::fprintf(out, "0      ");
-    app::report_spaces(7);
-    std::fprintf(out, "%-33s", ui::message(49));
-    app::report_code(records::code_account_line_off);
+    std::fprintf(out, "%-45s %-2d", class_name(state.report_class), state.report_class);
   } else {
-    app::report_code(records::code_account_line_on);
-    if (state.report_class != 0) {
-      std::fprintf(out, "%-2d", state.report_class);
-      app::report_spaces(7);
-      std::fprintf(out, "%-45s %-2d", class_name(state.report_class), state.report_class);
-    } else {
-      std::fprintf(out, "%-45s", class_name(0));
-    }
-    app::report_code(records::code_account_line_off);
+    std::fprintf(out, "%-45s", class_name(0));
   }
-  std::fprintf(out, "\n");
+  app::report_code(records::code_account_line_off);
 }
-
-struct Title {
-  int line;
-  const char* format;
-};
 
 constexpr Title kStatementTitles[] = {
     {20, "%-8.8s "}, {86, "%-6.6s "},  {87, "%-6.6s "},  {23, "%-6.6s "},  {88, "%-25.25s "},
@@ -85,13 +57,8 @@ constexpr Title kClassTitles[] = {
     {137, "%-35.35s "}, {25, "%19.19s "}, {86, "%19.19s "}, {87, "%19.19s "}, {90, "%19.19s\n"},
 };
 
-template <typename Titles>
-void print_titles(const Titles& titles) {
-  for (const Title& t : titles) std::fprintf(ui::report_file, t.format, ui::message(t.line));
-}
-
 void print_column_titles(int type) {
-  margin();
+  print_margin();
   if (type == 1) {
     print_titles(kStatementTitles);
   } else if (state.report_class == 0) {
@@ -115,55 +82,40 @@ void print_report_header_lines(int type, int page) {
   std::FILE* out = ui::report_file;
   const records::CompanyRecord& company = ui::company_record;
 
-  margin();
+  print_margin();
+  std::fprintf(out, "%-40s ", address_line(1).c_str());
   if (type == 1) {
-    std::fprintf(out, "%-40s ", address_line(1).c_str());
     app::report_code(records::code_title_on);
     std::fprintf(out, "%-31s", ui::message(92));
     app::report_code(records::code_title_off);
     std::fprintf(out, "\n");
+  } else if (state.report_journal_code != 0) {
+    std::fprintf(out, "%-31s : %d\n", ui::message(96), state.report_journal_code);
   } else {
-    std::fprintf(out, "%-40s ", address_line(1).c_str());
-    if (state.report_journal_code != 0) {
-      std::fprintf(out, "%-31s : %d\n", ui::message(96), state.report_journal_code);
-    } else {
-      std::fprintf(out, "\n");
-    }
+    std::fprintf(out, "\n");
   }
 
-  margin();
+  print_margin();
   std::fprintf(out, "%-40s %-5s ", address_line(2).c_str(), ui::message(47));
   std::fprintf(out, "%-10s ", long_date(state.today).c_str());
   std::fprintf(out, "%51s %5d\n", ui::message(48), page);
 
-  margin();
+  print_margin();
   std::fprintf(out, "%-40s ", address_line(3).c_str());
   print_period(type);
 
-  margin();
-  std::fprintf(out, "%-40s ", address_line(4).c_str());
-  const std::string note = records::slot_string(company.note_line);
-  if (!note.empty()) {
-    std::fprintf(out, "%-31s : %31s\n", ui::message(141), note.c_str());
+  print_address_with_value(4, "%-31s : %31s\n", ui::message(141), records::slot_string(company.note_line), "\n");
+  print_address_with_value(5, "%-31s : %40s\n", ui::message(143), records::slot_string(company.print_note), "\n");
+  if (type == 1) {
+    print_account_line(49);
   } else {
-    std::fprintf(out, "\n");
+    print_class_line();
   }
-
-  margin();
-  std::fprintf(out, "%-40s ", address_line(5).c_str());
-  const std::string print_note = records::slot_string(company.print_note);
-  if (!print_note.empty()) {
-    std::fprintf(out, "%-31s : ", ui::message(143));
-    std::fprintf(out, "%40s\n", print_note.c_str());
-  } else {
-    std::fprintf(out, "\n");
-  }
-
-  print_account_or_class(type);
-  margin();
+  std::fprintf(out, "\n");
+  print_margin();
   app::report_rule(kRuleWidth);
   print_column_titles(type);
-  margin();
+  print_margin();
   app::report_rule(kRuleWidth);
 }
 

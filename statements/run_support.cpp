@@ -72,4 +72,8 @@ bool fills_page(int count, int page_size) {
   return std::fmod(static_cast<double>(count), static_cast<double>(page_size)) < 0.1;
 }
 
+bool is_back_key(int key) { return key == ui::key::up || key == ui::key::left; }
+
+int upper_key(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
 }  // namespace statements

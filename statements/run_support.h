@@ -27,4 +27,9 @@ void clear_statement_sums();
 // in floating point, as the pause rule has it).
 bool fills_page(int count, int page_size);
 
+// Up or Left: back to the question before.
+bool is_back_key(int key);
+// A letter key upper-cased (a to z), any other key as it is.
+int upper_key(int key);
+
 }  // namespace statements

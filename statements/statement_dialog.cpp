@@ -5,6 +5,7 @@
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
+#include "statements/run_support.h"
 #include "statements/statement_state.h"
 #include "ui/date_field.h"
 #include "ui/edit_field.h"
@@ -18,9 +19,7 @@ namespace {
 
 enum class Step { next, back, again, end };
 
-bool is_back_key(int key) { return key == ui::key::up || key == ui::key::left; }
 
-int upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
 bool question_asked(const DialogForm& form, Question question) {
   if (question != Question::vat_code) return true;
@@ -54,7 +53,7 @@ Step ask_key(const QuestionPlace& q, int& answer) {
   const int key = ui::read_key();
   if (key == ui::key::esc) return Step::end;
   if (is_back_key(key)) return Step::back;
-  answer = upper(key);
+  answer = upper_key(key);
   return Step::next;
 }
 
