@@ -21,7 +21,7 @@ FrameVariant voridi_frame() {
 FrameVariant lumbra_frame() {
   FrameVariant v;
   v.separator_line = 45;
-  v.build_line = "";  // the VAT journal program's own build line
+  v.build_line = "21-2-2022  version 004";
   v.line_format = "%-s";
   v.list_band = ui::WorkArea{1, 22, 0, 2, false, 994};
   v.after_list_band = 994;

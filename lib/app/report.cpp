@@ -46,19 +46,23 @@ void report_rule(int n) {
 
 void report_margin(const ReportFrame& frame) { report_spaces(frame.left_margin); }
 
-bool open_report_device(ReportFrame& frame) {
+void set_page_geometry(ReportFrame& frame) {
   const records::PrinterProfile& p = records::active_printer_profile(ui::company_record);
-  ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
-  if (!ui::report_file) {
-    show_failure(frame);
-    return false;
-  }
   frame.left_margin = p.left_margin;
   frame.line_width = p.line_width;
   frame.page_length = p.page_length;
   frame.printed_lines = p.printed_lines;
   frame.top_margin = (frame.page_length - frame.printed_lines) / 2;
   frame.bottom_margin = frame.page_length - frame.printed_lines - frame.top_margin;
+}
+
+bool open_report_device(ReportFrame& frame) {
+  ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
+  if (!ui::report_file) {
+    show_failure(frame);
+    return false;
+  }
+  set_page_geometry(frame);
   return true;
 }
 

@@ -30,6 +30,10 @@ struct ReportFrame {
   int failure_line = -1;
 };
 
+// Takes margins, line width and page length of the active profile, with
+// the top and bottom margins they give.
+void set_page_geometry(ReportFrame& frame);
+
 // Opens the device of the active profile into ui::report_file ("w") and
 // takes the page geometry of the profile into the frame; nothing is
 // written. False, with the failure message shown, when the device cannot be

@@ -1,0 +1,68 @@
+#include "vat/lumbra_program.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "accounts/shared/account_frame.h"
+#include "app/main_loop.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+#include "ui/screen_primitives.h"
+#include "ui/work_area.h"
+#include "vat/vat_journal.h"
+
+namespace lumbra {
+
+LumbraProgram& program() {
+  static LumbraProgram state;
+  return state;
+}
+
+bool read_entry(int n) { return records::read_record(program().files.journal, program().entry, n) == 0; }
+
+void note_vat_codes_used() {
+  LumbraProgram& p = program();
+  p.vat_codes_used = {};
+  for (int n = 1; n <= p.last_index; ++n) {
+    if (!read_entry(n)) break;
+    note_vat_code(p.vat_codes_used, p.entry.vat_code);
+  }
+}
+
+namespace {
+
+void draw_frame() {
+  accounts::draw_bottom_lines();
+  ui::draw_column_titles();
+}
+
+void close_files() {
+  LumbraProgram& p = program();
+  p.files.accounts.close();
+  p.files.journal.close();
+}
+
+app::MainLoop vat_main_loop() {
+  app::MainLoop loop;
+  loop.items[1] = build_vat_journal;
+  loop.items[2] = build_vat_journal;
+  loop.close_files = close_files;
+  loop.archive_state = &program().archive_state;
+  return loop;
+}
+
+}  // namespace
+
+void vat_journal_main(int argc, char** argv) {
+  LumbraProgram& p = program();
+  app::run_standard_startup(ui::Program::lumbra, argc, argv, p.files, draw_frame);
+  const records::JournalFileHeader& header = p.files.journal_header;
+  p.last_index = std::clamp<std::int32_t>(header.last_index, 0, INT32_MAX - 1);
+  p.next_entry_number = p.last_index + 1;
+  p.archive_state = static_cast<int>(header.archive_state);
+  ui::print_at(ui::screen_width - 4, ui::screen_height - 4, ui::colour(994), "%5d", p.last_index);
+  note_vat_codes_used();
+  app::run_main_loop(vat_main_loop());
+}
+
+}  // namespace lumbra

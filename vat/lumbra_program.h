@@ -1,0 +1,35 @@
+// The state of the running VAT journal program: the company's accounts and
+// journal files with their headers, the VAT table, the VAT codes met in the
+// journal and the journal record buffer. Everything is read at start-up;
+// the program writes no data file.
+#pragma once
+
+#include "app/startup.h"
+#include "records/journal_record.h"
+#include "vat/vat_selection.h"
+
+namespace lumbra {
+
+struct LumbraProgram {
+  app::ProgramFiles files;       // accounts and journal kept open, VAT table
+  int last_index = 0;            // entries are records 1 to last_index
+  int next_entry_number = 1;     // last_index + 1
+  int archive_state = 0;         // as read at start
+  VatCodesUsed vat_codes_used{};
+  records::JournalRecord entry{};  // the journal record buffer
+};
+
+LumbraProgram& program();
+
+// Reads journal record n into the buffer; false when it cannot be read
+// whole (past the end of the file).
+bool read_entry(int n);
+
+// Notes the VAT codes of entries 1 to last_index; the scan stops at the
+// first record that cannot be read.
+void note_vat_codes_used();
+
+// The entry point: start-up, then the menu bar until item 0.
+[[noreturn]] void vat_journal_main(int argc, char** argv);
+
+}  // namespace lumbra

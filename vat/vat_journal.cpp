@@ -1,0 +1,167 @@
+#include "vat/vat_journal.h"
+
+#include <cctype>
+#include <optional>
+
+#include "accounts/shared/account_frame.h"
+#include "console/screen.h"
+#include "records/packed_date.h"
+#include "records/vat_table.h"
+#include "ui/box.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/work_area.h"
+#include "vat/lumbra_program.h"
+#include "vat/vat_report.h"
+#include "vat/vat_screen.h"
+#include "vat/vat_selection.h"
+
+namespace lumbra {
+
+namespace {
+
+constexpr int kYesLine = 38;  // its first letter answers yes (and asks for the detailed layout)
+constexpr int kPauseLine = 17;
+
+struct VatRun {
+  bool printer = false;
+  bool detailed = false;
+  int period = kWholeYear;
+  bool include_code_0 = false;
+};
+
+bool is_yes(int key) {
+  const int upper = key > 0 && key < 256 ? std::toupper(key) : key;
+  const auto letter = static_cast<unsigned char>(ui::message(kYesLine)[0]);
+  return letter != 0 && upper == letter;
+}
+
+// The notice that a register is switched off; the screen is cleared after
+// the next answer, and the run goes on.
+void show_registers_off() {
+  const bool register_0 = records::vat_register_enabled(ui::company_record, 0);
+  const bool register_1 = records::vat_register_enabled(ui::company_record, 1);
+  if (register_0 && register_1) return;
+  ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(1007), ui::message(14));
+  if (!register_0) {
+    console::go_to(25, 12);
+    console::print("%s", ui::message(42));
+  }
+  if (!register_1) {
+    console::go_to(25, 13);
+    console::print("%s", ui::message(43));
+  }
+}
+
+// The period 0 to 6; nothing when the user leaves with Esc, Up or Left.
+std::optional<int> ask_period() {
+  for (;;) {
+    ui::status_line(56);
+    ui::set_edit_buffer("");
+    const int key = ui::edit_field(0, 35, 22, "#");
+    if (key == ui::key::esc || key == ui::key::up || key == ui::key::left) return std::nullopt;
+    const long period = records::parse_long(ui::edit_buffer);
+    if (period >= kWholeYear && period <= kLastPeriod) return static_cast<int>(period);
+  }
+}
+
+// The questions of a run; false when the user left.
+bool ask_questions(VatRun& run) {
+  show_registers_off();
+  ui::status_line(37);
+  console::go_to(1, 22);
+  run.detailed = is_yes(ui::read_key());
+  console::set_attribute(ui::colour(1010));
+  ui::clear_work_area();
+  accounts::clear_list_band();
+  const std::optional<int> period = ask_period();
+  if (!period) return false;
+  run.period = *period;
+  ui::status_line(57);
+  run.include_code_0 = is_yes(ui::read_key());
+  ui::status_line(-1);
+  return true;
+}
+
+void set_list_window(bool printer) {
+  console::set_window(1, 5, ui::screen_width, ui::screen_height - (printer ? 5 : 4));
+}
+
+// The pause of a screen run; false when the user ends the run with Esc.
+bool pause_goes_on() {
+  ui::status_line(kPauseLine);
+  return ui::read_key() != ui::key::esc;
+}
+
+// Lists one group; false when the user ended the run.
+bool list_group(const VatRun& run, VatReport& report, VatGroup& group) {
+  LumbraProgram& p = program();
+  const int per_page = run.detailed ? 5 : 16;
+  console::go_to(ui::screen_width / 2, 22);
+  console::print("%d %12.6lf%%", group.vat_code, group.rate);
+  ui::clear_work_area();
+  // A printed run echoes its entries in a window one row shorter.
+  set_list_window(run.printer);
+  if (run.printer) begin_group_pages(report, group);
+  for (int n = 1; n <= p.last_index; ++n) {
+    if (!read_entry(n)) break;
+    if (!entry_in_group(ui::company_record, group.vat_register, group.vat_code, run.period, p.entry)) continue;
+    group.taxable += p.entry.amount;
+    apply_table_rate(p.entry, group.rate);
+    group.vat += p.entry.vat_amount;
+    ++group.count;
+    show_vat_journal_line(n);
+    if (run.detailed) show_vat_journal_detail_lines();
+    if (!run.printer && group.count % per_page == 0) {
+      show_group_sums(group, 78 + group.vat_register, 32);
+      if (!pause_goes_on()) return false;
+      ui::clear_work_area();
+      set_list_window(false);
+    }
+    if (run.printer) print_vat_entry(report, group, p.entry, n);
+  }
+  show_group_sums(group, 76 + group.vat_register, 31);
+  if (run.printer) {
+    end_group_pages(report, group);
+  } else if (group.count > 0 && !pause_goes_on()) {
+    return false;
+  }
+  return true;
+}
+
+void list_groups(const VatRun& run, VatReport& report) {
+  const LumbraProgram& p = program();
+  for (int r = 0; r < kVatRegisters; ++r) {
+    for (int c = 0; c < records::kVatCodeCount; ++c) {
+      if (!group_is_made(p.vat_codes_used, c, run.include_code_0)) continue;
+      VatGroup group;
+      group.vat_register = r;
+      group.vat_code = c;
+      group.side = side_switched(ui::company_record, r);
+      group.rate = records::vat_rate_of(p.files.vat_table, c);
+      if (!list_group(run, report, group)) return;
+    }
+  }
+}
+
+}  // namespace
+
+void build_vat_journal() {
+  VatRun run;
+  run.printer = ui::menu_current == 2;
+  if (ask_questions(run)) {
+    VatReport report;
+    report.detailed = run.detailed;
+    report.period = run.period;
+    if (!run.printer || open_vat_report(report)) {
+      list_groups(run, report);
+      if (run.printer) close_vat_report();
+    }
+  }
+  console::reset_window();
+}
+
+}  // namespace lumbra
