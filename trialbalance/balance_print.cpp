@@ -105,7 +105,12 @@ bool open_balance_printout() {
   t.report.page_header = page_header_lines;
   t.report.continuation_line = 48;
   t.report.failure_line = 54;
-  return app::open_report_device(t.report);
+  // Tresk writes a page header at the start of every class and counts its
+  // pages from 0.
+  if (!app::open_report_device(t.report)) return false;
+  t.report.page_number = 0;
+  app::write_start_of_job(t.report);
+  return true;
 }
 
 void abandon_balance_printout() {

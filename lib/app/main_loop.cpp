@@ -24,7 +24,9 @@ void draw_archive_warning() {
   ui::draw_box(8, box.left, box.top, box.right, box.bottom, attr, ui::message(box.title_line));
   const char* text = ui::message(box.text_line);
   const int x = box.text_centred ? ui::screen_width / 2 - static_cast<int>(std::strlen(text)) / 2 : box.text_x;
-  ui::print_at(x, box.text_y, attr, "%s", text);
+  console::go_to(x, box.text_y);
+  console::set_attribute(attr);
+  console::print(box.text_format, text);
 }
 
 void drop_typed_ahead_keys() {

@@ -18,6 +18,7 @@ struct ArchiveWarningBox {
   int text_line = 52;
   bool text_centred = false;  // centred on text_y, else at (text_x, text_y)
   int text_x = 30, text_y = 12;
+  const char* text_format = "%s";  // Quorvent: " %s "
 };
 
 struct StartupProfile {

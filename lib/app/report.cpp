@@ -56,13 +56,6 @@ void set_page_geometry(ReportFrame& frame) {
   frame.bottom_margin = frame.page_length - frame.printed_lines - frame.top_margin;
 }
 
-bool open_report(ReportFrame& frame) {
-  if (!open_report_device(frame)) return false;
-  frame.page_number = 1;
-  write_page_header(frame);
-  return true;
-}
-
 bool open_report_device(ReportFrame& frame) {
   ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
   if (!ui::report_file) {
@@ -70,9 +63,19 @@ bool open_report_device(ReportFrame& frame) {
     return false;
   }
   set_page_geometry(frame);
-  frame.page_number = 0;
+  return true;
+}
+
+void write_start_of_job(const ReportFrame& frame) {
   report_code(records::code_start_of_job);
   if (frame.line_width < 115) report_code(records::code_condensed);
+}
+
+bool open_report(ReportFrame& frame) {
+  if (!open_report_device(frame)) return false;
+  frame.page_number = 1;
+  write_start_of_job(frame);
+  write_page_header(frame);
   return true;
 }
 

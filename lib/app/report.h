@@ -34,14 +34,21 @@ struct ReportFrame {
 // the top and bottom margins they give.
 void set_page_geometry(ReportFrame& frame);
 
+// Opens the device of the active profile into ui::report_file ("w") and
+// takes the page geometry of the profile into the frame; nothing is
+// written. False, with the failure message shown, when the device cannot be
+// opened.
+bool open_report_device(ReportFrame& frame);
+
 // Opens the device of the active profile into ui::report_file, writes the
 // start of job (and the condensed code below 115 columns) and the first
 // page header. False, with the failure message shown and nothing written,
 // when the device cannot be opened.
 bool open_report(ReportFrame& frame);
-// The same without the first page header, for reports that write their
-// page headers themselves (page_number starts at 0).
-bool open_report_device(ReportFrame& frame);
+
+// The start of job: code slot 9, and the condensed code (slot 2) below 115
+// columns. For reports that open the device themselves.
+void write_start_of_job(const ReportFrame& frame);
 
 // The page header: start of page, the top margin, the program's header,
 // the line counter set to top margin + 10.

@@ -133,7 +133,7 @@ void draw_main_screen(const std::function<void()>& draw_frame) {
   if (s.banner_paint >= 0) ui::show_banner(1, ui::colour_or_attribute(s.banner_paint));
 }
 
-void open_accounts_file(ProgramFiles& files) {
+void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record) {
   const StartupProfile& s = startup_profile();
   if (s.accounts_missing_line < 0) return;
   const auto path = records::accounts_file_path(data_prefix(), ui::company_number.data());
@@ -141,7 +141,7 @@ void open_accounts_file(ProgramFiles& files) {
     fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
   if (records::read_record(files.accounts, files.account_header, 0) != 0) end_program(-1);
   records::build_account_index(account_index, files.accounts, files.account_header.account_count,
-                               s.index_name_keys);
+                               s.index_name_keys, on_record);
 }
 
 void open_journal_file(ProgramFiles& files) {

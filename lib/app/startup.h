@@ -77,7 +77,9 @@ void draw_main_screen(const std::function<void()>& draw_frame);
 // Step 8: opens the accounts file, reads its header and builds the index;
 // then the journal file and its header. The failures end the program with
 // the program's message lines and exit codes.
-void open_accounts_file(ProgramFiles& files);
+// on_record is called for every account record read into the index (the
+// balance-sheet program gathers class names and sums on the way).
+void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record = {});
 void open_journal_file(ProgramFiles& files);
 
 // Steps 1 to 8 in order.

@@ -1,0 +1,147 @@
+// The account statement by journal scan.
+#include <cstdio>
+
+#include "app/report.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "records/account_index.h"
+#include "records/record_file.h"
+#include "statements/run_support.h"
+#include "statements/statement_dialog.h"
+#include "statements/statement_print.h"
+#include "statements/statement_rows.h"
+#include "statements/statement_runs.h"
+#include "statements/statement_state.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace statements {
+namespace {
+
+// The dialog and the account's row; false when the dialog was ended.
+bool ask_statement(const StatementForm& f, DialogAnswers& answers) {
+  int first = 0;
+  for (;;) {
+    if (!run_dialog(f.statement_dialog, first, answers)) return false;
+    if (state.statement_account == 0) break;
+    const int slot = f.find_statement_account();
+    if (slot >= 0 && records::read_record(state.files.accounts, state.account, slot) == 0) break;
+    ui::show_message(ui::message(f.not_found_line));
+    first = question_index(f.statement_dialog, Question::account);
+  }
+  show_account_row(f.statement_account_row);
+  return true;
+}
+
+bool entry_is_listed(const DialogAnswers& answers) {
+  const records::JournalRecord& e = state.entry;
+  if (state.report_from_date != 0 && e.entry_date < state.report_from_date) return false;
+  if (state.report_to_date != 0 && e.entry_date > state.report_to_date) return false;
+  if (answers.vat_code != 0 && e.vat_code != answers.vat_code) return false;
+  return e.debit_account == state.statement_account || e.credit_account == state.statement_account;
+}
+
+void start_printed_statement(const StatementForm& f) {
+  state.report_stopped = 0;
+  f.show_prompt(f.printing_prompt);
+  set_list_window();
+  state.print.page_number = 1;
+  start_print_job();
+  f.print_page_header(1, true);
+}
+
+void print_listed_entry(const StatementForm& f, int record, bool currency_mode) {
+  if (f.statement_rows.prints_currency(currency_mode)) {
+    print_statement_currency_line(record);
+  } else {
+    print_statement_line(record);
+  }
+  ++state.print.line_counter;
+}
+
+// Esc typed while printing stops the scan; any other key is dropped.
+bool stop_requested() {
+  if (!console::key_available()) return false;
+  if (ui::read_key() != ui::key::esc) return false;
+  state.report_stopped = 1;
+  return true;
+}
+
+void show_screen_totals(const StatementForm& f, bool currency_mode) {
+  console::reset_window();
+  const bool currency_sums = currency_mode && f.currency_totals;
+  show_sum_row(f.statement_screen_total, ui::message(f.screen_total_label), shown_debit(currency_sums),
+               shown_credit(currency_sums), state.statement_lines);
+  if (state.statement_account != 0 && state.report_from_date == 0 && state.report_to_date == 0 &&
+      state.report_stopped == 0 && state.account.movement_count != state.statement_lines)
+    ui::show_message(ui::message(f.count_warning_line));
+}
+
+void finish_printed_statement(const StatementForm& f, bool currency_mode) {
+  fill_page(f.report_line_end);
+  print_rule_between_margins();
+  const int label = state.report_stopped == 1 ? f.stopped_label : f.statement_total_label;
+  print_sum_row(f.statement_carry, ui::message(label), {}, shown_debit(currency_mode), shown_credit(currency_mode),
+                state.statement_lines);
+  print_line_ends(state.print.bottom_margin, f.report_line_end);
+  print_end_of_job();
+  close_statement_device();
+}
+
+}  // namespace
+
+void account_statement_by_scan(int mode) {
+  const StatementForm& f = statement_form();
+  const bool printing = mode == 1;
+  state.report_from_date = 0;
+  state.report_to_date = 0;
+  // The stop of an earlier printed run says nothing about this one.
+  state.report_stopped = 0;
+  clear_statement_sums();
+  console::set_attribute(ui::colour(1010));
+  f.clear_for_statement();
+
+  DialogAnswers answers;
+  if (!ask_statement(f, answers)) return;
+  const bool currency_mode = answers.currency_mode;
+  const int page_size = currency_mode ? 8 : 16;
+
+  if (printing) {
+    if (!open_statement_device()) return;
+    start_printed_statement(f);
+  } else {
+    set_list_window();
+  }
+
+  for (int j = 1; j < state.journal_count; ++j) {
+    // The end of what can be read is the end of the journal.
+    if (records::read_record(state.files.journal, state.entry, j) != 0) break;
+    if (!entry_is_listed(answers)) continue;
+    ++state.statement_lines;
+    f.statement_rows.first_row(j, currency_mode);
+    if (printing) {
+      print_listed_entry(f, j, currency_mode);
+      if (stop_requested()) break;
+      if (page_is_full()) break_statement_page(f.statement_carry, f.carry_label, f.report_line_end, currency_mode, true);
+    }
+    f.statement_rows.second_row(currency_mode);
+    if (!printing && fills_page(state.statement_lines, page_size) &&
+        !screen_page_pause(f.clears_after_page_pause))
+      return;
+  }
+
+  show_screen_totals(f, currency_mode);
+  if (printing) {
+    finish_printed_statement(f, currency_mode);
+    return;
+  }
+  if (f.waits_after_statement) {
+    f.show_prompt(f.pause_prompt);
+    ui::read_key();
+    f.show_prompt(-1);
+  }
+}
+
+}  // namespace statements

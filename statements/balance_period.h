@@ -1,0 +1,50 @@
+// The period figures of the balance report. A period run empties the
+// period figures (period_debit, period_credit and spare_text) of every
+// account record, then reads the journal, adds every entry of the period to
+// the period sums of its classes and sections and to the period figures of
+// its accounts, which it writes back at once. Every other byte of an
+// account record stays as it was. A record that cannot be read or written
+// stops the run with a message: the period figures are then not complete,
+// and the report is not shown as if they were.
+#pragma once
+#include <cstdint>
+
+#include "console/files.h"
+#include "records/account_index.h"
+#include "records/journal_record.h"
+#include "records/packed_date.h"
+#include "statements/quorvent_state.h"
+
+namespace statements {
+
+// Which journal entries belong to the period (0: no limit).
+struct PeriodFilter {
+  int month = 0;
+  records::PackedDate from_date = 0;
+  records::PackedDate to_date = 0;
+  int journal_code = 0;
+};
+
+bool entry_in_period(const PeriodFilter& filter, const records::JournalRecord& entry);
+
+// Empties the period figures of account records 1 to account_slot_count - 1.
+// False after the first record that could not be read or written (the
+// message has been shown).
+bool reset_period_figures(console::RecordFile& accounts, const records::AccountIndex& index);
+
+// Sums journal records 1 to journal_count - 1 of the period into `sums`
+// (cleared first) and into the accounts' period figures, with the progress
+// bar. False after the first record that could not be read or written
+// (the message has been shown).
+bool recompute_period(console::RecordFile& journal, int journal_count, console::RecordFile& accounts,
+                      const records::AccountIndex& index, const PeriodFilter& filter, BalanceSums& sums);
+
+// The class digit of an account number for the sums: its first digit (0
+// for the empty side), -1 for a number without one.
+int sum_class_of(std::int32_t account_number);
+
+// The section of class c in the company's active class map; -1 for a class
+// or a section byte outside the sums.
+int sum_section_of(int c);
+
+}  // namespace statements

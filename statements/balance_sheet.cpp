@@ -1,0 +1,475 @@
+#include "statements/balance_sheet.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/amounts.h"
+#include "app/report.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "records/account_index.h"
+#include "records/company_record.h"
+#include "records/record_file.h"
+#include "records/text_slot.h"
+#include "statements/balance_period.h"
+#include "statements/page_headers.h"
+#include "statements/quorvent_screen.h"
+#include "statements/quorvent_state.h"
+#include "statements/run_support.h"
+#include "statements/statement_print.h"
+#include "statements/statement_state.h"
+#include "ui/date_field.h"
+#include "ui/edit_field.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/pick_list.h"
+#include "ui/saved_area.h"
+#include "ui/screen_primitives.h"
+
+namespace statements {
+namespace {
+
+constexpr int kRuleWidth = 115;
+constexpr int kLastMonth = 12;
+constexpr int kScreenPageRows = 15;
+constexpr int kTotalLine = 93;
+constexpr int kPrinterFailedLine = 70;
+
+bool printing_mode(int mode) { return mode == year_printed || mode == period_printed; }
+bool period_mode(int mode) { return mode == period_on_screen || mode == period_printed; }
+
+std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+
+void print_amount(const char* field, const char* format, double value) {
+  std::fprintf(ui::report_file, field, app::format_amount(format, value));
+}
+
+void show_amount(const char* field, const char* format, double value) {
+  console::print(field, app::format_amount(format, value));
+}
+
+void margin() { app::report_spaces(state.print.left_margin); }
+
+// --- The questions ----------------------------------------------------------
+
+enum class Ask { month, from_date, to_date, journal_code, question, done, end };
+
+// The period dialog (period modes) and the question whether to leave the
+// class listing out. False when Esc ended the report.
+bool ask_balance_questions(bool period, bool& listing_left_out) {
+  Ask ask = period ? Ask::month : Ask::question;
+  for (;;) {
+    switch (ask) {
+      case Ask::month: {
+        show_prompt_line(169);
+        ui::set_edit_buffer("");
+        const int key = ui::edit_field(0, 2, 22, "##");
+        if (key == ui::key::esc) return false;
+        if (is_back_key(key)) break;
+        const long month = records::parse_long(ui::edit_buffer);
+        // No entry lies in a month above 12: such a month is asked again.
+        if (month > kLastMonth) {
+          console::ring_bell();
+          break;
+        }
+        state.report_month = static_cast<int>(month);
+        ask = month != 0 ? Ask::journal_code : Ask::from_date;
+        break;
+      }
+      case Ask::from_date: {
+        show_prompt_line(56);
+        const int key = ui::date_field(1, &state.report_from_date, 2, 22);
+        if (key == ui::key::esc) return false;
+        ask = is_back_key(key) ? Ask::month : Ask::to_date;
+        break;
+      }
+      case Ask::to_date: {
+        show_prompt_line(57);
+        const int key = ui::date_field(1, &state.report_to_date, 11, 22);
+        if (key == ui::key::esc) return false;
+        ask = is_back_key(key) ? Ask::from_date : Ask::journal_code;
+        break;
+      }
+      case Ask::journal_code: {
+        show_prompt_line(170);
+        ui::set_edit_buffer("");
+        const int key = ui::edit_field(0, 2, 23, "##");
+        if (key == ui::key::esc) return false;
+        if (is_back_key(key)) {
+          ask = state.report_month == 0 ? Ask::to_date : Ask::month;
+          break;
+        }
+        state.report_journal_code = static_cast<int>(records::parse_long(ui::edit_buffer));
+        ask = Ask::question;
+        break;
+      }
+      case Ask::question: {
+        show_prompt_line(103);
+        console::go_to(2, 23);
+        const int key = upper_key(ui::read_key());
+        if (key == ui::key::esc) return false;
+        if (is_back_key(key)) {
+          // The whole year takes no period limits: the question stays.
+          if (period) ask = Ask::to_date;
+          break;
+        }
+        listing_left_out = key == static_cast<unsigned char>(ui::message(39)[0]);
+        return true;
+      }
+      case Ask::done:
+      case Ask::end:
+        return ask == Ask::done;
+    }
+  }
+}
+
+// --- The class listing of the period modes -------------------------------------
+
+void show_account_row(const records::AccountRecord& a, int slot) {
+  const double balance = a.period_debit - a.period_credit;
+  console::set_attribute(ui::colour(1023));
+  console::print("%-7ld ", static_cast<long>(a.account_number));
+  console::set_attribute(ui::colour(1010));
+  console::print("%-20.20s ", records::slot_string(a.account_name).c_str());
+  console::set_attribute(ui::colour(1022));
+  console::print("%-3s ", currency_text(a.currency_index).c_str());
+  console::set_attribute(ui::colour(1015));
+  show_amount("%14s ", "%14.2lf", a.period_debit);
+  show_amount("%14s ", "%14.2lf", a.period_credit);
+  console::set_attribute(ui::colour(balance >= 0 ? 1017 : 1012));
+  show_amount("%14s ", "%14.2lf", balance);
+  console::set_attribute(ui::colour(1011));
+  console::print("%5ld\n\r", static_cast<long>(slot));
+}
+
+void print_account_row(const records::AccountRecord& a) {
+  margin();
+  std::fprintf(ui::report_file, "%-8ld ", static_cast<long>(a.account_number));
+  std::fprintf(ui::report_file, "%-31.31s ", records::slot_string(a.account_name).c_str());
+  app::report_spaces(11);
+  std::fprintf(ui::report_file, "%-3s ", currency_text(a.currency_index).c_str());
+  print_amount("%19s ", "%19.2lf", a.period_debit);
+  print_amount("%19s ", "%19.2lf", a.period_credit);
+  print_amount("%19s\n", "%19.2lf", a.period_debit - a.period_credit);
+}
+
+void clear_work_window(int colour) {
+  console::set_attribute(ui::colour(colour));
+  set_list_window();
+  console::clear_window();
+}
+
+void start_balance_page() {
+  state.print.line_counter = state.print.top_margin + 10;
+  ++state.print.page_number;
+  print_report_page_header(2, state.print.page_number);
+}
+
+void fill_to_page_end() {
+  const app::ReportFrame& p = state.print;
+  while (state.print.line_counter < p.page_length - p.bottom_margin - 1) {
+    std::fputs("\n", ui::report_file);
+    ++state.print.line_counter;
+  }
+}
+
+void blank_lines(int n) {
+  for (int i = 0; i < n; ++i) std::fputs("\n", ui::report_file);
+}
+
+void print_class_total(int k, const BalanceSums& sums) {
+  const auto c = static_cast<std::size_t>(k);
+  fill_to_page_end();
+  print_rule_between_margins();
+  std::fprintf(ui::report_file, "%-55.55s ", ui::message(kTotalLine));
+  print_amount("%19s ", "%19.2lf", sums.class_debit[c]);
+  print_amount("%19s ", "%19.2lf", sums.class_credit[c]);
+  print_amount("%19s\n", "%19.2lf", sums.class_debit[c] - sums.class_credit[c]);
+  blank_lines(state.print.bottom_margin);
+  app::report_code(records::code_end_of_page);
+}
+
+enum class Listing { done, ended };
+
+// The accounts of class k; ended when Esc ended the report.
+Listing list_class(int k, int mode, const BalanceSums& sums) {
+  const bool printing = printing_mode(mode);
+  const auto c = static_cast<std::size_t>(k);
+  state.report_class = k;
+  if (printing) start_balance_page();
+
+  console::reset_window();
+  console::set_attribute(ui::colour(1010));
+  console::go_to(1, 22);
+  console::print("%-25.25s", class_name(k));
+  console::go_to(31, 22);
+  show_amount("%14s ", "%14.2lf", sums.class_debit[c]);
+  show_amount("%14s ", "%14.2lf", sums.class_credit[c]);
+  show_amount("%14s ", "%14.2lf", sums.class_debit[c] - sums.class_credit[c]);
+  set_list_window();
+  console::clear_window();
+
+  int rows = 0;
+  for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
+    const std::int32_t number = app::account_index.cells[static_cast<std::size_t>(slot)].account_number;
+    if (number <= 999 || sum_class_of(number) != k) continue;
+    if (records::read_record(state.files.accounts, state.account, slot) != 0) continue;
+    show_account_row(state.account, slot);
+    if (printing) {
+      print_account_row(state.account);
+      ++state.print.line_counter;
+      check_report_page_break();
+    }
+    if (mode == period_on_screen && ++rows == kScreenPageRows) {
+      if (ui::read_key() == ui::key::esc) return Listing::ended;
+      console::clear_window();
+      rows = 0;
+    }
+  }
+
+  if (printing) {
+    print_class_total(k, sums);
+    if (console::key_available() && ui::read_key() == ui::key::esc) {
+      state.report_stopped = 1;
+      close_statement_device();
+      return Listing::ended;
+    }
+    return Listing::done;
+  }
+  return ui::read_key() == ui::key::esc ? Listing::ended : Listing::done;
+}
+
+// --- The summary ------------------------------------------------------------------
+
+void show_screen_rule() {
+  console::set_attribute(ui::colour(1023));
+  ui::put_char_n(ui::screen_width, 0xC4);
+}
+
+void print_summary_rule() {
+  margin();
+  app::report_rule(kRuleWidth);
+  ++state.print.line_counter;
+}
+
+// One row of the summary: the label part is written by the caller.
+void show_summary_amounts(double debit, double credit, double previous) {
+  const double balance = debit - credit;
+  console::set_attribute(ui::colour(1023));
+  show_amount("%14s ", "%14.2lf", debit);
+  show_amount("%14s ", "%14.2lf", credit);
+  show_amount("%14s ", "%14.2lf", balance);
+  console::print("%4.0lf%%", change_in_percent(balance, previous));
+  show_amount("%11s", "%11.0lf", previous);
+}
+
+void print_summary_amounts(double debit, double credit, double previous) {
+  const double balance = debit - credit;
+  print_amount("%19s ", "%19.2lf", debit);
+  print_amount("%19s ", "%19.2lf", credit);
+  print_amount("%19s ", "%19.2lf", balance);
+  std::fprintf(ui::report_file, "%6.1lf%%", change_in_percent(balance, previous));
+  print_amount("%14s\n", "%14.0lf", previous);
+  ++state.print.line_counter;
+}
+
+void summary_class_row(int c, const BalanceSums& sums, bool printing) {
+  const auto ci = static_cast<std::size_t>(c);
+  console::set_attribute(ui::colour(1011));
+  console::print("%1d ", c);
+  console::set_attribute(ui::colour(1022));
+  console::print("%-32.32s ", class_name(c));
+  show_summary_amounts(sums.class_debit[ci], sums.class_credit[ci], quorvent.class_previous[ci]);
+  if (!printing) return;
+  margin();
+  std::fprintf(ui::report_file, "%1d ", c);
+  std::fprintf(ui::report_file, "%-31.31s ", class_name(c));
+  print_summary_amounts(sums.class_debit[ci], sums.class_credit[ci], quorvent.class_previous[ci]);
+}
+
+// The label of section s: profit or loss by the sign of its balance in the
+// balance sheet and the profit and loss, the common label in the others.
+const char* section_label(int s, double balance) {
+  constexpr int kProfitLine = 167;
+  constexpr int kLossLine = 168;
+  if (s == 1) return ui::message(balance > 0.009 ? kProfitLine : kLossLine);
+  if (s == 2) return ui::message(balance > 0.009 ? kLossLine : kProfitLine);
+  return ui::message(160);
+}
+
+void summary_section_row(int s, const BalanceSums& sums, bool printing) {
+  const auto si = static_cast<std::size_t>(s);
+  const double debit = sums.section_debit[si];
+  const double credit = sums.section_credit[si];
+  const char* label = section_label(s, debit - credit);
+  show_screen_rule();
+  if (printing) print_summary_rule();
+  console::set_attribute(ui::colour(1023));
+  console::print("%-16.16s ", label);
+  ui::put_spaces(18);
+  show_summary_amounts(debit, credit, quorvent.section_previous[si]);
+  if (printing) {
+    margin();
+    std::fprintf(ui::report_file, "%-33.33s ", label);
+    print_summary_amounts(debit, credit, quorvent.section_previous[si]);
+  }
+  show_screen_rule();
+  if (printing) print_summary_rule();
+}
+
+void show_grand_total(BalanceSums& sums, bool printing) {
+  for (int s = 1; s < kSectionCount; ++s) {
+    sums.section_debit[0] += sums.section_debit[static_cast<std::size_t>(s)];
+    sums.section_credit[0] += sums.section_credit[static_cast<std::size_t>(s)];
+  }
+  const double debit = sums.section_debit[0];
+  const double credit = sums.section_credit[0];
+  show_screen_rule();
+  console::print("%-34.34s ", ui::message(kTotalLine));
+  show_amount("%14s ", "%14.2lf", debit);
+  show_amount("%14s ", "%14.2lf", credit);
+  show_amount("%14s ", "%14.2lf", debit - credit);
+  ui::put_spaces(16);
+  show_screen_rule();
+  if (!printing) return;
+  fill_to_page_end();
+  margin();
+  app::report_rule(kRuleWidth);
+  margin();
+  std::fprintf(ui::report_file, "%-56s", ui::message(kTotalLine));
+  print_amount("%19s ", "%19.2lf", debit);
+  print_amount("%19s ", "%19.2lf", credit);
+  print_amount("%19s\n", "%19.2lf", debit - credit);
+  blank_lines(state.print.bottom_margin);
+  blank_lines(state.print.page_length);
+  print_end_of_job();
+}
+
+void show_summary(BalanceSums& sums, bool printing) {
+  state.report_class = 0;
+  if (printing) start_balance_page();
+  set_list_window();
+  for (int s = 1; s < kSectionCount; ++s) {
+    for (int c = 1; c < kClassCount; ++c)
+      if (sum_section_of(c) == s) summary_class_row(c, sums, printing);
+    const auto si = static_cast<std::size_t>(s);
+    if (std::fabs(sums.section_debit[si]) > 0.009 || std::fabs(sums.section_credit[si]) > 0.009)
+      summary_section_row(s, sums, printing);
+  }
+  show_grand_total(sums, printing);
+}
+
+// The sums of the run: the year's, or the period's recomputed from the
+// journal after the accounts' period figures were emptied.
+bool prepare_sums(int mode, BalanceSums& sums) {
+  if (!period_mode(mode)) {
+    sums = quorvent.year;
+    sums.class_debit[0] = 0;
+    sums.class_credit[0] = 0;
+    sums.section_debit[0] = 0;
+    sums.section_credit[0] = 0;
+    return true;
+  }
+  return reset_period_figures(state.files.accounts, app::account_index);
+}
+
+void start_balance_job() {
+  state.report_stopped = 0;
+  show_prompt_line(79);
+  start_print_job();
+}
+
+}  // namespace
+
+double change_in_percent(double balance, double previous) {
+  // |previous / 100| above 0.009, tested on previous itself: the division
+  // would lift a previous balance of exactly 0.9 just above the limit.
+  if (std::fabs(balance) > 0.009 && std::fabs(previous) > 0.9) return balance / (previous / 100) - 100;
+  return 100.0 - 100.0;
+}
+
+void check_report_page_break() {
+  const app::ReportFrame& p = state.print;
+  if (p.line_counter != p.page_length - (p.bottom_margin + 1)) return;
+  state.print.page_header = [](app::ReportFrame& frame) { print_report_header_lines(2, frame.page_number); };
+  state.print.continuation_line = 44;
+  state.print.continuation_after_margin = true;
+  app::break_page(state.print);
+}
+
+void run_balance_sheet(int mode) {
+  const bool printing = printing_mode(mode);
+  const bool period = period_mode(mode);
+  state.report_to_date = 0;
+  state.report_from_date = 0;
+  state.print.page_number = 0;
+  state.report_journal_code = 0;
+  state.report_month = 0;
+  // The stop of an earlier printed run says nothing about this one.
+  state.report_stopped = 0;
+
+  bool listing_left_out = false;
+  if (!ask_balance_questions(period, listing_left_out)) return;
+  show_prompt_line(printing ? 79 : 17);
+
+  // The device is opened before the accounts' period figures are emptied,
+  // so that a printer that cannot be opened leaves them as they were.
+  if (printing) {
+    state.print.failure_line = kPrinterFailedLine;
+    if (!app::open_report_device(state.print)) return;
+  }
+  BalanceSums sums;
+  if (!prepare_sums(mode, sums)) {
+    if (printing) close_statement_device();
+    return;
+  }
+  if (printing) start_balance_job();
+  if (period) {
+    const PeriodFilter filter{state.report_month, state.report_from_date, state.report_to_date,
+                              state.report_journal_code};
+    if (!recompute_period(state.files.journal, state.journal_count, state.files.accounts, app::account_index,
+                          filter, sums)) {
+      if (printing) close_statement_device();
+      console::reset_window();
+      return;
+    }
+  }
+
+  clear_work_window(971);
+  if (period && !listing_left_out) {
+    for (int k = 1; k < kClassCount; ++k) {
+      if (list_class(k, mode, sums) == Listing::ended) {
+        console::reset_window();
+        return;
+      }
+    }
+    if (!printing) ui::read_key();
+    clear_work_window(971);
+  }
+
+  show_summary(sums, printing);
+  console::reset_window();
+  show_prompt_line(17);
+  if (printing) {
+    close_statement_device();
+  } else {
+    ui::read_key();
+  }
+}
+
+void balance_menu() {
+  const ui::SavedArea area(20, 7, 60, 23);
+  if (!area.saved()) return;
+  const int mode = ui::pick_list_from_lines(8, 20, 7, ui::colour(979), 5, quorvent.balance_choice + 1, 96) - 1;
+  area.restore();
+  draw_report_bottom_lines(2);
+  if (mode >= year_on_screen && mode <= period_printed) {
+    quorvent.balance_choice = mode;
+    run_balance_sheet(mode);
+  }
+  draw_report_bottom_lines(0);
+}
+
+}  // namespace statements

@@ -1,0 +1,15 @@
+// conti, the account-statement program: started with the drive prefix,
+// the company number and the language code; ends through menu item 0 or a
+// start-up failure.
+#include "statements/conti_program.h"
+
+namespace {
+
+int account_statements_main(int argc, char** argv) {
+  statements::account_statements_startup(argc, argv);
+  statements::run_account_statements_menu();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return account_statements_main(argc, argv); }

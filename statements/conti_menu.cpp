@@ -1,0 +1,33 @@
+#include "app/main_loop.h"
+#include "statements/conti_program.h"
+#include "statements/statement_runs.h"
+#include "statements/statement_state.h"
+#include "ui/globals.h"
+
+namespace statements {
+namespace {
+
+// The statement and the ledger cards print when the menu's cursor stands
+// on their printing item.
+constexpr int kStatementPrinted = 2;
+constexpr int kCardsPrinted = 4;
+
+}  // namespace
+
+void run_account_statements_menu() {
+  app::MainLoop loop;
+  loop.items[1] = [] { account_statement_by_scan(ui::menu_current == kStatementPrinted ? 1 : 0); };
+  loop.items[2] = loop.items[1];
+  loop.items[3] = [] { account_ledger_cards(ui::menu_current == kCardsPrinted ? 4 : 3); };
+  loop.items[4] = loop.items[3];
+  loop.items[6] = [] { search_accounts(); };
+  loop.items[10] = [] {};
+  loop.close_files = [] {
+    state.files.accounts.close();
+    state.files.journal.close();
+  };
+  loop.archive_state = &state.archive_state;
+  app::run_main_loop(loop);
+}
+
+}  // namespace statements

@@ -1,0 +1,23 @@
+// The screen routines of the account-statement program: its column-title
+// row, the separator above the prompt rows, the bottom row with the build
+// line and the clearing of the two prompt rows.
+#pragma once
+
+namespace statements {
+
+// The column titles of the statement screen at (1, H - 21) in colour 981.
+void draw_statement_column_titles();
+
+// Row H - 4 blanked over the width in colour 978.
+void draw_status_separator();
+
+// Row H - 1 blanked in colour 978 and the build line centred on row 24.
+void draw_conti_build_line();
+
+// Rows H - 3 to H - 2 cleared in the current colour.
+void clear_conti_prompt_rows();
+
+// The work area (rows 5 to H - 5) and the prompt rows cleared.
+void clear_conti_statement_screen();
+
+}  // namespace statements

@@ -1,0 +1,309 @@
+// The ledger cards by chain walk.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/report.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "records/account_chain.h"
+#include "records/company_record.h"
+#include "records/record_file.h"
+#include "statements/run_support.h"
+#include "statements/statement_dialog.h"
+#include "statements/statement_print.h"
+#include "statements/statement_rows.h"
+#include "statements/statement_runs.h"
+#include "statements/statement_state.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+
+namespace statements {
+namespace {
+
+constexpr int kRowsOnScreenPage = 16;
+
+// The walking rule of the cards: a walk ends after the account's last
+// entry or at a link beyond it; a link of 0 before it is a broken chain.
+records::ChainWalk card_chain(std::int32_t start) {
+  records::ChainWalk walk = records::account_chain(state.account);
+  walk.start = start;
+  walk.rule = records::ChainEndRule{true, true, true};
+  return walk;
+}
+
+records::ChainWalkResult walk_card_chain(std::int32_t start, const records::ChainVisitor& visit) {
+  return records::walk_chain(state.files.journal, state.journal_count - 1, card_chain(start), visit);
+}
+
+// How one run goes on: its answers, its output and its counters.
+struct CardRun {
+  explicit CardRun(const StatementForm& f) : form(f) {}
+  const StatementForm& form;
+  DialogAnswers answers;
+  bool printing = false;
+  int page_size = 16;
+  // 1 once an opening row was shown in this run.
+  int opening_flag = 0;
+  // Screen rows since the last pause (the row count of currency mode).
+  int rows_on_page = 0;
+  // Esc at a screen pause ended the whole run.
+  bool ended = false;
+};
+
+bool card_is_skipped(const CardRun& run) {
+  const records::AccountRecord& a = state.account;
+  if (run.answers.category != 0 && run.answers.category != a.category_code) return true;
+  if (!run.answers.prefix.empty()) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%-ld", static_cast<long>(a.account_number));
+    if (std::string(number).compare(0, run.answers.prefix.size(), run.answers.prefix) != 0) return true;
+  }
+  return a.debit_total == 0 && a.credit_total == 0;
+}
+
+bool entry_is_listed(const CardRun& run) {
+  const records::JournalRecord& e = state.entry;
+  if (state.report_journal_code != 0 && state.report_journal_code != e.analysis_code) return false;
+  if (run.answers.vat_code != 0 && run.answers.vat_code != e.vat_code) return false;
+  if (state.report_from_date != 0 && e.entry_date < state.report_from_date) return false;
+  return state.report_to_date == 0 || e.entry_date <= state.report_to_date;
+}
+
+std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+
+void show_opening_row(CardRun& run) {
+  const StatementForm& f = run.form;
+  console::set_attribute(ui::colour(994));
+  show_sum_row(f.opening_row, ui::message(f.opening_label), state.before_debit, state.before_credit,
+               state.before_count);
+  end_screen_row();
+  run.opening_flag = 1;
+  ++run.rows_on_page;
+  state.statement_debit += state.before_debit;
+  state.statement_credit += state.before_credit;
+  console::set_attribute(ui::colour(1010));
+}
+
+void start_printed_card(const CardRun& run) {
+  const StatementForm& f = run.form;
+  console::reset_window();
+  state.report_stopped = 0;
+  f.show_prompt(f.printing_prompt);
+  set_list_window();
+  start_print_job();
+  ++state.print.page_number;
+  f.print_page_header(state.print.page_number, false);
+  if (state.report_from_date == 0) return;
+  app::report_spaces(state.print.left_margin);
+  app::report_code(records::code_title_on);
+  app::report_code(records::code_emphasis_on);
+  print_sum_row(f.printed_opening, ui::message(f.opening_label), currency_text(state.account.currency_index),
+                state.before_debit, state.before_credit, state.before_count);
+  app::report_code(records::code_title_off);
+  app::report_code(records::code_emphasis_off);
+  ++state.print.line_counter;
+}
+
+// The screen page pause of the cards; false when Esc ended the run.
+bool card_page_pause(CardRun& run, int rows) {
+  run.rows_on_page += rows;
+  bool full = false;
+  if (run.form.card_pause_counts_rows && run.answers.currency_mode) {
+    full = run.rows_on_page >= kRowsOnScreenPage;
+  } else {
+    full = fills_page(state.statement_lines + run.opening_flag, run.page_size);
+  }
+  if (!full) return true;
+  run.rows_on_page = 0;
+  return screen_page_pause(true);
+}
+
+// One listed entry: its rows, its printed line; false to stop the walk.
+bool list_card_entry(CardRun& run, int record) {
+  const StatementForm& f = run.form;
+  const bool currency_mode = run.answers.currency_mode;
+  int rows = f.card_rows.first_row(record, currency_mode);
+  ++state.statement_lines;
+  if (run.printing) {
+    if (f.card_rows.prints_currency(currency_mode)) {
+      print_statement_currency_line(record);
+    } else {
+      print_statement_line(record);
+    }
+    ++state.print.line_counter;
+    if (console::key_available() && ui::read_key() == ui::key::esc) {
+      state.report_stopped = 1;
+      return false;
+    }
+    if (page_is_full()) break_statement_page(f.card_carry, f.carry_label, f.card_line_end, currency_mode, false);
+  }
+  rows += f.card_rows.second_row(currency_mode);
+  if (!run.printing && !card_page_pause(run, rows)) {
+    run.ended = true;
+    return false;
+  }
+  return true;
+}
+
+// A broken chain: the message, archive state 4 in the journal header and
+// in the program's copy. The header is written back only when it was read
+// whole, so that a failed read never overwrites it.
+void report_broken_chain(const CardRun& run) {
+  console::reset_window();
+  ui::show_message(ui::message(run.form.broken_chain_line));
+  records::JournalFileHeader header{};
+  if (records::read_record(state.files.journal, header, 0) == 0) {
+    header.archive_state = records::ArchiveState::broken_chain;
+    records::write_record(state.files.journal, header, 0);
+  }
+  state.archive_state = static_cast<int>(records::ArchiveState::broken_chain);
+  if (run.printing) close_statement_device();
+}
+
+void show_card_totals(const CardRun& run) {
+  const StatementForm& f = run.form;
+  const bool currency_mode = run.answers.currency_mode;
+  console::reset_window();
+  show_sum_row(f.card_screen_total, ui::message(f.card_total_label), shown_debit(currency_mode),
+               shown_credit(currency_mode), state.statement_lines);
+  if (state.after_debit != 0 || state.after_credit != 0) {
+    console::set_attribute(ui::colour(994));
+    show_sum_row(f.after_row, ui::message(f.after_label), state.after_debit, state.after_credit,
+                 state.after_count);
+    console::set_attribute(ui::colour(1010));
+  }
+}
+
+void print_card_end(const CardRun& run) {
+  const StatementForm& f = run.form;
+  const bool currency_mode = run.answers.currency_mode;
+  fill_page(f.card_line_end);
+  print_rule_between_margins();
+  const char* label = ui::message(state.report_stopped == 1 ? f.card_stopped_label : f.card_printed_total_label);
+  if (currency_mode) {
+    print_sum_row(f.card_total_currency, label, currency_text(state.account.currency_index),
+                  state.statement_debit_cur, state.statement_credit_cur, state.statement_lines);
+  } else {
+    print_sum_row(f.card_total_home, label, currency_text(0), state.statement_debit, state.statement_credit,
+                  state.statement_lines);
+  }
+  print_line_ends(state.print.bottom_margin, f.card_line_end);
+  print_end_of_job();
+}
+
+// The wait after a card on screen; false when Esc ended the run.
+bool wait_after_card(const CardRun& run) {
+  if (run.form.card_wait_by_balance && state.report_journal_code != 0 &&
+      std::fabs(state.statement_debit - state.statement_credit) <= 0.009)
+    return true;
+  const StatementForm& f = run.form;
+  f.show_prompt(f.pause_prompt);
+  const int key = ui::read_key();
+  f.show_prompt(-1);
+  return key != ui::key::esc;
+}
+
+enum class CardEnd { next, stop };
+
+CardEnd run_card(CardRun& run, int slot) {
+  const StatementForm& f = run.form;
+  clear_statement_sums();
+  console::set_attribute(ui::colour(1010));
+  f.clear_list_window();
+  if (records::read_record(state.files.accounts, state.account, slot) != 0) return CardEnd::next;
+  if (card_is_skipped(run)) return CardEnd::next;
+
+  state.statement_account = state.account.account_number;
+  show_account_row(f.card_head);
+  set_list_window();
+  run.rows_on_page = 0;
+
+  const bool dated = state.report_from_date != 0 || state.report_to_date != 0;
+  if (dated && sum_chain_outside_period(state.report_from_date, state.report_to_date) == 0 &&
+      state.report_from_date != 0)
+    show_opening_row(run);
+  const std::int32_t start = dated && state.first_in_period != 0 ? state.first_in_period : 0;
+  if (run.printing) start_printed_card(run);
+
+  if (state.account.first_entry != 0) {
+    const records::ChainWalkResult walk =
+        walk_card_chain(start, [&run](std::int32_t record, const records::JournalRecord& entry, records::ChainSide) {
+          state.entry = entry;
+          if (!entry_is_listed(run)) return true;
+          return list_card_entry(run, record);
+        });
+    if (run.ended) return CardEnd::stop;
+    if (walk.broken()) {
+      report_broken_chain(run);
+      return CardEnd::stop;
+    }
+  }
+
+  show_card_totals(run);
+  if (run.printing) {
+    print_card_end(run);
+    if (state.report_stopped == 1) {
+      close_statement_device();
+      return CardEnd::stop;
+    }
+    return CardEnd::next;
+  }
+  return wait_after_card(run) ? CardEnd::next : CardEnd::stop;
+}
+
+}  // namespace
+
+int sum_chain_outside_period(records::PackedDate from_date, records::PackedDate to_date) {
+  state.first_in_period = 0;
+  state.before_count = 0;
+  state.after_count = 0;
+  state.before_debit = state.before_credit = 0;
+  state.after_debit = state.after_credit = 0;
+  if (state.account.first_entry == 0) return 0;
+  const records::ChainWalkResult walk =
+      walk_card_chain(0, [&](std::int32_t record, const records::JournalRecord& entry, records::ChainSide side) {
+        if (from_date != 0 && entry.entry_date >= from_date && state.first_in_period == 0)
+          state.first_in_period = record;
+        if (from_date != 0 && entry.entry_date < from_date) {
+          if (side == records::ChainSide::debit) state.before_debit += entry.amount;
+          if (side == records::ChainSide::credit) state.before_credit += entry.amount;
+          ++state.before_count;
+        }
+        if (to_date != 0 && entry.entry_date > to_date) {
+          if (side == records::ChainSide::debit) state.after_debit += entry.amount;
+          if (side == records::ChainSide::credit) state.after_credit += entry.amount;
+          ++state.after_count;
+        }
+        return true;
+      });
+  return walk.broken() ? -1 : 0;
+}
+
+void account_ledger_cards(int mode) {
+  CardRun run(statement_form());
+  run.printing = mode == 4;
+  state.print.page_number = 0;
+  state.report_from_date = 0;
+  state.report_to_date = 0;
+  state.report_journal_code = 0;
+  // The stop of an earlier printed run says nothing about this one.
+  state.report_stopped = 0;
+  run.form.clear_for_cards();
+  clear_statement_sums();
+  state.before_debit = state.before_credit = state.after_debit = state.after_credit = 0;
+  state.before_count = state.after_count = 0;
+
+  if (!run_dialog(run.form.cards_dialog, 0, run.answers)) return;
+  run.page_size = run.answers.currency_mode ? 8 : 16;
+  run.form.show_prompt(-1);
+  if (run.printing && !open_statement_device()) return;
+
+  for (int slot = 1; slot < app::account_index.account_slot_count; ++slot)
+    if (run_card(run, slot) == CardEnd::stop) return;
+  if (run.printing) close_statement_device();
+}
+
+}  // namespace statements

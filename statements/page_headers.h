@@ -1,0 +1,21 @@
+// The printed page headers of the statement module: the balance-sheet
+// program's header in its two types (1 statements and ledger cards, 2 the
+// balance report) and the account-statement program's own header. Each
+// writes the start of page, the top margin and nine lines: the company's
+// address lines beside the title, today's date and the page number, the
+// period, the note lines, the account or class line, and the column titles
+// between two rules.
+#pragma once
+
+namespace statements {
+
+// The balance-sheet program's header of type 1 or 2 for page `page`.
+void print_report_page_header(int type, int page);
+// The nine lines alone (after the start of page and the top margin).
+void print_report_header_lines(int type, int page);
+
+// The account-statement program's header; the title is the statement's
+// (message line 49) or the ledger cards' (44).
+void print_statement_page_header(int page, bool statement);
+
+}  // namespace statements

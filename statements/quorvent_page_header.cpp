@@ -1,0 +1,122 @@
+#include <cstdio>
+#include <string>
+
+#include "app/report.h"
+#include "records/company_record.h"
+#include "records/packed_date.h"
+#include "records/text_slot.h"
+#include "statements/page_header_parts.h"
+#include "statements/page_headers.h"
+#include "statements/quorvent_state.h"
+#include "statements/statement_state.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+
+namespace statements {
+namespace {
+
+constexpr int kRuleWidth = 115;
+
+void print_period(int type) {
+  std::FILE* out = ui::report_file;
+  if (type == 2 && state.report_month != 0) {
+    std::fprintf(out, "%-31.31s : ", ui::message(174));
+    std::fprintf(out, "%40s", ui::message(188 + state.report_month));
+  } else if (state.report_from_date != 0 || state.report_to_date != 0) {
+    std::fprintf(out, "%-31.31s : ", ui::message(163));
+    if (state.report_from_date != 0)
+      std::fprintf(out, "%9.9s %-10s ", ui::message(164), long_date(state.report_from_date).c_str());
+    if (state.report_to_date != 0)
+      std::fprintf(out, "%8.8s %-10s", ui::message(165), long_date(state.report_to_date).c_str());
+  }
+  std::fprintf(out, "\n");
+}
+
+void print_class_line() {
+  std::FILE* out = ui::report_file;
+  print_margin();
+  app::report_code(records::code_account_line_on);
+  if (state.report_class != 0) {
+    std::fprintf(out, "%-2d", state.report_class);
+    app::report_spaces(7);
+    std::fprintf(out, "%-45s %-2d", class_name(state.report_class), state.report_class);
+  } else {
+    std::fprintf(out, "%-45s", class_name(0));
+  }
+  app::report_code(records::code_account_line_off);
+}
+
+constexpr Title kStatementTitles[] = {
+    {20, "%-8.8s "}, {86, "%-6.6s "},  {87, "%-6.6s "},  {23, "%-6.6s "},  {88, "%-25.25s "},
+    {25, "%9.9s "},  {86, "%13.13s "}, {87, "%13.13s "}, {90, "%14.14s "}, {29, "%6.6s\n"},
+};
+constexpr Title kSummaryTitles[] = {
+    {137, "%-33.33s "}, {86, "%19.19s "}, {87, "%19.19s "}, {90, "%19.19s "},
+};
+constexpr Title kClassTitles[] = {
+    {137, "%-35.35s "}, {25, "%19.19s "}, {86, "%19.19s "}, {87, "%19.19s "}, {90, "%19.19s\n"},
+};
+
+void print_column_titles(int type) {
+  print_margin();
+  if (type == 1) {
+    print_titles(kStatementTitles);
+  } else if (state.report_class == 0) {
+    print_titles(kSummaryTitles);
+    std::fprintf(ui::report_file, " %% ");
+    std::fprintf(ui::report_file, "%18.18s\n", ui::message(91));
+  } else {
+    print_titles(kClassTitles);
+  }
+}
+
+}  // namespace
+
+void print_report_page_header(int type, int page) {
+  app::report_code(records::code_start_of_page);
+  for (int i = 0; i < state.print.top_margin; ++i) std::fprintf(ui::report_file, "\n");
+  print_report_header_lines(type, page);
+}
+
+void print_report_header_lines(int type, int page) {
+  std::FILE* out = ui::report_file;
+  const records::CompanyRecord& company = ui::company_record;
+
+  print_margin();
+  std::fprintf(out, "%-40s ", address_line(1).c_str());
+  if (type == 1) {
+    app::report_code(records::code_title_on);
+    std::fprintf(out, "%-31s", ui::message(92));
+    app::report_code(records::code_title_off);
+    std::fprintf(out, "\n");
+  } else if (state.report_journal_code != 0) {
+    std::fprintf(out, "%-31s : %d\n", ui::message(96), state.report_journal_code);
+  } else {
+    std::fprintf(out, "\n");
+  }
+
+  print_margin();
+  std::fprintf(out, "%-40s %-5s ", address_line(2).c_str(), ui::message(47));
+  std::fprintf(out, "%-10s ", long_date(state.today).c_str());
+  std::fprintf(out, "%51s %5d\n", ui::message(48), page);
+
+  print_margin();
+  std::fprintf(out, "%-40s ", address_line(3).c_str());
+  print_period(type);
+
+  print_address_with_value(4, "%-31s : %31s\n", ui::message(141), records::slot_string(company.note_line), "\n");
+  print_address_with_value(5, "%-31s : %40s\n", ui::message(143), records::slot_string(company.print_note), "\n");
+  if (type == 1) {
+    print_account_line(49);
+  } else {
+    print_class_line();
+  }
+  std::fprintf(out, "\n");
+  print_margin();
+  app::report_rule(kRuleWidth);
+  print_column_titles(type);
+  print_margin();
+  app::report_rule(kRuleWidth);
+}
+
+}  // namespace statements

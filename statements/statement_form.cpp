@@ -1,0 +1,269 @@
+#include "statements/statement_form.h"
+
+#include "app/startup.h"
+#include "records/account_index.h"
+#include "statements/conti_screen.h"
+#include "statements/page_headers.h"
+#include "statements/quorvent_screen.h"
+#include "statements/statement_rows.h"
+#include "statements/statement_state.h"
+#include "ui/globals.h"
+#include "ui/messages.h"
+#include "ui/work_area.h"
+
+namespace statements {
+namespace {
+
+constexpr AmountColumn k12{"%12.2lf", "%12s "};
+constexpr AmountColumn k13{"%13.2lf", "%13s "};
+constexpr AmountColumn k15{"%15.2lf", "%15s "};
+constexpr AmountColumn k20{"%20.2lf", "%20s "};
+
+constexpr std::array<AmountColumn, 3> three(AmountColumn c) { return {c, c, c}; }
+
+SumRowForm sum_row(const char* label_format, std::array<AmountColumn, 3> amounts, const char* count_format,
+                   int x = 0, int y = 0, int amounts_x = 0) {
+  SumRowForm row;
+  row.label_format = label_format;
+  row.amounts = amounts;
+  row.count_format = count_format;
+  row.x = x;
+  row.y = y;
+  row.amounts_x = amounts_x;
+  return row;
+}
+
+SumRowForm coded_row(const char* label_format, AmountColumn amounts, const char* count_format) {
+  SumRowForm row = sum_row(label_format, three(amounts), count_format);
+  row.with_currency_code = true;
+  return row;
+}
+
+DialogForm dialog(std::initializer_list<QuestionPlace> questions, VatQuestionRule vat_rule = VatQuestionRule::always,
+                  int prefix_x = 0, int prefix_y = 0) {
+  DialogForm form;
+  for (const QuestionPlace& q : questions) form.questions[static_cast<std::size_t>(form.count++)] = q;
+  form.vat_rule = vat_rule;
+  form.prefix_x = prefix_x;
+  form.prefix_y = prefix_y;
+  return form;
+}
+
+// --- Rows of the two programs -----------------------------------------------
+
+int quorvent_first_row(int record, bool) {
+  show_statement_line(record);
+  return 1;
+}
+
+int quorvent_second_row(bool currency_mode) {
+  if (!currency_mode) return 0;
+  show_statement_currency_line();
+  return 1;
+}
+
+bool in_currency_mode(bool currency_mode) { return currency_mode; }
+
+int conti_first_row(int record, bool) {
+  show_entry_line(record);
+  return 1;
+}
+
+int conti_second_row(bool currency_mode) {
+  if (!currency_mode) return 0;
+  show_entry_currency_line();
+  return 1;
+}
+
+// A card entry is shown on two rows in currency mode when one of its sides
+// is in a currency.
+bool card_entry_in_currency(bool currency_mode) {
+  return currency_mode && (state.entry.debit_currency != 0 || state.entry.credit_currency != 0);
+}
+
+int conti_card_first_row(int record, bool currency_mode) {
+  if (card_entry_in_currency(currency_mode)) {
+    show_card_entry_line(record);
+  } else {
+    show_entry_line(record);
+  }
+  return 1;
+}
+
+int conti_card_second_row(bool currency_mode) {
+  if (!card_entry_in_currency(currency_mode)) return 0;
+  show_card_entry_amounts();
+  return 1;
+}
+
+int find_by_account_number() { return records::find_account_slot(app::account_index, state.statement_account); }
+
+int find_by_typed_number() { return find_account_by_typed_number(); }
+
+StatementForm make_quorvent_form() {
+  StatementForm f{};
+  f.show_prompt = show_prompt_line;
+  f.currency_yes_line = 38;
+  f.short_account_line = 16;
+  f.not_found_line = 31;
+  f.count_warning_line = 38;
+  f.printer_failed_line = 70;
+  f.printing_prompt = 79;
+  f.pause_prompt = 17;
+  f.broken_chain_line = 154;
+  f.report_line_end = "\n\r";
+  f.print_page_header = [](int page, bool) { print_report_page_header(1, page); };
+  f.printed_line = PrintedLineForm{"%-6ld ", "%-25.25s ", "%15.2lf", "%15s ", 16, "%5ld\n"};
+  f.clear_list_window = [] { clear_journal_window(1); };
+
+  f.statement_dialog = dialog({
+      {Question::currency, 37, 1, 24},
+      {Question::layout, 155, 1, 24},
+      {Question::from_date, 164, 1, 23, 3},
+      {Question::to_date, 165, 12, 23, 3},
+      {Question::account, 171, 1, 23},
+      {Question::vat_code, 157, 9, 23, 3, true},
+  });
+  f.clear_for_statement = [] {
+    clear_journal_window(1);
+    clear_prompt_band(1);
+  };
+  f.after_layout_question = [] { draw_report_column_titles(1); };
+  f.find_statement_account = find_by_account_number;
+  f.statement_account_row = AccountRowForm{1, 23, "%-7ld ", "%-24.24s", nullptr, 27, 49, "%-24.24s"};
+  f.statement_rows = EntryRowsForm{quorvent_first_row, quorvent_second_row, in_currency_mode};
+  f.clears_after_page_pause = false;
+  f.carry_label = 93;
+  f.statement_carry = sum_row("%-46s ", three(k20), "%5ld\n\r");
+  f.screen_total_label = 93;
+  f.statement_screen_total = sum_row("%s", three(k15), "%5ld", 1, 22, 27);
+  f.currency_totals = false;
+  f.stopped_label = 95;
+  f.statement_total_label = 172;
+  f.waits_after_statement = true;
+
+  f.cards_dialog = dialog(
+      {
+          {Question::currency, 37, 1, 23},
+          {Question::layout, 155, 1, 23},
+          {Question::from_date, 56, 2, 22, 1},
+          {Question::to_date, 57, 11, 22, 1},
+          {Question::prefix, 156, 20, 22},
+          {Question::category, 161, 27, 22},
+          {Question::journal_code, 166, 30, 22},
+          {Question::vat_code, 157, 33, 22},
+      },
+      VatQuestionRule::any_register_class, 20, 23);
+  f.clear_for_cards = [] { clear_prompt_band(1); };
+  f.card_head = AccountRowForm{2, 23, "%-7ld ", "%-32.32s ", "%-29.29s ", 43, 0, ""};
+  f.opening_label = 153;
+  f.opening_row = sum_row("%-46.46s - ", {k12, k12, AmountColumn{"%13.2lf", "%13s "}}, "%5ld");
+  f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n");
+  f.card_rows = f.statement_rows;
+  f.card_pause_counts_rows = false;
+  f.card_carry = sum_row("%-46s ", three(k20), "%5ld\n");
+  f.card_line_end = "\n";
+  f.card_total_label = 158;
+  f.card_screen_total = sum_row("%-32.32s ", three(k15), "%5ld", 2, 22, 43);
+  f.after_label = 162;
+  f.after_row = sum_row("%-32.32s         ", three(k15), "%5ld", 1, 21);
+  f.card_stopped_label = 95;
+  f.card_printed_total_label = 93;
+  f.card_total_home = coded_row("%-57s %-3s ", k15, "%5ld\n");
+  f.card_total_currency = coded_row("%-42s %-3s ", k20, "%5ld\n");
+  f.card_wait_by_balance = true;
+  return f;
+}
+
+StatementForm make_conti_form() {
+  const int h = ui::screen_height;
+  StatementForm f{};
+  f.show_prompt = ui::status_line;
+  f.currency_yes_line = 34;
+  f.short_account_line = 54;
+  f.not_found_line = 31;
+  f.count_warning_line = 38;
+  f.printer_failed_line = 55;
+  f.printing_prompt = 63;
+  f.pause_prompt = 17;
+  f.broken_chain_line = 39;
+  f.report_line_end = "\n\r";
+  f.print_page_header = print_statement_page_header;
+  f.printed_line = PrintedLineForm{"%-5ld ", "%-32.32s ", "%13.2lf", "%13s ", 14, "%5ld\n\r"};
+  f.clear_list_window = ui::clear_work_area;
+
+  f.statement_dialog = dialog({
+      {Question::currency, 33, 1, h - 2},
+      {Question::layout, 56, 1, h - 2},
+      {Question::from_date, 42, 1, h - 3, 3},
+      {Question::to_date, 43, 12, h - 3, 3},
+      {Question::account, 36, 1, h - 2},
+      {Question::vat_code, 50, 9, h - 2, 3, true},
+  });
+  f.clear_for_statement = clear_conti_statement_screen;
+  f.after_layout_question = nullptr;
+  f.find_statement_account = find_by_typed_number;
+  f.statement_account_row = AccountRowForm{1, h - 2, "%-7ld ", "%-32.32s ", nullptr, 0, 59, "%-32.32s"};
+  f.statement_rows = EntryRowsForm{conti_first_row, conti_second_row, in_currency_mode};
+  f.clears_after_page_pause = true;
+  f.carry_label = 37;
+  f.statement_carry = sum_row("%-67s ", three(k13), "%5ld\n\r");
+  f.screen_total_label = 37;
+  f.statement_screen_total = sum_row("%-40.40s ", three(k15), "%5ld", 1, h - 3);
+  f.currency_totals = true;
+  f.stopped_label = 64;
+  f.statement_total_label = 48;
+  f.waits_after_statement = false;
+
+  f.cards_dialog = dialog(
+      {
+          {Question::currency, 33, 1, h - 2},
+          {Question::layout, 56, 1, h - 2},
+          {Question::from_date, 42, 1, h - 3, 3},
+          {Question::to_date, 43, 11, h - 3, 3},
+          {Question::prefix, 40, 1, h - 2},
+          {Question::vat_code, 50, 12, h - 2},
+      },
+      VatQuestionRule::first_register_class, 1, h - 2);
+  f.clear_for_cards = clear_conti_prompt_rows;
+  f.card_head = AccountRowForm{1, h - 2, "%-7ld", "%-32.32s", nullptr, 34, 0, ""};
+  f.opening_label = 57;
+  f.opening_row = sum_row("%-42.42s ", three(k15), "%5ld");
+  f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n\r");
+  f.card_rows = EntryRowsForm{conti_card_first_row, conti_card_second_row, card_entry_in_currency};
+  f.card_pause_counts_rows = true;
+  f.card_carry = f.statement_carry;
+  f.card_line_end = "\n\r";
+  f.card_total_label = 37;
+  f.card_screen_total = sum_row("%-32.32s ", three(k15), "%5ld", 1, h - 3);
+  f.after_label = 58;
+  f.after_row = sum_row("%-32.32s ", three(k15), "%5ld", 1, h - 4);
+  f.card_stopped_label = 64;
+  f.card_printed_total_label = 48;
+  f.card_total_home = coded_row("%-63s %-3s ", k13, "%5ld\n\r");
+  f.card_total_currency = f.card_total_home;
+  f.card_wait_by_balance = false;
+  return f;
+}
+
+}  // namespace
+
+int find_account_by_typed_number() {
+  return records::find_account_slot_by_text(app::account_index, state.typed_account_text.data());
+}
+
+const StatementForm& quorvent_statement_form() {
+  static const StatementForm form = make_quorvent_form();
+  return form;
+}
+
+const StatementForm& conti_statement_form() {
+  static const StatementForm form = make_conti_form();
+  return form;
+}
+
+const StatementForm& statement_form() {
+  return ui::profile().program == ui::Program::conti ? conti_statement_form() : quorvent_statement_form();
+}
+
+}  // namespace statements

@@ -1,0 +1,32 @@
+#include "statements/statement_rows.h"
+
+#include "console/screen.h"
+#include "statements/statement_state.h"
+#include "ui/globals.h"
+#include "ui/screen_primitives.h"
+
+namespace statements {
+
+records::ChainSide statement_side() { return records::chain_side(state.entry, state.statement_account); }
+
+void add_entry_to_sums() {
+  const records::JournalRecord& e = state.entry;
+  if (e.debit_account == state.statement_account) {
+    state.statement_debit += e.amount;
+    state.statement_debit_cur += e.debit_side_amount;
+  }
+  if (e.credit_account == state.statement_account) {
+    state.statement_credit += e.amount;
+    state.statement_credit_cur += e.credit_side_amount;
+  }
+}
+
+void end_screen_row() {
+  const console::ConsoleInfo info = console::console_info();
+  const int width = info.window_right - info.window_left + 1;
+  if (info.cursor_x > 1) ui::put_spaces(width - info.cursor_x + 1);
+}
+
+void text_colour(int k) { console::set_foreground(ui::colour(k)); }
+
+}  // namespace statements

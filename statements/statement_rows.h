@@ -1,0 +1,40 @@
+// The screen rows of a listed entry, written at the cursor into the
+// 96-column list window without line ends (a row that fills the window
+// wraps to the next). Each first row adds the entry in the journal-record
+// buffer to the statement's running sums. The balance-sheet program shows
+// every entry with show_statement_line (and in currency mode a second row);
+// the account-statement program has rows of its own for statements and
+// for card entries with a currency.
+#pragma once
+
+#include "records/account_chain.h"
+
+namespace statements {
+
+// The side on which the statement's account stands in the buffered entry
+// (debit tested first); none when it names neither side.
+records::ChainSide statement_side();
+
+// Adds the buffered entry's amounts to the running sums: amount and the
+// debit-side amount when the account is its debit side, amount and the
+// credit-side amount when it is its credit side.
+void add_entry_to_sums();
+
+// Ends a row that does not fill the window: blanks up to the window's
+// right edge, so that the next row starts in column 1.
+void end_screen_row();
+
+// Sets only the foreground and blink bits of colour k.
+void text_colour(int k);
+
+// The balance-sheet program's rows.
+void show_statement_line(int record);
+void show_statement_currency_line();
+
+// The account-statement program's rows.
+void show_entry_line(int record);
+void show_entry_currency_line();
+void show_card_entry_line(int record);
+void show_card_entry_amounts();
+
+}  // namespace statements

@@ -1,0 +1,34 @@
+// The two runs of the statement module.
+//
+// The account statement lists every journal entry of one account (or,
+// for account 0, every entry with an empty side) in journal order, found by
+// reading the whole journal, with filters on the date range and the VAT
+// code, a running balance and optional currency amounts, on screen or
+// printed.
+//
+// The ledger cards follow every account's own entry chain: one card per
+// account that passes the number prefix, the category and the test that it
+// has year totals, with an opening row for the entries before the period,
+// the entries of the period, the card totals and a row for the entries
+// after it. A chain that leads to an entry not naming the account is
+// broken: the run stops and marks the journal header for a rebuild.
+#pragma once
+
+#include "records/packed_date.h"
+
+namespace statements {
+
+// Mode 1 prints; any other mode shows on the screen.
+void account_statement_by_scan(int mode);
+
+// Mode 4 prints; any other mode shows on the screen.
+void account_ledger_cards(int mode);
+
+// Walks the chain of the account in the account-record buffer (number
+// statement_account) and sums its entries dated before the from-date and
+// after the to-date (0: open) into the before and after sums, noting the
+// first entry dated on or after the from-date. 0 at the chain's end, -1 on
+// a broken chain (the sums then cover the entries walked so far).
+int sum_chain_outside_period(records::PackedDate from_date, records::PackedDate to_date);
+
+}  // namespace statements

@@ -1,0 +1,7 @@
+#include "statements/statement_state.h"
+
+namespace statements {
+
+StatementState state;
+
+}  // namespace statements

@@ -1,0 +1,176 @@
+// The ledger cards by chain walk, in the balance-sheet program's form and
+// in the account-statement program's: the opening and after-period rows,
+// the accounts skipped and the filters, the waits after each card, a
+// broken chain marked in the journal header, the VAT-code question, and
+// the printed cards against golden files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/journal_record.h"
+#include "statements/statements_run.h"
+#include "support/file_bytes.h"
+
+namespace {
+
+using namespace statements_test;
+
+// February 2024 as the period.
+std::string february() { return date_keys(1, 2, 2024) + " " + date_keys(29, 2, 2024); }
+
+// The balance-sheet program's cards: item 2, the submenu's screen or
+// printed cards entry, currency and layout keys, the dates, then prefix,
+// category and journal code.
+std::string quorvent_cards(bool printed, const std::string& keys_before_dates, const std::string& dates,
+                           const std::string& prefix = "", const std::string& category = "",
+                           const std::string& code = "") {
+  return std::string("\"2\" ") + (printed ? "\"i\" " : "\"l\" ") + keys_before_dates + " " + dates + " " +
+         typed(prefix) + " " + typed(category) + " " + typed(code);
+}
+
+TEST(QuorventCards, ACardShowsItsOpeningRowEntriesTotalsAndTheRowAfterThePeriod) {
+  DataDir data(ledger_company());
+  auto run = run_quorvent(data, quorvent_cards(false, "\"n\" \"y\"", february(), "1000") + " <Screen> <Enter> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  const auto& s = run.screen(0);
+  EXPECT_EQ(s.text(5), "Brought forward                                -     1'501.00       300.00      1'201.00     6  ");
+  EXPECT_EQ(s.text(6), "010224 4000    1000     Entry 9                                      450.00         751.00     9");
+  EXPECT_EQ(s.text(11).substr(0, 32), "220224 1000    3200    1Entry 16");
+  EXPECT_EQ(s.text(21, 1, 94),
+            "After the period                                5'661.00        1'900.00        3'761.00     6");
+  EXPECT_EQ(s.text(22, 1, 95),
+            " Card total                                      5'082.00        1'400.00        3'682.00     6");
+  EXPECT_EQ(s.text(23, 1, 95),
+            " 1000    Cash                                   10'743.00        3'300.00        7'443.00    17");
+}
+
+TEST(QuorventCards, OnlyAccountsWithYearTotalsGetACardAndAnEmptyChainIsNotBroken) {
+  auto company = ledger_company();
+  // Typed opening figures: totals without a chain.
+  company.account(4100)->debit_total = 250;
+  DataDir data(company);
+  // Cards of class 4: Rent and Unused; the headers and groups have no
+  // totals and no card.
+  auto run = run_quorvent(data, quorvent_cards(false, "\"n\" \"y\"", "<Enter> <Enter>", "4") +
+                                    " <Screen> <Enter> <Screen> <Enter> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  EXPECT_EQ(run.screen(0).text(23, 2, 13), "4000    Rent");
+  EXPECT_EQ(run.screen(1).text(23, 2, 15), "4100    Unused");
+  EXPECT_EQ(run.screen(1).text(5), std::string(96, ' '));
+  EXPECT_EQ(run.screen(1).text(22, 43, 95),
+            "           0.00            0.00            0.00     0");
+  auto after = data.load();
+  EXPECT_EQ(after.journal_header.archive_state, records::ArchiveState::normal);
+}
+
+TEST(QuorventCards, FiltersChooseTheCardsAndTheJournalCodeSparesBalancedCards) {
+  struct Case {
+    std::string prefix, category, code;
+    int waits;  // keys awaited: a wait after each card, a pause after 16 entries
+  };
+  const std::vector<Case> cases = {
+      {"1", "", "", 3},  // Cash (18 entries: a pause and the wait) and Bank
+      {"", "7", "", 1},  // Payables
+      {"", "", "5", 2},  // code 5 lists entries only on Cash and Payables
+      {"", "", "", 6},   // every account with totals
+  };
+  for (const auto& c : cases) {
+    DataDir data(ledger_company());
+    std::string keys = quorvent_cards(false, "\"n\" \"y\"", "<Enter> <Enter>", c.prefix, c.category, c.code);
+    for (int i = 0; i < c.waits; ++i) keys += " <Enter>";
+    auto run = run_quorvent(data, keys + " \"0\"");
+    EXPECT_EQ(run.result.exit_status, 0) << c.prefix << "/" << c.category << "/" << c.code;
+
+  }
+}
+
+TEST(QuorventCards, EscAtACardEndsTheRun) {
+  DataDir data(ledger_company());
+  auto run = run_quorvent(data, quorvent_cards(false, "\"n\" \"y\"", "<Enter> <Enter>") + " <Esc> <Screen> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  EXPECT_EQ(run.screen(0).text(23, 2, 13), "1000    Cash");
+}
+
+TEST(QuorventCards, ABrokenChainStopsTheRunAndMarksTheJournalHeader) {
+  auto company = ledger_company();
+  // Cash's link after entry 3 leads to entry 6, which names neither side.
+  company.entries[2].next_debit = 6;
+  company.journal_header.opening_date = 0x7E8421;
+  company.journal_header.reserved_111 = 0x5A;
+  DataDir data(company);
+  const auto before = test_support::read_file_bytes(data.file("VOSKNA.001"));
+  auto run = run_quorvent(data,
+                          quorvent_cards(false, "\"n\" \"n\"", "<Enter> <Enter>") + " <Screen> \"1\" <Screen> \"0\"",
+                          {.snapshot_on_pause = true});
+  ASSERT_EQ(run.result.exit_status, 0);
+  EXPECT_TRUE(run.showed(quorvent_line(154)));
+  // The entry that broke the chain was shown as the star row first.
+  EXPECT_EQ(run.screen(0).text(7).substr(0, 28), "160124 1100    3200    706  ");
+  EXPECT_NE(run.screen(0).text(7).find("************.**"), std::string::npos);
+  // The warning box is drawn before the next menu choice.
+  EXPECT_NE(run.screen(0).text(10, 20, 60).find(quorvent_line(14)), std::string::npos);
+
+  auto after = test_support::read_file_bytes(data.file("VOSKNA.001"));
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after[110], 4);
+  after[110] = before[110];
+  EXPECT_TRUE(after == before) << "only the archive state changes";
+}
+
+TEST(QuorventCards, PrintedCardsRunTheirPageNumbersOn) {
+  DataDir data(ledger_company());
+  auto run = run_quorvent(data, quorvent_cards(true, "\"n\" \"y\"", february()) + " \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  expect_golden(data.printed(), "quorvent_cards.txt");
+
+  // Currency mode: the currency sums and the account's currency code.
+  run = run_quorvent(data, quorvent_cards(true, "\"y\" \"y\"", february(), "11") + " \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  expect_golden(data.printed(), "quorvent_cards_currency.txt");
+}
+
+TEST(CardsVatQuestion, AskedByTheRegisterClassesOfEachProgram) {
+  // A VAT register class in the third byte only: the balance-sheet
+  // program asks for a VAT code, the account-statement program does not.
+  auto company = ledger_company();
+  company.company.vat_register_classes[2] = 0x40;
+  DataDir data(company);
+  auto q = run_quorvent(data, quorvent_cards(false, "\"n\" \"y\"", "<Enter> <Enter>", "3200") + " <Screen> <Esc>",
+                        {});
+  EXPECT_EQ(q.screen(0).text(25, 1, static_cast<int>(quorvent_line(157).size())), quorvent_line(157));
+
+  auto c = run_conti(data, "\"3\" \"n\" \"y\" <Enter> <Enter> " + typed("3200") + " <Screen> <Enter> \"0\"");
+  ASSERT_EQ(c.result.exit_status, 0);
+  EXPECT_EQ(c.screen(0).text(23, 1, 13), "3200   Sales ");
+
+  company.company.vat_register_classes[0] = 0x30;
+  DataDir first_byte(company);
+  c = run_conti(first_byte, "\"3\" \"n\" \"y\" <Enter> <Enter> " + typed("3200") + " <Screen> <Esc>");
+  EXPECT_EQ(c.screen(0).text(25, 1, static_cast<int>(conti_line(50).size())), conti_line(50));
+}
+
+TEST(ContiCards, CurrencyModeShowsEntriesWithACurrencyOnTwoRows) {
+  DataDir data(ledger_company());
+  auto run = run_conti(data, "\"3\" \"y\" \"y\" " + february() + " " + typed("3200") + " <Screen> <Enter> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  const auto& s = run.screen(0);
+  EXPECT_EQ(s.text(5), "Brought forward                                       0.00        1'841.00       -1'841.00     4");
+  // Entry 10 has a currency on its debit side: two rows, the second with
+  // the card account's side (credit, home currency) and the currency sums.
+  EXPECT_EQ(s.text(6), "040224 1100   3200   Entry 10                      USD      800.00C   -2'641.00    10           ");
+  EXPECT_EQ(s.text(7), std::string(37, ' ') + "EUR      800.00C     -800.00" + std::string(31, ' '));
+  // Entry 16 has none: one row of the statement's form.
+  EXPECT_EQ(s.text(10), "220224 1000   3200   Entry 16                                 1'600.50C          -5'361.50    16");
+  EXPECT_EQ(s.text(22, 1, 32), conti_line(37) + std::string(32 - conti_line(37).size(), ' '));
+  EXPECT_EQ(s.text(23, 1, 39), "3200   Sales                           ");
+}
+
+TEST(ContiCards, PrintedCardsInCurrencyMode) {
+  DataDir data(ledger_company());
+  auto run = run_conti(data, "\"4\" \"y\" \"y\" " + february() + " <Enter> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  expect_golden(data.printed(), "conti_cards_currency.txt");
+}
+
+}  // namespace
