@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <map>
 
 #include "closing/darvik_run.h"
+#include "closing/new_year_checks.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/invariants.h"
@@ -172,50 +171,66 @@ TEST_F(ClosedSample, EntriesAreShownInTheWorkAreaAndTheCurrentCompanyReloaded) {
 // sets (last dates, month figures, the suspense record and its chain
 // through the one-sided entries) may differ.
 TEST_F(ClosedSample, NewYearIsConsistentAndTheRebuildChangesOnlyWhatItAlwaysSets) {
-  const auto baseline = test_support::baseline_of(after);
-  for (const auto& [number, offset] : baseline.accounts) {
-    SCOPED_TRACE("account " + std::to_string(number));
-    EXPECT_EQ(offset.debit_total, 0.0);
-    EXPECT_EQ(offset.credit_total, 0.0);
-    EXPECT_EQ(offset.debit_total_cur, 0.0);
-    EXPECT_EQ(offset.credit_total_cur, 0.0);
-  }
-  EXPECT_EQ(test_support::invariant_report(after, baseline), "");
+  EXPECT_EQ(total_differences(after), "");
+  EXPECT_EQ(test_support::invariant_report(after, test_support::baseline_of(after)), "") << "the chains";
+  EXPECT_EQ(rebuild_differences(after, rebuild_company(d.dir.path(), "002")), "");
+}
 
-  std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/data/FESPO.ENG", d.file("FESPO.ENG"));
-  test_support::ProgramRun fespo;
-  fespo.program = "fespo";
-  fespo.arguments = {"C:", "002", "ENG"};
-  fespo.directory = d.dir.path();
-  fespo.keys = "\"1\" \"0\"";
-  ASSERT_EQ(test_support::run_program(fespo).exit_status, 0);
-  const CompanyFixture rebuilt = d.load("002");
+// A loss (SC > SD) goes on the debit side of the result account, after its
+// opening entry in its chain.
+TEST(ClosingRun, ALossIsDebitedToTheResultAccount) {
+  CompanyFixture company = sample_company();
+  company.add_entry(records::pack_date(1, 12, 2023), 4000, 1002, 2000.0, "Big purchase");
+  for (auto& a : company.accounts) a.debit_total = a.credit_total = a.debit_total_cur = a.credit_total_cur = 0;
+  company.account_header = {};
+  post_entries(company);
+  DarvikDir d(company);
+  const auto result = d.run("\"1\" " + closing_keys("C", "002", "31", "12", "2023", "") + "<Screen> \"1000\" <Enter> \"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+  // The dialog before the account is typed: the loss line.
+  EXPECT_EQ(last_screen(result).text(11, 12, 11 + static_cast<int>(darvik_line(48).size())), darvik_line(48));
 
-  ASSERT_EQ(rebuilt.accounts.size(), after.accounts.size());
-  for (std::size_t i = 0; i < after.accounts.size(); ++i) {
-    AccountRecord a = after.accounts[i];
-    AccountRecord b = rebuilt.accounts[i];
-    for (AccountRecord* r : {&a, &b}) {
-      r->last_debit_date = r->last_credit_date = 0;
-      std::memset(r->monthly_movement, 0, sizeof r->monthly_movement);
-    }
-    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "account " << after.accounts[i].account_number;
-  }
-  ASSERT_EQ(rebuilt.journal_header.last_index, after.journal_header.last_index);
-  EXPECT_EQ(std::memcmp(&rebuilt.journal_header, &after.journal_header, sizeof after.journal_header), 0);
-  for (int n = 0; n < after.journal_header.last_index; ++n) {
-    JournalRecord a = after.entries[static_cast<std::size_t>(n)];
-    JournalRecord b = rebuilt.entries[static_cast<std::size_t>(n)];
-    for (JournalRecord* e : {&a, &b}) {
-      if (e->debit_account == 0) e->prev_debit = e->next_debit = 0;
-      if (e->credit_account == 0) e->prev_credit = e->next_credit = 0;
-    }
-    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "entry " << n + 1;
-  }
-  test_support::InvariantOptions linked;
-  linked.suspense_chain = test_support::SuspenseChain::linked;
-  auto rebuilt_baseline = test_support::baseline_of(rebuilt);
-  EXPECT_EQ(test_support::invariant_report(rebuilt, rebuilt_baseline, linked), "");
+  const CompanyFixture after = d.load("002");
+  ASSERT_EQ(after.journal_header.last_index, 6);
+  const JournalRecord& result_entry = after.entries[5];
+  EXPECT_EQ(result_entry.debit_account, 1000);
+  EXPECT_EQ(result_entry.credit_account, 0);
+  EXPECT_EQ(result_entry.amount, 950.0) << "SC 4500 - SD 3550";
+  EXPECT_EQ(result_entry.debit_side_amount, 950.0);
+  EXPECT_EQ(result_entry.credit_side_amount, 0.0);
+  EXPECT_EQ(result_entry.prev_debit, 1);
+  EXPECT_EQ(after.entries[0].next_debit, 6) << "the opening entry of 1000 links to the result";
+  const AccountRecord& cash = account_of(after, 1000);
+  EXPECT_EQ(cash.debit_total, 1500.0);
+  EXPECT_EQ(cash.debit_total_cur, 1500.0);
+  EXPECT_EQ(cash.first_entry, 1);
+  EXPECT_EQ(cash.last_entry, 6);
+  EXPECT_EQ(cash.movement_count, 2);
+  // The bank now stands on its credit side.
+  const AccountRecord& bank = account_of(after, 1002);
+  EXPECT_EQ(bank.credit_total, 250.0);
+  EXPECT_EQ(bank.debit_total, 0.0);
+  EXPECT_EQ(after.entries[2].credit_account, 1002);
+  EXPECT_EQ(total_differences(after), "");
+  EXPECT_EQ(rebuild_differences(after, rebuild_company(d.dir.path(), "002")), "");
+}
+
+// A result account without an opening entry starts its chain with the
+// result entry.
+TEST(ClosingRun, AResultAccountWithoutBalanceStartsItsChainWithTheResult) {
+  CompanyFixture company = sample_company();
+  company.add_account(2900, "Result of the year");
+  DarvikDir d(company);
+  ASSERT_EQ(d.run("\"1\" " + closing_keys("C", "002", "31", "12", "2023", "2900") + "\"0\"").exit_status, 0);
+  const CompanyFixture after = d.load("002");
+  const AccountRecord& result_account = account_of(after, 2900);
+  EXPECT_EQ(result_account.credit_total, 1050.0);
+  EXPECT_EQ(result_account.first_entry, 6);
+  EXPECT_EQ(result_account.last_entry, 6);
+  EXPECT_EQ(result_account.movement_count, 1);
+  EXPECT_EQ(after.entries[5].prev_credit, 0);
+  EXPECT_EQ(result_account.previous_year_balance, 0.0);
+  EXPECT_EQ(test_support::invariant_report(after, test_support::baseline_of(after)), "");
 }
 
 }  // namespace

@@ -106,11 +106,12 @@ std::string closing_keys(const std::string& drive, const std::string& number, co
                          const std::string& month, const std::string& year, const std::string& account) {
   auto typed = [](const std::string& text) { return text.empty() ? std::string() : "\"" + text + "\" "; };
   return typed(drive) + "<Enter> " + typed(number) + "<Enter> " + typed(day) + "<Enter> " + typed(month) +
-         "<Enter> " + typed(year) + "<Enter> " + typed(account) + "<Enter> ";
+         "<Enter> " + typed(year) + "<Enter> " + (account.empty() ? "" : typed(account) + "<Enter> ");
 }
 
-DarvikDir::DarvikDir(const test_support::CompanyFixture& company) {
-  company.write(dir.path());
+DarvikDir::DarvikDir(const test_support::CompanyFixture& company) : DarvikDir() { company.write(dir.path()); }
+
+DarvikDir::DarvikDir() {
   std::filesystem::copy_file(shipped_texts(), dir.file("DARVIK.ENG"),
                              std::filesystem::copy_options::overwrite_existing);
 }

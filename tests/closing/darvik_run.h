@@ -29,7 +29,8 @@ void post_entries(test_support::CompanyFixture& company);
 test_support::CompanyFixture sample_company();
 
 // Keys of the closing dialog: drive, number, date (day, month, year) and
-// the result account, each ended with Enter.
+// the result account, each ended with Enter (without an account the keys
+// stop in its field).
 std::string closing_keys(const std::string& drive, const std::string& number, const std::string& day,
                          const std::string& month, const std::string& year, const std::string& account);
 
@@ -37,6 +38,8 @@ std::string closing_keys(const std::string& drive, const std::string& number, co
 struct DarvikDir {
   test_support::TempDir dir;
   explicit DarvikDir(const test_support::CompanyFixture& company);
+  // Only DARVIK.ENG; the test writes the company.
+  DarvikDir();
   // Runs darvik C: 001 ENG with the key script (snapshots at pauses).
   test_support::ProgramResult run(const std::string& keys, bool attributes = false,
                                   const std::map<std::string, std::string>& environment = {}) const;
