@@ -129,6 +129,18 @@ test_support::ProgramResult DarvikDir::run(const std::string& keys, bool attribu
   return test_support::run_program(run);
 }
 
+test_support::ProgramResult DarvikDir::run_as(const std::vector<std::string>& arguments, const std::string& keys,
+                                              const std::map<std::string, std::string>& environment) const {
+  test_support::ProgramRun run;
+  run.program = "darvik";
+  run.arguments = arguments;
+  run.directory = dir.path();
+  run.keys = keys;
+  run.snapshot_on_pause = true;
+  run.environment = environment;
+  return test_support::run_program(run);
+}
+
 test_support::CompanyFixture DarvikDir::load(const std::string& number) const {
   return test_support::load_company(dir.path(), number);
 }

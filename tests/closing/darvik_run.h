@@ -43,6 +43,9 @@ struct DarvikDir {
   // Runs darvik C: 001 ENG with the key script (snapshots at pauses).
   test_support::ProgramResult run(const std::string& keys, bool attributes = false,
                                   const std::map<std::string, std::string>& environment = {}) const;
+  // Runs darvik with other arguments.
+  test_support::ProgramResult run_as(const std::vector<std::string>& arguments, const std::string& keys,
+                                     const std::map<std::string, std::string>& environment = {}) const;
   test_support::CompanyFixture load(const std::string& number = "001") const;
   std::string file(const std::string& name) const { return dir.file(name); }
   bool exists(const std::string& name) const;
