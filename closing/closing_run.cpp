@@ -73,8 +73,8 @@ class ClosingRun {
   // A file of the new company that cannot be written: the message, every
   // working file and the temporary copy removed, then the program ends.
   [[noreturn]] void fail(int line, int exit_code = 0) {
+    console::reset_window();  // the message stands on the bottom row of the screen
     if (line != kNoMessage) ui::show_message(ui::message(line));
-    console::reset_window();
     accounts_.close();
     journal_.close();
     target_.discard();
