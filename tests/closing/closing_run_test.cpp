@@ -233,4 +233,23 @@ TEST(ClosingRun, AResultAccountWithoutBalanceStartsItsChainWithTheResult) {
   EXPECT_EQ(test_support::invariant_report(after, test_support::baseline_of(after)), "");
 }
 
+// A number that stands twice in a damaged chart: each record keeps a
+// place of its own in the new file, both carried forward.
+TEST(ClosingRun, ANumberThatStandsTwiceKeepsBothRecords) {
+  CompanyFixture company;
+  company.add_account(2000, "Payables").credit_total = 150;
+  company.add_account(1000, "Cash").debit_total = 100;
+  company.add_account(1000, "Cash again").debit_total = 50;
+  DarvikDir d(company);
+  ASSERT_EQ(d.run("\"1\" " + closing_keys("C", "002", "31", "12", "2023", "2000") + "\"0\"").exit_status, 0);
+  const CompanyFixture after = d.load("002");
+  ASSERT_EQ(account_numbers(after), (std::vector<int>{1000, 1000, 2000}));
+  EXPECT_EQ(records::slot_string(after.accounts[0].account_name), "Cash");
+  EXPECT_EQ(records::slot_string(after.accounts[1].account_name), "Cash again");
+  EXPECT_EQ(after.accounts[0].debit_total, 100.0);
+  EXPECT_EQ(after.accounts[1].debit_total, 50.0);
+  EXPECT_EQ(after.accounts[1].previous_year_balance, 50.0);
+  EXPECT_EQ(after.journal_header.last_index, 4) << "three opening entries and the result";
+}
+
 }  // namespace

@@ -51,6 +51,15 @@ TEST(ClosingFailures, ANewFileThatCannotBeCreatedEndsTheProgramLeavingNoHalfMade
     EXPECT_TRUE(message_shown(result, darvik_line(c.line))) << c.what;
     EXPECT_EQ(d.file_names(), names) << c.what << ": no new file, no temporary copy";
     EXPECT_EQ(d.company_bytes("001"), old_files) << c.what;
+    if (c.line == 32) {
+      // Before the accounts file is made, the progress box shows the copy.
+      const std::string title = " " + darvik_line(45) + " ";
+      const int x = 10 + 30 - static_cast<int>(darvik_line(45).size()) / 2 - 1;
+      for (const auto& shot : test_support::parse_snapshots(result.screens)) {
+        if (shot.reason != "pause") continue;
+        EXPECT_EQ(shot.text(10, x, x + static_cast<int>(title.size()) - 1), title);
+      }
+    }
   }
 }
 
