@@ -88,7 +88,8 @@ class ResultList {
 }  // namespace
 
 bool admitted_as_result_account(std::int32_t account_number, const ResultSums& sums) {
-  return is_posting_account(account_number) && records::account_class_digit(account_number) == (sums.profit() ? 2 : 1);
+  const long wanted_class = sums.debit >= sums.credit ? 2 : 1;  // as the dialog's result line says
+  return is_posting_account(account_number) && records::account_class_digit(account_number) == wanted_class;
 }
 
 int pick_result_account(const ResultSums& sums) {

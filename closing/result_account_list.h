@@ -1,6 +1,7 @@
 // The list from which the account that receives the year's result is
-// picked: the posting accounts of class 2 for a profit, of class 1 for a
-// loss, seven rows at a time, with their balances.
+// picked: the posting accounts of class 2 when the dialog shows a profit
+// (SD >= SC), of class 1 when it shows a loss, seven rows at a time, with
+// their balances.
 #pragma once
 
 #include "closing/balance_forward.h"
@@ -8,7 +9,7 @@
 namespace darvik {
 
 // True when the list admits the account: a posting account of class 2
-// when the sums give a profit, of class 1 otherwise.
+// when SD >= SC, of class 1 otherwise.
 bool admitted_as_result_account(std::int32_t account_number, const ResultSums& sums);
 
 // Prints the admitted accounts into the list window (4, 15) to (76, 22),

@@ -15,6 +15,7 @@
 #include "closing/closing_frame.h"
 #include "closing/closing_run.h"
 #include "closing/new_company_files.h"
+#include "closing/result_account_list.h"
 #include "closing/shared/journal_record_line.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
@@ -211,6 +212,26 @@ TEST(BalanceForward, TheIndexSortsByTheTextOfTheNumbers) {
   EXPECT_EQ(darvik::sort_account_index_by_text(), 1);
   index.cells[1].account_number = 4000;
   EXPECT_EQ(darvik::sort_account_index_by_text(), 0);
+}
+
+TEST(BalanceForward, TheResultListAdmitsPostingAccountsOfTheResultsClass) {
+  const darvik::ResultSums profit{500, 400}, even{400, 400}, loss{400, 500};
+  struct Case {
+    std::int32_t number;
+    bool on_profit, on_even, on_loss;
+  };
+  const std::vector<Case> cases = {
+      {2100, true, true, false}, {20000, true, true, false}, {1000, false, false, true},
+      {210, false, false, false},  // a group
+      {2, false, false, false},    // a class
+      {3000, false, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(darvik::admitted_as_result_account(c.number, profit), c.on_profit) << c.number;
+    EXPECT_EQ(darvik::admitted_as_result_account(c.number, even), c.on_even) << c.number;
+    EXPECT_EQ(darvik::admitted_as_result_account(c.number, loss), c.on_loss) << c.number;
+  }
+  EXPECT_FALSE(even.profit()) << "no result goes on the debit side";
 }
 
 class WorkingFiles : public testing::Test {

@@ -106,7 +106,7 @@ std::string closing_keys(const std::string& drive, const std::string& number, co
                          const std::string& month, const std::string& year, const std::string& account) {
   auto typed = [](const std::string& text) { return text.empty() ? std::string() : "\"" + text + "\" "; };
   return typed(drive) + "<Enter> " + typed(number) + "<Enter> " + typed(day) + "<Enter> " + typed(month) +
-         "<Enter> " + typed(year) + "<Enter> " + (account.empty() ? "" : typed(account) + "<Enter> ");
+         "<Enter> " + typed(year) + "<Enter> " + (account.empty() ? "" : "<Ctrl-X> " + typed(account) + "<Enter> ");
 }
 
 DarvikDir::DarvikDir(const test_support::CompanyFixture& company) : DarvikDir() { company.write(dir.path()); }

@@ -29,8 +29,8 @@ void post_entries(test_support::CompanyFixture& company);
 test_support::CompanyFixture sample_company();
 
 // Keys of the closing dialog: drive, number, date (day, month, year) and
-// the result account, each ended with Enter (without an account the keys
-// stop in its field).
+// the result account (typed over whatever the list chose), each ended with
+// Enter; without an account the keys stop in its field.
 std::string closing_keys(const std::string& drive, const std::string& number, const std::string& day,
                          const std::string& month, const std::string& year, const std::string& account);
 
