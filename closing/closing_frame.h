@@ -17,7 +17,7 @@ void draw_closing_frame();
 // The number of indexed accounts as "%4d" at (W - 4, 21) in colour 978.
 void show_account_count();
 
-// The account at the cursor, each part in the foreground of its colour
+// The account at the cursor, each field in the foreground of its colour
 // (the background stays): number "%-7ld" (1023), category code "%-2d "
 // (1011), name "%-38s " (1010), currency code "%-3s " (1014), debit minus
 // credit total "%15.2lf " (1023), the index cell "%4d" (1011); then the

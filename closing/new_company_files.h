@@ -36,7 +36,7 @@ class NewCompanyFiles {
   // fails; the working files not yet renamed are then removed.
   bool commit();
 
-  // Removes the working file of one file (written only in part), so that
+  // Removes the working file of one file (not written whole), so that
   // commit leaves that file of the company as it was.
   void drop(NewFile which);
 

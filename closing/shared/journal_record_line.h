@@ -1,4 +1,4 @@
-// One journal entry as a line of the work area, each part in the
+// One journal entry as a line of the work area, each field in the
 // foreground of its colour (the background stays): the closing program
 // shows every entry it writes this way, the journal-maintenance program
 // every entry it renumbers. The two programs lay the line out differently;

@@ -1,4 +1,4 @@
-// The parts of the closing program on their own: the journal line in the
+// The routines of the closing program on their own: the journal line in the
 // closing and the maintenance layouts, the account row of the result list,
 // a balance carried forward, the entry texts, the text order of the index
 // and the working files of the new company.
@@ -43,15 +43,15 @@ class ClosingScreenParts : public ui_test::UiTest {
     profile_.program = program;
     use_profile(profile_);
   }
-  // The attribute of a part drawn in the foreground of colour k on the
+  // The attribute of a field drawn in the foreground of colour k on the
   // background 7 set before.
-  static int part(int k) { return 0x70 | (test_colour(k) & 0x8F); }
+  static int field(int k) { return 0x70 | (test_colour(k) & 0x8F); }
   // Expects columns x .. x + text length - 1 of row y to hold the text in
-  // the part's attribute; returns the column after it.
-  static int expect_part(int y, int x, const std::string& text, int k) {
+  // the field's attribute; returns the column after it.
+  static int expect_field(int y, int x, const std::string& text, int k) {
     const int last = x + static_cast<int>(text.size()) - 1;
     EXPECT_EQ(row_text(y, x, last), text) << "at column " << x;
-    EXPECT_EQ(row_attributes(y, x, last), std::vector<int>(text.size(), part(k))) << text;
+    EXPECT_EQ(row_attributes(y, x, last), std::vector<int>(text.size(), field(k))) << text;
     return last + 1;
   }
 };
@@ -72,31 +72,31 @@ TEST_F(ClosingScreenParts, JournalLineOfTheClosingProgram) {
   use(ui::Program::darvik);
   closing::show_journal_record_line(sample_entry(), 42);
   int x = 1;
-  x = expect_part(5, x, " 5-03-2022 ", 1023);
-  x = expect_part(5, x, "1000   ", 1011);
-  x = expect_part(5, x, "2000   ", 1010);
-  x = expect_part(5, x, "123456 ", 1014);
-  x = expect_part(5, x, "A description longer than ", 1010);
-  x = expect_part(5, x, "CHF ", 1022);
-  x = expect_part(5, x, "        1234.50 ", 1023);
-  x = expect_part(5, x, "   42", 1011);
+  x = expect_field(5, x, " 5-03-2022 ", 1023);
+  x = expect_field(5, x, "1000   ", 1011);
+  x = expect_field(5, x, "2000   ", 1010);
+  x = expect_field(5, x, "123456 ", 1014);
+  x = expect_field(5, x, "A description longer than ", 1010);
+  x = expect_field(5, x, "CHF ", 1022);
+  x = expect_field(5, x, "        1234.50 ", 1023);
+  x = expect_field(5, x, "   42", 1011);
   EXPECT_EQ(console::cursor_x(), 1) << "the line ends with a line end";
   EXPECT_EQ(console::cursor_y(), 6);
-  EXPECT_EQ(console::attribute(), part(1010));
+  EXPECT_EQ(console::attribute(), field(1010));
 }
 
 TEST_F(ClosingScreenParts, JournalLineOfTheMaintenanceProgram) {
   use(ui::Program::fespo);
   closing::show_journal_record_line(sample_entry(), 42);
   int x = 1;
-  x = expect_part(5, x, "050322 ", 1022);
-  x = expect_part(5, x, "1000   ", 1011);
-  x = expect_part(5, x, "2000   ", 1010);
-  x = expect_part(5, x, "123456 ", 1014);
-  x = expect_part(5, x, "A description longer tha" + std::string(16, ' ') + " ", 1010);
-  x = expect_part(5, x, "CHF ", 1022);
-  x = expect_part(5, x, "        1234.50 ", 1023);
-  x = expect_part(5, x, "   42", 1011);
+  x = expect_field(5, x, "050322 ", 1022);
+  x = expect_field(5, x, "1000   ", 1011);
+  x = expect_field(5, x, "2000   ", 1010);
+  x = expect_field(5, x, "123456 ", 1014);
+  x = expect_field(5, x, "A description longer tha" + std::string(16, ' ') + " ", 1010);
+  x = expect_field(5, x, "CHF ", 1022);
+  x = expect_field(5, x, "        1234.50 ", 1023);
+  x = expect_field(5, x, "   42", 1011);
   EXPECT_EQ(console::cursor_x(), x) << "no line end";
   EXPECT_EQ(console::cursor_y(), 5);
 }
@@ -122,14 +122,14 @@ TEST_F(ClosingScreenParts, AccountRowOfTheResultList) {
   a.credit_total = 1600.25;
   darvik::show_account_balance_row(a, 12);
   int x = 1;
-  x = expect_part(5, x, "2100   ", 1023);
-  x = expect_part(5, x, "7  ", 1011);
-  x = expect_part(5, x, "Capital" + std::string(31, ' ') + " ", 1010);
-  x = expect_part(5, x, "CHF ", 1014);
-  x = expect_part(5, x, "       -1500.25 ", 1023);
-  x = expect_part(5, x, "  12", 1011);
+  x = expect_field(5, x, "2100   ", 1023);
+  x = expect_field(5, x, "7  ", 1011);
+  x = expect_field(5, x, "Capital" + std::string(31, ' ') + " ", 1010);
+  x = expect_field(5, x, "CHF ", 1014);
+  x = expect_field(5, x, "       -1500.25 ", 1023);
+  x = expect_field(5, x, "  12", 1011);
   EXPECT_EQ(x, 74) << "73 columns";
-  EXPECT_EQ(console::attribute(), part(1010));
+  EXPECT_EQ(console::attribute(), field(1010));
 }
 
 AccountRecord account_with(std::int32_t number, double debit, double credit, double debit_cur, double credit_cur) {
