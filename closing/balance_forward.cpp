@@ -1,0 +1,151 @@
+#include "closing/balance_forward.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "records/record_file.h"
+#include "records/text_slot.h"
+
+namespace darvik {
+
+namespace {
+
+records::Section section_of(const records::CompanyRecord& company, std::int32_t account_number) {
+  return records::section_of_class(company, records::account_class_digit(account_number));
+}
+
+void zero_totals(records::AccountRecord& account) {
+  account.debit_total = 0;
+  account.credit_total = 0;
+  account.debit_total_cur = 0;
+  account.credit_total_cur = 0;
+}
+
+}  // namespace
+
+bool is_posting_account(std::int32_t account_number) {
+  return records::account_level(account_number) == records::AccountLevel::posting_account;
+}
+
+bool in_profit_and_loss(const records::CompanyRecord& company, std::int32_t account_number) {
+  return section_of(company, account_number) == records::Section::profit_and_loss;
+}
+
+bool in_balance_sheet(const records::CompanyRecord& company, std::int32_t account_number) {
+  return section_of(company, account_number) == records::Section::balance_sheet;
+}
+
+ResultSums balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
+                              const records::CompanyRecord& company) {
+  ResultSums sums;
+  for (int cell = 1; cell < index.account_slot_count; ++cell) {
+    const std::int32_t number = index.cells[static_cast<std::size_t>(cell)].account_number;
+    if (!is_posting_account(number) || !in_balance_sheet(company, number)) continue;
+    records::AccountRecord account{};
+    if (records::read_record(accounts, account, cell) != 0) continue;
+    sums.debit += account.debit_total;
+    sums.credit += account.credit_total;
+  }
+  return sums;
+}
+
+void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss) {
+  account.last_debit_date = 0;
+  account.last_credit_date = 0;
+  account.spare_numbers[0] = 0;
+  account.spare_numbers[1] = 0;
+  account.first_entry = 0;
+  account.last_entry = 0;
+  account.movement_count = 0;
+  account.previous_year_balance = account.debit_total - account.credit_total;
+  account.previous_year_currency_balance = account.debit_total_cur - account.credit_total_cur;
+  if (account.debit_total > account.credit_total) {
+    account.debit_total = account.debit_total - account.credit_total;
+    account.debit_total_cur = account.debit_total_cur - account.credit_total_cur;
+    account.credit_total = 0;
+    account.credit_total_cur = 0;
+  } else {
+    account.credit_total = account.credit_total - account.debit_total;
+    account.credit_total_cur = account.credit_total_cur - account.debit_total_cur;
+    account.debit_total = 0;
+    account.debit_total_cur = 0;
+  }
+  if (profit_and_loss || !needs_opening_entry(account)) zero_totals(account);
+}
+
+bool needs_opening_entry(const records::AccountRecord& account) {
+  return is_posting_account(account.account_number) &&
+         (account.debit_total > kZeroAmount || account.credit_total > kZeroAmount);
+}
+
+std::string entry_text_for(const records::AccountRecord& account, const char* suffix) {
+  std::string text = records::slot_string(account.account_name).substr(0, 18) + suffix;
+  if (text.size() > 31) text.resize(31);
+  return text;
+}
+
+records::JournalRecord opening_entry(const records::AccountRecord& account, records::PackedDate closing_date,
+                                     const char* suffix) {
+  records::JournalRecord entry{};
+  entry.entry_date = closing_date;
+  records::set_slot_text(entry.entry_text, entry_text_for(account, suffix));
+  if (account.debit_total > account.credit_total) {
+    entry.debit_account = account.account_number;
+    entry.amount = account.debit_total;
+    entry.debit_side_amount = account.debit_total_cur;
+    entry.debit_currency = account.currency_index;
+  } else {
+    entry.credit_account = account.account_number;
+    entry.amount = account.credit_total;
+    entry.credit_side_amount = account.credit_total_cur;
+    entry.credit_currency = account.currency_index;
+  }
+  return entry;
+}
+
+records::JournalRecord result_entry(const records::AccountRecord& account, records::PackedDate closing_date,
+                                    const char* suffix, const ResultSums& sums) {
+  records::JournalRecord entry{};
+  entry.entry_date = closing_date;
+  records::set_slot_text(entry.entry_text, entry_text_for(account, suffix));
+  if (sums.profit()) {
+    entry.credit_account = account.account_number;
+    entry.amount = sums.debit - sums.credit;
+    entry.credit_side_amount = entry.amount;
+    entry.credit_currency = account.currency_index;
+  } else {
+    entry.debit_account = account.account_number;
+    entry.amount = sums.credit - sums.debit;
+    entry.debit_side_amount = entry.amount;
+    entry.debit_currency = account.currency_index;
+  }
+  return entry;
+}
+
+std::int32_t post_result_entry(records::AccountRecord& account, records::JournalRecord& entry,
+                               std::int32_t entry_number) {
+  const std::int32_t previous = account.last_entry;
+  if (entry.credit_account == account.account_number) {
+    account.credit_total += entry.amount;
+    account.credit_total_cur += entry.credit_side_amount;
+    entry.prev_credit = previous;
+  } else {
+    account.debit_total += entry.amount;
+    account.debit_total_cur += entry.debit_side_amount;
+    entry.prev_debit = previous;
+  }
+  if (account.first_entry == 0) account.first_entry = entry_number;
+  account.last_entry = entry_number;
+  ++account.movement_count;
+  return previous;
+}
+
+void link_next(records::JournalRecord& entry, std::int32_t account_number, std::int32_t next) {
+  if (entry.debit_account == account_number) {
+    entry.next_debit = next;
+  } else {
+    entry.next_credit = next;
+  }
+}
+
+}  // namespace darvik

@@ -1,0 +1,59 @@
+#include "closing/closing_frame.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/startup.h"
+#include "console/screen.h"
+#include "records/company_record.h"
+#include "records/text_slot.h"
+#include "ui/box.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/screen_primitives.h"
+
+namespace darvik {
+
+namespace {
+
+int centred_column(const char* text) { return ui::screen_width / 2 - static_cast<int>(std::strlen(text)) / 2; }
+
+void foreground(int k) { console::set_foreground(ui::colour(k)); }
+
+}  // namespace
+
+void draw_closing_frame() {
+  const int w = ui::screen_width;
+  const int h = ui::screen_height;
+  console::set_attribute(ui::colour(1010));
+  const int attr = ui::colour(978);
+  ui::draw_box(ui::box_frame, 1, 4, w, h - 1, attr, ui::message(0));
+  console::set_attribute(attr);
+  console::go_to(1, 21);
+  ui::draw_tee_line(w);
+  ui::print_at(centred_column(ui::message(44)), 21, attr, " %-s ", ui::message(44));
+  ui::print_at(centred_column(kBuildLine), 24, attr, " %s ", kBuildLine);
+}
+
+void show_account_count() {
+  ui::print_at(ui::screen_width - 4, 21, ui::colour(978), "%4d", app::account_index.account_slot_count - 1);
+}
+
+void show_account_balance_row(const records::AccountRecord& account, int cell) {
+  foreground(1023);
+  console::print("%-7ld", static_cast<long>(account.account_number));
+  foreground(1011);
+  console::print("%-2d ", static_cast<int>(account.category_code));
+  foreground(1010);
+  console::print("%-38s ", records::slot_string(account.account_name).c_str());
+  foreground(1014);
+  const std::string currency(records::currency_code(ui::company_record, account.currency_index));
+  console::print("%-3s ", currency.c_str());
+  foreground(1023);
+  console::print("%15.2lf ", account.debit_total - account.credit_total);
+  foreground(1011);
+  console::print("%4d", cell);
+  foreground(1010);
+}
+
+}  // namespace darvik

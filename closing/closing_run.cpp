@@ -1,0 +1,249 @@
+#include "closing/closing_run.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "accounts/shared/account_frame.h"
+#include "accounts/shared/account_sorts.h"
+#include "app/startup.h"
+#include "closing/darvik_program.h"
+#include "closing/new_company_files.h"
+#include "closing/shared/journal_record_line.h"
+#include "console/files.h"
+#include "console/screen.h"
+#include "records/company_files.h"
+#include "records/record_file.h"
+#include "records/vat_table.h"
+#include "ui/box.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/progress_bar.h"
+
+namespace darvik {
+
+namespace {
+
+// Message lines of the run.
+constexpr int kTemporaryNotCreated = 28;
+constexpr int kCompanyNotCreated = 29;
+constexpr int kAccountsNotCreated = 32;
+constexpr int kProgressTitle = 45;
+constexpr int kTemporaryNotDeleted = 49;
+constexpr int kJournalNotCreated = 50;
+constexpr int kEntrySuffix = 51;
+constexpr int kVatTableMissing = 72;
+constexpr int kVatTableNotCreated = 73;
+constexpr int kNoMessage = -1;
+
+records::AccountIndexEntry& cell(int j) { return app::account_index.cells[static_cast<std::size_t>(j)]; }
+
+class ClosingRun {
+ public:
+  explicit ClosingRun(const ClosingChoice& choice)
+      : choice_(choice),
+        target_(std::string(1, choice.drive) + ":", choice.number),
+        n_(app::account_index.account_slot_count - 1) {}
+
+  void run() {
+    ui::status_line(-1);
+    progress(0);
+    if (!make_temporary_copy()) {
+      ui::show_message(ui::message(kTemporaryNotCreated));
+      return;
+    }
+    p_.files.accounts.close();
+    write_company_record();
+    cell(0).account_number = 0;
+    sort_account_index_by_text();
+    write_accounts_file();
+    accounts::clear_status_band();
+    console::set_window(2, 5, ui::screen_width - 1, ui::screen_height - 5);
+    write_journal_file();
+    console::reset_window();
+    if (accounts_.close() != 0) fail(kAccountsNotCreated);
+    if (journal_.close() != 0) fail(kJournalNotCreated);
+    write_vat_table();
+    if (!target_.commit()) fail(kCompanyNotCreated);
+    reload_company();
+  }
+
+ private:
+  // A file of the new company that cannot be written: the message, every
+  // working file and the temporary copy removed, then the program ends.
+  [[noreturn]] void fail(int line, int exit_code = 0) {
+    console::reset_window();  // the message stands on the bottom row of the screen
+    if (line != kNoMessage) ui::show_message(ui::message(line));
+    accounts_.close();
+    journal_.close();
+    target_.discard();
+    remove_temporary_copy();
+    app::end_program(exit_code);
+  }
+
+  void progress(long done) {
+    ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(done == 0 ? 1002 : 999), ui::message(kProgressTitle),
+                     "", 1, 3L * n_, done);
+  }
+  void advance() { progress(++done_); }
+
+  // "MASTMP." + the current company number in the current directory.
+  std::string temporary_path() const {
+    return console::data_file_path("", "MASTMP.", ui::company_number.data()).value_or("MASTMP.");
+  }
+
+  void remove_temporary_copy() {
+    if (!temporary_made_) return;
+    temporary_.close();
+    console::remove_file(temporary_path());
+    temporary_made_ = false;
+  }
+
+  // Step 1: records 0 to n of the current accounts file copied, the index
+  // cells refreshed with their numbers.
+  bool make_temporary_copy() {
+    if (!temporary_.open(temporary_path(), "wb+")) return false;
+    temporary_made_ = true;
+    for (int j = 0; j <= n_; ++j) {
+      if (records::read_record(p_.files.accounts, p_.account, j) != 0 ||
+          records::write_record(temporary_, p_.account, j) != 0) {
+        remove_temporary_copy();
+        return false;
+      }
+      cell(j).account_number = p_.account.account_number;
+      if (j > 0) advance();
+    }
+    return true;
+  }
+
+  void write_company_record() {
+    console::RecordFile file;
+    if (!target_.create(NewFile::company, file) ||
+        records::write_record(file, &ui::company_record, 0, records::kCompanyRecordSize) != 0 || file.close() != 0)
+      fail(kCompanyNotCreated);
+  }
+
+  void read_temporary(int j) {
+    if (records::read_record(temporary_, p_.account, j) != 0) fail(kAccountsNotCreated);
+  }
+  void write_account(int j) {
+    if (records::write_record(accounts_, p_.account, j) != 0) fail(kAccountsNotCreated);
+  }
+  void read_account(int j) {
+    if (records::read_record(accounts_, p_.account, j) != 0) fail(kAccountsNotCreated);
+  }
+  void write_entry(const records::JournalRecord& entry, int e) {
+    if (records::write_record(journal_, entry, e) != 0) fail(kJournalNotCreated);
+  }
+
+  // Steps 4 to 7: the accounts in the text order of their numbers, each
+  // with its balance carried forward; the header with state 8.
+  void write_accounts_file() {
+    if (!target_.create(NewFile::accounts, accounts_)) fail(kAccountsNotCreated);
+    for (int j = 0; j <= n_; ++j) {
+      read_temporary(j);
+      write_account(j);
+      if (j > 0) advance();
+    }
+    // The places of each number in the sorted index, in order: a number
+    // that stands twice gets both of its places.
+    std::map<std::int32_t, std::pair<std::vector<int>, std::size_t>> places;
+    for (int s = 1; s <= n_; ++s) places[cell(s).account_number].first.push_back(s);
+    for (int j = 1; j <= n_; ++j) {
+      read_temporary(j);
+      auto& [cells, used] = places[p_.account.account_number];
+      carry_balance_forward(p_.account, in_profit_and_loss(ui::company_record, p_.account.account_number));
+      write_account(cells.at(used++));
+      advance();
+    }
+    records::AccountFileHeader header{};
+    if (records::read_record(temporary_, header, 0) != 0) fail(kAccountsNotCreated);
+    header.state_word = records::AccountFileState::sorted_by_number_text;
+    if (records::write_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
+    temporary_.close();
+    temporary_made_ = false;
+    if (!console::remove_file(temporary_path())) ui::show_message(ui::message(kTemporaryNotDeleted));
+  }
+
+  // Steps 9 to 12: the header, one opening entry per account with a
+  // balance, the result entry, the header's last index.
+  void write_journal_file() {
+    if (!target_.create(NewFile::journal, journal_)) fail(kJournalNotCreated);
+    records::JournalFileHeader header{};
+    header.opening_date = choice_.closing_date;
+    if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
+    const char* suffix = ui::message(kEntrySuffix);
+    int e = 1;
+    for (int s = 1; s <= n_; ++s) {
+      if (!is_posting_account(cell(s).account_number)) continue;
+      read_account(s);
+      if (!needs_opening_entry(p_.account)) continue;
+      p_.entry = opening_entry(p_.account, choice_.closing_date, suffix);
+      write_entry(p_.entry, e);
+      closing::show_journal_record_line(p_.entry, e);
+      p_.account.first_entry = e;
+      p_.account.last_entry = e;
+      p_.account.movement_count = 1;
+      write_account(s);
+      ++e;
+    }
+    write_result_entry(e, suffix);
+    ++e;
+    header.last_index = e - 1;
+    if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
+  }
+
+  void write_result_entry(int e, const char* suffix) {
+    const int slot = records::find_account_slot(app::account_index, choice_.result_account);
+    if (slot < 0) fail(kNoMessage, -1);
+    read_account(slot);
+    p_.entry = result_entry(p_.account, choice_.closing_date, suffix, choice_.sums);
+    const std::int32_t previous = post_result_entry(p_.account, p_.entry, e);
+    if (previous > 0) {
+      records::JournalRecord opening{};
+      if (records::read_record(journal_, opening, previous) != 0) fail(kJournalNotCreated);
+      link_next(opening, p_.account.account_number, e);
+      write_entry(opening, previous);
+    }
+    write_entry(p_.entry, e);
+    closing::show_journal_record_line(p_.entry, e);
+    write_account(slot);
+  }
+
+  // Step 13: the current VAT table (zeros when it is missing) copied.
+  void write_vat_table() {
+    records::VatTable table{};
+    const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
+    if (!path || records::read_vat_table(*path, table) != 0) ui::show_message(ui::message(kVatTableMissing));
+    console::RecordFile file;
+    if (!target_.create(NewFile::vat_table, file)) {
+      ui::show_message(ui::message(kVatTableNotCreated));
+      return;
+    }
+    if (records::write_record(file, table, 0) != 0 || file.close() != 0) {
+      target_.drop(NewFile::vat_table);
+      ui::show_message(ui::message(kVatTableNotCreated));
+    }
+  }
+
+  DarvikProgram& p_ = program();
+  const ClosingChoice& choice_;
+  NewCompanyFiles target_;
+  int n_;
+  long done_ = 0;
+  console::RecordFile temporary_;
+  bool temporary_made_ = false;
+  console::RecordFile accounts_;
+  console::RecordFile journal_;
+};
+
+}  // namespace
+
+int sort_account_index_by_text() {
+  return accounts::shell_sort_account_index(app::account_index, accounts::order_as_text);
+}
+
+void run_closing(const ClosingChoice& choice) { ClosingRun(choice).run(); }
+
+}  // namespace darvik

@@ -1,0 +1,5 @@
+// Darvik, the year-end closing program: closes a company's year into a new
+// company with the balances carried forward.
+#include "closing/darvik_program.h"
+
+int main(int argc, char** argv) { darvik::closing_main(argc, argv); }

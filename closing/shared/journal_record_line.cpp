@@ -1,0 +1,71 @@
+#include "closing/shared/journal_record_line.h"
+
+#include <string>
+
+#include "console/screen.h"
+#include "records/company_record.h"
+#include "records/packed_date.h"
+#include "records/text_slot.h"
+#include "ui/globals.h"
+
+namespace closing {
+
+namespace {
+
+JournalLineVariant maintenance_variant() {
+  JournalLineVariant v;
+  v.date_as_ddmmyy = true;
+  v.date_paint = 1022;
+  v.document_width = 6;
+  v.text_cut = 24;
+  v.text_width = 40;
+  v.record_number_ends_line = false;
+  return v;
+}
+
+void foreground(ui::Paint paint) { console::set_foreground(ui::colour_or_attribute(paint)); }
+
+}  // namespace
+
+const JournalLineVariant& closing_journal_line() {
+  static const JournalLineVariant variant{};
+  return variant;
+}
+
+const JournalLineVariant& maintenance_journal_line() {
+  static const JournalLineVariant variant = maintenance_variant();
+  return variant;
+}
+
+const JournalLineVariant& journal_line_variant(ui::Program program) {
+  return program == ui::Program::fespo ? maintenance_journal_line() : closing_journal_line();
+}
+
+void show_journal_record_line(const records::JournalRecord& entry, int record_number) {
+  const JournalLineVariant& v = journal_line_variant(ui::profile().program);
+  foreground(v.date_paint);
+  if (v.date_as_ddmmyy) {
+    console::print("%06ld ", static_cast<long>(records::date_to_ddmmyy(entry.entry_date)));
+  } else {
+    console::print("%10s ", records::format_date_long(records::date_to_ddmmyyyy(entry.entry_date)));
+  }
+  foreground(1011);
+  console::print("%-6ld ", static_cast<long>(entry.debit_account));
+  foreground(1010);
+  console::print("%-6ld ", static_cast<long>(entry.credit_account));
+  foreground(1014);
+  console::print("%-*ld ", v.document_width, static_cast<long>(entry.document_number));
+  foreground(1010);
+  const std::string text = records::slot_string(entry.entry_text).substr(0, static_cast<std::size_t>(v.text_cut));
+  console::print("%-*.*s ", v.text_width, v.text_width, text.c_str());
+  foreground(1022);
+  const std::string currency(records::currency_code(ui::company_record, entry.entry_currency));
+  console::print("%-3s ", currency.c_str());
+  foreground(1023);
+  console::print("%15.2lf ", entry.amount);
+  foreground(1011);
+  console::print(v.record_number_ends_line ? "%5d\n\r" : "%5d", record_number);
+  foreground(1010);
+}
+
+}  // namespace closing

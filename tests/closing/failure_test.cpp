@@ -1,0 +1,117 @@
+// Failures of the closing run: a temporary copy that cannot be made, a
+// file of the new company that cannot be created, a missing VAT table, an
+// accounts file whose header counts more accounts than the index holds.
+// Whatever fails, the old company stays as it was and no half-made new
+// company is left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "closing/darvik_run.h"
+#include "records/vat_table.h"
+
+namespace {
+
+using namespace darvik_tests;
+
+const std::string kClosing = "\"1\" " + closing_keys("C", "002", "31", "12", "2023", "2100");
+
+TEST(ClosingFailures, ATemporaryCopyThatCannotBeMadeLeavesTheClosingWithNothingWritten) {
+  DarvikDir d(sample_company());
+  std::filesystem::create_directory(d.file("MASTMP.001"));  // blocks the copy
+  const auto names = d.file_names();
+  const auto result = d.run(kClosing + "<Screen> \"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, darvik_line(28)));
+  EXPECT_EQ(d.file_names(), names);
+  EXPECT_EQ(last_screen(result).text(25, 1, static_cast<int>(darvik_line(13).size())), darvik_line(13))
+      << "back at the menu";
+}
+
+TEST(ClosingFailures, ANewFileThatCannotBeCreatedEndsTheProgramLeavingNoHalfMadeCompany) {
+  struct Case {
+    const char* what;
+    std::string blocked;  // a directory in the way of this working file
+    std::string drive;
+    int line;
+  };
+  const std::vector<Case> cases = {
+      {"drive missing", "", "D", 29},
+      {"company record", "NEWDITTA.002", "C", 29},
+      {"accounts file", "NEWMASDAT.002", "C", 32},
+      {"journal", "NEWVOSKNA.002", "C", 50},
+  };
+  for (const auto& c : cases) {
+    DarvikDir d(sample_company());
+    if (!c.blocked.empty()) std::filesystem::create_directory(d.file(c.blocked));
+    const auto old_files = d.company_bytes("001");
+    const auto names = d.file_names();
+    const auto result = d.run("\"1\" " + closing_keys(c.drive, "002", "31", "12", "2023", "2100") + "\"0\"");
+    EXPECT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_TRUE(message_shown(result, darvik_line(c.line))) << c.what;
+    EXPECT_EQ(d.file_names(), names) << c.what << ": no new file, no temporary copy";
+    EXPECT_EQ(d.company_bytes("001"), old_files) << c.what;
+    if (c.line == 32) {
+      // Before the accounts file is made, the progress box shows the copy.
+      const std::string title = " " + darvik_line(45) + " ";
+      const int x = 10 + 30 - static_cast<int>(darvik_line(45).size()) / 2 - 1;
+      for (const auto& shot : test_support::parse_snapshots(result.screens)) {
+        if (shot.reason != "pause") continue;
+        EXPECT_EQ(shot.text(10, x, x + static_cast<int>(title.size()) - 1), title);
+      }
+    }
+  }
+}
+
+TEST(ClosingFailures, ACompanyBeingReplacedStaysWholeWhenTheClosingFails) {
+  DarvikDir d(sample_company());
+  test_support::CompanyFixture other;
+  other.company_number = "002";
+  other.add_account(5555, "Kept");
+  other.write(d.dir.path());
+  std::filesystem::create_directory(d.file("NEWVOSKNA.002"));
+  const auto other_files = d.company_bytes("002");
+  const auto result =
+      d.run("\"1\" \"C\" <Enter> \"002\" <Enter> \"Y\" \"31\" <Enter> \"12\" <Enter> \"2023\" <Enter> \"2100\" <Enter>");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, darvik_line(50)));
+  EXPECT_EQ(d.company_bytes("002"), other_files);
+  EXPECT_FALSE(d.exists("NEWMASDAT.002"));
+  EXPECT_FALSE(d.exists("NEWDITTA.002"));
+}
+
+TEST(ClosingFailures, AMissingVatTableGivesTheNewCompanyAnEmptyOne) {
+  DarvikDir d(sample_company());
+  std::filesystem::remove(d.file("TASSE.001"));
+  const auto result = d.run(kClosing + "\"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, darvik_line(72)));
+  EXPECT_EQ(d.bytes("TASSE.002"), test_support::Bytes(records::kVatTableSize, 0));
+  EXPECT_TRUE(d.exists("VOSKNA.002"));
+}
+
+TEST(ClosingFailures, AVatTableThatCannotBeWrittenIsReportedAndTheClosingCompletes) {
+  DarvikDir d(sample_company());
+  std::filesystem::create_directory(d.file("NEWTASSE.002"));
+  const auto result = d.run(kClosing + "\"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, darvik_line(73)));
+  EXPECT_TRUE(d.exists("DITTA.002"));
+  EXPECT_TRUE(d.exists("VOSKNA.002"));
+  EXPECT_FALSE(d.exists("TASSE.002"));
+}
+
+TEST(ClosingFailures, AHeaderCountingMoreAccountsThanTheIndexHoldsIsRefused) {
+  auto company = sample_company();
+  company.account_count = 12;  // two records short
+  DarvikDir d(company);
+  const auto names = d.file_names();
+  const auto result = d.run("\"1\" <Screen> \"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, darvik_line(75)));
+  EXPECT_EQ(last_screen(result).text(25, 1, static_cast<int>(darvik_line(13).size())), darvik_line(13))
+      << "no dialog: back at the menu";
+  EXPECT_EQ(d.file_names(), names);
+}
+
+}  // namespace
