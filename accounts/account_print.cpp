@@ -5,6 +5,7 @@
 
 #include "accounts/frame.h"
 #include "accounts/voridi_state.h"
+#include "app/report_header.h"
 #include "app/amounts.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -20,7 +21,6 @@ std::FILE* out() { return ui::report_file; }
 
 std::string code(int slot) { return std::string(records::printer_code(ui::company_record, slot)); }
 
-std::string address(int line) { return records::slot_string(ui::company_record.address_lines[line - 1]); }
 
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
@@ -33,30 +33,17 @@ void print_amount(const char* format, double value) {
 void print_accounts_page_header(app::ReportFrame& frame) {
   const bool detailed = voridi.detailed_layout;
   app::report_margin(frame);
-  std::fprintf(out(), "%-40s %s%-31s%s\n", address(1).c_str(), code(records::code_title_on).c_str(),
+  std::fprintf(out(), "%-40s %s%-31s%s\n", app::company_address_line(1).c_str(), code(records::code_title_on).c_str(),
                ui::message(49), code(records::code_title_off).c_str());
   app::report_margin(frame);
-  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", address(2).c_str(), ui::message(27), ui::system_date.day,
+  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(27), ui::system_date.day,
                ui::system_date.month, ui::system_date.year);
   std::fprintf(out(), "%51s %5d\n", ui::message(45), frame.page_number);
   app::report_margin(frame);
-  std::fprintf(out(), "%-31s\n", address(3).c_str());
-  app::report_margin(frame);
-  std::fprintf(out(), "%-40s ", address(4).c_str());
-  const std::string note = records::slot_string(ui::company_record.note_line);
-  if (!note.empty()) {
-    std::fprintf(out(), "%-31s : %31s\n", ui::message(140), note.c_str());
-  } else {
-    std::fputs("\n", out());
-  }
-  app::report_margin(frame);
-  std::fprintf(out(), "%-40s ", address(5).c_str());
-  const std::string print_note = records::slot_string(ui::company_record.print_note);
-  if (!print_note.empty()) {
-    std::fprintf(out(), "%-31s : %40s\n\n", ui::message(141), print_note.c_str());
-  } else {
-    std::fputs("\n\n", out());
-  }
+  std::fprintf(out(), "%-31s\n", app::company_address_line(3).c_str());
+  app::report_address_with_note(frame, 4, ui::message(140), records::slot_text(ui::company_record.note_line), 31);
+  app::report_address_with_note(frame, 5, ui::message(141), records::slot_text(ui::company_record.print_note), 40,
+                                "\n\n");
   app::report_margin(frame);
   app::report_rule(115);
   app::report_margin(frame);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/report_header.h"
 #include "app/amounts.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
@@ -37,7 +38,6 @@ void print_titles(const Titles& titles) {
 
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
-std::string address_line(int n) { return records::slot_string(ui::company_record.address_lines[n - 1]); }
 
 // A date as D-MM-YYYY, the day padded with a blank.
 std::string long_date(records::PackedDate date) {
@@ -63,19 +63,19 @@ void print_journal_page_header(int kind, int page, const app::ReportFrame& frame
   const auto& company = ui::company_record;
 
   app::report_margin(frame);
-  std::fprintf(out, "%-40s ", address_line(1).c_str());
+  std::fprintf(out, "%-40s ", app::company_address_line(1).c_str());
   app::report_code(records::code_title_on);
   std::fprintf(out, "%-31s", ui::message(46));
   app::report_code(records::code_title_off);
   std::fprintf(out, "\n");
 
   app::report_margin(frame);
-  std::fprintf(out, "%-40s %-5.5s ", address_line(2).c_str(), ui::message(47));
+  std::fprintf(out, "%-40s %-5.5s ", app::company_address_line(2).c_str(), ui::message(47));
   std::fprintf(out, "%-10s ", long_date(vosk.today_date).c_str());
   std::fprintf(out, "%51s %5d\n", ui::message(48), page);
 
   app::report_margin(frame);
-  std::fprintf(out, "%-40s ", address_line(3).c_str());
+  std::fprintf(out, "%-40s ", app::company_address_line(3).c_str());
   if (filter.from_date != 0 || filter.to_date != 0) {
     std::fprintf(out, "%-31.31s : ", ui::message(163));
     if (filter.from_date != 0)
@@ -84,24 +84,8 @@ void print_journal_page_header(int kind, int page, const app::ReportFrame& frame
   }
   std::fprintf(out, "\n");
 
-  app::report_margin(frame);
-  std::fprintf(out, "%-40s ", address_line(4).c_str());
-  const std::string note = records::slot_string(company.note_line);
-  if (!note.empty()) {
-    std::fprintf(out, "%-31s : %31s\n", ui::message(141), note.c_str());
-  } else {
-    std::fprintf(out, "\n");
-  }
-
-  app::report_margin(frame);
-  std::fprintf(out, "%-40s ", address_line(5).c_str());
-  const std::string print_note = records::slot_string(company.print_note);
-  if (!print_note.empty()) {
-    std::fprintf(out, "%-31s : ", ui::message(143));
-    std::fprintf(out, "%40s\n", print_note.c_str());
-  } else {
-    std::fprintf(out, "\n");
-  }
+  app::report_address_with_note(frame, 4, ui::message(141), records::slot_text(company.note_line), 31);
+  app::report_address_with_note(frame, 5, ui::message(143), records::slot_text(company.print_note), 40);
 
   std::fprintf(out, "\n");
   app::report_margin(frame);

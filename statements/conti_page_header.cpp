@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/report_header.h"
 #include "app/report.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -30,7 +31,7 @@ void print_statement_page_header(int page, bool statement) {
   for (int i = 0; i < state.print.top_margin; ++i) std::fputs(kLineEnd, out);
 
   print_margin();
-  std::fprintf(out, "%-40s ", address_line(1).c_str());
+  std::fprintf(out, "%-40s ", app::company_address_line(1).c_str());
   app::report_code(records::code_title_on);
   std::fprintf(out, "%-31s", ui::message(statement ? 49 : 44));
   app::report_code(records::code_title_off);
@@ -38,12 +39,12 @@ void print_statement_page_header(int page, bool statement) {
 
   print_margin();
   const console::CalendarDate& today = ui::system_date;
-  std::fprintf(out, "%-40s %-5s %02d-%02d-%d ", address_line(2).c_str(), ui::message(46), today.day, today.month,
+  std::fprintf(out, "%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(46), today.day, today.month,
                today.year);
   std::fprintf(out, "%51s %5d\n\r", ui::message(45), page);
 
   print_margin();
-  std::fprintf(out, "%-40s ", address_line(3).c_str());
+  std::fprintf(out, "%-40s ", app::company_address_line(3).c_str());
   if (state.report_from_date != 0 || state.report_to_date != 0) {
     std::fprintf(out, "%-20.20s ", ui::message(60));
     if (state.report_from_date != 0)
@@ -53,9 +54,9 @@ void print_statement_page_header(int page, bool statement) {
   }
   std::fputs(kLineEnd, out);
 
-  print_address_with_value(4, "%-31s : %31s\n\r", ui::message(67), records::slot_string(company.note_line), kLineEnd);
-  print_address_with_value(5, "%-31s : %40s\n\r", ui::message(68), records::slot_string(company.print_note),
-                           kLineEnd);
+  app::report_address_with_note(state.print, 4, ui::message(67), records::slot_text(company.note_line), 31, kLineEnd);
+  app::report_address_with_note(state.print, 5, ui::message(68), records::slot_text(company.print_note), 40,
+                                kLineEnd);
   print_account_line(59);
   std::fputs(kLineEnd, out);
 

@@ -11,7 +11,6 @@
 
 namespace statements {
 
-std::string address_line(int n) { return records::slot_string(ui::company_record.address_lines[n - 1]); }
 
 std::string long_date(records::PackedDate date) {
   return records::format_date_long(records::date_to_ddmmyyyy(date));
@@ -19,16 +18,6 @@ std::string long_date(records::PackedDate date) {
 
 void print_margin() { app::report_spaces(state.print.left_margin); }
 
-void print_address_with_value(int n, const char* format, const char* label, const std::string& value,
-                              const char* line_end) {
-  print_margin();
-  std::fprintf(ui::report_file, "%-40s ", address_line(n).c_str());
-  if (value.empty()) {
-    std::fputs(line_end, ui::report_file);
-  } else {
-    std::fprintf(ui::report_file, format, label, value.c_str());
-  }
-}
 
 void print_account_line(int no_account_line) {
   std::FILE* out = ui::report_file;

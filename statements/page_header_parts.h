@@ -9,18 +9,10 @@
 
 namespace statements {
 
-// Address line n (1 to 5) of the company record.
-std::string address_line(int n);
 // A date as D-MM-YYYY.
 std::string long_date(records::PackedDate date);
 // The left margin of the active printer profile.
 void print_margin();
-
-// The left margin and address line n ("%-40s "); when value is not empty,
-// the label and the value in `format` (which ends the line itself),
-// otherwise the line end alone.
-void print_address_with_value(int n, const char* format, const char* label, const std::string& value,
-                              const char* line_end);
 
 // The left margin and, between code slots 0 and 1, the number and name of
 // the account in the account-record buffer, or for account 0 "0" and the

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/report_header.h"
 #include "app/report.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -83,7 +84,7 @@ void print_report_header_lines(int type, int page) {
   const records::CompanyRecord& company = ui::company_record;
 
   print_margin();
-  std::fprintf(out, "%-40s ", address_line(1).c_str());
+  std::fprintf(out, "%-40s ", app::company_address_line(1).c_str());
   if (type == 1) {
     app::report_code(records::code_title_on);
     std::fprintf(out, "%-31s", ui::message(92));
@@ -96,16 +97,16 @@ void print_report_header_lines(int type, int page) {
   }
 
   print_margin();
-  std::fprintf(out, "%-40s %-5s ", address_line(2).c_str(), ui::message(47));
+  std::fprintf(out, "%-40s %-5s ", app::company_address_line(2).c_str(), ui::message(47));
   std::fprintf(out, "%-10s ", long_date(state.today).c_str());
   std::fprintf(out, "%51s %5d\n", ui::message(48), page);
 
   print_margin();
-  std::fprintf(out, "%-40s ", address_line(3).c_str());
+  std::fprintf(out, "%-40s ", app::company_address_line(3).c_str());
   print_period(type);
 
-  print_address_with_value(4, "%-31s : %31s\n", ui::message(141), records::slot_string(company.note_line), "\n");
-  print_address_with_value(5, "%-31s : %40s\n", ui::message(143), records::slot_string(company.print_note), "\n");
+  app::report_address_with_note(state.print, 4, ui::message(141), records::slot_text(company.note_line), 31);
+  app::report_address_with_note(state.print, 5, ui::message(143), records::slot_text(company.print_note), 40);
   if (type == 1) {
     print_account_line(49);
   } else {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/report_header.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "trialbalance/balance_rows.h"
@@ -18,7 +19,6 @@ namespace {
 
 std::FILE* out() { return ui::report_file; }
 
-std::string address(int line) { return records::slot_string(ui::company_record.address_lines[line - 1]); }
 
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
@@ -29,38 +29,22 @@ void page_header_lines(app::ReportFrame& frame) {
   const int layout = t.balance_layout;
   const bool percent_title = t.percent_title_off != answer_letter(35);
   app::report_margin(frame);
-  std::fprintf(out(), "%-40s ", address(1).c_str());
+  std::fprintf(out(), "%-40s ", app::company_address_line(1).c_str());
   print_code(records::code_title_on);
   std::fprintf(out(), "%-31s", t.report_title.c_str());
   print_code(records::code_title_off);
   std::fputs("\n", out());
 
   app::report_margin(frame);
-  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", address(2).c_str(), ui::message(43), ui::system_date.day,
+  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(43), ui::system_date.day,
                ui::system_date.month, ui::system_date.year);
   std::fprintf(out(), "%51s %5d\n", ui::message(47), frame.page_number);
 
   app::report_margin(frame);
-  std::fprintf(out(), "%-31s\n", address(3).c_str());
+  std::fprintf(out(), "%-31s\n", app::company_address_line(3).c_str());
 
-  app::report_margin(frame);
-  std::fprintf(out(), "%-40s ", address(4).c_str());
-  const std::string note = records::slot_string(ui::company_record.note_line);
-  if (!note.empty()) {
-    std::fprintf(out(), "%-31s : %31s\n", ui::message(76), note.c_str());
-  } else {
-    std::fputs("\n", out());
-  }
-
-  app::report_margin(frame);
-  std::fprintf(out(), "%-40s ", address(5).c_str());
-  const std::string print_note = records::slot_string(ui::company_record.print_note);
-  if (!print_note.empty()) {
-    std::fprintf(out(), "%-31s : ", ui::message(84));
-    std::fprintf(out(), "%40s\n", print_note.c_str());
-  } else {
-    std::fputs("\n", out());
-  }
+  app::report_address_with_note(frame, 4, ui::message(76), records::slot_text(ui::company_record.note_line), 31);
+  app::report_address_with_note(frame, 5, ui::message(84), records::slot_text(ui::company_record.print_note), 40);
 
   app::report_margin(frame);
   print_code(records::code_account_line_on);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/report_header.h"
 #include "app/amounts.h"
 #include "console/printer.h"
 #include "records/company_record.h"
@@ -26,7 +27,6 @@ std::FILE* out() { return ui::report_file; }
 
 std::string code(int slot) { return std::string(records::printer_code(ui::company_record, slot)); }
 
-std::string address(int line) { return records::slot_string(ui::company_record.address_lines[line - 1]); }
 
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
@@ -76,14 +76,6 @@ void count_line(VatReport& report, const VatGroup& group, int side_width) {
 
 // Address line n, then the labelled note (right-aligned in note_width)
 // when there is one.
-void print_address_with_note(const app::ReportFrame& f, int n, int label_line, const std::string& note,
-                             int note_width) {
-  app::report_margin(f);
-  std::fprintf(out(), "%-40s ", address(n).c_str());
-  if (!note.empty()) std::fprintf(out(), "%-31s : %*s", ui::message(label_line), note_width, note.c_str());
-  std::fputs("\n", out());
-}
-
 void print_period(int period) {
   if (period >= 5) {
     std::fprintf(out(), "%-1d %-20.20s ", period - 4, ui::message(30));
@@ -134,16 +126,16 @@ void print_vat_page_header(const VatReport& report, const VatGroup& group, int p
   const app::ReportFrame& f = report.frame;
   empty_lines(f.top_margin);
   app::report_margin(f);
-  std::fprintf(out(), "%-40s %s%-31s%s\n", address(1).c_str(), code(records::code_title_on).c_str(), ui::message(46),
+  std::fprintf(out(), "%-40s %s%-31s%s\n", app::company_address_line(1).c_str(), code(records::code_title_on).c_str(), ui::message(46),
                code(records::code_title_off).c_str());
   app::report_margin(f);
-  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", address(2).c_str(), ui::message(47), ui::system_date.day,
+  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(47), ui::system_date.day,
                ui::system_date.month, ui::system_date.year);
   std::fprintf(out(), "%51s %5d\n", ui::message(48), page_number);
   app::report_margin(f);
-  std::fprintf(out(), "%-31s\n", address(3).c_str());
-  print_address_with_note(f, 4, 75, records::slot_string(ui::company_record.note_line), 31);
-  print_address_with_note(f, 5, 74, records::slot_string(ui::company_record.print_note), 40);
+  std::fprintf(out(), "%-31s\n", app::company_address_line(3).c_str());
+  app::report_address_with_note(f, 4, ui::message(75), records::slot_text(ui::company_record.note_line), 31);
+  app::report_address_with_note(f, 5, ui::message(74), records::slot_text(ui::company_record.print_note), 40);
   app::report_margin(f);
   app::report_code(records::code_account_line_on);
   print_period(report.period);
