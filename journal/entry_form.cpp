@@ -13,7 +13,7 @@
 #include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/posting.h"
-#include "journal/saved_area.h"
+#include "ui/saved_area.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -158,7 +158,7 @@ class EntryForm {
     for (;;) {
       k = ui::edit_field(kEmptyStart, x, row(), kAccountMask);
       if (k != key::down) break;
-      SavedArea area(1, 5, ui::screen_width - 19, ui::screen_height - 4);
+      ui::SavedArea area(1, 5, ui::screen_width - 19, ui::screen_height - 4);
       const int chosen = pick_account();
       area.restore();
       if (chosen > 0) {

@@ -4,7 +4,7 @@
 
 #include "console/screen.h"
 #include "journal/frame.h"
-#include "journal/saved_area.h"
+#include "ui/saved_area.h"
 #include "journal/vosk_state.h"
 #include "records/text_slot.h"
 #include "records/vat_table.h"
@@ -18,7 +18,7 @@
 namespace journal {
 
 int pick_stored_amount() {
-  SavedArea area(30, 7, 77, 15);
+  ui::SavedArea area(30, 7, 77, 15);
   vosk.stored_amounts[stored_form_amount] = vosk.current_entry.amount;
   const int chosen = ui::pick_list_from_lines(ui::box_shadow, 30, 7, ui::colour(970), 6,
                                               vosk.last_amount_pick + 1, 201);
@@ -30,7 +30,7 @@ int pick_stored_amount() {
 
 int compute_vat() {
   records::JournalRecord& entry = vosk.current_entry;
-  SavedArea area(30, 10, 70, 15);
+  ui::SavedArea area(30, 10, 70, 15);
   const int attr = ui::colour(970);
   ui::draw_box(ui::box_shadow, 30, 10, 68, 13, attr, ui::message(85));
   const double rate = records::vat_rate_of(vosk.files.vat_table, entry.vat_code);

@@ -5,7 +5,7 @@
 #include "console/screen.h"
 #include "journal/form_links.h"
 #include "journal/frame.h"
-#include "journal/saved_area.h"
+#include "ui/saved_area.h"
 #include "journal/vosk_state.h"
 #include "records/company_files.h"
 #include "records/packed_date.h"
@@ -148,7 +148,7 @@ int edit_currency_table() {
 
 int edit_vat_table() {
   show_status_text(kVatPromptLine);
-  SavedArea area(20, 6, 74, 19);
+  ui::SavedArea area(20, 6, 74, 19);
   ui::draw_box(ui::box_shadow, 20, 6, 72, 17, ui::colour(970), ui::message(kVatTitleLine));
   if (VatTableEditor().run()) {
     // Written through a temporary file, so a failure leaves the old table

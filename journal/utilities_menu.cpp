@@ -2,7 +2,7 @@
 
 #include "console/screen.h"
 #include "journal/utilities.h"
-#include "journal/saved_area.h"
+#include "ui/saved_area.h"
 #include "journal/vosk_state.h"
 #include "ui/banner.h"
 #include "ui/box.h"
@@ -46,7 +46,7 @@ void show_console_information() {
 }
 
 void journal_utilities_menu() {
-  SavedArea area(40, 7, 75, 22);
+  ui::SavedArea area(40, 7, 75, 22);
   const int chosen =
       ui::pick_list_from_lines(ui::box_shadow, 40, 7, ui::colour(979), kListTexts, utility_choice + 1, kListTitleLine);
   utility_choice = chosen >= 1 ? chosen - 1 : 0;
