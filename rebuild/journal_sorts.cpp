@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "rebuild/fespo_program.h"
 #include "rebuild/journal_order.h"
@@ -61,40 +62,42 @@ int store_sorted(FespoProgram& fespo, const JournalImage& journal, bool moved) {
   return !moved || store_journal(fespo, journal) ? 0 : -1;
 }
 
+// Orders entries 1 to n of the journal, advancing the bar; true when any
+// entry moved.
+using DateSort = std::function<bool(JournalImage& journal, int n, const SortProgress& progress)>;
+
+// A date sort: the journal read, the status line, the progress bar over
+// the saved screen area, the sort, the journal written back; 0 or -1.
+int run_date_sort(int prompt_line, const DateSort& sort) {
+  FespoProgram& fespo = program();
+  JournalImage journal;
+  int n = 0;
+  if (!load_journal(fespo, journal, n)) return -1;
+  ui::status_line(prompt_line);
+  const ui::SavedArea area(10, 10, 72, 17);
+  const SortProgress progress(n);
+  const int result = store_sorted(fespo, journal, sort(journal, n, progress));
+  area.restore();
+  return result;
+}
+
 }  // namespace
 
 int sort_journal_by_date() {
   const int choice = ask_date_order();
   if (choice < 1) return -1;
   const SortDirection direction = choice == kDescendingEntry ? SortDirection::descending : SortDirection::ascending;
-
-  FespoProgram& fespo = program();
-  JournalImage journal;
-  int n = 0;
-  if (!load_journal(fespo, journal, n)) return -1;
-  ui::status_line(kSortTitleLine);
-  const ui::SavedArea area(10, 10, 72, 17);
-  const SortProgress progress(n);
-  const long exchanges =
-      shell_sort_journal(&journal[0], n, date_key, direction, [&](long done) { progress.show(done); });
-  const int result = store_sorted(fespo, journal, exchanges > 0);
-  area.restore();
-  return result;
+  return run_date_sort(kSortTitleLine, [direction](JournalImage& journal, int n, const SortProgress& progress) {
+    return shell_sort_journal(&journal[0], n, date_key, direction, [&](long done) { progress.show(done); }) > 0;
+  });
 }
 
 int insertion_sort_journal_by_date() {
-  FespoProgram& fespo = program();
-  JournalImage journal;
-  int n = 0;
-  if (!load_journal(fespo, journal, n)) return -1;
-  ui::status_line(kWorkingLine);
-  const ui::SavedArea area(10, 10, 72, 17);
-  const SortProgress progress(n);
-  const bool moved = stable_sort_journal_by_date(&journal[0], n);
-  progress.show(n - 1);  // one step for every entry from the second on
-  const int result = store_sorted(fespo, journal, moved);
-  area.restore();
-  return result;
+  return run_date_sort(kWorkingLine, [](JournalImage& journal, int n, const SortProgress& progress) {
+    const bool moved = stable_sort_journal_by_date(&journal[0], n);
+    progress.show(n - 1);  // one step for every entry from the second on
+    return moved;
+  });
 }
 
 int sort_journal_by_document() {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "rebuild/reference_rebuild.h"
 #include "support/invariants.h"
 
 namespace rebuild_tests {
@@ -68,6 +69,12 @@ void run_fespo_on(FespoRun& run, const test_support::CompanyFixture& before, con
   install_fespo_texts(run.dir);
   run.result = run_fespo(run.dir, keys, attributes);
   run.after = test_support::load_company(run.dir.path(), "001");
+}
+
+bool write_rebuilt_company(const test_support::TempDir& dir, const test_support::CompanyFixture& company) {
+  company.write(dir.path());
+  install_fespo_texts(dir);
+  return reference_rebuild(dir.path()) == ReferenceResult::rebuilt;
 }
 
 std::string rebuilt_invariants(const test_support::CompanyFixture& company) {

@@ -45,6 +45,11 @@ struct FespoRun {
 void run_fespo_on(FespoRun& run, const test_support::CompanyFixture& before, const std::string& keys,
                   bool attributes = false);
 
+// Writes the company into the directory with FESPO.ENG and rebuilds it the
+// plain way, so that its totals and chains agree with its journal; false
+// when the rebuild found a fault.
+bool write_rebuilt_company(const test_support::TempDir& dir, const test_support::CompanyFixture& company);
+
 // The company's invariants as the rebuild leaves them (the one-sided
 // entries chained through the header), one finding a line; empty when all
 // hold.
