@@ -1,6 +1,7 @@
 #include "rebuild/journal_rewrite.h"
 
 #include <algorithm>
+#include <new>
 
 #include "rebuild/rebuild_boxes.h"
 #include "rebuild/rebuild_files.h"
@@ -11,6 +12,7 @@ namespace fespo {
 
 namespace {
 
+constexpr int kNoMemoryLine = 62;
 constexpr int kJournalUnreadableLine = 70;
 constexpr int kEntryMissingTitleLine = 73;
 constexpr int kEntryMissingLine = 74;
@@ -20,7 +22,14 @@ constexpr int kJournalUnchangedLine = 75;
 }  // namespace
 
 bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index) {
-  if (!read_journal(fespo.files.journal, journal)) {
+  bool read = false;
+  try {
+    read = read_journal(fespo.files.journal, journal);
+  } catch (const std::bad_alloc&) {
+    ui::show_message(ui::message(kNoMemoryLine));
+    return false;
+  }
+  if (!read) {
     ui::show_message(ui::message(kJournalUnreadableLine));
     return false;
   }

@@ -12,8 +12,8 @@ namespace fespo {
 
 // Reads the whole journal; entries are 1 to last_index (taken as 0 when
 // the header holds less). False after telling the user: the file cannot be
-// read (a message), or it ends before entry last_index (the stop box with
-// the first entry missing).
+// read or there is no memory to hold it (a message), or it ends before
+// entry last_index (the stop box with the first entry missing).
 bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index);
 
 // Replaces the journal file with the image. False after telling the user:

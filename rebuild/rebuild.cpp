@@ -12,7 +12,6 @@
 #include "rebuild/rebuild_boxes.h"
 #include "rebuild/rebuild_files.h"
 #include "rebuild/rebuild_pass.h"
-#include "ui/saved_area.h"
 #include "records/company_files.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -20,6 +19,7 @@
 #include "ui/messages.h"
 #include "ui/box.h"
 #include "ui/progress_bar.h"
+#include "ui/saved_area.h"
 
 namespace fespo {
 

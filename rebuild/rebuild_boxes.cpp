@@ -1,7 +1,6 @@
 #include "rebuild/rebuild_boxes.h"
 
 #include "console/screen.h"
-#include "ui/saved_area.h"
 #include "records/company_record.h"
 #include "ui/box.h"
 #include "ui/globals.h"
@@ -9,6 +8,7 @@
 #include "ui/message_table.h"
 #include "ui/messages.h"
 #include "ui/screen_primitives.h"
+#include "ui/saved_area.h"
 
 namespace fespo {
 
