@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "rebuild/rebuild_frame.h"
 #include "rebuild/rebuild_menu.h"
+#include "records/account_index.h"
 #include "ui/work_area.h"
 
 namespace fespo {
@@ -10,6 +11,10 @@ namespace fespo {
 FespoProgram& program() {
   static FespoProgram state;
   return state;
+}
+
+int find_account_by_typed_number() {
+  return records::find_account_slot_by_text(app::account_index, program().typed_account_text.data());
 }
 
 void rebuild_main(int argc, char** argv) {

@@ -1,18 +1,29 @@
 // The state of the running maintenance program: its data files with their
-// headers, kept open from start-up to item 0, and the next free entry
-// number. The account index is app::account_index (slot j = record j).
+// headers, kept open from start-up to item 0, the next free entry number
+// and the account number as last typed. The account index is
+// app::account_index (slot j = record j).
 #pragma once
+#include <array>
 
 #include "app/startup.h"
 
 namespace fespo {
 
+// Places of an account number as typed ("######").
+constexpr int kTypedAccountPlaces = 6;
+
 struct FespoProgram {
   app::ProgramFiles files;
   int next_entry_number = 1;  // last_index + 1; the rebuild sets it
+  // The account number last typed, as decimal text.
+  std::array<char, kTypedAccountPlaces + 1> typed_account_text{};
 };
 
 FespoProgram& program();
+
+// The index slot (1 to account_slot_count - 1) of the account whose number
+// is the decimal value of typed_account_text, or -1.
+int find_account_by_typed_number();
 
 // The entry point: start-up, then the menu until item 0.
 [[noreturn]] void rebuild_main(int argc, char** argv);

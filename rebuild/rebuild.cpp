@@ -12,7 +12,6 @@
 #include "rebuild/rebuild_boxes.h"
 #include "rebuild/rebuild_files.h"
 #include "rebuild/rebuild_pass.h"
-#include "rebuild/screen_area.h"
 #include "records/company_files.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -20,6 +19,7 @@
 #include "ui/messages.h"
 #include "ui/box.h"
 #include "ui/progress_bar.h"
+#include "ui/saved_area.h"
 
 namespace fespo {
 
@@ -122,7 +122,7 @@ int run_rebuild(FespoProgram& fespo) {
 
 int rebuild_accounts_from_journal() {
   ui::status_line(kRebuildingLine);
-  const SavedArea area(10, 10, 72, 17);
+  const ui::SavedArea area(10, 10, 72, 17);
   int result = -1;
   try {
     result = run_rebuild(program());

@@ -1,7 +1,6 @@
 #include "rebuild/rebuild_boxes.h"
 
 #include "console/screen.h"
-#include "rebuild/screen_area.h"
 #include "records/company_record.h"
 #include "ui/box.h"
 #include "ui/globals.h"
@@ -9,6 +8,7 @@
 #include "ui/message_table.h"
 #include "ui/messages.h"
 #include "ui/screen_primitives.h"
+#include "ui/saved_area.h"
 
 namespace fespo {
 
@@ -22,7 +22,7 @@ void show_stop_box(int title_line, int first_line, const std::string& middle, in
                    int last_line) {
   console::reset_window();
   ui::status_line(title_line);
-  const SavedArea area(10, 10, 72, 18);
+  const ui::SavedArea area(10, 10, 72, 18);
   const int attr = ui::colour(1007);
   ui::draw_box(ui::box_shadow, 20, 10, 60, 15, attr, ui::message(title_line));
   ui::print_at(22, 11, attr, "%-s", ui::message(first_line));
@@ -36,7 +36,7 @@ void show_stop_box(int title_line, int first_line, const std::string& middle, in
 void show_currency_warning(const records::JournalRecord& entry, int entry_number) {
   console::reset_window();
   ui::status_line(63);
-  const SavedArea area(9, 8, 72, 17);
+  const ui::SavedArea area(9, 8, 72, 17);
   const int attr = ui::colour(1007);
   ui::draw_box(ui::box_shadow, 10, 9, 70, 15, attr, ui::message(63));
   ui::print_at(12, 10, attr, "%s", ui::message(64));

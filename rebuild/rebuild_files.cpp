@@ -35,14 +35,6 @@ bool write_records(console::RecordFile& file, const Record* records, long base, 
   return true;
 }
 
-// The whole journal file.
-bool read_journal(console::RecordFile& file, JournalImage& journal) {
-  const long size = file.size();
-  if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
-  journal.allocate(size);
-  return file.read_at(0, journal.records.get(), static_cast<std::size_t>(size)) == size;
-}
-
 bool same_header(const records::JournalFileHeader& a, const records::JournalFileHeader& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -75,6 +67,22 @@ bool link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
 
 }  // namespace
 
+bool read_journal(console::RecordFile& file, JournalImage& journal) {
+  const long size = file.size();
+  if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
+  journal.allocate(size);
+  return file.read_at(0, journal.records.get(), static_cast<std::size_t>(size)) == size;
+}
+
+JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal) {
+  const auto path = records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
+  if (!path || !console::replace_file(*path, journal.records.get(), static_cast<std::size_t>(journal.file_size)))
+    return JournalReplacement::not_written;
+  fespo.files.journal.close();
+  if (!fespo.files.journal.open(*path, "rb+")) return JournalReplacement::not_reopened;
+  return JournalReplacement::replaced;
+}
+
 long read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into) {
   const long bytes = count * records::kJournalRecordSize;
   const long got = file.read_at(first * records::kJournalRecordSize, into, static_cast<std::size_t>(bytes));
@@ -99,11 +107,7 @@ bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord
     header_on_disk.archive_state = header_before.archive_state;
     header_on_disk.reserved_111 = header_before.reserved_111;
     journal.set_header(header_on_disk);
-    const auto path = records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
-    if (!path || !console::replace_file(*path, journal.records.get(), static_cast<std::size_t>(journal.file_size)))
-      return false;
-    fespo.files.journal.close();
-    if (!fespo.files.journal.open(*path, "rb+")) return false;
+    if (replace_journal(fespo, journal) != JournalReplacement::replaced) return false;
   } else if (!link_in_place(fespo.files.journal, plan)) {
     return false;
   }

@@ -19,6 +19,22 @@ bool read_accounts(console::RecordFile& file, int slot_count, std::vector<record
 // an error.
 long read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into);
 
+// The whole journal file as records (header, entries and whatever follows
+// last_index); false when it is shorter than a header or cannot be read.
+bool read_journal(console::RecordFile& file, JournalImage& journal);
+
+enum class JournalReplacement {
+  replaced,      // the file holds the image and is open again
+  not_written,   // the old file is untouched
+  not_reopened,  // the file holds the image but could not be opened again
+};
+
+// Replaces the journal file as a whole with the image: a temporary file
+// beside it is written and renamed over it, so that an interruption or a
+// failed write leaves either the old file or the new one, never a mixture.
+// The program's open journal is then opened again on the new file.
+JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal);
+
 // Writes the rebuild's result: when entries moved, the journal is replaced
 // as a whole (its archive state still as it was); otherwise only links, and
 // the record after the kept entries, change in place while the header

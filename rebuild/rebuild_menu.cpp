@@ -1,17 +1,37 @@
 #include "rebuild/rebuild_menu.h"
 
+#include "rebuild/account_replacement.h"
 #include "rebuild/fespo_program.h"
+#include "rebuild/journal_sorts.h"
 #include "rebuild/rebuild.h"
+#include "rebuild/renumber.h"
+#include "rebuild/settled_marks.h"
 
 namespace fespo {
 
 app::MainLoop fespo_main_loop() {
   app::MainLoop loop;
   loop.items[1] = [] { rebuild_accounts_from_journal(); };
-  // Items 2 to 7 (the journal sorts and the renumbering of documents, the
-  // settled marks, the replacement of an account number) join here; until
-  // then they, like 8, 9, 11 and 12, give the program's warning. Item 10
-  // does nothing at all.
+  // A sort leaves the chains stale: the rebuild follows it, unless the
+  // sort was left or failed and the journal is as it was.
+  loop.items[2] = [] {
+    if (sort_journal_by_date() == 0) rebuild_accounts_from_journal();
+  };
+  loop.items[3] = [] {
+    if (insertion_sort_journal_by_date() == 0) rebuild_accounts_from_journal();
+  };
+  loop.items[4] = [] { mark_settled_postings(); };
+  // The rebuild follows the replacement also when it was abandoned.
+  loop.items[5] = [] {
+    replace_account_in_journal();
+    rebuild_accounts_from_journal();
+  };
+  loop.items[6] = [] {
+    if (sort_journal_by_document() == 0) rebuild_accounts_from_journal();
+  };
+  loop.items[7] = [] { renumber_journal(); };
+  // Items 8, 9, 11 and 12 give the program's warning; item 10 does nothing
+  // at all.
   loop.items[10] = [] {};
   loop.close_files = [] {
     FespoProgram& fespo = program();

@@ -68,13 +68,13 @@ TEST(FespoFrame, ItemsWithoutAFunctionWarnAndItemTenDoesNothing) {
   TempDir dir;
   small_company().write(dir.path());
   rebuild_tests::install_fespo_texts(dir);
-  // Items 2 to 9, then 10, 11 and 12 through the cursor keys.
-  const auto result = rebuild_tests::run_fespo(
-      dir, "\"2\" \"3\" \"4\" \"5\" \"6\" \"7\" \"8\" \"9\" <Right> <Enter> <Right> <Enter> <Right> <Enter> \"0\"");
+  // Items 8 and 9, then 10, 11 and 12 through the cursor keys.
+  const auto result =
+      rebuild_tests::run_fespo(dir, "\"8\" \"9\" <Right> <Enter> <Right> <Enter> <Right> <Enter> \"0\"");
   EXPECT_EQ(result.exit_status, 0);
   std::string expected;
-  for (int i = 0; i < 10; ++i) expected += "fespo bell\nfespo pause 2\n";
-  EXPECT_EQ(result.events, expected) << "ten warnings: items 2 to 9, 11 and 12";
+  for (int i = 0; i < 4; ++i) expected += "fespo bell\nfespo pause 2\n";
+  EXPECT_EQ(result.events, expected) << "four warnings: items 8, 9, 11 and 12";
 }
 
 TEST(FespoFrame, StartupFailuresShowTheirMessageAndEndWithTheirCode) {

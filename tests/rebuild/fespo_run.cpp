@@ -4,6 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "rebuild/reference_rebuild.h"
+#include "support/invariants.h"
+
 namespace rebuild_tests {
 
 namespace {
@@ -58,6 +61,32 @@ void copy_company(const std::string& from, const std::string& to) {
   for (const char* stem : {"DITTA.", "MASDAT.", "VOSKNA.", "TASSE."})
     std::filesystem::copy_file(from + "/" + stem + "001", to + "/" + stem + "001",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+void run_fespo_on(FespoRun& run, const test_support::CompanyFixture& before, const std::string& keys,
+                  bool attributes) {
+  before.write(run.dir.path());
+  install_fespo_texts(run.dir);
+  run.result = run_fespo(run.dir, keys, attributes);
+  run.after = test_support::load_company(run.dir.path(), "001");
+}
+
+bool write_rebuilt_company(const test_support::TempDir& dir, const test_support::CompanyFixture& company) {
+  company.write(dir.path());
+  install_fespo_texts(dir);
+  return reference_rebuild(dir.path()) == ReferenceResult::rebuilt;
+}
+
+std::string rebuilt_invariants(const test_support::CompanyFixture& company) {
+  test_support::InvariantOptions linked;
+  linked.suspense_chain = test_support::SuspenseChain::linked;
+  return test_support::invariant_report(company, {}, linked);
+}
+
+std::string entry_without_links(const records::JournalRecord& entry) {
+  records::JournalRecord copy = entry;
+  copy.prev_debit = copy.prev_credit = copy.next_debit = copy.next_credit = 0;
+  return std::string(reinterpret_cast<const char*>(&copy), sizeof copy);
 }
 
 }  // namespace rebuild_tests

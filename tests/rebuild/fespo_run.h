@@ -32,6 +32,32 @@ CompanyBytes read_company_bytes(const std::string& directory);
 // Copies the four files of company 001 from one directory to another.
 void copy_company(const std::string& from, const std::string& to);
 
+// A company run through fespo: the directory, the run and the company's
+// files as the run left them.
+struct FespoRun {
+  test_support::TempDir dir;
+  test_support::ProgramResult result;
+  test_support::CompanyFixture after;
+};
+
+// Writes the company into run.dir with FESPO.ENG, runs fespo with the keys
+// and loads the company back.
+void run_fespo_on(FespoRun& run, const test_support::CompanyFixture& before, const std::string& keys,
+                  bool attributes = false);
+
+// Writes the company into the directory with FESPO.ENG and rebuilds it the
+// plain way, so that its totals and chains agree with its journal; false
+// when the rebuild found a fault.
+bool write_rebuilt_company(const test_support::TempDir& dir, const test_support::CompanyFixture& company);
+
+// The company's invariants as the rebuild leaves them (the one-sided
+// entries chained through the header), one finding a line; empty when all
+// hold.
+std::string rebuilt_invariants(const test_support::CompanyFixture& company);
+
+// The bytes of an entry but its four links: what a sort must carry along.
+std::string entry_without_links(const records::JournalRecord& entry);
+
 }  // namespace rebuild_tests
 
 namespace rebuild_tests {

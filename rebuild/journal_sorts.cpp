@@ -1,0 +1,119 @@
+#include "rebuild/journal_sorts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "rebuild/fespo_program.h"
+#include "rebuild/journal_order.h"
+#include "rebuild/journal_rewrite.h"
+#include "ui/box.h"
+#include "ui/globals.h"
+#include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/pick_list.h"
+#include "ui/progress_bar.h"
+#include "ui/saved_area.h"
+
+namespace fespo {
+
+namespace {
+
+constexpr int kYesLine = 39;
+constexpr int kWorkingLine = 41;
+constexpr int kDocumentOrderLine = 46;
+constexpr int kSortTitleLine = 55;
+constexpr int kSortCaptionLine = 56;
+constexpr int kDateOrderLine = 59;  // the pick list's title; its entries follow
+constexpr int kDescendingEntry = 2;
+
+// The progress bar of a date sort over 1 to n. A journal of fewer than two
+// entries has no range for a bar and gets none. The bar stops at its end
+// when a sort needs more exchanges than there are entries.
+class SortProgress {
+ public:
+  explicit SortProgress(int n) : n_(n) {
+    if (n_ < 2) return;
+    ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(kSortTitleLine),
+                     ui::message(kSortCaptionLine), 1, n_, 0);
+  }
+  void show(long done) const {
+    if (n_ >= 2 && done > 0)
+      ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(999), "", "", 1, n_, std::min<long>(done, n_));
+  }
+
+ private:
+  int n_;
+};
+
+// The date order chosen in the pick list: 1 ascending, 2 descending, -1
+// none.
+int ask_date_order() {
+  ui::status_line(kDateOrderLine);
+  const ui::SavedArea area(25, 10, 70, 14);
+  const int choice = ui::pick_list_from_lines(ui::box_shadow, 25, 10, ui::colour(1002), 3, 1, kDateOrderLine);
+  area.restore();
+  return choice;
+}
+
+// Writes the sorted journal unless nothing moved; 0 or -1.
+int store_sorted(FespoProgram& fespo, const JournalImage& journal, bool moved) {
+  return !moved || store_journal(fespo, journal) ? 0 : -1;
+}
+
+// Orders entries 1 to n of the journal, advancing the bar; true when any
+// entry moved.
+using DateSort = std::function<bool(JournalImage& journal, int n, const SortProgress& progress)>;
+
+// A date sort: the journal read, the status line, the progress bar over
+// the saved screen area, the sort, the journal written back; 0 or -1.
+int run_date_sort(int prompt_line, const DateSort& sort) {
+  FespoProgram& fespo = program();
+  JournalImage journal;
+  int n = 0;
+  if (!load_journal(fespo, journal, n)) return -1;
+  ui::status_line(prompt_line);
+  const ui::SavedArea area(10, 10, 72, 17);
+  const SortProgress progress(n);
+  const int result = store_sorted(fespo, journal, sort(journal, n, progress));
+  area.restore();
+  return result;
+}
+
+}  // namespace
+
+int sort_journal_by_date() {
+  const int choice = ask_date_order();
+  if (choice < 1) return -1;
+  const SortDirection direction = choice == kDescendingEntry ? SortDirection::descending : SortDirection::ascending;
+  return run_date_sort(kSortTitleLine, [direction](JournalImage& journal, int n, const SortProgress& progress) {
+    return shell_sort_journal(&journal[0], n, date_key, direction, [&](long done) { progress.show(done); }) > 0;
+  });
+}
+
+int insertion_sort_journal_by_date() {
+  return run_date_sort(kWorkingLine, [](JournalImage& journal, int n, const SortProgress& progress) {
+    const bool moved = stable_sort_journal_by_date(&journal[0], n);
+    progress.show(n - 1);  // one step for every entry from the second on
+    return moved;
+  });
+}
+
+int sort_journal_by_document() {
+  ui::status_line(kDocumentOrderLine);
+  const int answer = ui::read_key();
+  const bool descending = answer >= 0 && answer < 256 &&
+                          std::toupper(answer) == static_cast<unsigned char>(ui::message(kYesLine)[0]);
+
+  FespoProgram& fespo = program();
+  JournalImage journal;
+  int n = 0;
+  if (!load_journal(fespo, journal, n)) return -1;
+  ui::status_line(kWorkingLine);
+  const long exchanges = shell_sort_journal(&journal[0], n, document_key,
+                                            descending ? SortDirection::descending : SortDirection::ascending);
+  return store_sorted(fespo, journal, exchanges > 0);
+}
+
+}  // namespace fespo

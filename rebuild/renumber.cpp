@@ -1,0 +1,49 @@
+#include "rebuild/renumber.h"
+
+#include "app/operations_password.h"
+#include "closing/shared/journal_record_line.h"
+#include "console/screen.h"
+#include "rebuild/fespo_program.h"
+#include "rebuild/journal_rewrite.h"
+#include "ui/globals.h"
+#include "ui/messages.h"
+#include "ui/work_area.h"
+
+namespace fespo {
+
+namespace {
+
+constexpr int kPasswordLine = 42;
+constexpr int kWorkingLine = 41;
+// The whole operations password fits the field.
+constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
+
+}  // namespace
+
+void renumber_journal() {
+  ui::status_line(kPasswordLine);
+  console::set_foreground(ui::colour(1010));
+  const bool confirmed = app::ask_operations_password(2, 23, kPasswordMask).matches;
+  ui::clear_work_area();
+  if (!confirmed) return;
+
+  FespoProgram& fespo = program();
+  JournalImage journal;
+  int n = 0;
+  if (!load_journal(fespo, journal, n)) return;
+  ui::status_line(kWorkingLine);
+  console::set_window(2, 6, ui::screen_width - 1, ui::screen_height - 2);
+  console::set_attribute(ui::colour(1010));
+  console::clear_window();
+  bool changed = false;
+  for (int j = 1; j <= n; ++j) {
+    records::JournalRecord& entry = journal[j];
+    changed = changed || entry.document_number != j;
+    entry.document_number = j;
+    closing::show_journal_record_line(entry, j);
+  }
+  console::reset_window();
+  if (changed) store_journal(fespo, journal);
+}
+
+}  // namespace fespo

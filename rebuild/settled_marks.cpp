@@ -1,0 +1,90 @@
+#include "rebuild/settled_marks.h"
+
+#include <cstdio>
+
+#include "closing/shared/journal_record_line.h"
+#include "console/screen.h"
+#include "rebuild/fespo_program.h"
+#include "rebuild/rebuild_frame.h"
+#include "records/account_chain.h"
+#include "records/record_file.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen_primitives.h"
+
+namespace fespo {
+
+namespace {
+
+constexpr int kAccountsUnreadableLine = 71;
+constexpr int kMarksIncompleteLine = 76;
+
+bool in_settled_class(std::int32_t account_number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%ld", static_cast<long>(account_number));
+  return text[0] == '5' || text[0] == '9';
+}
+
+// The account's row joins the list of accounts below the separator, and
+// the area above it is cleared for the account's entries.
+void show_account(const records::AccountRecord& account, int slot) {
+  ui::scroll_area_line(0, 1, 1, 18, ui::screen_width, ui::screen_height - 2, 0);
+  console::go_to(2, 23);
+  show_account_totals_row(account, slot);
+  console::set_window(2, 6, ui::screen_width - 1, ui::screen_height - 9);
+  console::clear_window();
+}
+
+// Walks the account's chain and marks every entry on it; an entry that
+// does not name the account belongs to another chain and is left alone
+// (the walk ends there). False when a mark could not be written.
+bool mark_chain(FespoProgram& fespo, const records::AccountRecord& account) {
+  bool written = true;
+  records::walk_chain(fespo.files.journal, fespo.files.journal_header.last_index, records::account_chain(account),
+                      [&](std::int32_t number, const records::JournalRecord& read, records::ChainSide side) {
+                        if (side == records::ChainSide::none) return true;
+                        records::JournalRecord entry = read;
+                        entry.entry_mark |= records::entry_settled;
+                        if (records::write_record(fespo.files.journal, entry, number) != 0) {
+                          written = false;
+                          return false;
+                        }
+                        closing::show_journal_record_line(entry, number);
+                        return true;
+                      });
+  return written;
+}
+
+}  // namespace
+
+bool is_settled_account(const records::AccountRecord& account) {
+  return in_settled_class(account.account_number) && account.debit_total - account.credit_total == 0 &&
+         account.debit_total != 0 && account.credit_total != 0;
+}
+
+void mark_settled_postings() {
+  FespoProgram& fespo = program();
+  console::set_attribute(ui::colour(978));
+  console::go_to(1, 17);
+  ui::draw_tee_line(ui::screen_width);
+  console::set_attribute(ui::colour(1010));
+  for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
+    if (!in_settled_class(app::account_index.cells[static_cast<std::size_t>(slot)].account_number)) continue;
+    records::AccountRecord account{};
+    if (records::read_record(fespo.files.accounts, account, slot) != 0) {
+      ui::show_message(ui::message(kAccountsUnreadableLine));
+      return;
+    }
+    if (!is_settled_account(account)) continue;
+    show_account(account, slot);
+    const bool written = mark_chain(fespo, account);
+    console::reset_window();
+    if (!written) {
+      ui::show_message(ui::message(kMarksIncompleteLine));
+      return;
+    }
+  }
+}
+
+}  // namespace fespo
