@@ -38,13 +38,7 @@ VoridiDir::VoridiDir(const test_support::CompanyFixture& company) {
 }
 
 test_support::ProgramResult VoridiDir::run(const std::string& keys, bool attributes) const {
-  test_support::ProgramRun run;
-  run.program = "voridi";
-  run.arguments = {"C:", "001", "ENG"};
-  run.directory = dir.path();
-  run.keys = keys;
-  run.attributes = attributes;
-  run.snapshot_on_pause = true;
+  test_support::ProgramRun run = test_support::company_program_run("voridi", dir.path(), keys, attributes);
   return test_support::run_program(run);
 }
 

@@ -118,13 +118,7 @@ DarvikDir::DarvikDir() {
 
 test_support::ProgramResult DarvikDir::run(const std::string& keys, bool attributes,
                                            const std::map<std::string, std::string>& environment) const {
-  test_support::ProgramRun run;
-  run.program = "darvik";
-  run.arguments = {"C:", "001", "ENG"};
-  run.directory = dir.path();
-  run.keys = keys;
-  run.attributes = attributes;
-  run.snapshot_on_pause = true;
+  test_support::ProgramRun run = test_support::company_program_run("darvik", dir.path(), keys, attributes);
   run.environment = environment;
   return test_support::run_program(run);
 }

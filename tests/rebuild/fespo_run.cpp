@@ -29,13 +29,7 @@ void install_fespo_texts(const test_support::TempDir& dir) {
 }
 
 test_support::ProgramResult run_fespo(const test_support::TempDir& dir, const std::string& keys, bool attributes) {
-  test_support::ProgramRun run;
-  run.program = "fespo";
-  run.arguments = {"C:", "001", "ENG"};
-  run.directory = dir.path();
-  run.keys = keys;
-  run.attributes = attributes;
-  run.snapshot_on_pause = true;
+  test_support::ProgramRun run = test_support::company_program_run("fespo", dir.path(), keys, attributes);
   return test_support::run_program(run);
 }
 

@@ -85,12 +85,8 @@ void install(const test_support::TempDir& dir, const test_support::CompanyFixtur
 }
 
 test_support::ProgramResult run_plomet(const test_support::TempDir& dir, const std::string& keys, bool attributes) {
-  test_support::ProgramRun run;
-  run.program = "plomet";
-  run.arguments = {"C:", "001", "ENG"};
-  run.directory = dir.path();
-  run.keys = keys;
-  run.attributes = attributes;
+  test_support::ProgramRun run = test_support::company_program_run("plomet", dir.path(), keys, attributes);
+  run.snapshot_on_pause = false;
   run.snapshot_on_bell = true;
   return test_support::run_program(run);
 }
@@ -103,12 +99,6 @@ records::AccountRecord& add_customer(test_support::CompanyFixture& company, std:
   return account;
 }
 
-std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result) {
-  std::vector<test_support::Snapshot> shots;
-  for (auto& s : test_support::parse_snapshots(result.screens))
-    if (s.reason == "screen") shots.push_back(s);
-  return shots;
-}
 
 std::string prompt_text(const test_support::Snapshot& s, int n) {
   return s.text(25, 1, static_cast<int>(plomet_line(n).size()));

@@ -48,8 +48,7 @@ test_support::ProgramResult run_plomet(const test_support::TempDir& dir, const s
 records::AccountRecord& add_customer(test_support::CompanyFixture& company, std::int32_t number, double debit,
                                      double credit = 0, const std::string& name = "Customer");
 
-// The snapshots taken by <Screen> (not those of the bells).
-std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result);
+using test_support::screen_snapshots;
 
 // Row 25 of a snapshot over the length of message line n, to compare with
 // plomet_line(n): the prompt that status_line shows.

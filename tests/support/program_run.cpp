@@ -81,6 +81,18 @@ ProgramResult run_program(const ProgramRun& run) {
   return result;
 }
 
+ProgramRun company_program_run(const std::string& program, const std::string& directory, const std::string& keys,
+                               bool attributes) {
+  ProgramRun run;
+  run.program = program;
+  run.arguments = {"C:", "001", "ENG"};
+  run.directory = directory;
+  run.keys = keys;
+  run.attributes = attributes;
+  run.snapshot_on_pause = true;
+  return run;
+}
+
 namespace {
 
 // Splits a UTF-8 row into its characters.
@@ -136,6 +148,13 @@ std::vector<Snapshot> parse_snapshots(const std::string& screens) {
     out.push_back(std::move(s));
   }
   return out;
+}
+
+std::vector<Snapshot> screen_snapshots(const ProgramResult& result) {
+  std::vector<Snapshot> shots;
+  for (auto& s : parse_snapshots(result.screens))
+    if (s.reason == "screen") shots.push_back(s);
+  return shots;
 }
 
 }  // namespace test_support

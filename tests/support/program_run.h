@@ -29,6 +29,12 @@ struct ProgramResult {
 // The defaults: TAVIRO_TODAY=2024-02-01, TAVIRO_NOW=10:00:00.
 ProgramResult run_program(const ProgramRun& run);
 
+// A program of company 001 as the menu starts it: arguments "C:", "001",
+// "ENG" in the directory, with a snapshot at every pause so that messages
+// can be read back.
+ProgramRun company_program_run(const std::string& program, const std::string& directory, const std::string& keys,
+                               bool attributes = false);
+
 // The path of a built executable.
 std::string built_program(const std::string& name);
 
@@ -45,5 +51,8 @@ struct Snapshot {
   int attribute(int x, int y) const;
 };
 std::vector<Snapshot> parse_snapshots(const std::string& screens);
+
+// The snapshots that <Screen> tokens asked for, in order.
+std::vector<Snapshot> screen_snapshots(const ProgramResult& result);
 
 }  // namespace test_support

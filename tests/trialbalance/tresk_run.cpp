@@ -27,13 +27,7 @@ void install(const test_support::TempDir& dir, const test_support::CompanyFixtur
 }
 
 test_support::ProgramResult run_tresk(const test_support::TempDir& dir, const std::string& keys, bool attributes) {
-  test_support::ProgramRun run;
-  run.program = "tresk";
-  run.arguments = {"C:", "001", "ENG"};
-  run.directory = dir.path();
-  run.keys = keys;
-  run.attributes = attributes;
-  run.snapshot_on_pause = true;
+  test_support::ProgramRun run = test_support::company_program_run("tresk", dir.path(), keys, attributes);
   return test_support::run_program(run);
 }
 
@@ -56,12 +50,6 @@ records::AccountRecord& add(test_support::CompanyFixture& company, std::int32_t 
   return account;
 }
 
-std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result) {
-  std::vector<test_support::Snapshot> shots;
-  for (auto& s : test_support::parse_snapshots(result.screens))
-    if (s.reason == "screen") shots.push_back(s);
-  return shots;
-}
 
 int messages_shown(const test_support::ProgramResult& result, int n) {
   const std::string text = tresk_line(n);

@@ -36,8 +36,7 @@ std::vector<test_support::Snapshot> run_screens(const test_support::CompanyFixtu
 records::AccountRecord& add(test_support::CompanyFixture& company, std::int32_t number, const std::string& name,
                             double debit = 0, double credit = 0, double previous = 0);
 
-// The snapshots taken by <Screen> (not those of the pauses).
-std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result);
+using test_support::screen_snapshots;
 
 // How many pause snapshots show message line n at (41, 25).
 int messages_shown(const test_support::ProgramResult& result, int n);

@@ -67,13 +67,7 @@ void install(const test_support::TempDir& dir, const test_support::CompanyFixtur
 }
 
 test_support::ProgramResult run_lumbra(const test_support::TempDir& dir, const std::string& keys, bool attributes) {
-  test_support::ProgramRun run;
-  run.program = "lumbra";
-  run.arguments = {"C:", "001", "ENG"};
-  run.directory = dir.path();
-  run.keys = keys;
-  run.attributes = attributes;
-  run.snapshot_on_pause = true;
+  test_support::ProgramRun run = test_support::company_program_run("lumbra", dir.path(), keys, attributes);
   return test_support::run_program(run);
 }
 
@@ -81,12 +75,6 @@ std::string run_keys(int item, const std::string& layout, const std::string& per
   return "\"" + std::to_string(item) + "\" \"" + layout + "\" \"" + period + "\" <Enter> \"" + code_0 + "\" ";
 }
 
-std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result) {
-  std::vector<test_support::Snapshot> shots;
-  for (auto& s : test_support::parse_snapshots(result.screens))
-    if (s.reason == "screen") shots.push_back(s);
-  return shots;
-}
 
 int messages_shown(const test_support::ProgramResult& result, int n) {
   const std::string text = lumbra_line(n);

@@ -41,8 +41,7 @@ test_support::ProgramResult run_lumbra(const test_support::TempDir& dir, const s
 // period and the answer about code 0.
 std::string run_keys(int item, const std::string& layout, const std::string& period, const std::string& code_0);
 
-// The snapshots taken by <Screen>.
-std::vector<test_support::Snapshot> screen_snapshots(const test_support::ProgramResult& result);
+using test_support::screen_snapshots;
 
 // How many pause snapshots show message line n at (41, 25).
 int messages_shown(const test_support::ProgramResult& result, int n);
