@@ -8,6 +8,7 @@
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/screen_primitives.h"
@@ -30,8 +31,11 @@ bool password_given() {
 // Widens the accounts file; false when a record could not be written.
 bool widen_accounts(ConvertProgram& p) {
   const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  // Each record is written after it was read: the scan never reads one
+  // that was written.
+  records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (records::read_record(p.files.accounts, p.current_account, record) != 0) continue;
+    if (scan.read(p.current_account, record) != 0) continue;
     if (!is_short_account_number(p.current_account.account_number)) continue;
     p.current_account.account_number = widened_account_number(p.current_account.account_number);
     if (records::write_record(p.files.accounts, p.current_account, record) != 0) return false;
@@ -44,9 +48,10 @@ bool widen_accounts(ConvertProgram& p) {
 // short and stays 0. False when a record could not be written.
 bool widen_journal(ConvertProgram& p) {
   const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
+  records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
   for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
     records::JournalRecord& entry = p.current_entry;
-    if (records::read_record(p.files.journal, entry, record) != 0) continue;
+    if (scan.read(entry, record) != 0) continue;
     const bool debit_short = is_short_account_number(entry.debit_account);
     const bool credit_short = is_short_account_number(entry.credit_account);
     if (!debit_short && !credit_short) continue;
@@ -73,8 +78,9 @@ std::optional<std::int32_t> widening_duplicate() {
   std::set<std::int32_t> widened;
   const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
   records::AccountRecord account{};
+  records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (records::read_record(p.files.accounts, account, record) != 0) continue;
+    if (scan.read(account, record) != 0) continue;
     if (is_short_account_number(account.account_number)) {
       widened.insert(widened_account_number(account.account_number));
     } else {

@@ -6,6 +6,7 @@
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/message_table.h"
@@ -54,8 +55,11 @@ int fail() {
 // overwritten before it has been copied.
 int move_entries_up(int c, int last, const bool chained[2]) {
   records::JournalRecord e{};
+  // Every record is read before the one above it is written: the scan
+  // never hands out a record that was written.
+  records::RecordScan journal(vosk.files.journal, records::kJournalRecordSize, last, records::ScanDirection::backward);
   for (int j = last; j >= c; --j) {
-    if (records::read_record(vosk.files.journal, e, j) != 0) return -1;
+    if (journal.read(e, j) != 0) return -1;
     e.prev_debit = moved_link(e.prev_debit, c);
     e.prev_credit = moved_link(e.prev_credit, c);
     e.next_debit = moved_link(e.next_debit, c);
@@ -73,8 +77,9 @@ int move_entries_up(int c, int last, const bool chained[2]) {
 // Entries before c whose links reach past c follow the moved entries.
 int relink_entries_before(int c) {
   records::JournalRecord e{};
+  records::RecordScan journal = records::journal_scan(vosk.files.journal, c - 1);
   for (int j = 1; j < c; ++j) {
-    if (records::read_record(vosk.files.journal, e, j) != 0) return -1;
+    if (journal.read(e, j) != 0) return -1;
     std::int32_t* links[] = {&e.prev_debit, &e.prev_credit, &e.next_debit, &e.next_credit};
     bool changed = false;
     for (std::int32_t* link : links) {
@@ -94,9 +99,10 @@ int shift_account_chain_ends(int c, records::AccountFileHeader header) {
     vosk.files.account_header = header;
   }
   records::AccountRecord account{};
+  records::RecordScan accounts(vosk.files.accounts, records::kAccountRecordSize, header.account_count);
   for (int slot = 1; slot <= header.account_count; ++slot) {
     // The records end where the file ends, whatever the header counts.
-    if (records::read_record(vosk.files.accounts, account, slot) != 0) break;
+    if (accounts.read(account, slot) != 0) break;
     if (shift_chain_ends(account.first_entry, account.last_entry, c) &&
         records::write_record(vosk.files.accounts, account, slot) != 0)
       return -1;

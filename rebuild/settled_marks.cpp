@@ -39,14 +39,14 @@ void show_account(const records::AccountRecord& account, int slot) {
 // Walks the account's chain and marks every entry on it; an entry that
 // does not name the account belongs to another chain and is left alone
 // (the walk ends there). False when a mark could not be written.
-bool mark_chain(FespoProgram& fespo, const records::AccountRecord& account) {
+bool mark_chain(FespoProgram& fespo, records::RecordCache& journal, const records::AccountRecord& account) {
   bool written = true;
-  records::walk_chain(fespo.files.journal, fespo.files.journal_header.last_index, records::account_chain(account),
+  records::walk_chain(journal, fespo.files.journal_header.last_index, records::account_chain(account),
                       [&](std::int32_t number, const records::JournalRecord& read, records::ChainSide side) {
                         if (side == records::ChainSide::none) return true;
                         records::JournalRecord entry = read;
                         entry.entry_mark |= records::entry_settled;
-                        if (records::write_record(fespo.files.journal, entry, number) != 0) {
+                        if (journal.write(entry, number) != 0) {
                           written = false;
                           return false;
                         }
@@ -69,6 +69,9 @@ void mark_settled_postings() {
   console::go_to(1, 17);
   ui::draw_tee_line(ui::screen_width);
   console::set_attribute(ui::colour(1010));
+  // The chains of all accounts are walked through one cache, which the
+  // marks written keep up to date.
+  records::RecordCache journal = records::journal_cache(fespo.files.journal);
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
     if (!in_settled_class(app::account_index.cells[static_cast<std::size_t>(slot)].account_number)) continue;
     records::AccountRecord account{};
@@ -78,7 +81,7 @@ void mark_settled_postings() {
     }
     if (!is_settled_account(account)) continue;
     show_account(account, slot);
-    const bool written = mark_chain(fespo, account);
+    const bool written = mark_chain(fespo, journal, account);
     console::reset_window();
     if (!written) {
       ui::show_message(ui::message(kMarksIncompleteLine));

@@ -11,6 +11,7 @@
 #include "console/screen.h"
 #include "records/account_record.h"
 #include "records/company_files.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/edit_field.h"
@@ -40,8 +41,9 @@ std::vector<std::optional<Balances>> balances_by_slot(console::RecordFile& other
   TreskState& t = program();
   std::vector<std::optional<Balances>> found(static_cast<std::size_t>(app::account_index.account_slot_count));
   records::AccountRecord record{};
+  records::RecordScan scan(other, records::kAccountRecordSize, count);
   for (int i = 1; i <= count; ++i) {
-    if (records::read_record(other, record, i) != 0) continue;
+    if (scan.read(record, i) != 0) continue;
     const Balances b{record.debit_total - record.credit_total, record.debit_total_cur - record.credit_total_cur};
     std::snprintf(t.lookup_number_text.data(), t.lookup_number_text.size(), "%ld",
                   static_cast<long>(record.account_number));
@@ -81,8 +83,11 @@ int import_previous_year_balances() {
   // Every account once: the other company's balance of its number, or 0.
   bool written = true;
   records::AccountRecord record{};
+  // Each record is written after it was read: the scan never hands out one
+  // that was written.
+  records::RecordScan accounts(t.files.accounts, records::kAccountRecordSize, app::account_index.account_slot_count - 1);
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
-    if (records::read_record(t.files.accounts, record, j) != 0) continue;
+    if (accounts.read(record, j) != 0) continue;
     const Balances b = found[static_cast<std::size_t>(j)].value_or(Balances{});
     record.previous_year_balance = b.home;
     record.previous_year_currency_balance = b.currency;
