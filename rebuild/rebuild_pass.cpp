@@ -124,15 +124,16 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
   // go to links[j]; the debit account of every kept entry is kept for the
   // side rule of the links.
   const std::size_t room = static_cast<std::size_t>(std::clamp<long>(entries_in_file, 0, last_index)) + 1;
-  std::vector<Links>& links = plan.links;
+  LinkTable& links = plan.links;
   links.reserve(room);
   links.push_back({});
   plan.old_links.reserve(room);
   plan.old_links.push_back({});
-  std::vector<std::int32_t> debit_account_of;
+  std::vector<std::int32_t, console::PrefaultedAllocator<std::int32_t>> debit_account_of;
   debit_account_of.reserve(room);
   debit_account_of.push_back(0);
-  std::vector<records::JournalRecord> chunk(static_cast<std::size_t>(std::min<long>(kChunk, last_index)));
+  std::vector<records::JournalRecord, console::PrefaultedAllocator<records::JournalRecord>> chunk(
+      static_cast<std::size_t>(std::min<long>(kChunk, last_index)));
   int first_dropped = 0;
   records::JournalRecord first_dropped_entry{}, last_entry{};
   std::int32_t j = 0;

@@ -42,6 +42,8 @@ std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_re
 // The four links of an entry: prev_debit, prev_credit, next_debit,
 // next_credit.
 using Links = std::array<std::int32_t, 4>;
+// A table of links per entry: a million entries hold 16 MB.
+using LinkTable = std::vector<Links, console::PrefaultedAllocator<Links>>;
 Links links_of(const records::JournalRecord& entry);
 void set_links(records::JournalRecord& entry, const Links& links);
 
@@ -89,8 +91,8 @@ struct RebuildPlan {
   int old_last_index = 0;
   int last_index = 0;            // the new number of entries
   bool entries_moved = false;    // a dropped entry lies before a kept one
-  std::vector<Links> links;      // the links of entries 1 to last_index (0 unused)
-  std::vector<Links> old_links;  // their links in the file (only when no entry moves)
+  LinkTable links;      // the links of entries 1 to last_index (0 unused)
+  LinkTable old_links;  // their links in the file (only when no entry moves)
   // With dropped entries after the last kept one (and none before it): the
   // record that ends up after the kept entries, and whether it differs
   // from what the file holds there.

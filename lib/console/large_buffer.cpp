@@ -14,6 +14,24 @@ constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
 
 }  // namespace
 
+void* allocate_memory(std::size_t size) {
+  if (size >= kMappedFrom) {
+    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return p;
+  }
+  return ::operator new(size);
+}
+
+void release_memory(void* memory, std::size_t size) noexcept {
+  if (!memory) return;
+  if (size >= kMappedFrom) {
+    ::munmap(memory, size);
+  } else {
+    ::operator delete(memory);
+  }
+}
+
 LargeBuffer::LargeBuffer(std::size_t size) {
   if (size == 0) return;
   if (size >= kMappedFrom) {

@@ -7,6 +7,24 @@
 
 namespace console {
 
+// size bytes as LargeBuffer allocates them; throws std::bad_alloc when
+// they cannot be had. release_memory takes back what allocate_memory gave.
+void* allocate_memory(std::size_t size);
+void release_memory(void* memory, std::size_t size) noexcept;
+
+// The same memory for a container: a table that a pass fills from end to
+// end (the rebuild's links).
+template <typename T>
+struct PrefaultedAllocator {
+  using value_type = T;
+  PrefaultedAllocator() = default;
+  template <typename U>
+  PrefaultedAllocator(const PrefaultedAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(allocate_memory(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { release_memory(p, n * sizeof(T)); }
+  friend bool operator==(const PrefaultedAllocator&, const PrefaultedAllocator&) { return true; }
+};
+
 class LargeBuffer {
  public:
   LargeBuffer() = default;

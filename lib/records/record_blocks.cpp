@@ -94,6 +94,19 @@ unsigned char* RecordCache::room_for_block() {
 
 int RecordCache::read(void* buffer, int index) {
   if (index < 0) return failed(buffer, size_);
+  if (!mapping_tried_) {
+    // Files of a few blocks are read as blocks.
+    constexpr long kMappedFrom = 1L << 20;
+    mapping_tried_ = true;
+    if (file_.size() >= kMappedFrom) mapping_ = file_.map_for_reading();
+  }
+  if (!mapping_.empty()) {
+    const long offset = static_cast<long>(index) * size_;
+    // A record that lies past the mapping (the file grew) is read alone.
+    if (offset + size_ > static_cast<long>(mapping_.size())) return read_record(file_, buffer, index, size_);
+    std::memcpy(buffer, mapping_.data() + offset, static_cast<std::size_t>(size_));
+    return 0;
+  }
   const std::size_t b = static_cast<std::size_t>(index / block_records_);
   if (b >= blocks_.size()) {
     // A record past the end of the file is read alone: the cache grows

@@ -82,7 +82,9 @@ class RecordScan {
 
 // Records in any order (chain walks): every block read is kept for the
 // reader's life, so a record is read from the file at most once however
-// often walks come back to it. At most the whole file is held.
+// often walks come back to it. At most the whole file is held; a large
+// file is mapped read-only instead, which costs far less than copying it.
+// Records written through write() are seen at once either way.
 class RecordCache {
  public:
   RecordCache(console::RecordFile& file, int record_size, int block_records = kCacheBlockRecords);
@@ -113,6 +115,8 @@ class RecordCache {
   int size_;
   int block_records_;
   std::size_t block_bytes_;
+  bool mapping_tried_ = false;
+  console::FileMapping mapping_;
   std::vector<Block> blocks_;
   // The blocks' bytes, carved from large buffers in the order they are read.
   std::vector<console::LargeBuffer> chunks_;
