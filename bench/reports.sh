@@ -4,6 +4,7 @@
 #   bench/reports.sh [RUNS]          (default 3 runs of each, the median shown)
 #   SIZES="100000 1000000"           the journal sizes (entries over 4,999 accounts)
 #   PEER_RUNS=1                      runs of each ledger/hledger command (0: none)
+#   PEER_SIZES="1000000"             the sizes at which the peers run (default: the largest)
 # For each size it generates a company with VAT codes, foreign currencies,
 # one-sided entries and a busy account (1000, in 5% of the entries) and the
 # same transactions as a ledger journal, then runs each operation's key
@@ -17,6 +18,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-3}"
 sizes="${SIZES:-100000 1000000}"
 peer_runs="${PEER_RUNS:-1}"
+peer_sizes="${PEER_SIZES:-${sizes##* }}"
 
 source "$root/tools/ensure_packages.sh"
 ensure_packages cmake ninja-build g++ libncurses-dev
@@ -137,7 +139,7 @@ for entries in $sizes; do
         floor["$label $entries"]=$(awk -v a="$journal_read" -v b="$output_copy" 'BEGIN { printf "%.3f", a + b }')
         ;;
     esac
-    if ((peer_runs > 0)) && [[ "$peer" != - ]]; then
+    if ((peer_runs > 0)) && [[ "$peer" != - && " $peer_sizes " == *" $entries "* ]]; then
       ledger_time=$(peer_time ledger "$peer" "$work/ledger_$entries.dat")
       hledger_time=$(peer_time hledger "$peer" "$work/ledger_$entries.dat")
       result["$label $entries ledger"]=$ledger_time
@@ -150,6 +152,8 @@ done
 set -- $sizes
 first="$1"
 last="${!#}"
+set -- $peer_sizes
+peer_size="${!#}"
 printf '%-44s' "operation (CPU s, 4,999 accounts)"
 for entries in $sizes; do printf ' %9s %8s %7s' "$entries" "floor" "x floor"; done
 printf ' %7s %9s %9s\n' "growth" "ledger" "hledger"
@@ -163,9 +167,9 @@ for line in "${operations[@]}"; do
     printf ' %9s %8s %7s' "$t" "$f" "$x"
   done
   growth=$(ratio "${result["$label $last"]}" "${result["$label $first"]}")
-  peer_ledger="${result["$label $last ledger"]:--}"
-  peer_hledger="${result["$label $last hledger"]:--}"
+  peer_ledger="${result["$label $peer_size ledger"]:--}"
+  peer_hledger="${result["$label $peer_size hledger"]:--}"
   printf ' %7s %9s %9s\n' "$growth" "$peer_ledger" "$peer_hledger"
 done
-echo "medians of $runs runs; peers ($peer_runs run(s)) on the same transactions at $last entries;"
+echo "medians of $runs runs; peers ($peer_runs run(s)) on the same transactions at $peer_size entries;"
 echo "growth: time at $last over time at $first entries (linear growth is $(ratio "$last" "$first"))"

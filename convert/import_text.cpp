@@ -12,6 +12,7 @@
 #include "convert/convert_texts.h"
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_lines.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 
@@ -140,44 +141,68 @@ void show_line_head(const ExchangeLine& line) {
   }
 }
 
+// The accounts and entries being imported, gathered and written in large
+// transfers; a write that fails is found at the latest when they are
+// flushed.
+struct ImportWriters {
+  records::RecordAppender accounts;
+  records::RecordAppender journal;
+
+  explicit ImportWriters(ConvertProgram& p)
+      : accounts(p.files.accounts, records::kAccountRecordSize), journal(p.files.journal, records::kJournalRecordSize) {}
+};
+
 // Writes the record of the line at the next count; false when it could
 // not be written.
-bool write_line_record(ConvertProgram& p, ExchangeKind kind) {
+bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
   switch (kind) {
     case ExchangeKind::company:
       return records::write_record(p.files.company, ui::company_record, 0) == 0;
     case ExchangeKind::account:
-      if (records::write_record(p.files.accounts, p.current_account, p.account_slot_count) != 0) return false;
+      if (!w.accounts.append(p.current_account, p.account_slot_count)) return false;
       ++p.account_slot_count;
       return true;
     case ExchangeKind::journal:
-      if (records::write_record(p.files.journal, p.current_entry, p.journal_count) != 0) return false;
+      if (!w.journal.append(p.current_entry, p.journal_count)) return false;
       ++p.journal_count;
       return true;
   }
   return false;
 }
 
+// Writes what is gathered; after a failed write the counts go back to the
+// records written whole, which the headers then count.
+bool flush_writers(ConvertProgram& p, ImportWriters& w) {
+  const bool accounts_written = w.accounts.flush();
+  const bool journal_written = w.journal.flush();
+  if (!accounts_written) p.account_slot_count = w.accounts.written();
+  if (!journal_written) p.journal_count = w.journal.written();
+  return accounts_written && journal_written;
+}
+
 // The second reading: every line stored into the program's buffers and
 // written. Stops at the first failure, which it reports.
 void write_exchange_file(ConvertProgram& p, std::FILE* file) {
   const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
+  ImportWriters writers(p);
   ExchangeLineReader reader(file);
   ExchangeLine line;
   std::string raw;
   for (;;) {
     const Reading r = read_exchange_line(reader, line, raw);
-    if (r == Reading::end || r == Reading::failed) return;
+    if (r == Reading::end || r == Reading::failed) break;
     if (r == Reading::skipped) continue;
     show_line_head(line);
     const bool stored = store_line(line, reader.line_number(), buffers);
     console::set_attribute(0x02);
-    if (!stored) return;
-    if (!write_line_record(p, line.kind)) {
+    if (!stored) break;
+    if (!write_line_record(p, writers, line.kind)) {
+      flush_writers(p, writers);
       show_convert_message(line::write_failed);
       return;
     }
   }
+  if (!flush_writers(p, writers)) show_convert_message(line::write_failed);
 }
 
 }  // namespace

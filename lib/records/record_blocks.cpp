@@ -157,4 +157,34 @@ void RecordCache::forget() {
   chunk_used_ = chunks_.empty() ? 0 : chunks_.back().size();
 }
 
+RecordAppender::RecordAppender(console::RecordFile& file, int record_size, int block_records)
+    : file_(file),
+      size_(record_size),
+      capacity_(static_cast<std::size_t>(std::max(block_records, 1)) * static_cast<std::size_t>(record_size)) {
+  bytes_.reserve(capacity_);
+}
+
+bool RecordAppender::append(const void* buffer, int index) {
+  if (failed_ || index < 0) return false;
+  const auto gathered = static_cast<int>(bytes_.size() / static_cast<std::size_t>(size_));
+  if ((!bytes_.empty() && index != first_ + gathered) || bytes_.size() + static_cast<std::size_t>(size_) > capacity_) {
+    if (!flush()) return false;
+  }
+  if (bytes_.empty()) first_ = index;
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  bytes_.insert(bytes_.end(), bytes, bytes + size_);
+  return true;
+}
+
+bool RecordAppender::flush() {
+  if (failed_) return false;
+  if (bytes_.empty()) return true;
+  const long done = file_.write_at(static_cast<long>(first_) * size_, bytes_.data(), bytes_.size());
+  const int whole = done > 0 ? static_cast<int>(done / size_) : 0;
+  written_ = first_ + whole;
+  failed_ = done != static_cast<long>(bytes_.size());
+  bytes_.clear();
+  return !failed_;
+}
+
 }  // namespace records

@@ -123,6 +123,39 @@ class RecordCache {
   std::size_t chunk_used_ = 0;
 };
 
+// Records appended one after the other (an import): gathered and written
+// in large transfers. A failed write is found when the gathered records
+// are written, at the latest by flush(); records that were not written
+// are then dropped, and written() tells how far the file is whole.
+class RecordAppender {
+ public:
+  RecordAppender(console::RecordFile& file, int record_size, int block_records = kScanBlockRecords);
+  ~RecordAppender() { flush(); }
+  RecordAppender(const RecordAppender&) = delete;
+  RecordAppender& operator=(const RecordAppender&) = delete;
+
+  // Record index (the one after the last appended, or any other, which
+  // writes what was gathered first). False when a write failed.
+  bool append(const void* buffer, int index);
+  template <FileRecord Record>
+  bool append(const Record& record, int index) {
+    return append(&record, index);
+  }
+  bool flush();
+  // The index after the last record written whole, from the first index
+  // appended on (0 before anything was written).
+  int written() const { return written_; }
+
+ private:
+  console::RecordFile& file_;
+  int size_;
+  std::size_t capacity_;
+  std::vector<unsigned char> bytes_;
+  int first_ = 0;  // index of the first gathered record
+  int written_ = 0;
+  bool failed_ = false;
+};
+
 // The journal's readers.
 inline RecordScan journal_scan(console::RecordFile& journal, int last = 0) {
   return RecordScan(journal, kJournalRecordSize, last);
