@@ -123,7 +123,7 @@ TEST(VoridiStartup, AHeaderPromisingMoreRecordsThanTheFileHoldsCountsOnlyTheReco
   EXPECT_EQ(result.exit_status, 0);
   const auto shots = parse_snapshots(result.screens);
   ASSERT_GE(shots.size(), 2u);
-  EXPECT_EQ(shots[0].text(24, 1, 11), "Err:lett.-1");
+  EXPECT_EQ(shots[0].text(24, 1, 11), "Err:read.-1");
   EXPECT_EQ(shots[1].text(21, 93, 96), "   3");
 }
 
