@@ -28,7 +28,7 @@
 
 #include "console/cp850.h"
 #include "console/files.h"
-#include "reminders/reminder_files.h"
+#include "records/address_records.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ enum Field {
 };
 
 struct Source {
-  std::vector<plomet::AddressRecord> addresses;
+  std::vector<records::AddressRecord> addresses;
   std::map<int, std::string> info_texts;  // info record -> its text (code page 850)
 };
 
@@ -119,20 +119,20 @@ std::optional<std::string> take_line(const std::string& line, Source& source,
   const std::vector<std::string> fields = split_fields(line);
   if (static_cast<int>(fields.size()) != kFieldCount)
     return std::to_string(fields.size()) + " fields where an address has " + std::to_string(kFieldCount);
-  plomet::AddressRecord record{};
+  records::AddressRecord record{};
   const auto account = to_number(fields[account_field], 1, 2147483647, false);
   if (!account) return "the account \"" + fields[account_field] + "\" is not a number from 1 to 2147483647";
   if (const auto seen = account_lines.find(static_cast<std::int32_t>(*account)); seen != account_lines.end())
     return "account " + std::to_string(*account) + " has an address on line " + std::to_string(seen->second);
   record.address_account = static_cast<std::int32_t>(*account);
 
-  for (int i = 0; i < plomet::kAddresseeLineCount; ++i) {
+  for (int i = 0; i < records::kAddresseeLineCount; ++i) {
     const std::string name = "address line " + std::to_string(i + 1);
     if (auto bad = store(record.addressee_lines[i], fields[static_cast<std::size_t>(first_line_field + i)], kTextMax,
                          name.c_str()))
       return bad;
   }
-  for (int i = 0; i < plomet::kSlipFieldCount; ++i) {
+  for (int i = 0; i < records::kSlipFieldCount; ++i) {
     const std::string name = "slip field " + std::to_string(i + 1);
     if (auto bad =
             store(record.slip_fields[i], fields[static_cast<std::size_t>(first_slip_field + i)], kSlipMax, name.c_str()))
@@ -154,7 +154,7 @@ std::optional<std::string> take_line(const std::string& line, Source& source,
     *b.byte = static_cast<std::uint8_t>(*value);
   }
 
-  plomet::InfoRecord info{};
+  records::InfoRecord info{};
   if (auto bad = store(info.info_text, fields[info_text_field], kTextMax, "the info text")) return bad;
   const std::string text(info.info_text);
   if (!text.empty()) {
@@ -189,7 +189,7 @@ std::optional<Source> read_source(const std::string& path, BadLine& bad) {
 }
 
 std::vector<unsigned char> address_file(const Source& source) {
-  plomet::AddressRecord header{};
+  records::AddressRecord header{};
   header.address_count = static_cast<std::int32_t>(source.addresses.size());
   std::vector<unsigned char> image(sizeof header);
   std::memcpy(image.data(), &header, sizeof header);
@@ -205,9 +205,9 @@ std::vector<unsigned char> address_file(const Source& source) {
 std::vector<unsigned char> info_file(const Source& source) {
   int records = 1;
   for (const auto& address : source.addresses) records = std::max(records, address.info_index + 1);
-  std::vector<unsigned char> image(static_cast<std::size_t>(records) * plomet::kInfoRecordSize, 0);
+  std::vector<unsigned char> image(static_cast<std::size_t>(records) * records::kInfoRecordSize, 0);
   for (const auto& [index, text] : source.info_texts)
-    std::memcpy(&image[static_cast<std::size_t>(index) * plomet::kInfoRecordSize], text.data(), text.size());
+    std::memcpy(&image[static_cast<std::size_t>(index) * records::kInfoRecordSize], text.data(), text.size());
   return image;
 }
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "reminders/reminder_files.h"
+#include "records/address_records.h"
 #include "support/byte_fields.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
@@ -28,7 +28,7 @@ test_support::ProgramResult make_addresses(const TempDir& dir, const std::string
   return test_support::run_program(run);
 }
 
-std::size_t at(int record, std::size_t offset) { return plomet::kAddressRecordSize * static_cast<std::size_t>(record) + offset; }
+std::size_t at(int record, std::size_t offset) { return records::kAddressRecordSize * static_cast<std::size_t>(record) + offset; }
 
 TEST(MakeAddresses, EveryFieldOfALineLandsInItsRecord) {
   TempDir dir;
@@ -43,10 +43,10 @@ TEST(MakeAddresses, EveryFieldOfALineLandsInItsRecord) {
   ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
 
   const Bytes a = read_file_bytes(dir.file("INDIR.DAT"));
-  ASSERT_EQ(a.size(), 4u * plomet::kAddressRecordSize);
+  ASSERT_EQ(a.size(), 4u * records::kAddressRecordSize);
   EXPECT_EQ(i32_at(a, 440), 3) << "the header counts the addresses";
   EXPECT_EQ(Bytes(a.begin(), a.begin() + 440), Bytes(440, 0)) << "the header holds nothing else";
-  EXPECT_EQ(Bytes(a.begin() + 444, a.begin() + plomet::kAddressRecordSize), Bytes(plomet::kAddressRecordSize - 444, 0));
+  EXPECT_EQ(Bytes(a.begin() + 444, a.begin() + records::kAddressRecordSize), Bytes(records::kAddressRecordSize - 444, 0));
 
   EXPECT_EQ(i32_at(a, at(1, 400)), 4010);
   EXPECT_EQ(text_at(a, at(1, 0), 32), "Anna Berg");
@@ -69,7 +69,7 @@ TEST(MakeAddresses, EveryFieldOfALineLandsInItsRecord) {
   EXPECT_EQ(text_at(a, at(3, 64), 32), "8002 Z\x81rich");
 
   const Bytes info = read_file_bytes(dir.file("INFO.DAT"));
-  ASSERT_EQ(info.size(), 5u * plomet::kInfoRecordSize) << "records 0 to the highest named";
+  ASSERT_EQ(info.size(), 5u * records::kInfoRecordSize) << "records 0 to the highest named";
   EXPECT_EQ(text_at(info, 32, 32), "Customer since 2019");
   for (int k : {0, 2, 3, 4}) EXPECT_EQ(text_at(info, 32 * static_cast<std::size_t>(k), 32), "") << k;
 }
@@ -113,8 +113,8 @@ TEST(MakeAddresses, AnEmptySourceGivesFilesWithoutAddresses) {
   TempDir dir;
   const auto result = make_addresses(dir, "# no customers yet\n");
   ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
-  EXPECT_EQ(read_file_bytes(dir.file("INDIR.DAT")), Bytes(plomet::kAddressRecordSize, 0));
-  EXPECT_EQ(read_file_bytes(dir.file("INFO.DAT")), Bytes(plomet::kInfoRecordSize, 0));
+  EXPECT_EQ(read_file_bytes(dir.file("INDIR.DAT")), Bytes(records::kAddressRecordSize, 0));
+  EXPECT_EQ(read_file_bytes(dir.file("INFO.DAT")), Bytes(records::kInfoRecordSize, 0));
 }
 
 }  // namespace
