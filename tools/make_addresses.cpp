@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -211,6 +212,15 @@ std::vector<unsigned char> info_file(const Source& source) {
   return image;
 }
 
+// The whole content of a file, or nothing when it cannot be read.
+std::optional<std::string> file_content(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return content;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,9 +243,22 @@ int main(int argc, char** argv) {
   }
   const auto addresses = address_file(*source);
   const auto infos = info_file(*source);
-  if (!console::replace_file(target + "/INDIR.DAT", addresses.data(), addresses.size()) ||
-      !console::replace_file(target + "/INFO.DAT", infos.data(), infos.size())) {
-    std::fprintf(stderr, "make_addresses: cannot write INDIR.DAT and INFO.DAT in %s\n", target.c_str());
+  // The two files go together: when the info file cannot be written after
+  // the address file was, the address file gets its old content back.
+  const std::string address_path = target + "/INDIR.DAT";
+  const auto old_addresses = file_content(address_path);
+  bool written = console::replace_file(address_path, addresses.data(), addresses.size());
+  if (written && !console::replace_file(target + "/INFO.DAT", infos.data(), infos.size())) {
+    written = false;
+    if (old_addresses) {
+      console::replace_file(address_path, old_addresses->data(), old_addresses->size());
+    } else {
+      console::remove_file(address_path);
+    }
+  }
+  if (!written) {
+    std::fprintf(stderr, "make_addresses: cannot write INDIR.DAT and INFO.DAT in %s; they are as they were\n",
+                 target.c_str());
     return 1;
   }
   std::printf("make_addresses: %zu addresses written to %s/INDIR.DAT\n", source->addresses.size(), target.c_str());

@@ -2,6 +2,8 @@
 // source: every field of a line lands at its offset, texts in code page
 // 850, and a bad line is named while both files stay as they were.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -115,6 +117,23 @@ TEST(MakeAddresses, AnEmptySourceGivesFilesWithoutAddresses) {
   ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
   EXPECT_EQ(read_file_bytes(dir.file("INDIR.DAT")), Bytes(records::kAddressRecordSize, 0));
   EXPECT_EQ(read_file_bytes(dir.file("INFO.DAT")), Bytes(records::kInfoRecordSize, 0));
+}
+
+TEST(MakeAddresses, AnInfoFileThatCannotBeWrittenLeavesTheAddressFileAsItWas) {
+  const std::string good = "4010;Anna Berg;;;;;;;;;;0;1;0;0;Info\n";
+  for (const bool had_addresses : {true, false}) {
+    TempDir dir;
+    if (had_addresses) test_support::write_file(dir.file("INDIR.DAT"), "old addresses");
+    // A directory in the info file's place: the new file cannot take its name.
+    ASSERT_EQ(::mkdir(dir.file("INFO.DAT").c_str(), 0755), 0);
+    const auto result = make_addresses(dir, good);
+    EXPECT_NE(result.exit_status, 0) << had_addresses;
+    if (had_addresses) {
+      EXPECT_EQ(test_support::read_file(dir.file("INDIR.DAT")), "old addresses");
+    } else {
+      EXPECT_NE(::access(dir.file("INDIR.DAT").c_str(), F_OK), 0) << "no address file without its info file";
+    }
+  }
 }
 
 }  // namespace
