@@ -199,7 +199,7 @@ TEST(VoridiBrowser, EnterThroughTheFormKeepsEverySetting) {
     std::string enters;
     for (int i = 0; i < c.fields; ++i) enters += "<Enter> <Enter> ";
     ASSERT_EQ(d.run(browse(3, "1002", "<Ins> " + enters)).exit_status, 0) << c.what;
-    const records::AccountRecord& after = d.load().accounts[1];
+    const records::AccountRecord after = d.load().accounts[1];
     EXPECT_EQ(after.category_code, 7) << c.what;
     EXPECT_EQ(after.third_code, 11) << c.what;
     EXPECT_EQ(after.second_code, 12) << c.what;
