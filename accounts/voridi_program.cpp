@@ -4,8 +4,8 @@
 
 #include "accounts/frame.h"
 #include "accounts/operations.h"
-#include "accounts/shared/account_frame.h"
 #include "accounts/voridi_state.h"
+#include "app/account_frame.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "records/company_files.h"
@@ -91,7 +91,7 @@ void chart_of_accounts_main(int argc, char** argv) {
   voridi.yes_letter = first_letter(34, 'Y');
   voridi.no_letter = first_letter(35, 'N');
   app::draw_main_screen([] {
-    accounts::draw_bottom_lines();
+    app::draw_bottom_lines();
     draw_account_column_titles();
   });
   open_accounts();

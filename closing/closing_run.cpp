@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "accounts/shared/account_frame.h"
-#include "accounts/shared/account_sorts.h"
+#include "app/account_frame.h"
+#include "app/account_sorts.h"
+#include "app/journal_record_line.h"
 #include "app/startup.h"
 #include "closing/darvik_program.h"
 #include "closing/new_company_files.h"
-#include "closing/shared/journal_record_line.h"
 #include "console/files.h"
 #include "console/screen.h"
 #include "records/company_files.h"
@@ -60,7 +60,7 @@ class ClosingRun {
     cell(0).account_number = 0;
     sort_account_index_by_text();
     write_accounts_file();
-    accounts::clear_status_band();
+    app::clear_status_band();
     console::set_window(2, 5, ui::screen_width - 1, ui::screen_height - 5);
     write_journal_file();
     console::reset_window();
@@ -188,7 +188,7 @@ class ClosingRun {
       post_month_figures(p_.account.monthly_movement, p_.account.account_number, p_.entry);
       post_month_figures(suspense_months_, 0, p_.entry);
       write_entry(p_.entry, e);
-      closing::show_journal_record_line(p_.entry, e);
+      app::show_journal_record_line(p_.entry, e);
       p_.account.first_entry = e;
       p_.account.last_entry = e;
       p_.account.movement_count = 1;
@@ -225,7 +225,7 @@ class ClosingRun {
       write_entry(opening, previous);
     }
     write_entry(p_.entry, e);
-    closing::show_journal_record_line(p_.entry, e);
+    app::show_journal_record_line(p_.entry, e);
     write_account(slot);
   }
 
@@ -260,7 +260,7 @@ class ClosingRun {
 }  // namespace
 
 int sort_account_index_by_text() {
-  return accounts::shell_sort_account_index(app::account_index, accounts::order_as_text);
+  return records::shell_sort_account_index(app::account_index, records::order_as_text);
 }
 
 void run_closing(const ClosingChoice& choice) { ClosingRun(choice).run(); }
