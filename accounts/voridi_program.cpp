@@ -21,7 +21,7 @@ namespace voridi {
 
 namespace {
 
-constexpr int kAccountsDamagedLine = 142;
+constexpr int kAccountsDamagedLine = 144;
 
 char first_letter(int line, char fallback) {
   const char* text = ui::message(line);
@@ -56,7 +56,7 @@ void load_index() {
                                                 });
   const int expected = count < 0 ? 0 : (count < records::kMaxIndexedAccounts ? count : records::kMaxIndexedAccounts);
   if (read < expected) {
-    ui::print_at(1, h - 1, ui::colour(978), "Err:lett.%d", -1);
+    ui::print_at(1, h - 1, ui::colour(978), "Err:read.%d", -1);
     ui::read_key();
   }
   show_account_count(w - 3, 4);

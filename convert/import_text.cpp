@@ -134,7 +134,7 @@ void show_line_head(const ExchangeLine& line) {
   console::set_attribute(kind_attribute(line.kind));
   if (!line.fields.empty()) {
     console::go_to(1, 1);
-    console::print("tipo : %.10s", std::string(line.fields[0]).c_str());
+    console::print("type : %.10s", std::string(line.fields[0]).c_str());
   }
   if (line.fields.size() > 1) {
     console::go_to(20, 1);

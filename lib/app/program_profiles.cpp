@@ -248,7 +248,7 @@ ProgramRow convert_row() {
   s.text_stem = "CONVERT.";
   s.text_buffer_size = 33;
   s.company_missing_text = "file : ditta.nnn!";
-  s.text_missing_text = "file : CONVERT.ITA (FRA, GER..)!";
+  s.text_missing_text = "file : CONVERT.ENG (FRA, GER..)!";
   s.no_argument_exit = -1;
   s.data_files_without_prefix = true;
   s.keeps_company_file_open = true;

@@ -128,7 +128,7 @@ TEST(VoridiStartup, AHeaderPromisingMoreRecordsThanTheFileHoldsIsReportedAndOffe
   VoridiDir d(company);
   const auto result = d.run("\"Secret\" <Enter> \"3\" <Enter> <Screen> \"0\"");
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_TRUE(message_shown(result, voridi_line(142)));
+  EXPECT_TRUE(message_shown(result, voridi_line(144)));
   const auto shots = parse_snapshots(result.screens);
   ASSERT_GE(shots.size(), 2u);
   EXPECT_EQ(shots.back().text(21, 93, 96), "   3");

@@ -30,7 +30,7 @@ struct Program {
 };
 
 const std::vector<Program> programs = {
-    {"vosk", "VOSK.ENG", 212, 213},      {"voridi", "VORIDI.ENG", 142, -1},   {"quorvent", "QUORVENT.ENG", 201, 202},
+    {"vosk", "VOSK.ENG", 212, 213},      {"voridi", "VORIDI.ENG", 144, -1},   {"quorvent", "QUORVENT.ENG", 201, 202},
     {"conti", "ZIZEZ.ENG", 69, 70},      {"tresk", "TRESK.ENG", 85, -1},      {"lumbra", "LUMBRA.ENG", 80, 81},
     {"darvik", "DARVIK.ENG", 76, -1},    {"fespo", "FESPO.ENG", 77, 78},      {"plomet", "PLOMET.ENG", 69, 70},
     {"convert", "CONVERT.ENG", 69, 70},

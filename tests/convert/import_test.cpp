@@ -148,7 +148,7 @@ TEST(Import, ExportedCompanyComesBackInOverwriteMode) {
 
   // What the list window shows of the last line read.
   const auto s = parse_snapshots(result.screens).at(0);
-  EXPECT_EQ(s.text(7, 2, 9), "tipo : G");
+  EXPECT_EQ(s.text(7, 2, 9), "type : G");
   EXPECT_EQ(s.text(7, 21, 30), "record : 6");
   EXPECT_EQ(s.attribute(2, 7), 0x0F);
 }
