@@ -9,15 +9,19 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "records/company_files.h"
+#include "records/header_counts.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
+#include "ui/messages.h"
 #include "ui/message_table.h"
 #include "ui/screen_primitives.h"
 
 namespace voridi {
 
 namespace {
+
+constexpr int kAccountsDamagedLine = 144;
 
 char first_letter(int line, char fallback) {
   const char* text = ui::message(line);
@@ -29,6 +33,14 @@ void open_accounts() {
   const auto path = records::accounts_file_path(ui::path_prefix.data(), ui::company_number.data());
   if (!path || !files.accounts.open(*path, "rb+")) app::fail_start(ui::message(57), -1);
   if (records::read_record(files.accounts, files.account_header, 0) != 0) set_account_count();
+  // A count the file cannot hold is reported and offered to the set-count
+  // utility like an unreadable header; left damaged, it ends the program
+  // before anything uses it.
+  if (!records::account_count_is_sound(files.account_header, files.accounts)) {
+    ui::show_message(ui::message(kAccountsDamagedLine));
+    set_account_count();
+    if (!records::account_count_is_sound(files.account_header, files.accounts)) app::end_program(-1);
+  }
 }
 
 // The index, with the record counter at (W - 4, H - 4). A record that cannot

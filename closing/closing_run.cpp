@@ -1,5 +1,7 @@
 #include "closing/closing_run.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -167,7 +169,10 @@ class ClosingRun {
   }
 
   // Steps 9 to 12: the header, one opening entry per account with a
-  // balance, the result entry, the header's last index.
+  // balance, the result entry, the header's last index. Every entry is
+  // posted into the month figures of its account and, for its empty side,
+  // of the suspense account in the accounts header, as the rebuild posts
+  // them.
   void write_journal_file() {
     if (!target_.create(NewFile::journal, journal_)) fail(kJournalNotCreated);
     records::JournalFileHeader header{};
@@ -180,6 +185,8 @@ class ClosingRun {
       read_account(s);
       if (!needs_opening_entry(p_.account)) continue;
       p_.entry = opening_entry(p_.account, choice_.closing_date, suffix);
+      post_month_figures(p_.account.monthly_movement, p_.account.account_number, p_.entry);
+      post_month_figures(suspense_months_, 0, p_.entry);
       write_entry(p_.entry, e);
       app::show_journal_record_line(p_.entry, e);
       p_.account.first_entry = e;
@@ -189,9 +196,20 @@ class ClosingRun {
       ++e;
     }
     write_result_entry(e, suffix);
+    post_month_figures(suspense_months_, 0, p_.entry);
     ++e;
     header.last_index = e - 1;
     if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
+    write_suspense_months();
+  }
+
+  // The suspense account's month figures of the new year into the header
+  // of the new accounts file.
+  void write_suspense_months() {
+    records::AccountFileHeader header{};
+    if (records::read_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
+    std::copy(std::begin(suspense_months_), std::end(suspense_months_), std::begin(header.monthly_movement));
+    if (records::write_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
   }
 
   void write_result_entry(int e, const char* suffix) {
@@ -236,6 +254,7 @@ class ClosingRun {
   bool temporary_made_ = false;
   console::RecordFile accounts_;
   console::RecordFile journal_;
+  float suspense_months_[12] = {};
 };
 
 }  // namespace

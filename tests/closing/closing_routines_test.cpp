@@ -167,6 +167,7 @@ TEST(BalanceForward, CarriesTheYearsBalanceOnItsSide) {
     a.last_entry = 9;
     a.movement_count = 5;
     a.monthly_movement[2] = 7.5f;
+    a.monthly_reference[2] = 8.5f;
     a.currency_index = 1;
     records::set_slot_text(a.account_name, "Name");
     darvik::carry_balance_forward(a, c.profit_and_loss);
@@ -180,7 +181,8 @@ TEST(BalanceForward, CarriesTheYearsBalanceOnItsSide) {
     EXPECT_EQ(darvik::needs_opening_entry(a), c.opening_entry);
     EXPECT_EQ(a.last_debit_date + a.last_credit_date, 0u);
     EXPECT_EQ(a.spare_numbers[0] + a.spare_numbers[1] + a.first_entry + a.last_entry + a.movement_count, 0);
-    EXPECT_EQ(a.monthly_movement[2], 7.5f);
+    EXPECT_EQ(a.monthly_movement[2], 0.0f) << "last year's month figure";
+    EXPECT_EQ(a.monthly_reference[2], 8.5f);
     EXPECT_EQ(a.currency_index, 1);
     EXPECT_EQ(records::slot_string(a.account_name), "Name");
   }
