@@ -4,20 +4,24 @@
 
 #include "accounts/frame.h"
 #include "accounts/operations.h"
-#include "accounts/shared/account_frame.h"
 #include "accounts/voridi_state.h"
+#include "app/account_frame.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "records/company_files.h"
+#include "records/header_counts.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
+#include "ui/messages.h"
 #include "ui/message_table.h"
 #include "ui/screen_primitives.h"
 
 namespace voridi {
 
 namespace {
+
+constexpr int kAccountsDamagedLine = 144;
 
 char first_letter(int line, char fallback) {
   const char* text = ui::message(line);
@@ -29,6 +33,14 @@ void open_accounts() {
   const auto path = records::accounts_file_path(ui::path_prefix.data(), ui::company_number.data());
   if (!path || !files.accounts.open(*path, "rb+")) app::fail_start(ui::message(57), -1);
   if (records::read_record(files.accounts, files.account_header, 0) != 0) set_account_count();
+  // A count the file cannot hold is reported and offered to the set-count
+  // utility like an unreadable header; left damaged, it ends the program
+  // before anything uses it.
+  if (!records::account_count_is_sound(files.account_header, files.accounts)) {
+    ui::show_message(ui::message(kAccountsDamagedLine));
+    set_account_count();
+    if (!records::account_count_is_sound(files.account_header, files.accounts)) app::end_program(-1);
+  }
 }
 
 // The index, with the record counter at (W - 4, H - 4). A record that cannot
@@ -44,7 +56,7 @@ void load_index() {
                                                 });
   const int expected = count < 0 ? 0 : (count < records::kMaxIndexedAccounts ? count : records::kMaxIndexedAccounts);
   if (read < expected) {
-    ui::print_at(1, h - 1, ui::colour(978), "Err:lett.%d", -1);
+    ui::print_at(1, h - 1, ui::colour(978), "Err:read.%d", -1);
     ui::read_key();
   }
   show_account_count(w - 3, 4);
@@ -79,7 +91,7 @@ void chart_of_accounts_main(int argc, char** argv) {
   voridi.yes_letter = first_letter(34, 'Y');
   voridi.no_letter = first_letter(35, 'N');
   app::draw_main_screen([] {
-    accounts::draw_bottom_lines();
+    app::draw_bottom_lines();
     draw_account_column_titles();
   });
   open_accounts();

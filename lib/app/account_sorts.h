@@ -1,32 +1,17 @@
 // The sorts of the accounts file. The two number orders sort the account
-// numbers of the index in memory and then move every record to its new
-// place through a temporary copy "MASTMP." + company number in the current
-// directory; the name order exchanges records in the file itself. The
-// trial-balance program runs the number sort in text order with its own
-// screen (NumberSortVariant), the journal-maintenance program uses
-// swap_bytes.
+// numbers of the index in memory (records/account_index_sort.h) and then
+// move every record to its new place through a temporary copy "MASTMP." +
+// company number in the current directory; the name order exchanges
+// records in the file itself. The chart-of-accounts program and the
+// trial-balance program run them, the latter the number sort in text order
+// with its own screen (NumberSortVariant).
 #pragma once
-#include <cstddef>
-
 #include "console/files.h"
 #include "records/account_index.h"
+#include "records/account_index_sort.h"
 #include "ui/program_profile.h"
 
-namespace accounts {
-
-// Sort orders of the account numbers.
-enum SortOrder : int {
-  order_as_text = 0,    // decimal texts compared byte-wise: "10" < "1000" < "2"
-  order_as_number = 1,  // unsigned numbers
-};
-
-// Exchanges the first n bytes of the two buffers.
-void swap_bytes(void* first, void* second, std::size_t n);
-
-// Shell sort of the numbers of index cells 1 to account_slot_count - 1 in
-// the given order; equal keys are exchanged too. Returns the number of
-// exchanges.
-int shell_sort_account_index(records::AccountIndex& index, int order);
+namespace app {
 
 // How a program shows the number sort.
 struct NumberSortVariant {
@@ -61,4 +46,4 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
 // cannot be read stops the sort where it stands; nothing is lost.
 void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word);
 
-}  // namespace accounts
+}  // namespace app
