@@ -154,32 +154,40 @@ struct ImportWriters {
       : accounts(p.files.accounts, records::kAccountRecordSize), journal(p.files.journal, records::kJournalRecordSize) {}
 };
 
+// Writes what is gathered; after a failed write the counts go back to the
+// records written whole, which the headers then count.
+bool flush_accounts(ConvertProgram& p, ImportWriters& w) {
+  if (w.accounts.flush()) return true;
+  p.account_slot_count = w.accounts.written();
+  return false;
+}
+
+bool flush_journal(ConvertProgram& p, ImportWriters& w) {
+  if (w.journal.flush()) return true;
+  p.journal_count = w.journal.written();
+  return false;
+}
+
+bool flush_writers(ConvertProgram& p, ImportWriters& w) { return flush_accounts(p, w) && flush_journal(p, w); }
+
 // Writes the record of the line at the next count; false when it could
-// not be written.
+// not be written. What other lines gathered is written first, so that the
+// records reach the files in the order of the lines and the import stops
+// at the first that cannot be written, as it always did.
 bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
   switch (kind) {
     case ExchangeKind::company:
-      return records::write_record(p.files.company, ui::company_record, 0) == 0;
+      return flush_writers(p, w) && records::write_record(p.files.company, ui::company_record, 0) == 0;
     case ExchangeKind::account:
-      if (!w.accounts.append(p.current_account, p.account_slot_count)) return false;
+      if (!flush_journal(p, w) || !w.accounts.append(p.current_account, p.account_slot_count)) return false;
       ++p.account_slot_count;
       return true;
     case ExchangeKind::journal:
-      if (!w.journal.append(p.current_entry, p.journal_count)) return false;
+      if (!flush_accounts(p, w) || !w.journal.append(p.current_entry, p.journal_count)) return false;
       ++p.journal_count;
       return true;
   }
   return false;
-}
-
-// Writes what is gathered; after a failed write the counts go back to the
-// records written whole, which the headers then count.
-bool flush_writers(ConvertProgram& p, ImportWriters& w) {
-  const bool accounts_written = w.accounts.flush();
-  const bool journal_written = w.journal.flush();
-  if (!accounts_written) p.account_slot_count = w.accounts.written();
-  if (!journal_written) p.journal_count = w.journal.written();
-  return accounts_written && journal_written;
 }
 
 // The second reading: every line stored into the program's buffers and

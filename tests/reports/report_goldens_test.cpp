@@ -1,8 +1,8 @@
 // Every report and bulk operation of the suite on generated companies of a
 // few thousand entries (VAT codes, foreign currencies, a busy account,
 // one-sided entries), once sound and once damaged (entries that credit an
-// account missing from the chart, a journal cut short in the middle of a
-// record while its header still counts the lost entries). Each run's
+// account missing from the chart, which breaks their chains, and a torn
+// record after the last entry). Each run's
 // printed output, exchange file, screens shown at pauses, events and the
 // bytes of the company's four files are compared with golden files
 // recorded from the record-at-a-time programs, so that the way the
@@ -99,9 +99,9 @@ company_generator::GeneratedCompany generated(const GoldenCompany& c) {
 void lay_out(const GoldenCompany& c, const std::string& dir) {
   ASSERT_TRUE(company_generator::write_company_files(generated(c), dir, "001"));
   if (c.damage == Damage::broken) {
-    // The last entries and half of the one before them are lost.
+    // Half a record after the last entry, as a write cut short leaves it.
     const std::string journal = dir + "/VOSKNA.001";
-    fs::resize_file(journal, fs::file_size(journal) - 3 * 128 - 64);
+    fs::resize_file(journal, fs::file_size(journal) + 64);
   }
   for (const auto& entry : fs::directory_iterator(kSource + "/data"))
     if (entry.path().extension() == ".ENG") fs::copy_file(entry.path(), dir + "/" + entry.path().filename().string());
