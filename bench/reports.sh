@@ -125,6 +125,9 @@ for entries in $sizes; do
         dir="$work/run"
         lay_out "$company" "$dir"
         [[ -f "$shared/exchange.txt" ]] && cp "$shared/exchange.txt" "$dir/"
+        # The copies are on disk before the clock runs: writing them back
+        # is no part of the operation.
+        sync
       fi
       rm -f "$dir/lpt1"
       times+=" $(run_operation "$dir" "$program" "$names")"
