@@ -84,7 +84,9 @@ run_operation() {
 }
 
 declare -A peer_times
-# Median CPU seconds of a peer command on the ledger file, memoized.
+# Median CPU seconds of a peer command on the ledger file into peer_result;
+# each command runs once per size (called without a subshell, so that the
+# times are kept).
 peer_time() {
   local tool="$1" command="$2" file="$3" key="$1 $2 $3" times="" run
   if [[ -z "${peer_times[$key]:-}" ]]; then
@@ -94,7 +96,7 @@ peer_time() {
     done
     peer_times[$key]=$(echo "$times" | median)
   fi
-  echo "${peer_times[$key]}"
+  peer_result="${peer_times[$key]}"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }'; }
@@ -143,10 +145,10 @@ for entries in $sizes; do
         ;;
     esac
     if ((peer_runs > 0)) && [[ "$peer" != - && " $peer_sizes " == *" $entries "* ]]; then
-      ledger_time=$(peer_time ledger "$peer" "$work/ledger_$entries.dat")
-      hledger_time=$(peer_time hledger "$peer" "$work/ledger_$entries.dat")
-      result["$label $entries ledger"]=$ledger_time
-      result["$label $entries hledger"]=$hledger_time
+      peer_time ledger "$peer" "$work/ledger_$entries.dat"
+      result["$label $entries ledger"]=$peer_result
+      peer_time hledger "$peer" "$work/ledger_$entries.dat"
+      result["$label $entries hledger"]=$peer_result
     fi
   done
   rm -rf "$company" "$shared" "$work/run"
