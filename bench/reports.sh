@@ -10,7 +10,7 @@
 # same transactions as a ledger journal, then runs each operation's key
 # script (tests/reports/scripts, the same the golden-file tests run) through
 # the script backend. Times are CPU seconds (user + system) of the whole
-# process. The floor of a report is one read of the journal plus one copy of
+# process, floors included. The floor of a report is one read of the journal plus one copy of
 # the file it writes; of the rebuild, the sorts and the import, one copy of
 # the journal. Operations that change the company run on fresh copies.
 set -euo pipefail
@@ -40,6 +40,13 @@ cpu_seconds() {
 }
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# The median CPU seconds of RUNS runs of a command.
+median_cpu_seconds() {
+  local times="" run
+  for ((run = 1; run <= runs; run++)); do times+=" $(cpu_seconds "$@")"; done
+  echo "$times" | median
+}
 
 # The operations: name, program, key scripts, the file it writes ("-" for
 # none, "journal" when its floor is a copy of the journal), whether it
@@ -110,8 +117,8 @@ for entries in $sizes; do
   shared="$work/shared_$entries"
   lay_out "$company" "$shared"
   sync
-  journal_read=$(cpu_seconds cat "$company/VOSKNA.001")
-  journal_copy=$(cpu_seconds cp "$company/VOSKNA.001" "$work/journal.copy")
+  journal_read=$(median_cpu_seconds cat "$company/VOSKNA.001")
+  journal_copy=$(median_cpu_seconds cp "$company/VOSKNA.001" "$work/journal.copy")
   rm -f "$work/journal.copy"
   for line in "${operations[@]}"; do
     IFS='|' read -r label program names writes changes peer <<<"$line"
@@ -139,7 +146,7 @@ for entries in $sizes; do
       -) floor["$label $entries"]="-" ;;
       journal) floor["$label $entries"]=$journal_copy ;;
       *)
-        output_copy=$(cpu_seconds cp "$dir/$writes" "$work/output.copy")
+        output_copy=$(median_cpu_seconds cp "$dir/$writes" "$work/output.copy")
         rm -f "$work/output.copy"
         floor["$label $entries"]=$(awk -v a="$journal_read" -v b="$output_copy" 'BEGIN { printf "%.3f", a + b }')
         ;;
