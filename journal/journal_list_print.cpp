@@ -33,7 +33,7 @@ constexpr Title kSimpleTitles[] = {{131, "%10.10s "}, {130, "%15.15s "}};
 
 template <typename Titles>
 void print_titles(const Titles& titles) {
-  for (const Title& t : titles) std::fprintf(ui::report_file, t.format, ui::message(t.line));
+  for (const Title& t : titles) app::report_print(t.format, ui::message(t.line));
 }
 
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
@@ -49,7 +49,7 @@ const char* summary_amount(double value) { return app::format_amount("%15.2lf", 
 
 void print_or_blanks(bool shown, double value) {
   if (shown) {
-    std::fprintf(ui::report_file, "%15.15s ", summary_amount(value));
+    app::report_print("%15.15s ", summary_amount(value));
   } else {
     app::report_spaces(16);
   }
@@ -59,35 +59,34 @@ void print_or_blanks(bool shown, double value) {
 
 void print_journal_page_header(int kind, int page, const app::ReportFrame& frame, const JournalFilter& filter) {
   if (kind != 0) return;
-  std::FILE* out = ui::report_file;
   const auto& company = ui::company_record;
 
   app::report_margin(frame);
-  std::fprintf(out, "%-40s ", app::company_address_line(1).c_str());
+  app::report_print("%-40s ", app::company_address_line(1).c_str());
   app::report_code(records::code_title_on);
-  std::fprintf(out, "%-31s", ui::message(46));
+  app::report_print("%-31s", ui::message(46));
   app::report_code(records::code_title_off);
-  std::fprintf(out, "\n");
+  app::report_print("\n");
 
   app::report_margin(frame);
-  std::fprintf(out, "%-40s %-5.5s ", app::company_address_line(2).c_str(), ui::message(47));
-  std::fprintf(out, "%-10s ", long_date(vosk.today_date).c_str());
-  std::fprintf(out, "%51s %5d\n", ui::message(48), page);
+  app::report_print("%-40s %-5.5s ", app::company_address_line(2).c_str(), ui::message(47));
+  app::report_print("%-10s ", long_date(vosk.today_date).c_str());
+  app::report_print("%51s %5d\n", ui::message(48), page);
 
   app::report_margin(frame);
-  std::fprintf(out, "%-40s ", app::company_address_line(3).c_str());
+  app::report_print("%-40s ", app::company_address_line(3).c_str());
   if (filter.from_date != 0 || filter.to_date != 0) {
-    std::fprintf(out, "%-31.31s : ", ui::message(163));
+    app::report_print("%-31.31s : ", ui::message(163));
     if (filter.from_date != 0)
-      std::fprintf(out, "%9.9s %-10.10s ", ui::message(164), long_date(filter.from_date).c_str());
-    if (filter.to_date != 0) std::fprintf(out, "%8.8s %-10.10s", ui::message(165), long_date(filter.to_date).c_str());
+      app::report_print("%9.9s %-10.10s ", ui::message(164), long_date(filter.from_date).c_str());
+    if (filter.to_date != 0) app::report_print("%8.8s %-10.10s", ui::message(165), long_date(filter.to_date).c_str());
   }
-  std::fprintf(out, "\n");
+  app::report_print("\n");
 
   app::report_address_with_note(frame, 4, ui::message(141), records::slot_text(company.note_line), 31);
   app::report_address_with_note(frame, 5, ui::message(143), records::slot_text(company.print_note), 40);
 
-  std::fprintf(out, "\n");
+  app::report_print("\n");
   app::report_margin(frame);
   app::report_rule(kRuleWidth);
 
@@ -98,7 +97,7 @@ void print_journal_page_header(int kind, int page, const app::ReportFrame& frame
   } else {
     print_titles(kSimpleTitles);
   }
-  std::fprintf(out, "%6.6s\n", ui::message(29));
+  app::report_print("%6.6s\n", ui::message(29));
 
   app::report_margin(frame);
   app::report_rule(kRuleWidth);
@@ -116,64 +115,59 @@ JournalPrinter::JournalPrinter(const JournalFilter& filter) : filter_(filter) {
 bool JournalPrinter::open() { return app::open_report(frame_); }
 
 void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
-  std::FILE* out = ui::report_file;
   app::report_margin(frame_);
-  std::fprintf(out, "%10s ", long_date(e.entry_date).c_str());
-  std::fprintf(out, "%-6ld ", static_cast<long>(e.debit_account));
-  std::fprintf(out, "%-6ld ", static_cast<long>(e.credit_account));
-  std::fprintf(out, "%-6ld ", static_cast<long>(e.document_number));
-  std::fprintf(out, filter_.detailed ? "%-30.30s " : "%-32.32s ", records::slot_string(e.entry_text).c_str());
-  std::fprintf(out, "%-3s ", currency_text(e.entry_currency).c_str());
-  std::fprintf(out, "%18s ", app::format_amount("%18.2lf", e.amount));
+  app::report_print("%10s %-6ld %-6ld %-6ld ", long_date(e.entry_date).c_str(), static_cast<long>(e.debit_account),
+                     static_cast<long>(e.credit_account), static_cast<long>(e.document_number));
+  app::report_print(filter_.detailed ? "%-30.30s " : "%-32.32s ", records::slot_string(e.entry_text).c_str());
+  app::report_print("%-3s %18s ", currency_text(e.entry_currency).c_str(), app::format_amount("%18.2lf", e.amount));
 
   if (filter_.detailed) {
-    std::fprintf(out, "%-3s ", currency_text(e.debit_currency).c_str());
-    std::fprintf(out, "%18s", app::format_amount("%18.2lf", e.debit_side_amount));
-    std::fprintf(out, "%1.1s\n", ui::message(21));
+    app::report_print("%-3s ", currency_text(e.debit_currency).c_str());
+    app::report_print("%18s", app::format_amount("%18.2lf", e.debit_side_amount));
+    app::report_print("%1.1s\n", ui::message(21));
     frame_.continuation_after_margin = true;
     app::end_report_line(frame_);
     frame_.continuation_after_margin = false;
     app::report_margin(frame_);
     app::report_spaces(86);
-    std::fprintf(out, "%-3s ", currency_text(e.credit_currency).c_str());
-    std::fprintf(out, "%18s", app::format_amount("%18.2lf", e.credit_side_amount));
-    std::fprintf(out, "%1.1s ", ui::message(22));
+    app::report_print("%-3s ", currency_text(e.credit_currency).c_str());
+    app::report_print("%18s", app::format_amount("%18.2lf", e.credit_side_amount));
+    app::report_print("%1.1s ", ui::message(22));
   } else if (e.vat_amount != 0) {
-    std::fprintf(out, "%9.6lf ", e.vat_rate);
-    std::fprintf(out, "%11.2lf ", e.vat_amount);
+    app::report_print("%9.6lf ", e.vat_rate);
+    app::report_print("%11.2lf ", e.vat_amount);
   } else {
     app::report_spaces(22);
   }
 
   const bool settled = records::is_settled(e);
   if (settled) app::report_code(records::code_emphasis_on);
-  std::fprintf(out, "%5d\n", n);
+  app::report_print("%5d\n", n);
   if (settled) app::report_code(records::code_emphasis_off);
   app::end_report_line(frame_);
 }
 
 void JournalPrinter::print_summary_line(const JournalListSums& sums) {
-  std::FILE* out = ui::report_file;
   if (!filter_.account_given()) {
-    std::fprintf(out, "%-78s", ui::message(34));
-    std::fprintf(out, "%15s ", summary_amount(sums.total_amount));
-    std::fprintf(out, "%15s ", summary_amount(sums.total_vat));
-    std::fprintf(out, "%5d\n", sums.count);
+    app::report_print("%-78s", ui::message(34));
+    app::report_print("%15s ", summary_amount(sums.total_amount));
+    app::report_print("%15s ", summary_amount(sums.total_vat));
+    app::report_print("%5d\n", sums.count);
     return;
   }
   if (filter_.detailed) {
-    std::fprintf(out, "%-13.13s ", ui::message(160));
-    std::fprintf(out, "%15.15s ", summary_amount(sums.debit_currency_sum - sums.credit_currency_sum));
-    std::fprintf(out, "%15.15s ", summary_amount(sums.debit_currency_sum));
-    std::fprintf(out, "%15.15s ", summary_amount(sums.credit_currency_sum));
+    app::report_print("%-13.13s ", ui::message(160));
+    app::report_print("%15.15s ", summary_amount(sums.debit_currency_sum - sums.credit_currency_sum));
+    app::report_print("%15.15s ", summary_amount(sums.debit_currency_sum));
+    app::report_print("%15.15s ", summary_amount(sums.credit_currency_sum));
   } else {
-    std::fprintf(out, "%-43s", ui::message(158));
+    app::report_print("%-43s", ui::message(158));
   }
   print_or_blanks(filter_.debit_given, sums.debit_sum);
   print_or_blanks(filter_.credit_given, sums.credit_sum);
   print_or_blanks(filter_.debit_given && filter_.credit_given, sums.debit_sum - sums.credit_sum);
-  if (!filter_.detailed) std::fprintf(out, "%15.15s ", summary_amount(sums.total_vat));
-  std::fprintf(out, "%5d\n", sums.count);
+  if (!filter_.detailed) app::report_print("%15.15s ", summary_amount(sums.total_vat));
+  app::report_print("%5d\n", sums.count);
 }
 
 bool JournalPrinter::finish(const JournalListSums& sums) {

@@ -23,7 +23,7 @@ constexpr int kRuleWidth = 115;
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
 void print_amount(const AmountColumn& column, double value) {
-  std::fprintf(ui::report_file, column.field_format, app::format_amount(column.value_format, value));
+  app::report_print(column.field_format, app::format_amount(column.value_format, value));
 }
 
 // The line up to and including the description.
@@ -31,11 +31,10 @@ void print_line_head() {
   const records::JournalRecord& e = state.entry;
   const PrintedLineForm& f = statement_form().printed_line;
   app::report_spaces(state.print.left_margin);
-  std::fprintf(ui::report_file, "%10s ", records::format_date_long(records::date_to_ddmmyyyy(e.entry_date)));
-  std::fprintf(ui::report_file, "%-6ld ", static_cast<long>(e.debit_account));
-  std::fprintf(ui::report_file, "%-6ld ", static_cast<long>(e.credit_account));
-  std::fprintf(ui::report_file, f.document_format, static_cast<long>(e.document_number));
-  std::fprintf(ui::report_file, f.text_format, records::slot_string(e.entry_text).c_str());
+  app::report_print("%10s %-6ld %-6ld ", records::format_date_long(records::date_to_ddmmyyyy(e.entry_date)),
+                    static_cast<long>(e.debit_account), static_cast<long>(e.credit_account));
+  app::report_print(f.document_format, static_cast<long>(e.document_number));
+  app::report_print(f.text_format, records::slot_string(e.entry_text).c_str());
 }
 
 // The amount in the debit or the credit column, the other column blank.
@@ -58,7 +57,7 @@ void print_line_tail(int record, double balance) {
   print_amount(AmountColumn{f.amount_format, f.amount_field}, balance);
   const bool settled = records::is_settled(state.entry);
   if (settled) app::report_code(records::code_emphasis_on);
-  std::fprintf(ui::report_file, f.number_format, static_cast<long>(record));
+  app::report_print(f.number_format, static_cast<long>(record));
   if (settled) app::report_code(records::code_emphasis_off);
 }
 
@@ -77,7 +76,7 @@ void start_print_job() {
 void print_statement_line(int record) {
   const records::JournalRecord& e = state.entry;
   print_line_head();
-  std::fprintf(ui::report_file, "%-3s ", currency_text(e.entry_currency).c_str());
+  app::report_print("%-3s ", currency_text(e.entry_currency).c_str());
   print_side_amount(statement_side(), e.amount);
   print_line_tail(record, state.statement_debit - state.statement_credit);
 }
@@ -87,10 +86,10 @@ void print_statement_currency_line(int record) {
   print_line_head();
   const records::ChainSide side = statement_side();
   if (side == records::ChainSide::debit) {
-    std::fprintf(ui::report_file, "%-3s ", currency_text(e.debit_currency).c_str());
+    app::report_print("%-3s ", currency_text(e.debit_currency).c_str());
     print_side_amount(side, e.debit_side_amount);
   } else if (side == records::ChainSide::credit) {
-    std::fprintf(ui::report_file, "%-3s ", currency_text(e.credit_currency).c_str());
+    app::report_print("%-3s ", currency_text(e.credit_currency).c_str());
     print_side_amount(side, e.credit_side_amount);
   }
   print_line_tail(record, state.statement_debit_cur - state.statement_credit_cur);
@@ -99,14 +98,14 @@ void print_statement_currency_line(int record) {
 void print_sum_row(const SumRowForm& row, const char* label, std::string_view currency, double debit,
                    double credit, long count) {
   if (row.with_currency_code) {
-    std::fprintf(ui::report_file, row.label_format, label, std::string(currency).c_str());
+    app::report_print(row.label_format, label, std::string(currency).c_str());
   } else {
-    std::fprintf(ui::report_file, row.label_format, label);
+    app::report_print(row.label_format, label);
   }
   print_amount(row.amounts[0], debit);
   print_amount(row.amounts[1], credit);
   print_amount(row.amounts[2], debit - credit);
-  std::fprintf(ui::report_file, row.count_format, count);
+  app::report_print(row.count_format, count);
 }
 
 void show_sum_row(const SumRowForm& row, const char* label, double debit, double credit, long count) {
@@ -165,7 +164,7 @@ void break_statement_page(const SumRowForm& carry, int carry_label, const char* 
 void print_end_of_job() {
   const std::string end_of_job(records::printer_code(ui::company_record, records::code_end_of_job));
   const std::string end_of_page(records::printer_code(ui::company_record, records::code_end_of_page));
-  std::fprintf(ui::report_file, "%s%s", end_of_job.c_str(), end_of_page.c_str());
+  app::report_print("%s%s", end_of_job.c_str(), end_of_page.c_str());
 }
 
 void close_statement_device() {

@@ -5,6 +5,7 @@
 
 #include "app/report_header.h"
 #include "app/amounts.h"
+#include "app/report.h"
 #include "console/printer.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -32,9 +33,9 @@ std::string currency_text(int index) { return std::string(records::currency_code
 
 // "%18s  " of an amount grouped with "%18.2lf"; "%11s " of a VAT amount
 // grouped with "%11.2lf".
-void print_amount(double value) { std::fprintf(out(), "%18s  ", app::format_amount("%18.2lf", value)); }
+void print_amount(double value) { app::report_print("%18s  ", app::format_amount("%18.2lf", value)); }
 void print_rate_and_vat(double rate, double vat) {
-  std::fprintf(out(), "%11.6lf %11s ", rate, app::format_amount("%11.2lf", vat));
+  app::report_print("%11.6lf %11s ", rate, app::format_amount("%11.2lf", vat));
 }
 
 void empty_lines(int n) {
@@ -46,11 +47,11 @@ int break_line(const app::ReportFrame& f) { return f.page_length - (f.bottom_mar
 // A line of sums: the label line, the side's line in side_width columns,
 // the taxable sum, the code's rate with the VAT sum, and the count.
 void print_sums_line(const VatGroup& group, int label_line, int side_width) {
-  std::fprintf(out(), "%-31.31s ", ui::message(label_line));
-  std::fprintf(out(), "%-*.*s ", side_width, side_width, ui::message(68 + group.side));
+  app::report_print("%-31.31s ", ui::message(label_line));
+  app::report_print("%-*.*s ", side_width, side_width, ui::message(68 + group.side));
   print_amount(group.taxable);
   print_rate_and_vat(group.rate, group.vat);
-  std::fprintf(out(), "%5d\n", group.count);
+  app::report_print("%5d\n", group.count);
 }
 
 // The page is full: rule and the sums carried forward, the bottom margin,
@@ -78,27 +79,27 @@ void count_line(VatReport& report, const VatGroup& group, int side_width) {
 // when there is one.
 void print_period(int period) {
   if (period >= 5) {
-    std::fprintf(out(), "%-1d %-20.20s ", period - 4, ui::message(30));
+    app::report_print("%-1d %-20.20s ", period - 4, ui::message(30));
   } else if (period == 0) {
-    std::fprintf(out(), "%-22.22s ", ui::message(34));
+    app::report_print("%-22.22s ", ui::message(34));
   } else {
-    std::fprintf(out(), "%-1d %-20.20s ", period, ui::message(53));
+    app::report_print("%-1d %-20.20s ", period, ui::message(53));
   }
 }
 
 void print_column_titles(bool detailed) {
-  std::fprintf(out(), "%-8s ", ui::left_str(ui::message(20), 8));
-  for (int line = 21; line <= 23; ++line) std::fprintf(out(), "%-6s ", ui::left_str(ui::message(line), 6));
-  std::fprintf(out(), "%-27s ", ui::left_str(ui::message(24), 27));
-  std::fprintf(out(), "%7s ", ui::left_str(ui::message(25), 7));
-  std::fprintf(out(), "%15s ", ui::left_str(ui::message(26), 15));
+  app::report_print("%-8s ", ui::left_str(ui::message(20), 8));
+  for (int line = 21; line <= 23; ++line) app::report_print("%-6s ", ui::left_str(ui::message(line), 6));
+  app::report_print("%-27s ", ui::left_str(ui::message(24), 27));
+  app::report_print("%7s ", ui::left_str(ui::message(25), 7));
+  app::report_print("%15s ", ui::left_str(ui::message(26), 15));
   if (detailed) {
-    std::fprintf(out(), "%10s ", ui::left_str(ui::message(25), 10));
-    std::fprintf(out(), "%15s ", ui::left_str(ui::message(26), 15));
+    app::report_print("%10s ", ui::left_str(ui::message(25), 10));
+    app::report_print("%15s ", ui::left_str(ui::message(26), 15));
   } else {
     app::report_spaces(27);
   }
-  std::fprintf(out(), "%6s\n", ui::left_str(ui::message(29), 6));
+  app::report_print("%6s\n", ui::left_str(ui::message(29), 6));
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ bool open_vat_report(VatReport& report) {
 
 void begin_group_pages(VatReport& report, const VatGroup& group) {
   app::ReportFrame& f = report.frame;
-  std::fprintf(out(), "%s%s", code(records::code_start_of_job).c_str(), code(records::code_start_of_page).c_str());
+  app::report_print("%s%s", code(records::code_start_of_job).c_str(), code(records::code_start_of_page).c_str());
   f.line_counter = f.top_margin + 10;
   if (f.line_width < 115) app::report_code(records::code_condensed);
   print_vat_page_header(report, group, f.page_number);
@@ -126,22 +127,22 @@ void print_vat_page_header(const VatReport& report, const VatGroup& group, int p
   const app::ReportFrame& f = report.frame;
   empty_lines(f.top_margin);
   app::report_margin(f);
-  std::fprintf(out(), "%-40s %s%-31s%s\n", app::company_address_line(1).c_str(), code(records::code_title_on).c_str(), ui::message(46),
+  app::report_print("%-40s %s%-31s%s\n", app::company_address_line(1).c_str(), code(records::code_title_on).c_str(), ui::message(46),
                code(records::code_title_off).c_str());
   app::report_margin(f);
-  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(47), ui::system_date.day,
+  app::report_print("%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(47), ui::system_date.day,
                ui::system_date.month, ui::system_date.year);
-  std::fprintf(out(), "%51s %5d\n", ui::message(48), page_number);
+  app::report_print("%51s %5d\n", ui::message(48), page_number);
   app::report_margin(f);
-  std::fprintf(out(), "%-31s\n", app::company_address_line(3).c_str());
+  app::report_print("%-31s\n", app::company_address_line(3).c_str());
   app::report_address_with_note(f, 4, ui::message(75), records::slot_text(ui::company_record.note_line), 31);
   app::report_address_with_note(f, 5, ui::message(74), records::slot_text(ui::company_record.print_note), 40);
   app::report_margin(f);
   app::report_code(records::code_account_line_on);
   print_period(report.period);
   const std::string vat_name(records::vat_name_of(program().files.vat_table, group.vat_code));
-  std::fprintf(out(), "%20.20s %12.6lf%%", vat_name.c_str(), group.rate);
-  std::fprintf(out(), "%s\n", code(records::code_account_line_off).c_str());
+  app::report_print("%20.20s %12.6lf%%", vat_name.c_str(), group.rate);
+  app::report_print("%s\n", code(records::code_account_line_off).c_str());
   app::report_margin(f);
   app::report_rule(kRuleWidth);
   app::report_margin(f);
@@ -153,24 +154,24 @@ void print_vat_page_header(const VatReport& report, const VatGroup& group, int p
 void print_vat_entry(VatReport& report, const VatGroup& group, const records::JournalRecord& e, int n) {
   const app::ReportFrame& f = report.frame;
   app::report_margin(f);
-  std::fprintf(out(), "%8s ", records::format_date_short(records::date_to_ddmmyy(e.entry_date)));
-  std::fprintf(out(), "%-6ld %-6ld %-6ld ", static_cast<long>(e.debit_account), static_cast<long>(e.credit_account),
+  app::report_print("%8s ", records::format_date_short(records::date_to_ddmmyy(e.entry_date)));
+  app::report_print("%-6ld %-6ld %-6ld ", static_cast<long>(e.debit_account), static_cast<long>(e.credit_account),
                static_cast<long>(e.document_number));
-  std::fprintf(out(), "%-31.31s ", records::slot_string(e.entry_text).c_str());
-  std::fprintf(out(), "%-3s ", currency_text(e.entry_currency).c_str());
+  app::report_print("%-31.31s ", records::slot_string(e.entry_text).c_str());
+  app::report_print("%-3s ", currency_text(e.entry_currency).c_str());
   print_amount(e.amount);
   if (report.detailed) {
-    std::fprintf(out(), "%-3s %18sD\n", currency_text(e.debit_currency).c_str(),
+    app::report_print("%-3s %18sD\n", currency_text(e.debit_currency).c_str(),
                  app::format_amount("%18.2lf", e.debit_side_amount));
     count_line(report, group, 32);
     app::report_margin(f);
     app::report_spaces(86);
-    std::fprintf(out(), "%-3s %18sA ", currency_text(e.credit_currency).c_str(),
+    app::report_print("%-3s %18sA ", currency_text(e.credit_currency).c_str(),
                  app::format_amount("%18.2lf", e.credit_side_amount));
   } else {
     print_rate_and_vat(e.vat_rate, e.vat_amount);
   }
-  std::fprintf(out(), "%5d\n", n);
+  app::report_print("%5d\n", n);
   count_line(report, group, 33);
 }
 
@@ -187,7 +188,7 @@ void end_group_pages(VatReport& report, const VatGroup& group) {
 
 void close_vat_report() {
   if (!ui::report_file) return;
-  std::fprintf(out(), "%s%s", code(records::code_end_of_job).c_str(), code(records::code_end_of_page).c_str());
+  app::report_print("%s%s", code(records::code_end_of_job).c_str(), code(records::code_end_of_page).c_str());
   const bool write_failed = std::ferror(out()) != 0;
   const bool close_failed = std::fclose(out()) != 0;
   ui::report_file = nullptr;

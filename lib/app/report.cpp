@@ -1,11 +1,13 @@
 #include "app/report.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
 #include "app/program_profiles.h"
 #include "console/printer.h"
+#include "console/text_format.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -25,9 +27,28 @@ void show_failure(const ReportFrame& frame) {
 
 }  // namespace
 
+void report_print(const char* format, ...) {
+  if (!ui::report_file) return;
+  // A report line is formatted on the stack and written in one piece.
+  char line[1024];
+  std::va_list args;
+  va_start(args, format);
+  std::va_list copy;
+  va_copy(copy, args);
+  const int n = console::format_text(line, sizeof line, format, copy);
+  va_end(copy);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof line) {
+    std::fwrite(line, 1, static_cast<std::size_t>(n), ui::report_file);
+  } else {
+    std::vfprintf(ui::report_file, format, args);
+  }
+  va_end(args);
+}
+
 void report_code(int slot) {
   if (!ui::report_file) return;
-  std::fprintf(ui::report_file, "%s", std::string(records::printer_code(ui::company_record, slot)).c_str());
+  const std::string_view code = records::printer_code(ui::company_record, slot);
+  std::fwrite(code.data(), 1, code.size(), ui::report_file);
 }
 
 void report_spaces(int n) {

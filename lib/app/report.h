@@ -68,6 +68,8 @@ void break_page(ReportFrame& frame);
 // False, with the failure message shown, when a write or the close failed.
 bool close_report(ReportFrame& frame);
 
+// Text formatted as by fprintf, written to the report device.
+void report_print(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Control string s of the active code set, written with "%s".
 void report_code(int slot);
 // n blanks.

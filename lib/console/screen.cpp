@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/text_format.h"
 
 namespace console {
 namespace {
@@ -48,7 +49,13 @@ bool cursor_in_window() {
 void scroll_window_up() {
   auto& s = state();
   const auto width = static_cast<std::size_t>(window_width());
-  for (int y = s.win_top; y < s.win_bottom; ++y) std::copy_n(&at(s.win_left, y + 1), width, &at(s.win_left, y));
+  if (width == kScreenColumns) {
+    // Whole rows lie one after the other: one move.
+    const auto cells = width * static_cast<std::size_t>(s.win_bottom - s.win_top);
+    std::copy_n(&at(1, s.win_top + 1), cells, &at(1, s.win_top));
+  } else {
+    for (int y = s.win_top; y < s.win_bottom; ++y) std::copy_n(&at(s.win_left, y + 1), width, &at(s.win_left, y));
+  }
   std::fill_n(&at(s.win_left, s.win_bottom), width, Cell{' ', static_cast<std::uint8_t>(s.attr)});
   s.dirty = true;
 }
@@ -146,7 +153,10 @@ void put_char(int ch) {
 
 namespace {
 
-bool is_control(unsigned char byte) { return byte == '\r' || byte == '\n' || byte == '\a' || byte == '\b'; }
+bool is_control(unsigned char byte) {
+  constexpr unsigned kControls = 1u << '\r' | 1u << '\n' | 1u << '\a' | 1u << '\b';
+  return byte <= '\r' && (kControls >> byte & 1u) != 0;
+}
 
 }  // namespace
 
@@ -159,16 +169,19 @@ void put_text(std::string_view text) {
     // through put_char.
     std::size_t run = 0;
     if (cursor_in_window()) {
-      const auto room = static_cast<std::size_t>(window_width() - s.cx);
-      while (run < room && i + run < text.size() && !is_control(static_cast<unsigned char>(text[i + run]))) ++run;
+      const std::size_t room = std::min(static_cast<std::size_t>(window_width() - s.cx), text.size() - i);
+      Cell* cell = &at(s.win_left + s.cx - 1, s.win_top + s.cy - 1);
+      const auto attr = static_cast<std::uint8_t>(s.attr);
+      for (; run < room; ++run) {
+        const auto byte = static_cast<unsigned char>(text[i + run]);
+        if (is_control(byte)) break;
+        cell[run] = Cell{byte, attr};
+      }
     }
     if (run == 0) {
       put_char(static_cast<unsigned char>(text[i++]));
       continue;
     }
-    Cell* cell = &at(s.win_left + s.cx - 1, s.win_top + s.cy - 1);
-    for (std::size_t k = 0; k < run; ++k)
-      cell[k] = Cell{static_cast<std::uint8_t>(text[i + k]), static_cast<std::uint8_t>(s.attr)};
     s.cx += static_cast<int>(run);
     s.dirty = true;
     i += run;
@@ -180,7 +193,7 @@ int vprint(const char* format, std::va_list args) {
   char line[512];
   std::va_list copy;
   va_copy(copy, args);
-  const int n = std::vsnprintf(line, sizeof line, format, copy);
+  const int n = format_text(line, sizeof line, format, copy);
   va_end(copy);
   if (n <= 0) return n;
   if (static_cast<std::size_t>(n) < sizeof line) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/text_format.h"
+
 namespace records {
 
 namespace {
@@ -21,8 +23,8 @@ const char* format_date_number(char (&result)[12], const char* format, long n, l
   const long month = (n - day * day_unit) / month_unit;
   const long year = n - day * day_unit - month * month_unit;
   char text[80];
-  std::snprintf(text, sizeof text, format, day, month, year);
-  std::snprintf(result, sizeof result, "%.11s", text);
+  console::format_text(text, sizeof text, format, day, month, year);
+  console::format_text(result, sizeof result, "%.11s", text);
   return result;
 }
 

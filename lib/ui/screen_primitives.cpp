@@ -1,6 +1,9 @@
 #include "ui/screen_primitives.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstring>
+#include <string_view>
 
 #include "console/screen.h"
 #include "ui/globals.h"
@@ -8,7 +11,11 @@
 namespace ui {
 
 void put_char_n(int count, int ch) {
-  for (int i = 0; i < count; ++i) console::put_char(ch);
+  // As many put_char calls, written a row's width at a time.
+  char run[console::kScreenColumns];
+  std::memset(run, ch, sizeof run);
+  for (int left = count; left > 0; left -= console::kScreenColumns)
+    console::put_text(std::string_view(run, static_cast<std::size_t>(std::min(left, console::kScreenColumns))));
 }
 
 void put_spaces(int count) { put_char_n(count, ' '); }
