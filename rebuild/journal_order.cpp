@@ -11,17 +11,18 @@ std::uint32_t document_key(const records::JournalRecord& entry) {
   return static_cast<std::uint32_t>(entry.document_number);
 }
 
-long shell_sort_journal(records::JournalRecord* entries, int n, JournalKey key, SortDirection direction,
-                        const ExchangeHandler& on_exchange) {
+namespace {
+
+template <typename InOrder>
+long shell_sort(KeyedEntries& keyed, int n, InOrder in_order, const ExchangeHandler& on_exchange) {
   long exchanges = 0;
   for (int gap = n / 2; gap != 0; gap /= 2) {
     const int h = gap % 2 != 0 ? gap : gap + 1;
     for (int i = 1; i + h <= n; ++i) {
       for (int j = i; j >= 1; j -= h) {
-        records::JournalRecord& a = entries[j];
-        records::JournalRecord& b = entries[j + h];
-        const bool in_order = direction == SortDirection::ascending ? key(a) <= key(b) : key(b) <= key(a);
-        if (in_order) break;
+        KeyedEntry& a = keyed[static_cast<std::size_t>(j)];
+        KeyedEntry& b = keyed[static_cast<std::size_t>(j + h)];
+        if (in_order(a.key, b.key)) break;
         std::swap(a, b);
         ++exchanges;
         if (on_exchange) on_exchange(exchanges);
@@ -31,13 +32,19 @@ long shell_sort_journal(records::JournalRecord* entries, int n, JournalKey key, 
   return exchanges;
 }
 
-bool stable_sort_journal_by_date(records::JournalRecord* entries, int n) {
+}  // namespace
+
+long shell_sort_keys(KeyedEntries& keyed, int n, SortDirection direction, const ExchangeHandler& on_exchange) {
+  if (direction == SortDirection::ascending)
+    return shell_sort(keyed, n, [](std::uint32_t a, std::uint32_t b) { return a <= b; }, on_exchange);
+  return shell_sort(keyed, n, [](std::uint32_t a, std::uint32_t b) { return b <= a; }, on_exchange);
+}
+
+bool stable_sort_keys(KeyedEntries& keyed, int n) {
   if (n < 2) return false;
-  records::JournalRecord* first = entries + 1;
-  records::JournalRecord* last = entries + 1 + n;
-  const auto earlier = [](const records::JournalRecord& a, const records::JournalRecord& b) {
-    return date_key(a) < date_key(b);
-  };
+  const auto earlier = [](const KeyedEntry& a, const KeyedEntry& b) { return a.key < b.key; };
+  const auto first = keyed.begin() + 1;
+  const auto last = keyed.begin() + 1 + n;
   if (std::is_sorted(first, last, earlier)) return false;
   std::stable_sort(first, last, earlier);
   return true;

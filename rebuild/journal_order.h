@@ -1,12 +1,16 @@
-// The orders the journal can be sorted in, worked on entries held in
-// memory: entries[1] to entries[n] (entries[0] is the header and never
-// moves). The Shell sort exchanges entries exactly as the sort on the file
-// does, so that entries with equal keys end in the same places; the stable
-// date order keeps entries of one date in their old order.
+// The orders the journal can be sorted in. The sorts work on the entries'
+// keys and their places (eight bytes an entry): keyed[1] to keyed[n] for
+// entries 1 to n, the header never moving. The Shell sort exchanges them
+// exactly as the sort on the file exchanges entries, so that entries with
+// equal keys end in the same places; the stable date order keeps entries
+// of one date in their old order. What a sort leaves in keyed[i].place is
+// the entry that goes to place i.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "console/large_buffer.h"
 #include "records/journal_record.h"
 
 namespace fespo {
@@ -20,18 +24,25 @@ std::uint32_t document_key(const records::JournalRecord& entry);
 
 enum class SortDirection { ascending, descending };
 
+// An entry's key and its place in the journal.
+struct KeyedEntry {
+  std::uint32_t key;
+  std::int32_t place;
+};
+// keyed[0] is not used.
+using KeyedEntries = std::vector<KeyedEntry, console::LargeAllocator<KeyedEntry>>;
+
 // Called after every exchange with the number of exchanges so far.
 using ExchangeHandler = std::function<void(long exchanges)>;
 
-// Shell sort of entries 1 to n: the gap halves from n / 2 down to 1, each
-// gap made odd (an even gap g steps by g + 1); an entry walks back while it
-// and the one a step before it are out of order, so that equal keys never
-// move. Returns the number of exchanges.
-long shell_sort_journal(records::JournalRecord* entries, int n, JournalKey key, SortDirection direction,
-                        const ExchangeHandler& on_exchange = {});
+// Shell sort of keyed[1] to keyed[n]: the gap halves from n / 2 down to 1,
+// each gap made odd (an even gap g steps by g + 1); an entry walks back
+// while it and the one a step before it are out of order, so that equal
+// keys never move. Returns the number of exchanges.
+long shell_sort_keys(KeyedEntries& keyed, int n, SortDirection direction, const ExchangeHandler& on_exchange = {});
 
-// Entries 1 to n in ascending date order, entries of one date in their old
+// keyed[1] to keyed[n] in ascending key order, equal keys in their old
 // order: the order an insertion sort gives. True when any entry moved.
-bool stable_sort_journal_by_date(records::JournalRecord* entries, int n);
+bool stable_sort_keys(KeyedEntries& keyed, int n);
 
 }  // namespace fespo

@@ -5,6 +5,8 @@
 
 #include "rebuild/rebuild_boxes.h"
 #include "rebuild/rebuild_files.h"
+#include "records/record_blocks.h"
+#include "records/record_file.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
 
@@ -18,6 +20,30 @@ constexpr int kEntryMissingTitleLine = 73;
 constexpr int kEntryMissingLine = 74;
 constexpr int kNothingChangedLine = 69;
 constexpr int kJournalUnchangedLine = 75;
+
+// The journal's size is known: false (told) when it ends before entry
+// last_index.
+bool holds_last_entry(long file_size, int last_index) {
+  const long whole_entries = file_size / records::kJournalRecordSize - 1;
+  if (whole_entries >= last_index) return true;
+  show_stop_box(kEntryMissingTitleLine, kEntryMissingLine, "", 35, static_cast<int>(whole_entries) + 1,
+                kNothingChangedLine);
+  return false;
+}
+
+bool told_replacement(JournalReplacement replacement) {
+  switch (replacement) {
+    case JournalReplacement::replaced:
+      return true;
+    case JournalReplacement::not_written:
+      ui::show_message(ui::message(kJournalUnchangedLine));
+      return false;
+    case JournalReplacement::not_reopened:
+      ui::show_message(ui::message(kJournalUnreadableLine));
+      return false;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -34,27 +60,43 @@ bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index) {
     return false;
   }
   last_index = std::max(journal.header().last_index, 0);
-  const long whole_entries = journal.file_size / records::kJournalRecordSize - 1;
-  if (whole_entries < last_index) {
-    show_stop_box(kEntryMissingTitleLine, kEntryMissingLine, "", 35, static_cast<int>(whole_entries) + 1,
-                  kNothingChangedLine);
+  return holds_last_entry(journal.file_size, last_index);
+}
+
+bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed, int& last_index) {
+  console::RecordFile& file = fespo.files.journal;
+  const long size = file.size();
+  records::JournalFileHeader header{};
+  if (size < static_cast<long>(sizeof header) || records::read_record(file, header, 0) != 0) {
+    ui::show_message(ui::message(kJournalUnreadableLine));
     return false;
+  }
+  last_index = std::max(header.last_index, 0);
+  if (!holds_last_entry(size, last_index)) return false;
+  try {
+    keyed.assign(static_cast<std::size_t>(last_index) + 1, KeyedEntry{});
+  } catch (const std::bad_alloc&) {
+    ui::show_message(ui::message(kNoMemoryLine));
+    return false;
+  }
+  records::RecordScan scan = records::journal_scan(file, last_index);
+  records::JournalRecord entry{};
+  for (int i = 1; i <= last_index; ++i) {
+    if (scan.read(entry, i) != 0) {
+      ui::show_message(ui::message(kJournalUnreadableLine));
+      return false;
+    }
+    keyed[static_cast<std::size_t>(i)] = {key(entry), i};
   }
   return true;
 }
 
 bool store_journal(FespoProgram& fespo, const JournalImage& journal) {
-  switch (replace_journal(fespo, journal)) {
-    case JournalReplacement::replaced:
-      return true;
-    case JournalReplacement::not_written:
-      ui::show_message(ui::message(kJournalUnchangedLine));
-      return false;
-    case JournalReplacement::not_reopened:
-      ui::show_message(ui::message(kJournalUnreadableLine));
-      return false;
-  }
-  return false;
+  return told_replacement(replace_journal(fespo, journal));
+}
+
+bool store_journal_in_order(FespoProgram& fespo, const KeyedEntries& keyed, int last_index) {
+  return told_replacement(replace_journal_in_order(fespo, keyed, last_index));
 }
 
 }  // namespace fespo

@@ -58,25 +58,25 @@ int ask_date_order() {
 }
 
 // Writes the sorted journal unless nothing moved; 0 or -1.
-int store_sorted(FespoProgram& fespo, const JournalImage& journal, bool moved) {
-  return !moved || store_journal(fespo, journal) ? 0 : -1;
+int store_sorted(FespoProgram& fespo, const KeyedEntries& keyed, int n, bool moved) {
+  return !moved || store_journal_in_order(fespo, keyed, n) ? 0 : -1;
 }
 
-// Orders entries 1 to n of the journal, advancing the bar; true when any
+// Orders the keys of entries 1 to n, advancing the bar; true when any
 // entry moved.
-using DateSort = std::function<bool(JournalImage& journal, int n, const SortProgress& progress)>;
+using DateSort = std::function<bool(KeyedEntries& keyed, int n, const SortProgress& progress)>;
 
-// A date sort: the journal read, the status line, the progress bar over
-// the saved screen area, the sort, the journal written back; 0 or -1.
+// A date sort: the journal's dates read, the status line, the progress bar
+// over the saved screen area, the sort, the journal written back; 0 or -1.
 int run_date_sort(int prompt_line, const DateSort& sort) {
   FespoProgram& fespo = program();
-  JournalImage journal;
+  KeyedEntries keyed;
   int n = 0;
-  if (!load_journal(fespo, journal, n)) return -1;
+  if (!load_journal_keys(fespo, date_key, keyed, n)) return -1;
   ui::status_line(prompt_line);
   const ui::SavedArea area(10, 10, 72, 17);
   const SortProgress progress(n);
-  const int result = store_sorted(fespo, journal, sort(journal, n, progress));
+  const int result = store_sorted(fespo, keyed, n, sort(keyed, n, progress));
   area.restore();
   return result;
 }
@@ -87,14 +87,14 @@ int sort_journal_by_date() {
   const int choice = ask_date_order();
   if (choice < 1) return -1;
   const SortDirection direction = choice == kDescendingEntry ? SortDirection::descending : SortDirection::ascending;
-  return run_date_sort(kSortTitleLine, [direction](JournalImage& journal, int n, const SortProgress& progress) {
-    return shell_sort_journal(&journal[0], n, date_key, direction, [&](long done) { progress.show(done); }) > 0;
+  return run_date_sort(kSortTitleLine, [direction](KeyedEntries& keyed, int n, const SortProgress& progress) {
+    return shell_sort_keys(keyed, n, direction, [&](long done) { progress.show(done); }) > 0;
   });
 }
 
 int insertion_sort_journal_by_date() {
-  return run_date_sort(kWorkingLine, [](JournalImage& journal, int n, const SortProgress& progress) {
-    const bool moved = stable_sort_journal_by_date(&journal[0], n);
+  return run_date_sort(kWorkingLine, [](KeyedEntries& keyed, int n, const SortProgress& progress) {
+    const bool moved = stable_sort_keys(keyed, n);
     progress.show(n - 1);  // one step for every entry from the second on
     return moved;
   });
@@ -107,13 +107,13 @@ int sort_journal_by_document() {
                           std::toupper(answer) == static_cast<unsigned char>(ui::message(kYesLine)[0]);
 
   FespoProgram& fespo = program();
-  JournalImage journal;
+  KeyedEntries keyed;
   int n = 0;
-  if (!load_journal(fespo, journal, n)) return -1;
+  if (!load_journal_keys(fespo, document_key, keyed, n)) return -1;
   ui::status_line(kWorkingLine);
-  const long exchanges = shell_sort_journal(&journal[0], n, document_key,
-                                            descending ? SortDirection::descending : SortDirection::ascending);
-  return store_sorted(fespo, journal, exchanges > 0);
+  const long exchanges =
+      shell_sort_keys(keyed, n, descending ? SortDirection::descending : SortDirection::ascending);
+  return store_sorted(fespo, keyed, n, exchanges > 0);
 }
 
 }  // namespace fespo

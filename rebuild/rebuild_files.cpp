@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "records/company_files.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 
@@ -74,13 +77,82 @@ bool read_journal(console::RecordFile& file, JournalImage& journal) {
   return file.read_at(0, journal.records(), static_cast<std::size_t>(size)) == size;
 }
 
+namespace {
+
+std::optional<std::string> journal_path() {
+  return records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
+}
+
+// The program's journal opened again on the file that replaced it.
+JournalReplacement reopen_journal(FespoProgram& fespo, const std::string& path) {
+  fespo.files.journal.close();
+  if (!fespo.files.journal.open(path, "rb+")) return JournalReplacement::not_reopened;
+  return JournalReplacement::replaced;
+}
+
+// Records gathered into large writes of a file replacement.
+class GatheredWrites {
+ public:
+  explicit GatheredWrites(console::FileReplacement& out) : out_(out) { bytes_.reserve(kBytes); }
+  bool add(const void* record, std::size_t size) {
+    if (bytes_.size() + size > kBytes && !flush()) return false;
+    const auto* b = static_cast<const unsigned char*>(record);
+    bytes_.insert(bytes_.end(), b, b + size);
+    return true;
+  }
+  bool flush() {
+    const bool written = out_.write(bytes_.data(), bytes_.size());
+    bytes_.clear();
+    return written;
+  }
+
+ private:
+  static constexpr std::size_t kBytes = std::size_t{64} << 10;
+  console::FileReplacement& out_;
+  std::vector<unsigned char> bytes_;
+};
+
+// Copies bytes from..size of the file into the replacement.
+bool copy_bytes(console::RecordFile& file, long from, long size, GatheredWrites& out) {
+  constexpr long kPiece = 64L << 10;
+  std::vector<unsigned char> piece(static_cast<std::size_t>(std::min(kPiece, std::max(size - from, 0L))));
+  for (long offset = from; offset < size; offset += kPiece) {
+    const auto wanted = static_cast<std::size_t>(std::min(kPiece, size - offset));
+    if (file.read_at(offset, piece.data(), wanted) != static_cast<long>(wanted) || !out.add(piece.data(), wanted))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal) {
-  const auto path = records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
+  const auto path = journal_path();
   if (!path || !console::replace_file(*path, journal.records(), static_cast<std::size_t>(journal.file_size)))
     return JournalReplacement::not_written;
-  fespo.files.journal.close();
-  if (!fespo.files.journal.open(*path, "rb+")) return JournalReplacement::not_reopened;
-  return JournalReplacement::replaced;
+  return reopen_journal(fespo, *path);
+}
+
+JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntries& keyed, int last_index) {
+  const auto path = journal_path();
+  if (!path) return JournalReplacement::not_written;
+  console::RecordFile& file = fespo.files.journal;
+  const long size = file.size();
+  const long entries_end = (static_cast<long>(last_index) + 1) * records::kJournalRecordSize;
+  if (size < entries_end) return JournalReplacement::not_written;
+  console::FileReplacement replacement(*path);
+  GatheredWrites out(replacement);
+  if (!copy_bytes(file, 0, records::kJournalRecordSize, out)) return JournalReplacement::not_written;
+  {
+    records::RecordCache entries = records::journal_cache(file);
+    records::JournalRecord entry{};
+    for (int i = 1; i <= last_index; ++i)
+      if (entries.read(entry, keyed[static_cast<std::size_t>(i)].place) != 0 || !out.add(&entry, sizeof entry))
+        return JournalReplacement::not_written;
+  }
+  if (!copy_bytes(file, entries_end, size, out) || !out.flush() || !replacement.commit())
+    return JournalReplacement::not_written;
+  return reopen_journal(fespo, *path);
 }
 
 long read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into) {

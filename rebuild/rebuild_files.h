@@ -6,6 +6,7 @@
 
 #include "console/files.h"
 #include "rebuild/fespo_program.h"
+#include "rebuild/journal_order.h"
 #include "rebuild/rebuild_pass.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
@@ -34,6 +35,13 @@ enum class JournalReplacement {
 // failed write leaves either the old file or the new one, never a mixture.
 // The program's open journal is then opened again on the new file.
 JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal);
+
+// The same with the journal's own records, entries 1 to last_index put in
+// the order of keyed (entry i is the one at keyed[i].place); the header
+// and whatever follows last_index stay as they are. The entries are read
+// from the file as they are written, so no copy of the whole journal is
+// held.
+JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntries& keyed, int last_index);
 
 // Writes the rebuild's result: when entries moved, the journal is replaced
 // as a whole (its archive state still as it was); otherwise only links, and

@@ -129,10 +129,10 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
   links.push_back({});
   plan.old_links.reserve(room);
   plan.old_links.push_back({});
-  std::vector<std::int32_t, console::PrefaultedAllocator<std::int32_t>> debit_account_of;
+  std::vector<std::int32_t, console::LargeAllocator<std::int32_t>> debit_account_of;
   debit_account_of.reserve(room);
   debit_account_of.push_back(0);
-  std::vector<records::JournalRecord, console::PrefaultedAllocator<records::JournalRecord>> chunk(
+  std::vector<records::JournalRecord, console::LargeAllocator<records::JournalRecord>> chunk(
       static_cast<std::size_t>(std::min<long>(kChunk, last_index)));
   int first_dropped = 0;
   records::JournalRecord first_dropped_entry{}, last_entry{};

@@ -43,7 +43,7 @@ std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_re
 // next_credit.
 using Links = std::array<std::int32_t, 4>;
 // A table of links per entry: a million entries hold 16 MB.
-using LinkTable = std::vector<Links, console::PrefaultedAllocator<Links>>;
+using LinkTable = std::vector<Links, console::LargeAllocator<Links>>;
 Links links_of(const records::JournalRecord& entry);
 void set_links(records::JournalRecord& entry, const Links& links);
 

@@ -109,12 +109,22 @@ long RecordFile::read_at(long offset, void* buffer, std::size_t size) {
   return static_cast<long>(done);
 }
 
+namespace {
+
+// The most a single write call hands over: the system takes large writes
+// in pieces of this size at a far lower cost than in one piece.
+constexpr std::size_t kWritePiece = std::size_t{64} << 10;
+
+std::size_t piece_of(std::size_t left) { return left < kWritePiece ? left : kWritePiece; }
+
+}  // namespace
+
 long RecordFile::write_at(long offset, const void* buffer, std::size_t size) {
   if (fd_ < 0 || offset < 0) return -1;
   std::size_t done = 0;
   const auto* bytes = static_cast<const char*>(buffer);
   while (done < size) {
-    const ssize_t n = ::pwrite(fd_, bytes + done, size - done, offset + static_cast<long>(done));
+    const ssize_t n = ::pwrite(fd_, bytes + done, piece_of(size - done), offset + static_cast<long>(done));
     if (n <= 0) return done > 0 ? static_cast<long>(done) : -1;
     done += static_cast<std::size_t>(n);
   }
@@ -182,27 +192,52 @@ char* read_text_line(char* buffer, int size, std::FILE* file) {
   return buffer;
 }
 
-bool replace_file(const std::string& path, const void* data, std::size_t size) {
-  const std::string target = resolve_path(path);
-  const std::string temporary = target + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+FileReplacement::FileReplacement(const std::string& path)
+    : target_(resolve_path(path)), temporary_(target_ + ".new") {
+  fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  failed_ = fd_ < 0;
+}
+
+FileReplacement::~FileReplacement() { abandon(); }
+
+bool FileReplacement::write(const void* data, std::size_t size) {
   std::size_t done = 0;
   const auto* bytes = static_cast<const char*>(data);
-  bool ok = true;
-  while (done < size) {
-    const ssize_t n = ::write(fd, bytes + done, size - done);
+  while (!failed_ && done < size) {
+    const ssize_t n = ::write(fd_, bytes + done, piece_of(size - done));
     if (n <= 0) {
-      ok = false;
+      failed_ = true;
       break;
     }
     done += static_cast<std::size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  return !failed_;
+}
+
+bool FileReplacement::commit() {
+  if (failed_ || ::fsync(fd_) != 0) {
+    abandon();
+    return false;
+  }
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    failed_ = true;
+    ::unlink(temporary_.c_str());
+    return false;
+  }
+  return true;
+}
+
+void FileReplacement::abandon() {
+  if (fd_ < 0) return;
+  ::close(std::exchange(fd_, -1));
+  ::unlink(temporary_.c_str());
+  failed_ = true;
+}
+
+bool replace_file(const std::string& path, const void* data, std::size_t size) {
+  FileReplacement replacement(path);
+  return replacement.write(data, size) && replacement.commit();
 }
 
 bool remove_file(const std::string& path) { return ::unlink(resolve_path(path).c_str()) == 0; }

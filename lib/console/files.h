@@ -101,6 +101,30 @@ char* read_text_line(char* buffer, int size, std::FILE* file);
 // renames it over the old one, so a failure leaves the old file whole.
 bool replace_file(const std::string& path, const void* data, std::size_t size);
 
+// The same, for a content written piece by piece: the pieces go to the
+// temporary file, and commit() puts it in the file's place once it is on
+// the disk. Without a commit (a failed write, or a replacement abandoned)
+// the temporary file is removed and the old file stays as it was.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const std::string& path);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // False once any write failed (the temporary file could not be made).
+  bool write(const void* data, std::size_t size);
+  bool commit();
+
+ private:
+  void abandon();
+
+  std::string target_;
+  std::string temporary_;
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
 bool remove_file(const std::string& path);
 bool rename_file(const std::string& from, const std::string& to);
 

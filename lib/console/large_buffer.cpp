@@ -12,12 +12,21 @@ namespace {
 // Below this the ordinary heap serves as well.
 constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
 
+// size bytes of fresh memory in huge pages where they can be had; nullptr
+// when there is no memory.
+void* map_memory(std::size_t size) {
+  void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  ::madvise(p, size, MADV_HUGEPAGE);  // a hint: without huge pages the memory serves as well
+  return p;
+}
+
 }  // namespace
 
 void* allocate_memory(std::size_t size) {
   if (size >= kMappedFrom) {
-    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
+    void* p = map_memory(size);
+    if (!p) throw std::bad_alloc();
     return p;
   }
   return ::operator new(size);
@@ -35,8 +44,7 @@ void release_memory(void* memory, std::size_t size) noexcept {
 LargeBuffer::LargeBuffer(std::size_t size) {
   if (size == 0) return;
   if (size >= kMappedFrom) {
-    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (p != MAP_FAILED) {
+    if (void* p = map_memory(size)) {
       data_ = static_cast<unsigned char*>(p);
       size_ = size;
       mapped_ = true;

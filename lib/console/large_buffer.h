@@ -1,7 +1,8 @@
 // Memory for a large buffer that is filled at once (a whole journal, the
-// blocks a report keeps). Its pages are made present when it is allocated,
-// in one call, instead of one fault at a time as they are first touched,
-// which costs far more, above all on a virtual machine.
+// blocks a report keeps). It is asked for in huge pages where the system
+// has them: a first touch of fresh memory costs a fault for every page,
+// and on a virtual machine each of those is dear, so a few large pages
+// cost far less than thousands of small ones.
 #pragma once
 #include <cstddef>
 
@@ -15,14 +16,14 @@ void release_memory(void* memory, std::size_t size) noexcept;
 // The same memory for a container: a table that a pass fills from end to
 // end (the rebuild's links).
 template <typename T>
-struct PrefaultedAllocator {
+struct LargeAllocator {
   using value_type = T;
-  PrefaultedAllocator() = default;
+  LargeAllocator() = default;
   template <typename U>
-  PrefaultedAllocator(const PrefaultedAllocator<U>&) noexcept {}
+  LargeAllocator(const LargeAllocator<U>&) noexcept {}
   T* allocate(std::size_t n) { return static_cast<T*>(allocate_memory(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { release_memory(p, n * sizeof(T)); }
-  friend bool operator==(const PrefaultedAllocator&, const PrefaultedAllocator&) { return true; }
+  friend bool operator==(const LargeAllocator&, const LargeAllocator&) { return true; }
 };
 
 class LargeBuffer {

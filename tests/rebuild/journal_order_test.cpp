@@ -1,6 +1,6 @@
-// The journal orders worked in memory: the Shell sort's exchanges (which
-// decide where entries with equal keys end), both directions, unsigned
-// keys, and the stable date order.
+// The journal orders worked on the entries' keys: the Shell sort's
+// exchanges (which decide where entries with equal keys end), both
+// directions, unsigned keys, and the stable date order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,9 +30,18 @@ std::vector<JournalRecord> journal_of(const std::vector<std::uint32_t>& keys, bo
   return records;
 }
 
-std::string labels(const std::vector<JournalRecord>& records) {
+// The keys of entries 1..n, each at its place.
+fespo::KeyedEntries keyed_of(const std::vector<JournalRecord>& records, fespo::JournalKey key) {
+  fespo::KeyedEntries keyed(records.size());
+  for (std::size_t i = 1; i < records.size(); ++i) keyed[i] = {key(records[i]), static_cast<std::int32_t>(i)};
+  return keyed;
+}
+
+// The labels of the entries in the order the sort left them.
+std::string labels(const std::vector<JournalRecord>& records, const fespo::KeyedEntries& keyed) {
   std::string text;
-  for (std::size_t i = 1; i < records.size(); ++i) text.push_back(records[i].entry_text[0]);
+  for (std::size_t i = 1; i < keyed.size(); ++i)
+    text.push_back(records[static_cast<std::size_t>(keyed[i].place)].entry_text[0]);
   return text;
 }
 
@@ -57,15 +66,30 @@ TEST(JournalOrder, ShellSortExchangesAsOnTheFileAndNeverMovesEqualNeighbours) {
       {"no entry", {}, true, SortDirection::ascending, "", 0},
   };
   for (const Case& c : cases) {
-    std::vector<JournalRecord> records = journal_of(c.keys, c.documents);
+    const std::vector<JournalRecord> records = journal_of(c.keys, c.documents);
+    fespo::KeyedEntries keyed = keyed_of(records, c.documents ? fespo::document_key : fespo::date_key);
     long reported = 0;
-    const long exchanges =
-        fespo::shell_sort_journal(records.data(), static_cast<int>(c.keys.size()),
-                                  c.documents ? fespo::document_key : fespo::date_key, c.direction,
-                                  [&](long done) { reported = done; });
-    EXPECT_EQ(labels(records), c.order) << c.what;
+    const long exchanges = fespo::shell_sort_keys(keyed, static_cast<int>(c.keys.size()), c.direction,
+                                                  [&](long done) { reported = done; });
+    EXPECT_EQ(labels(records, keyed), c.order) << c.what;
     EXPECT_EQ(exchanges, c.exchanges) << c.what;
     EXPECT_EQ(reported, c.exchanges) << c.what << ": every exchange is reported";
+  }
+}
+
+// The Shell sort as it runs on the file, one record exchanged with another:
+// where it leaves entries with equal keys is where the sort must leave them.
+void shell_sort_on_the_file(std::vector<JournalRecord>& records, int n, SortDirection direction) {
+  for (int gap = n / 2; gap != 0; gap /= 2) {
+    const int h = gap % 2 != 0 ? gap : gap + 1;
+    for (int i = 1; i + h <= n; ++i) {
+      for (int j = i; j >= 1; j -= h) {
+        JournalRecord& a = records[static_cast<std::size_t>(j)];
+        JournalRecord& b = records[static_cast<std::size_t>(j + h)];
+        if (direction == SortDirection::ascending ? a.entry_date <= b.entry_date : b.entry_date <= a.entry_date) break;
+        std::swap(a, b);
+      }
+    }
   }
 }
 
@@ -74,21 +98,30 @@ TEST(JournalOrder, ShellSortOfLargeJournalsKeepsEveryEntryAndOrdersThem) {
   for (int n : {2, 3, 17, 1000, 4099}) {
     for (SortDirection direction : {SortDirection::ascending, SortDirection::descending}) {
       std::vector<JournalRecord> records(static_cast<std::size_t>(n) + 1, JournalRecord{});
-      records[0].document_number = 4711;  // the header never moves
       for (int i = 1; i <= n; ++i) {
         records[static_cast<std::size_t>(i)].entry_date = random() % 40;  // many equal dates
         records[static_cast<std::size_t>(i)].document_number = i;         // who is who
       }
-      const std::vector<JournalRecord> before = records;
-      fespo::shell_sort_journal(records.data(), n, fespo::date_key, direction);
-      EXPECT_EQ(records[0].document_number, 4711);
+      std::vector<JournalRecord> on_the_file = records;
+      shell_sort_on_the_file(on_the_file, n, direction);
+      fespo::KeyedEntries keyed = keyed_of(records, fespo::date_key);
+      keyed[0] = {4711, 4711};  // the header's slot is never touched
+      fespo::shell_sort_keys(keyed, n, direction);
+      EXPECT_EQ(keyed[0].place, 4711);
+      // The records in the order the sort left them.
+      std::vector<JournalRecord> sorted(records.size());
+      for (int i = 1; i <= n; ++i)
+        sorted[static_cast<std::size_t>(i)] = records[static_cast<std::size_t>(keyed[static_cast<std::size_t>(i)].place)];
+      for (int i = 1; i <= n; ++i)
+        ASSERT_EQ(sorted[static_cast<std::size_t>(i)].document_number,
+                  on_the_file[static_cast<std::size_t>(i)].document_number)
+            << n << ": entry " << i << " is not where the sort on the file leaves it";
       std::vector<int> who;
       for (int i = 1; i <= n; ++i) {
-        const JournalRecord& e = records[static_cast<std::size_t>(i)];
+        const JournalRecord& e = sorted[static_cast<std::size_t>(i)];
         who.push_back(e.document_number);
-        EXPECT_EQ(e.entry_date, before[static_cast<std::size_t>(e.document_number)].entry_date);
         if (i > 1) {
-          const auto previous = records[static_cast<std::size_t>(i) - 1].entry_date;
+          const auto previous = sorted[static_cast<std::size_t>(i) - 1].entry_date;
           if (direction == SortDirection::ascending) {
             EXPECT_LE(previous, e.entry_date) << n << " at " << i;
           } else {
@@ -103,13 +136,15 @@ TEST(JournalOrder, ShellSortOfLargeJournalsKeepsEveryEntryAndOrdersThem) {
 }
 
 TEST(JournalOrder, StableDateOrderKeepsEntriesOfOneDateInTheirOrder) {
-  std::vector<JournalRecord> records = journal_of({2, 1, 1, 1, 0x80000000u, 1}, false);
-  EXPECT_TRUE(fespo::stable_sort_journal_by_date(records.data(), 6));
-  EXPECT_EQ(labels(records), "bcdfae") << "a date with bit 31 set is the latest";
-  EXPECT_FALSE(fespo::stable_sort_journal_by_date(records.data(), 6)) << "nothing moves the second time";
-  EXPECT_EQ(labels(records), "bcdfae");
-  std::vector<JournalRecord> one = journal_of({5}, false);
-  EXPECT_FALSE(fespo::stable_sort_journal_by_date(one.data(), 1));
+  const std::vector<JournalRecord> records = journal_of({2, 1, 1, 1, 0x80000000u, 1}, false);
+  fespo::KeyedEntries keyed = keyed_of(records, fespo::date_key);
+  EXPECT_TRUE(fespo::stable_sort_keys(keyed, 6));
+  EXPECT_EQ(labels(records, keyed), "bcdfae") << "a date with bit 31 set is the latest";
+  EXPECT_FALSE(fespo::stable_sort_keys(keyed, 6)) << "nothing moves the second time";
+  EXPECT_EQ(labels(records, keyed), "bcdfae");
+  const std::vector<JournalRecord> one = journal_of({5}, false);
+  fespo::KeyedEntries one_keyed = keyed_of(one, fespo::date_key);
+  EXPECT_FALSE(fespo::stable_sort_keys(one_keyed, 1));
 }
 
 }  // namespace

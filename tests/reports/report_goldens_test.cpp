@@ -177,6 +177,6 @@ TEST_P(ReportGoldens, EveryOperationWritesWhatItAlwaysWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedCompanies, ReportGoldens, testing::ValuesIn(kCompanies),
-                         [](const testing::TestParamInfo<GoldenCompany>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GoldenCompany>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
