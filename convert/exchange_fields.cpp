@@ -134,8 +134,75 @@ bool take_sign(std::string_view& text) {
   return negative;
 }
 
+// The forms the export writes, read in place from p up to the next ';' or
+// the end (where p is left) without the general steps below: an optional
+// '-' and digits, a decimal number with at most one '.' among them, no
+// blanks. False for any other text, which the general reading then takes
+// or refuses; where both take a text they give the same value.
+bool read_plain_whole(const char*& p, const char* end, long long& value) {
+  const char* q = p;
+  const bool negative = q != end && *q == '-';
+  if (negative) ++q;
+  const char* const first = q;
+  long long digits = 0;
+  for (; q != end && *q != ';'; ++q) {
+    const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
+    if (digit > 9 || q - first == 18) return false;
+    digits = digits * 10 + digit;
+  }
+  if (q == first) return false;
+  value = negative ? -digits : digits;
+  p = q;
+  return true;
+}
+
+// At most 15 digits, so that the digits as a whole number and the power of
+// ten that places the point are both exact doubles: their quotient is then
+// the decimal number rounded once, as from_chars rounds it.
+bool read_plain_decimal(const char*& p, const char* end, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* q = p;
+  const bool negative = q != end && *q == '-';
+  if (negative) ++q;
+  std::uint64_t digits = 0;
+  int count = 0;
+  const auto take_digits = [&] {
+    for (; q != end; ++q) {
+      const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
+      if (digit > 9) break;
+      digits = digits * 10 + digit;
+      ++count;
+    }
+  };
+  take_digits();
+  int decimals = 0;
+  if (q != end && *q == '.') {
+    ++q;
+    const int before = count;
+    take_digits();
+    decimals = count - before;
+  }
+  if ((q != end && *q != ';') || count == 0 || count > 15) return false;
+  const double quotient = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -quotient : quotient;
+  p = q;
+  return true;
+}
+
+bool plain_whole(std::string_view text, long long& value) {
+  const char* p = text.data();
+  return read_plain_whole(p, text.data() + text.size(), value) && p == text.data() + text.size();
+}
+
+bool plain_decimal(std::string_view text, double& value) {
+  const char* p = text.data();
+  return read_plain_decimal(p, text.data() + text.size(), value) && p == text.data() + text.size();
+}
+
 // A whole number: blanks, an optional sign, digits, blanks; blanks alone are 0.
 std::optional<long long> parse_whole(std::string_view text) {
+  if (long long plain = 0; plain_whole(text, plain)) return plain;
   text = trim_blanks(text);
   if (text.empty()) return 0;
   const bool negative = take_sign(text);
@@ -149,6 +216,7 @@ std::optional<long long> parse_whole(std::string_view text) {
 // A decimal number: blanks, an optional sign, digits with at most one '.'
 // and at least one digit, blanks; blanks alone are 0. Finite only.
 std::optional<double> parse_decimal_text(std::string_view text) {
+  if (double plain = 0; plain_decimal(text, plain)) return plain;
   text = trim_blanks(text);
   if (text.empty()) return 0.0;
   const bool negative = take_sign(text);
@@ -210,16 +278,46 @@ std::optional<records::PackedDate> parse_exchange_date(std::string_view text) {
   if (text.empty()) return records::PackedDate{0};
   if (!all_digits(text) || text.size() < 7 || text.size() > 8) return std::nullopt;
   const std::size_t n = text.size();
-  int day = 0, month = 0, year = 0;
-  std::from_chars(text.data(), text.data() + n - 6, day);
-  std::from_chars(text.data() + n - 6, text.data() + n - 4, month);
-  std::from_chars(text.data() + n - 4, text.data() + n, year);
+  const auto number = [](std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) value = value * 10 + (c - '0');
+    return value;
+  };
+  const int day = number(text.substr(0, n - 6));
+  const int month = number(text.substr(n - 6, 2));
+  const int year = number(text.substr(n - 4));
   if (day == 0 && month == 0 && year == records::kDateBaseYear) return records::PackedDate{0};
   if (year < records::kDateBaseYear || month < 1 || month > 12 || day < 1 ||
       day > records::days_in_month(month, year))
     return std::nullopt;
   return records::pack_date(day, month, year);
 }
+
+namespace {
+
+bool store_whole(const ExchangeField& field, long long value, void* record) {
+  switch (field.form) {
+    case F::int32:
+      if (!in_range(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
+        return false;
+      store(record, field.offset, static_cast<std::int32_t>(value));
+      return true;
+    case F::int16:
+    case F::uint16:
+      // A 16-bit field takes the low 16 bits of a value of either form.
+      if (!in_range(value, -32768, 65535)) return false;
+      store(record, field.offset, static_cast<std::uint16_t>(value & 0xFFFF));
+      return true;
+    case F::int8:
+    case F::uint8:
+      if (!in_range(value, -128, 255)) return false;
+      store(record, field.offset, static_cast<std::uint8_t>(value & 0xFF));
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record) {
   switch (field.form) {
@@ -235,39 +333,94 @@ bool read_exchange_field(const ExchangeField& field, std::string_view text, void
     }
     case F::real64:
     case F::real32: {
-      const auto value = parse_decimal_text(text);
-      if (!value) return false;
+      double value = 0;
+      if (!plain_decimal(text, value)) {
+        const auto general = parse_decimal_text(text);
+        if (!general) return false;
+        value = *general;
+      }
       if (field.form == F::real64) {
-        store(record, field.offset, *value);
+        store(record, field.offset, value);
       } else {
-        if (std::fabs(*value) > static_cast<double>(FLT_MAX)) return false;
-        store(record, field.offset, static_cast<float>(*value));
+        if (std::fabs(value) > static_cast<double>(FLT_MAX)) return false;
+        store(record, field.offset, static_cast<float>(value));
       }
       return true;
     }
     default: break;
   }
-  const auto value = parse_whole(text);
-  if (!value) return false;
-  switch (field.form) {
-    case F::int32:
-      if (!in_range(*value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
-        return false;
-      store(record, field.offset, static_cast<std::int32_t>(*value));
-      return true;
-    case F::int16:
-    case F::uint16:
-      // A 16-bit field takes the low 16 bits of a value of either form.
-      if (!in_range(*value, -32768, 65535)) return false;
-      store(record, field.offset, static_cast<std::uint16_t>(*value & 0xFFFF));
-      return true;
-    case F::int8:
-    case F::uint8:
-      if (!in_range(*value, -128, 255)) return false;
-      store(record, field.offset, static_cast<std::uint8_t>(*value & 0xFF));
-      return true;
-    default: return false;
+  long long value = 0;
+  if (!plain_whole(text, value)) {
+    const auto general = parse_whole(text);
+    if (!general) return false;
+    value = *general;
   }
+  return store_whole(field, value, record);
+}
+
+bool skip_plain_piece(const char*& p, const char* end) {
+  const char* q = p;
+  for (; q != end && *q != ';'; ++q)
+    if (static_cast<unsigned char>(*q) < 0x20 || static_cast<unsigned char>(*q) >= 0x80) return false;
+  if (q == p) return false;
+  p = q;
+  return true;
+}
+
+
+namespace {
+
+// One field of read_plain_exchange_fields: read in place from p up to the
+// next ';' or the end, where p is left. False, with the record unchanged,
+// when the piece is not plain or not a value of its field.
+inline bool read_plain_field(const ExchangeField& field, const char*& p, const char* end, void* record) {
+  if (field.imported) {
+    const char* q = p;
+    switch (field.form) {
+      case F::real64:
+      case F::real32:
+        if (double value = 0; read_plain_decimal(q, end, value)) {
+          // At most 15 digits: well within a float's range.
+          if (field.form == F::real64) {
+            store(record, field.offset, value);
+          } else {
+            store(record, field.offset, static_cast<float>(value));
+          }
+          p = q;
+          return true;
+        }
+        break;
+      case F::text:
+      case F::date: break;
+      default:
+        if (long long value = 0; read_plain_whole(q, end, value) && store_whole(field, value, record)) {
+          p = q;
+          return true;
+        }
+        break;
+    }
+  }
+  // Texts, dates, fields not stored and any other form: the piece up to the
+  // next ';', when it is plain, read the general way.
+  const char* q = p;
+  if (!skip_plain_piece(q, end) ||
+      (field.imported && !read_exchange_field(field, std::string_view(p, static_cast<std::size_t>(q - p)), record)))
+    return false;
+  p = q;
+  return true;
+}
+
+}  // namespace
+
+bool read_plain_exchange_fields(std::span<const ExchangeField> fields, const char* p, const char* end, void* record) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!read_plain_field(fields[i], p, end, record)) return false;
+    // Each field but the last ends at a ';', the last at the end of the line.
+    if (i + 1 == fields.size()) return p == end;
+    if (p == end) return false;
+    ++p;
+  }
+  return p == end;
 }
 
 }  // namespace convert

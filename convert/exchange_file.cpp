@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "console/files.h"
 #include "records/company_files.h"
@@ -39,20 +41,34 @@ bool is_company_data_file(const std::string& path) {
   return false;
 }
 
+bool ExchangeLineReader::fill() {
+  constexpr std::size_t kPiece = std::size_t{64} << 10;
+  piece_.resize(kPiece);
+  at_ = 0;
+  end_ = std::fread(piece_.data(), 1, piece_.size(), file_);
+  return end_ > 0;
+}
+
 ExchangeLineReader::Status ExchangeLineReader::next(std::string& line) {
   line.clear();
   bool too_long = false;
-  int c = 0;
-  while ((c = getc_unlocked(file_)) != EOF && c != '\n') {
-    if (line.size() < kMaxExchangeLine) {
-      line += static_cast<char>(c);
-    } else {
-      too_long = true;
+  for (;;) {
+    if (at_ == end_ && !fill()) {
+      if (std::ferror(file_)) return Status::error;
+      if (line.empty() && !too_long) return Status::end;
+      break;
     }
-  }
-  if (c == EOF) {
-    if (std::ferror(file_)) return Status::error;
-    if (line.empty() && !too_long) return Status::end;
+    const char* start = piece_.data() + at_;
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
+    const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - at_;
+    const std::size_t kept = std::min(length, kMaxExchangeLine - line.size());
+    line.append(start, kept);
+    if (kept < length) too_long = true;
+    at_ += length;
+    if (newline) {
+      ++at_;
+      break;
+    }
   }
   ++line_number_;
   return too_long ? Status::too_long : Status::line;

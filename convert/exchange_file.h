@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace convert {
 
@@ -44,8 +45,15 @@ class ExchangeLineReader {
   long line_number() const { return line_number_; }
 
  private:
+  // Reads the next piece of the file; false at its end or on an error.
+  bool fill();
+
   std::FILE* file_;
   long line_number_ = 0;
+  // The file is read in large pieces; the lines are cut from them.
+  std::vector<char> piece_;
+  std::size_t at_ = 0;
+  std::size_t end_ = 0;
 };
 
 }  // namespace convert

@@ -1,5 +1,10 @@
 #include "convert/exchange_lines.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace convert {
 
 namespace {
@@ -65,24 +70,92 @@ std::string normalise_exchange_line(std::string_view input) {
   return out;
 }
 
+namespace {
+
+// Eight bytes of a line at a time: a word holds bytes i to i + 7, byte i
+// lowest. Each mask below has bit 7 of a byte set where the byte is what
+// the mask is named after.
+constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t word_at(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+std::uint64_t zero_bytes(std::uint64_t word) {
+  const std::uint64_t low7 = ~kHighBits;
+  return ~(((word & low7) + low7) | word | low7);
+}
+
+std::uint64_t semicolons(std::uint64_t word) { return zero_bytes(word ^ (kLowBits * ';')); }
+
+// Bytes below 0x20 or from 0x80 on.
+std::uint64_t unprintable(std::uint64_t word) {
+  const std::uint64_t below_blank = ~((word & ~kHighBits) + kLowBits * (0x80 - 0x20)) & kHighBits;
+  return (word & kHighBits) | below_blank;
+}
+
+}  // namespace
+
+bool is_plain_exchange_line(std::string_view line) {
+  const char* bytes = line.data();
+  const std::size_t n = line.size();
+  std::uint64_t bad = 0;
+  std::uint64_t last_semicolon = 0;  // bit 7: the byte before the word is a ';'
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t word = word_at(bytes + i);
+    const std::uint64_t s = semicolons(word);
+    bad |= unprintable(word) | (s & ((s << 8) | last_semicolon));
+    last_semicolon = s >> 56;
+  }
+  char previous = last_semicolon != 0 ? ';' : '\0';
+  for (; i < n; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x20 || byte >= 0x80 || (byte == ';' && previous == ';')) return false;
+    previous = bytes[i];
+  }
+  return bad == 0;
+}
+
 std::vector<std::string_view> split_exchange_fields(std::string_view normalised) {
   std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = normalised.find(';', start);
-    const std::string_view piece =
-        normalised.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (!piece.empty()) fields.push_back(piece);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+  split_exchange_fields(normalised, fields);
   return fields;
 }
 
+void split_exchange_fields(std::string_view normalised, std::vector<std::string_view>& fields, std::size_t most) {
+  fields.clear();
+  std::size_t start = 0;
+  const auto piece_ends_at = [&](std::size_t at) {
+    if (at > start && fields.size() < most) fields.push_back(normalised.substr(start, at - start));
+    start = at + 1;
+    return fields.size() < most;
+  };
+  const std::size_t n = normalised.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    for (std::uint64_t s = semicolons(word_at(normalised.data() + i)); s != 0; s &= s - 1)
+      if (!piece_ends_at(i + static_cast<std::size_t>(std::countr_zero(s)) / 8)) return;
+  for (; i < n; ++i)
+    if (normalised[i] == ';' && !piece_ends_at(i)) return;
+  piece_ends_at(n);
+}
+
 int exchange_line_field_count(std::string_view normalised) {
+  const std::size_t n = normalised.size();
   int count = 1;
-  for (const char c : normalised)
-    if (c == ';') ++count;
+  std::size_t i = 0;
+  // Each ';' is one bit 7 of the mask; the multiplication adds the bytes.
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t ones = semicolons(word_at(normalised.data() + i)) >> 7;
+    count += static_cast<int>((ones * kLowBits) >> 56);
+  }
+  for (; i < n; ++i)
+    if (normalised[i] == ';') ++count;
   return count;
 }
 
@@ -91,6 +164,17 @@ bool exchange_line_complete(ExchangeKind kind, std::string_view normalised, int&
   const int expected = exchange_field_count(kind);
   field = count < expected ? count : expected;
   return count == expected;
+}
+
+bool store_plain_exchange_line(ExchangeKind kind, std::string_view line, const ExchangeBuffers& buffers) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  // Fields 0 and 1, the kind and the record number, are not stored.
+  for (int k = 0; k < kFirstDataField; ++k) {
+    if (!skip_plain_piece(p, end) || p == end) return false;
+    ++p;
+  }
+  return read_plain_exchange_fields(exchange_fields(kind), p, end, buffer_of(kind, buffers));
 }
 
 bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view text, const ExchangeBuffers& buffers) {
@@ -104,8 +188,15 @@ bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view te
 
 int set_exchange_fields(ExchangeKind kind, const std::vector<std::string_view>& fields,
                         const ExchangeBuffers& buffers) {
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (!set_exchange_field(kind, static_cast<int>(i), fields[i], buffers)) return static_cast<int>(i);
+  // As set_exchange_field for each field in turn, the kind's table and
+  // buffer looked up once.
+  const auto table = exchange_fields(kind);
+  void* record = buffer_of(kind, buffers);
+  const std::size_t last = std::min(fields.size(), kFirstDataField + table.size());
+  for (std::size_t i = kFirstDataField; i < last; ++i) {
+    const ExchangeField& field = table[i - kFirstDataField];
+    if (field.imported && !read_exchange_field(field, fields[i], record)) return static_cast<int>(i);
+  }
   return -1;
 }
 

@@ -32,9 +32,17 @@ std::optional<ExchangeKind> exchange_kind(std::string_view line);
 // its place.
 std::string normalise_exchange_line(std::string_view input);
 
+// Whether a line is its own normalised copy: every byte from 0x20 to 0x7F
+// and no two ';' in a row, as in every line the export writes.
+bool is_plain_exchange_line(std::string_view line);
+
 // The fields of a normalised line, split at every ';'. Empty pieces (only
 // a ';' at the very end or start can leave one) are not fields.
 std::vector<std::string_view> split_exchange_fields(std::string_view normalised);
+// The same into fields, which is emptied first (its room is kept for the
+// next line); only the first `most` fields when most is given.
+void split_exchange_fields(std::string_view normalised, std::vector<std::string_view>& fields,
+                           std::size_t most = static_cast<std::size_t>(-1));
 
 // The number of fields of a normalised line as it stands in the file: one
 // more than its ';'. A ';' at the very end leaves an empty last field,
@@ -59,6 +67,14 @@ struct ExchangeBuffers {
 // is not a value of the field (see read_exchange_field); the buffer is then
 // unchanged.
 bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view text, const ExchangeBuffers& buffers);
+
+// Stores a line of the kind without taking it apart first: true when the
+// line is plain (see is_plain_exchange_line), has exactly its kind's
+// fields and every one was stored, with the buffer as set_exchange_fields
+// leaves it. False when not: the fields read so far are stored as
+// set_exchange_fields would store them from the normalised line, and the
+// line must be taken apart to find what is wrong with it.
+bool store_plain_exchange_line(ExchangeKind kind, std::string_view line, const ExchangeBuffers& buffers);
 
 // Stores every field of a split line in turn. The number of the first
 // field that could not be stored, or -1 when all were; fields before it

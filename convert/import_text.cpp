@@ -25,12 +25,24 @@ constexpr std::uint8_t kImportedState = static_cast<std::uint8_t>(records::Archi
 constexpr long kMaxAccounts = std::numeric_limits<std::int16_t>::max();
 constexpr long kMaxEntries = std::numeric_limits<std::int32_t>::max() - 1;
 
-// One line of the file, taken apart.
+// One line of the file, taken apart. A line whose fields 0 and 1 are plain
+// (as in every line the export writes) is first stored as it stands, which
+// succeeds when the whole line is plain: it is its own normalised copy.
+// Until then only its fields 0 and 1 are listed.
 struct ExchangeLine {
   ExchangeKind kind;
-  std::string normalised;
+  bool maybe_plain;
+  std::string_view normalised;
+  std::string normalised_copy;
   std::vector<std::string_view> fields;
 };
+
+// The end of field 1 of a line, its ';' included.
+std::size_t head_end(std::string_view line) {
+  const std::size_t first = line.find(';');
+  const std::size_t second = first == std::string_view::npos ? first : line.find(';', first + 1);
+  return second == std::string_view::npos ? line.size() : second + 1;
+}
 
 enum class Reading { line, skipped, end, failed };
 
@@ -50,8 +62,15 @@ Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out, std::s
     return Reading::failed;
   }
   out.kind = *kind;
-  out.normalised = normalise_exchange_line(raw);
-  out.fields = split_exchange_fields(out.normalised);
+  out.maybe_plain = is_plain_exchange_line(std::string_view(raw).substr(0, head_end(raw)));
+  if (out.maybe_plain) {
+    out.normalised = raw;
+    split_exchange_fields(out.normalised, out.fields, 2);
+  } else {
+    out.normalised_copy = normalise_exchange_line(raw);
+    out.normalised = out.normalised_copy;
+    split_exchange_fields(out.normalised, out.fields);
+  }
   return Reading::line;
 }
 
@@ -59,7 +78,17 @@ Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out, std::s
 // is not a value of its kind, or when the fields are all values but the
 // line has fewer or more than its kind (the first field missing or the
 // first one too many is named then).
-bool store_line(const ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
+bool store_line(ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
+  if (line.maybe_plain) {
+    if (store_plain_exchange_line(line.kind, line.normalised, buffers)) return true;
+    // Taken apart the general way after all.
+    line.maybe_plain = false;
+    if (!is_plain_exchange_line(line.normalised)) {
+      line.normalised_copy = normalise_exchange_line(line.normalised);
+      line.normalised = line.normalised_copy;
+    }
+    split_exchange_fields(line.normalised, line.fields);
+  }
   int bad_field = set_exchange_fields(line.kind, line.fields, buffers);
   if (bad_field < 0 && exchange_line_complete(line.kind, line.normalised, bad_field)) return true;
   show_convert_message(line::bad_line, std::to_string(line_number) + ":" + std::to_string(bad_field));

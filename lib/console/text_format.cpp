@@ -115,7 +115,8 @@ class Output {
   void padded(const char* sign, std::size_t sign_length, const char* digits, std::size_t digit_length,
               std::size_t zeros, int width, bool left, bool zero) {
     const std::size_t body = sign_length + zeros + digit_length;
-    const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > body ? static_cast<std::size_t>(width) - body : 0;
+    const auto wanted = static_cast<std::size_t>(width > 0 ? width : 0);
+    const std::size_t pad = wanted > body ? wanted - body : 0;
     if (!left && !zero) fill(' ', pad);
     put(sign, sign_length);
     if (!left && zero) fill('0', pad);
@@ -236,8 +237,8 @@ void put_integer(Output& out, const Spec& spec, bool negative, unsigned long lon
   char* end = digits + sizeof digits;
   std::size_t n = 0;
   if (spec.precision != 0 || magnitude != 0) n = static_cast<std::size_t>(digits_backwards(magnitude, end));
-  const std::size_t zeros =
-      spec.precision > 0 && static_cast<std::size_t>(spec.precision) > n ? static_cast<std::size_t>(spec.precision) - n : 0;
+  const auto least = static_cast<std::size_t>(spec.precision > 0 ? spec.precision : 0);
+  const std::size_t zeros = least > n ? least - n : 0;
   // With a precision the '0' flag is ignored.
   out.padded("-", negative ? 1 : 0, end - n, n, zeros, spec.width, spec.left, spec.zero && spec.precision < 0);
 }
@@ -273,7 +274,8 @@ bool put_conversion(Output& out, char conversion, const Spec& spec, std::va_list
       if (spec.length != Length::none || spec.zero) return false;
       const char* text = va_arg(args, const char*);
       if (!text) return false;
-      const std::size_t n = spec.precision < 0 ? std::strlen(text) : strnlen(text, static_cast<std::size_t>(spec.precision));
+      const std::size_t n =
+          spec.precision < 0 ? std::strlen(text) : strnlen(text, static_cast<std::size_t>(spec.precision));
       out.padded("", 0, text, n, 0, spec.width, spec.left, false);
       return true;
     }

@@ -62,7 +62,8 @@ TEST(TextFormat, WidthsAndPrecisionsFromArguments) {
 }
 
 TEST(TextFormat, TextsCharactersAndPercent) {
-  const char* formats[] = {"%s", "%10s", "%-10s|", "%.3s", "%-32.32s ", "%10.2s", "%.0s|", "%1.1s", "%15.15s ", "%-3s "};
+  const char* formats[] = {"%s",     "%10s",  "%-10s|", "%.3s",     "%-32.32s ",
+                           "%10.2s", "%.0s|", "%1.1s",  "%15.15s ", "%-3s "};
   const char* texts[] = {"", "a", "abc", "Entry 1", "a text of forty characters, no fewer..!",
                          "\xe9\xe8 high bytes \x80\xff"};
   for (const char* format : formats)

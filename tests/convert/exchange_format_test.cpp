@@ -3,7 +3,9 @@
 // that a record written and read back comes out as it went in.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,99 @@ TEST(ExchangeFields, FieldsOutsideTheTableAreIgnored) {
   EXPECT_EQ(convert::exchange_field_count(ExchangeKind::company), 8);
   EXPECT_EQ(convert::exchange_field_count(ExchangeKind::account), 79);
   EXPECT_EQ(convert::exchange_field_count(ExchangeKind::journal), 29);
+}
+
+// The three buffers of a line, as bytes to compare.
+struct Buffers {
+  records::CompanyRecord company{};
+  AccountRecord account = full_account();
+  JournalRecord entry = full_entry();
+  convert::ExchangeBuffers pointers() { return {&company, &account, &entry}; }
+  std::string bytes() const {
+    return std::string(reinterpret_cast<const char*>(&company), sizeof company) +
+           std::string(reinterpret_cast<const char*>(&account), sizeof account) +
+           std::string(reinterpret_cast<const char*>(&entry), sizeof entry);
+  }
+};
+
+// The general way: normalised, split, stored field by field, the fields
+// counted; -1 when the line was taken, else the field named.
+int store_the_general_way(ExchangeKind kind, const std::string& line, Buffers& buffers) {
+  const std::string normalised = convert::normalise_exchange_line(line);
+  int bad = convert::set_exchange_fields(kind, convert::split_exchange_fields(normalised), buffers.pointers());
+  if (bad < 0 && convert::exchange_line_complete(kind, normalised, bad)) return -1;
+  return bad;
+}
+
+TEST(ExchangeLines, LinesStoredAsTheyStandEndAsTheGeneralWayLeavesThem) {
+  // Lines as the export writes them, then damaged the ways a hand-edited
+  // file is: other bytes, numbers in other forms, fields emptied, added
+  // and removed.
+  const std::vector<std::pair<ExchangeKind, std::string>> exported = {
+      {ExchangeKind::journal, convert::journal_exchange_line(17, full_entry())},
+      {ExchangeKind::account, convert::account_exchange_line(3, full_account())},
+      {ExchangeKind::company, "D;0;Title;Line one;Line two;Line three;Line four;Line five\n"},
+  };
+  const char* const pieces[] = {"+5", " 5", "5 ", "5.", ".5", "-0", "-", "", "1e5", "0.0000000000000001",
+                                "12345678901234567", "1234567890123456789", "9999999999999999999",
+                                "18446744073709551616", "99999999999", "-2147483649", "65536", "-129", "x",
+                                "31022022", "00001800", "1032022", "29022024", "\x01", "\xE9", ";", ";;"};
+  std::mt19937 random(4711);
+  const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  int taken = 0;
+  for (int run = 0; run < 8000; ++run) {
+    const auto& [kind, source] = exported[pick(exported.size())];
+    std::string line = source.substr(0, source.size() - 1);  // without the line end
+    const int damages = static_cast<int>(pick(3));
+    for (int d = 0; d < damages; ++d) {
+      std::vector<std::size_t> starts = {0};
+      for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == ';') starts.push_back(i + 1);
+      const std::size_t start = starts[pick(starts.size())];
+      const std::size_t end = std::min(line.find(';', start), line.size());
+      switch (pick(3)) {
+        case 0: line.replace(start, end - start, pieces[pick(std::size(pieces))]); break;
+        case 1: if (!line.empty()) line[pick(line.size())] = static_cast<char>(pick(256)); break;
+        case 2: line.erase(start, end - start + 1); break;
+      }
+    }
+    Buffers general;
+    const int expected = store_the_general_way(kind, line, general);
+    Buffers quick;
+    if (convert::store_plain_exchange_line(kind, line, quick.pointers())) {
+      ++taken;
+      EXPECT_EQ(expected, -1) << line;
+      EXPECT_EQ(quick.bytes(), general.bytes()) << line;
+    } else {
+      // What was stored before it gave up is what the general way stores
+      // again: it ends the same.
+      EXPECT_EQ(store_the_general_way(kind, line, quick), expected) << line;
+      EXPECT_EQ(quick.bytes(), general.bytes()) << line;
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(taken, 800) << "lines as the export writes them are taken as they stand";
+}
+
+TEST(ExchangeFields, DecimalsRoundAsTheLibraryRoundsThem) {
+  std::mt19937_64 random(20240201);
+  std::uniform_int_distribution<int> length(1, 17);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int run = 0; run < 200000; ++run) {
+    std::string text;
+    const int digits = length(random);
+    const int point = std::uniform_int_distribution<int>(0, digits)(random);
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+    const auto got = convert::parse_exchange_decimal(text);
+    ASSERT_TRUE(got) << text;
+    ASSERT_EQ(*got, expected) << text;
+    ASSERT_EQ(*convert::parse_exchange_decimal("-" + text), -expected) << text;
+  }
 }
 
 }  // namespace

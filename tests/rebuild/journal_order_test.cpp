@@ -110,8 +110,7 @@ TEST(JournalOrder, ShellSortOfLargeJournalsKeepsEveryEntryAndOrdersThem) {
       EXPECT_EQ(keyed[0].place, 4711);
       // The records in the order the sort left them.
       std::vector<JournalRecord> sorted(records.size());
-      for (int i = 1; i <= n; ++i)
-        sorted[static_cast<std::size_t>(i)] = records[static_cast<std::size_t>(keyed[static_cast<std::size_t>(i)].place)];
+      for (std::size_t i = 1; i < keyed.size(); ++i) sorted[i] = records[static_cast<std::size_t>(keyed[i].place)];
       for (int i = 1; i <= n; ++i)
         ASSERT_EQ(sorted[static_cast<std::size_t>(i)].document_number,
                   on_the_file[static_cast<std::size_t>(i)].document_number)
