@@ -26,7 +26,12 @@ void draw_account_column_titles() {
 
 void update_accounts_header() {
   records::AccountFileHeader& header = voridi.files.account_header;
-  records::read_record(voridi.files.accounts, header, 0);
+  if (records::read_record(voridi.files.accounts, header, 0) != 0 &&
+      records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
+    // Written from a failed read, the header would lose its totals.
+    ui::show_message(ui::message(kAccountsUnreadableLine));
+    return;
+  }
   header.account_count = static_cast<std::int16_t>(slot_count() - 1);
   header.state_word = records::AccountFileState::accounts_added_or_removed;
   if (records::write_record(voridi.files.accounts, header, 0) != 0) ui::show_message(ui::message(kWriteFailedLine));

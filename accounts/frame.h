@@ -6,6 +6,7 @@ namespace voridi {
 
 // Message lines this program adds for failures its operations report.
 constexpr int kWriteFailedLine = 137;       // an account record could not be written
+constexpr int kAccountsUnreadableLine = 144;  // the accounts file holds a record that cannot be read
 constexpr int kVatTableNotSavedLine = 138;  // the VAT table could not be written
 constexpr int kCompanyNotWrittenLine = 139;  // the company record could not be written
 

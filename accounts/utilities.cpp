@@ -9,6 +9,7 @@
 #include "accounts/shared/info_boxes.h"
 #include "accounts/voridi_state.h"
 #include "app/operations_password.h"
+#include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
@@ -79,17 +80,29 @@ void set_account_count() {
     ui::set_edit_buffer("");
     if (ui::edit_field(0, 1, ui::screen_height - 3, "####") == ui::key::esc) return;
     const long count = records::parse_long(ui::edit_buffer);
-    records::read_record(voridi.files.accounts, header, 0);
+    if (records::read_record(voridi.files.accounts, header, 0) != 0 &&
+        records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
+      // Writing a header that was not read would put zeros over its totals.
+      ui::show_message(ui::message(kAccountsUnreadableLine));
+      return;
+    }
     console::ring_bell();
     if (count > kMaxAccountCount) continue;
     header.account_count = static_cast<std::int16_t>(count);
     break;
   }
   std::memset(&header, 0, 4);
-  if (records::write_record(voridi.files.accounts, header, 0) != 0) ui::show_message(ui::message(kWriteFailedLine));
+  if (records::write_record(voridi.files.accounts, header, 0) != 0) {
+    ui::show_message(ui::message(kWriteFailedLine));
+    // The count stays as the file holds it.
+    records::read_record(voridi.files.accounts, header, 0);
+    accounts::clear_status_band();
+    return;
+  }
   // The index follows the new count at once (records the file does not
-  // hold are not counted).
-  records::build_account_index(index(), voridi.files.accounts, header.account_count, false);
+  // hold are not counted); one that cannot be read whole ends the program.
+  if (records::build_account_index(index(), voridi.files.accounts, header.account_count, false) < 0)
+    app::fail_start(ui::message(kAccountsUnreadableLine), -1);
   accounts::clear_status_band();
 }
 

@@ -139,9 +139,17 @@ void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_
   const auto path = records::accounts_file_path(data_prefix(), ui::company_number.data());
   if (!path || !files.accounts.open(*path, "rb+"))
     fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
-  if (records::read_record(files.accounts, files.account_header, 0) != 0) end_program(-1);
-  records::build_account_index(account_index, files.accounts, files.account_header.account_count,
-                               s.index_name_keys, on_record);
+  // A header or record that the file holds and that cannot be read is a
+  // failing file: the program ends with its message rather than work on
+  // part of the chart.
+  if (records::read_record(files.accounts, files.account_header, 0) != 0) {
+    if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
+      fail_start(message_or_empty(s.accounts_missing_line), -1);
+    end_program(-1);
+  }
+  if (records::build_account_index(account_index, files.accounts, files.account_header.account_count,
+                                   s.index_name_keys, on_record) < 0)
+    fail_start(message_or_empty(s.accounts_missing_line), -1);
 }
 
 void open_journal_file(ProgramFiles& files) {

@@ -4,6 +4,10 @@
 // named by TAVIRO_DRIVE_X, and without it the drive is missing, so every
 // open on it fails. A name that does not exist as spelled is looked up
 // without regard to case in its directory, as the old file system did.
+//
+// Every open, read, write, sync, rename, remove and close of a data, text
+// or report file goes through the functions here, which fail one of them
+// on demand for tests (io_faults.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -53,15 +57,19 @@ class RecordFile {
   long read_at(long offset, void* buffer, std::size_t size);
   long write_at(long offset, const void* buffer, std::size_t size);
   long size() const;
-  // Cuts or extends the file to size bytes.
+  // Cuts or extends the file to size bytes (a write call).
   bool truncate(long size);
+  // Puts what was written on the disk; false when it cannot.
+  bool sync();
 
  private:
   int fd_ = -1;
 };
 
-// Opens a text or report file with a C library mode, after resolving the
-// name without regard to case.
+// Opens a text or report file with a C library mode ("r", "w", "a" with
+// "b" and "+"), after resolving the name without regard to case. The
+// stream's reads, writes and close are this layer's calls; a write error
+// shows in ferror and in fclose, as with any buffered stream.
 std::FILE* open_file(const std::string& path, const char* mode);
 
 // Reads a line as fgets does, with a CR before the line feed dropped, so

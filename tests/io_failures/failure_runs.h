@@ -1,0 +1,79 @@
+// Every path of the suite that writes, run again and again with one of its
+// file calls failing (TAVIRO_FAIL_IO): each N of each kind in turn, until
+// the run no longer reaches an N-th call of that kind. Where the calls of
+// a kind run into the hundreds, a spread of them is failed, the first and
+// the last always.
+//
+// After each run:
+//  - the program ended by itself (no crash, no sanitizer report, no hang);
+//  - the files it watches are what the run without a failure left (the
+//    failure did no harm), or else the program showed a message after the
+//    failure and did not report the work as done;
+//  - and the files are those from before, or (where the path allows it)
+//    the rebuild of the maintenance program makes the company consistent
+//    again with no entry or account lost: every entry and account that the
+//    run without a failure kept is there, and nothing is there that neither
+//    the files before nor the finished work hold.
+// A failed write or sync always needs the message, whatever the files say.
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/journal_record.h"
+#include "support/company_fixture.h"
+#include "support/file_bytes.h"
+#include "support/program_run.h"
+
+namespace io_failures {
+
+// A company whose totals and chains the rebuild may put right after a
+// failure: its accounts and journal file in the data directory (or in a
+// drive's directory below it).
+struct RepairableCompany {
+  std::string directory;  // below the data directory; "" for the data directory
+  std::string number = "001";
+};
+
+// What a finished run shows.
+struct RunView {
+  test_support::ProgramResult result;
+  std::vector<test_support::Snapshot> shots;
+  // True when some snapshot shows `text` on row y from column x.
+  bool shows(int y, int x, const std::string& text) const;
+};
+
+struct WritePath {
+  std::string name;
+  std::string program;
+  std::vector<std::string> arguments = {"C:", "001", "ENG"};
+  // Lays out the data directory; returns the environment to add (drives).
+  std::function<std::map<std::string, std::string>(const std::string& directory)> prepare;
+  std::string keys;
+  // The files that the path changes or must keep, relative to the data
+  // directory; a file may be missing before or after.
+  std::vector<std::string> files;
+  // True when the run reported the work as done (its success screen).
+  std::function<bool(const RunView&)> reported_done;
+  // The company the rebuild may repair; without one, the files must be as
+  // before or as the finished work left them, all of them alike.
+  std::optional<RepairableCompany> repairable;
+  // Fails only a spread of a kind's calls past this many.
+  int every_call_up_to = 40;
+};
+
+// Runs the path without a failure, then with each failure; every finding
+// is a test failure. Prints the failures made per kind of call.
+void check_write_path(const WritePath& path);
+
+// Pieces for the paths.
+
+// The shipped text file of a program copied into the directory.
+void install_text(const std::string& directory, const std::string& file_name);
+
+// An empty environment addition (paths without drives).
+std::map<std::string, std::string> no_drives(const std::string& directory);
+
+}  // namespace io_failures
