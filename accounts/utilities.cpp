@@ -52,7 +52,7 @@ void zero_account_totals() {
   console::set_attribute(ui::colour(978));
   if (!same) return;
   for (int j = 1; j < slot_count(); ++j) {
-    if (read_account(j) != 0) break;  // nothing is written over a record that was not read
+    if (read_account_to_change(j) != 0) break;  // nothing is written over a record that was not read
     records::AccountRecord& a = voridi.account_buffer;
     a.debit_total = a.credit_total = 0;
     a.debit_total_cur = a.credit_total_cur = 0;

@@ -111,8 +111,12 @@ void read_program_vat_table(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
   if (s.vat_table_missing_line < 0) return;
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path || records::read_vat_table(*path, files.vat_table) != 0) {
+  const int read = path ? records::read_vat_table(*path, files.vat_table) : -1;
+  if (read != 0) {
     files.vat_table = records::VatTable{};
+    // A table that is there but cannot be read ends the program: working
+    // with zero rates would post wrong VAT and could write the zeros back.
+    if (read == -2) fail_start(ui::message(s.vat_table_missing_line), -1);
     ui::show_message(ui::message(s.vat_table_missing_line));
   }
 }

@@ -44,6 +44,11 @@ bool file_exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+bool is_regular_file(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::string resolve_path(const std::string& path) {
   if (path.empty() || file_exists(path)) return path;
   const auto slash = path.find_last_of('/');

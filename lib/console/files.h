@@ -33,6 +33,8 @@ std::optional<std::string> data_file_path(std::string_view prefix, std::string_v
 std::string resolve_path(const std::string& path);
 
 bool file_exists(const std::string& path);
+// True for an ordinary file (not a directory or a device).
+bool is_regular_file(const std::string& path);
 
 // A record file opened without stdio buffering: every read and write goes
 // straight to the file at an offset, so two programs that keep the same

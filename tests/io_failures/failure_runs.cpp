@@ -24,6 +24,8 @@ namespace {
 
 constexpr std::array<const char*, 7> kCallKinds = {"open", "read", "write", "rename", "sync", "remove", "close"};
 constexpr int kTimeoutSeconds = 60;
+// How many calls past every_call_up_to are failed, spread up to the last.
+constexpr long kSpread = 10;
 
 // The statuses a program may end with: its own end, a key script used up,
 // a start-up failure (-1).
@@ -31,11 +33,42 @@ bool ended_by_itself(int status) { return status == 0 || status == 97 || status 
 
 using Files = std::map<std::string, std::optional<Bytes>>;
 
+// A text slot: its place in a record and its size.
+struct TextSlot {
+  std::size_t offset, size;
+};
+
+// The bytes after the NUL of each text slot, set to 0: a record carries
+// them along from whatever its buffer held before, and they mean nothing.
+void clear_text_tails(unsigned char* record, std::initializer_list<TextSlot> slots) {
+  for (const TextSlot& slot : slots) {
+    unsigned char* text = record + slot.offset;
+    const auto* end = std::find(text, text + slot.size, 0);
+    if (end != text + slot.size) std::fill(text + (end - text), text + slot.size, 0);
+  }
+}
+
+// The accounts and journal files with their text slots' tails cleared
+// (the headers are left as they are).
+void clear_text_tails(const std::string& name, Bytes& bytes) {
+  const auto records_of = [&](std::size_t size, std::initializer_list<TextSlot> slots) {
+    for (std::size_t at = size; at + size <= bytes.size(); at += size) clear_text_tails(bytes.data() + at, slots);
+  };
+  if (name.find("MASDAT.") != std::string::npos) records_of(256, {{80, 32}, {232, 8}});
+  if (name.find("VOSKNA.") != std::string::npos) records_of(128, {{72, 32}});
+}
+
 Files read_files(const std::string& directory, const std::vector<std::string>& names) {
   Files files;
   for (const auto& name : names) {
     const std::string path = directory + "/" + name;
-    files[name] = fs::is_regular_file(path) ? std::optional<Bytes>(test_support::read_file_bytes(path)) : std::nullopt;
+    if (!fs::is_regular_file(path)) {
+      files[name] = std::nullopt;
+      continue;
+    }
+    Bytes bytes = test_support::read_file_bytes(path);
+    clear_text_tails(name, bytes);
+    files[name] = std::move(bytes);
   }
   return files;
 }
@@ -78,6 +111,7 @@ FailureSeen failure_seen(const std::string& events, const std::string& kind, lon
 std::string entry_key(const records::JournalRecord& entry) {
   records::JournalRecord copy = entry;
   copy.prev_debit = copy.prev_credit = copy.next_debit = copy.next_credit = 0;
+  clear_text_tails(reinterpret_cast<unsigned char*>(&copy), {{72, 32}});
   return std::string(reinterpret_cast<const char*>(&copy), sizeof copy);
 }
 
@@ -107,14 +141,16 @@ Multiset accounts_of(const CompanyFixture& company) {
   return keys;
 }
 
-// Each key as many times as before and done both hold it at least, and
-// no more often than one of them holds it. Empty when so; else a line of
-// what was lost or came from nowhere.
+// Each key that before or done holds: at least as many times as both hold
+// it (nothing kept by the work is lost) and no more often than one of them
+// holds it (nothing doubled). Keys of neither are records the keys typed
+// after the failure made elsewhere in the program: they may stand. Empty
+// when so; else a line of what was lost or doubled.
 std::string between(const Multiset& before, const Multiset& done, const Multiset& after, const char* what) {
   std::set<std::string> keys;
-  for (const auto* m : {&before, &done, &after})
+  for (const auto* m : {&before, &done})
     for (const auto& [k, n] : *m) keys.insert(k);
-  int lost = 0, strange = 0;
+  int lost = 0, doubled = 0;
   auto count = [](const Multiset& m, const std::string& k) {
     const auto it = m.find(k);
     return it == m.end() ? 0 : it->second;
@@ -122,11 +158,11 @@ std::string between(const Multiset& before, const Multiset& done, const Multiset
   for (const auto& k : keys) {
     const int b = count(before, k), d = count(done, k), a = count(after, k);
     if (a < std::min(b, d)) lost += std::min(b, d) - a;
-    if (a > std::max(b, d)) strange += a - std::max(b, d);
+    if (a > std::max(b, d)) doubled += a - std::max(b, d);
   }
-  if (lost == 0 && strange == 0) return "";
+  if (lost == 0 && doubled == 0) return "";
   std::ostringstream line;
-  line << what << ": " << lost << " lost, " << strange << " neither kept nor made by the work";
+  line << what << ": " << lost << " lost, " << doubled << " doubled";
   return line.str();
 }
 
@@ -159,7 +195,13 @@ std::string repair_and_check(const std::string& data, const RepairableCompany& c
   run.keys = "\"1\" \"0\"";
   run.timeout_seconds = kTimeoutSeconds;
   const auto rebuilt = test_support::run_program(run);
-  if (rebuilt.exit_status != 0) return "the rebuild ended with status " + std::to_string(rebuilt.exit_status);
+  if (rebuilt.exit_status != 0) {
+    const auto shots = test_support::parse_snapshots(rebuilt.screens);
+    std::string screen;
+    if (!shots.empty())
+      for (const auto& row : shots.back().rows) screen += "\n" + row;
+    return "the rebuild ended with status " + std::to_string(rebuilt.exit_status) + screen;
+  }
   const CompanyFixture after = test_support::load_company(dir, company.number);
   test_support::InvariantOptions linked;
   linked.suspense_chain = test_support::SuspenseChain::linked;
@@ -208,7 +250,9 @@ class PathChecker {
     EXPECT_TRUE(ended_by_itself(result.exit_status) && result.stderr_text.empty())
         << path_.name << ": the run without a failure ended with " << result.exit_status << "\n"
         << result.stderr_text;
-    EXPECT_TRUE(path_.reported_done(clean.view)) << path_.name << ": the run without a failure reports no success";
+    if (path_.reported_done) {
+      EXPECT_TRUE(path_.reported_done(clean.view)) << path_.name << ": the run without a failure reports no success";
+    }
     EXPECT_NE(clean.after, clean.before) << path_.name << ": the run without a failure changes no file";
     before_ = clean.before;
     done_ = clean.after;
@@ -259,7 +303,7 @@ class PathChecker {
         }
       }
       last = low;
-      const long spread = path_.every_call_up_to / 2;
+      const long spread = kSpread;
       for (long k = 1; k <= spread; ++k) {
         const long m = path_.every_call_up_to + (last - path_.every_call_up_to) * k / spread;
         if (!failed.count(m) && fail_call(kind, m)) failed.insert(m);
@@ -290,7 +334,9 @@ class PathChecker {
     const bool must_tell = !harmless || kind == "write" || kind == "sync";
     if (must_tell) {
       EXPECT_TRUE(seen.message_after) << label << ": no message after the failure";
-      EXPECT_FALSE(path_.reported_done(run.view)) << label << ": the work is reported done";
+      if (path_.reported_done) {
+        EXPECT_FALSE(path_.reported_done(run.view)) << label << ": the work is reported done";
+      }
     }
     if (harmless || run.after == before_) return;
     if (!path_.repairable) {

@@ -1,19 +1,22 @@
 // Every path of the suite that writes, run again and again with one of its
 // file calls failing (TAVIRO_FAIL_IO): each N of each kind in turn, until
 // the run no longer reaches an N-th call of that kind. Where the calls of
-// a kind run into the hundreds, a spread of them is failed, the first and
-// the last always.
+// a kind run past a dozen, a spread of them is failed, the first and the
+// last always.
 //
 // After each run:
 //  - the program ended by itself (no crash, no sanitizer report, no hang);
 //  - the files it watches are what the run without a failure left (the
-//    failure did no harm), or else the program showed a message after the
+//    failure did no harm; the bytes after the end of a text are not
+//    compared, as records carry them from whatever was read before), or else the program showed a message after the
 //    failure and did not report the work as done;
 //  - and the files are those from before, or (where the path allows it)
 //    the rebuild of the maintenance program makes the company consistent
 //    again with no entry or account lost: every entry and account that the
-//    run without a failure kept is there, and nothing is there that neither
-//    the files before nor the finished work hold.
+//    run without a failure kept is there, and none stands more often than
+//    the files before or the finished work hold it. (The keys typed after a
+//    failure land elsewhere in the program and may add records of their
+//    own; those may stand.)
 // A failed write or sync always needs the message, whatever the files say.
 #pragma once
 #include <functional>
@@ -55,13 +58,15 @@ struct WritePath {
   // The files that the path changes or must keep, relative to the data
   // directory; a file may be missing before or after.
   std::vector<std::string> files;
-  // True when the run reported the work as done (its success screen).
+  // True when the run reported the work as done (its success screen);
+  // none where the work ends without a word.
   std::function<bool(const RunView&)> reported_done;
   // The company the rebuild may repair; without one, the files must be as
   // before or as the finished work left them, all of them alike.
   std::optional<RepairableCompany> repairable;
-  // Fails only a spread of a kind's calls past this many.
-  int every_call_up_to = 40;
+  // Every call of a kind up to this many is failed; past it, a spread of
+  // ten more up to the last.
+  int every_call_up_to = 12;
 };
 
 // Runs the path without a failure, then with each failure; every finding

@@ -38,6 +38,7 @@ const std::map<std::string, test_support::Bytes>& rebuilt_files() {
 test_support::CompanyFixture standard_fixture() {
   test_support::CompanyFixture c;
   records::set_currency(c.company, 1, "USD", 0.95);
+  records::set_slot_text(c.company.operations_password, "Secret");
   c.company.vat_options = records::kVatAutomaticLine;
   c.company.vat_register_classes[0] = 0x30;  // the form shows the VAT-code field
   c.vat_table.vat_rates[1] = 20;
@@ -55,6 +56,7 @@ test_support::CompanyFixture standard_fixture() {
   c.add_account(3, "Revenue");
   c.add_account(3200, "Sales");
   c.add_account(4, "Expenses");
+  c.add_account(4100, "Spare");
   c.add_account(4000, "Costs");
   c.add_account(1300, "Customer Ltd");
   using records::pack_date;
