@@ -87,22 +87,30 @@ bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Whether the run reached the failure, and whether a message (a bell) came
-// after it.
+// Whether the run reached the failure, and whether a message came after
+// it: a bell whose snapshot (the k-th bell snapshot for the k-th bell
+// event) shows text in the message area, row 25 from column 41.
 struct FailureSeen {
   bool reached = false;
   bool message_after = false;
 };
 
-FailureSeen failure_seen(const std::string& events, const std::string& kind, long n) {
+FailureSeen failure_seen(const RunView& run, const std::string& kind, long n) {
+  std::vector<const test_support::Snapshot*> bell_shots;
+  for (const auto& shot : run.shots)
+    if (shot.reason == "bell") bell_shots.push_back(&shot);
   FailureSeen seen;
   const std::string failure = " io-fail " + kind + " " + std::to_string(n);
-  for (const auto& line : event_lines(events)) {
+  std::size_t bells = 0;
+  for (const auto& line : event_lines(run.result.events)) {
     if (!seen.reached) {
       seen.reached = ends_with(line, failure);
-    } else if (ends_with(line, " bell")) {
-      seen.message_after = true;
     }
+    if (!ends_with(line, " bell")) continue;
+    const std::size_t k = bells++;
+    if (seen.reached && k < bell_shots.size() &&
+        bell_shots[k]->text(25, 41, 96).find_first_not_of(' ') != std::string::npos)
+      seen.message_after = true;
   }
   return seen;
 }
@@ -273,7 +281,7 @@ class PathChecker {
   bool fail_call(const std::string& kind, long n) {
     PathRun run;
     run_path(path_, kind + ":" + std::to_string(n), run);
-    const FailureSeen seen = failure_seen(run.view.result.events, kind, n);
+    const FailureSeen seen = failure_seen(run.view, kind, n);
     if (!seen.reached) return false;
     check(run, kind, n, seen);
     return true;
@@ -337,6 +345,12 @@ class PathChecker {
       if (path_.reported_done) {
         EXPECT_FALSE(path_.reported_done(run.view)) << label << ": the work is reported done";
       }
+    }
+    // What later keys may reach counts as it stands, when whole.
+    for (const auto& name : path_.reachable_by_later_keys) {
+      auto& bytes = run.after.at(name);
+      const auto& old = before_.at(name);
+      if (bytes && old && bytes->size() == old->size()) bytes = done_.at(name);
     }
     if (harmless || run.after == before_) return;
     if (!path_.repairable) {

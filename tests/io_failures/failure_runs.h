@@ -61,6 +61,10 @@ struct WritePath {
   // True when the run reported the work as done (its success screen);
   // none where the work ends without a word.
   std::function<bool(const RunView&)> reported_done;
+  // Files of whole records that the keys typed after a failure may reach
+  // through another editor of the same screen (the form goes on where the
+  // failure left it): after a failure they may hold any whole record.
+  std::vector<std::string> reachable_by_later_keys;
   // The company the rebuild may repair; without one, the files must be as
   // before or as the finished work left them, all of them alike.
   std::optional<RepairableCompany> repairable;

@@ -39,6 +39,7 @@ test_support::CompanyFixture standard_fixture() {
   test_support::CompanyFixture c;
   records::set_currency(c.company, 1, "USD", 0.95);
   records::set_slot_text(c.company.operations_password, "Secret");
+  c.company.open_item_classes.pairs[0][1] = 1;  // class 1 credited: the open items
   c.company.vat_options = records::kVatAutomaticLine;
   c.company.vat_register_classes[0] = 0x30;  // the form shows the VAT-code field
   c.vat_table.vat_rates[1] = 20;

@@ -1,7 +1,7 @@
 // The small company every write path starts from: a chart of accounts with
 // class and group headers and an account without entries (4100), a VAT
 // code with its automatic line, a second currency, the operations password
-// "Secret", and a few entries in January with totals and chains as the
+// "Secret", open items on credited accounts of class 1, and a few entries in January with totals and chains as the
 // rebuild makes them.
 #pragma once
 #include <string>
