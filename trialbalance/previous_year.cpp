@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup.h"
@@ -35,13 +36,17 @@ struct Balances {
 
 // The balances of the other company's accounts, by the slot of this
 // company's account of the same number (a later record of the same number
-// replaces an earlier one). Records that cannot be read are passed over.
-std::vector<std::optional<Balances>> balances_by_slot(console::RecordFile& other, int count) {
+// replaces an earlier one). Records past the end of the file are passed
+// over; nothing when a record the file holds cannot be read.
+std::optional<std::vector<std::optional<Balances>>> balances_by_slot(console::RecordFile& other, int count) {
   TreskState& t = program();
   std::vector<std::optional<Balances>> found(static_cast<std::size_t>(app::account_index.account_slot_count));
   records::AccountRecord record{};
   for (int i = 1; i <= count; ++i) {
-    if (records::read_record(other, record, i) != 0) continue;
+    if (records::read_record(other, record, i) != 0) {
+      if (records::holds_record(other, i, records::kAccountRecordSize)) return std::nullopt;
+      continue;
+    }
     const Balances b{record.debit_total - record.credit_total, record.debit_total_cur - record.credit_total_cur};
     std::snprintf(t.lookup_number_text.data(), t.lookup_number_text.size(), "%ld",
                   static_cast<long>(record.account_number));
@@ -77,18 +82,30 @@ int import_previous_year_balances() {
   ui::print_at(6, h - 2, console::attribute(), "%08d", count + 1);
   const auto found = balances_by_slot(other, count);
   other.close();
+  if (!found) {
+    ui::show_message(ui::message(53));
+    return -1;
+  }
 
   // Every account once: the other company's balance of its number, or 0.
-  bool written = true;
+  // A record that cannot be read or written stops the run, and the
+  // accounts written so far get their old balances back: the year's
+  // figures are never half from one company and half from none.
+  std::vector<std::pair<int, records::AccountRecord>> written;
   records::AccountRecord record{};
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
-    if (records::read_record(t.files.accounts, record, j) != 0) continue;
-    const Balances b = found[static_cast<std::size_t>(j)].value_or(Balances{});
-    record.previous_year_balance = b.home;
-    record.previous_year_currency_balance = b.currency;
-    if (records::write_record(t.files.accounts, record, j) != 0) written = false;
-  }
-  if (!written) {
+    const bool done = [&] {
+      if (records::read_record(t.files.accounts, record, j) != 0) return false;
+      const records::AccountRecord old = record;
+      const Balances b = (*found)[static_cast<std::size_t>(j)].value_or(Balances{});
+      record.previous_year_balance = b.home;
+      record.previous_year_currency_balance = b.currency;
+      if (records::write_record(t.files.accounts, record, j) != 0) return false;
+      written.emplace_back(j, old);
+      return true;
+    }();
+    if (done) continue;
+    for (const auto& [slot, old] : written) records::write_record(t.files.accounts, old, slot);
     ui::show_message(ui::message(kWriteFailureLine));
     return -1;
   }

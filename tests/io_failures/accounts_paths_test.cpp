@@ -7,23 +7,9 @@
 namespace io_failures {
 namespace {
 
-const std::vector<std::string> kCompanyFiles = {"DITTA.001", "MASDAT.001", "VOSKNA.001", "TASSE.001"};
-
-std::map<std::string, std::string> voridi_company(const std::string& directory) {
-  write_standard_company(directory);
-  install_text(directory, "VORIDI.ENG");
-  return {};
-}
-
 WritePath voridi_path(const std::string& name, const std::string& keys, std::function<bool(const RunView&)> done) {
-  WritePath path;
-  path.name = name;
-  path.program = "voridi";
-  path.prepare = voridi_company;
-  path.keys = keys;
-  path.files = kCompanyFiles;
+  WritePath path = company_path(name, "voridi", keys);
   path.reported_done = std::move(done);
-  path.repairable = RepairableCompany{};
   return path;
 }
 

@@ -3,30 +3,11 @@
 
 #include "io_failures/failure_runs.h"
 #include "io_failures/standard_company.h"
-#include "support/temp_dir.h"
 
 namespace io_failures {
 namespace {
 
-const std::vector<std::string> kCompanyFiles = {"DITTA.001", "MASDAT.001", "VOSKNA.001", "TASSE.001"};
-
-std::map<std::string, std::string> vosk_company(const std::string& directory) {
-  write_standard_company(directory);
-  install_text(directory, "VOSK.ENG");
-  test_support::write_file(directory + "/fkey.def", function_key_texts());
-  return {};
-}
-
-WritePath vosk_path(const std::string& name, const std::string& keys) {
-  WritePath path;
-  path.name = name;
-  path.program = "vosk";
-  path.prepare = vosk_company;
-  path.keys = keys;
-  path.files = kCompanyFiles;
-  path.repairable = RepairableCompany{};
-  return path;
-}
+WritePath vosk_path(const std::string& name, const std::string& keys) { return company_path(name, "vosk", keys); }
 
 // The entry form from its date (3 February 2024) to its accounts.
 std::string form_from(const std::string& debit, const std::string& credit) {

@@ -1,5 +1,6 @@
 #include "io_failures/standard_company.h"
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -77,6 +78,27 @@ test_support::CompanyFixture standard_fixture() {
 
 void write_standard_company(const std::string& directory, const std::string& number) {
   for (const auto& [stem, bytes] : rebuilt_files()) test_support::write_file_bytes(directory + "/" + stem + number, bytes);
+}
+
+const std::vector<std::string> kCompanyFiles = {"DITTA.001", "MASDAT.001", "VOSKNA.001", "TASSE.001"};
+
+WritePath company_path(const std::string& name, const std::string& program, const std::string& keys) {
+  std::string text_file;
+  for (char c : program) text_file += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  text_file += ".ENG";
+  WritePath path;
+  path.name = name;
+  path.program = program;
+  path.prepare = [text_file](const std::string& directory) {
+    write_standard_company(directory);
+    install_text(directory, text_file);
+    test_support::write_file(directory + "/fkey.def", function_key_texts());
+    return std::map<std::string, std::string>{};
+  };
+  path.keys = keys;
+  path.files = kCompanyFiles;
+  path.repairable = RepairableCompany{};
+  return path;
 }
 
 std::string function_key_texts() {

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "io_failures/failure_runs.h"
 #include "support/company_fixture.h"
 
 namespace io_failures {
@@ -19,5 +20,13 @@ void write_standard_company(const std::string& directory, const std::string& num
 
 // The forty lines of a "fkey.def" (the journal program's function keys).
 std::string function_key_texts();
+
+// The four files of company 001 as the paths watch them.
+extern const std::vector<std::string> kCompanyFiles;
+
+// A write path of `program` on the standard company 001 in the data
+// directory with the program's text file ("VORIDI.ENG" for voridi) and
+// the function keys: the four files watched, the company repairable.
+WritePath company_path(const std::string& name, const std::string& program, const std::string& keys);
 
 }  // namespace io_failures
