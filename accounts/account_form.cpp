@@ -132,6 +132,10 @@ void take_back_last_account(std::string& number_preset) {
   number_preset = number_text(taken.account_number);
 }
 
+// The preset of a code field: "0" for a new account, the account's value
+// when it is edited, so that Enter through the form keeps every setting.
+std::string code_preset(bool appending, long value) { return appending ? std::string("0") : number_text(value); }
+
 }  // namespace
 
 void clear_account_record() {
@@ -175,7 +179,7 @@ int edit_account_form() {
         break;
       }
       case Field::category: {
-        const int key = edit(28, "0", 9, "##");
+        const int key = edit(28, code_preset(appending, a.category_code).c_str(), 9, "##");
         if (key == ui::key::esc) return 27;
         if (is_back(key)) {
           field = Field::number;
@@ -202,7 +206,7 @@ int edit_account_form() {
         break;
       }
       case Field::third_code: {
-        const int key = edit(54, "0", 44, "##");
+        const int key = edit(54, code_preset(appending, a.third_code).c_str(), 44, "##");
         if (key == ui::key::esc) return 27;
         if (is_back(key)) {
           field = Field::name;
@@ -214,7 +218,7 @@ int edit_account_form() {
         break;
       }
       case Field::second_code: {
-        const int key = edit(29, "0", 47, "##");
+        const int key = edit(29, code_preset(appending, a.second_code).c_str(), 47, "##");
         if (key == ui::key::esc) return 27;
         if (is_back(key)) {
           field = Field::third_code;
@@ -226,7 +230,7 @@ int edit_account_form() {
         break;
       }
       case Field::vat_code: {
-        const int key = edit(56, "0", 50, "#");
+        const int key = edit(56, code_preset(appending, a.default_vat_code).c_str(), 50, "#");
         if (key == ui::key::esc) return 27;
         if (is_back(key)) {
           field = Field::second_code;
@@ -251,7 +255,7 @@ int edit_account_form() {
       }
       case Field::currency: {
         if (keeps_totals) return 0;
-        const int key = edit(136, "0", 52, "###");
+        const int key = edit(136, code_preset(appending, a.currency_index).c_str(), 52, "###");
         if (key == ui::key::esc) return 27;
         if (is_back(key)) {
           field = Field::vat_code;

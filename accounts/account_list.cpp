@@ -11,8 +11,8 @@
 #include "accounts/account_rows.h"
 #include "accounts/frame.h"
 #include "accounts/operations.h"
-#include "accounts/shared/account_frame.h"
 #include "accounts/voridi_state.h"
+#include "app/account_frame.h"
 #include "app/amounts.h"
 #include "app/report.h"
 #include "console/console.h"
@@ -52,7 +52,7 @@ Answer ask_key(int prompt_line) {
 
 // The five questions in order; false when the list is left.
 bool ask_questions(ListChoices& c) {
-  accounts::clear_list_band();
+  app::clear_list_band();
   console::set_attribute(ui::colour(1010));
   const int row = ui::screen_height - 2;
   int question = 1;
@@ -172,7 +172,7 @@ void list_accounts() {
         console::reset_window();
         ui::status_line(17);
         if (ui::read_key() == ui::key::esc) return;
-        accounts::clear_list_band();
+        app::clear_list_band();
         set_list_window(printing);
       }
       continue;

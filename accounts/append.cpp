@@ -4,8 +4,8 @@
 #include "accounts/account_rows.h"
 #include "accounts/frame.h"
 #include "accounts/operations.h"
-#include "accounts/shared/account_frame.h"
 #include "accounts/voridi_state.h"
+#include "app/account_frame.h"
 #include "console/screen.h"
 #include "records/account_index.h"
 #include "ui/globals.h"
@@ -27,7 +27,7 @@ void blank_input_row() {
 
 void append_accounts() {
   voridi.detailed_layout = true;
-  accounts::clear_list_band();
+  app::clear_list_band();
   const int last_row = ui::screen_height - 6;
   for (int row = 5; row <= last_row; ++row)
     show_record_row(slot_count() - 1 - (last_row - row), row, ui::colour(1010));
@@ -38,7 +38,7 @@ void append_accounts() {
       return;
     }
     clear_account_record();
-    accounts::clear_status_band();
+    app::clear_status_band();
     blank_input_row();
     if (edit_account_form() == 27) return;
 

@@ -8,8 +8,8 @@
 #include "accounts/account_rows.h"
 #include "accounts/frame.h"
 #include "accounts/operations.h"
-#include "accounts/shared/account_frame.h"
 #include "accounts/voridi_state.h"
+#include "app/account_frame.h"
 #include "console/screen.h"
 #include "records/account_index.h"
 #include "records/packed_date.h"
@@ -36,7 +36,7 @@ void show_current_row() { show_record_row(current(), band_bottom(), ui::colour(1
 
 // The band ending with the current account.
 void draw_band() {
-  accounts::clear_list_band();
+  app::clear_list_band();
   const int rows = band_bottom() - 5 + 1;
   for (int i = 0; i < rows - 1; ++i) show_record_row(current() - (rows - 1 - i), 5 + i, ui::colour(1010));
   show_current_row();
@@ -214,7 +214,7 @@ void browse_accounts() {
   }
   if (current() >= 1) show_record_row(current(), band_bottom(), ui::colour(1010));
   clear_key_bar();
-  accounts::clear_status_band();
+  app::clear_status_band();
 }
 
 }  // namespace voridi

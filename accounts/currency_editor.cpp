@@ -6,11 +6,11 @@
 
 namespace voridi {
 
-// The currency editor of the suite with this program's title and code
-// prompt; a company record that cannot be written is reported with the
+// The currency editor of the suite with this program's title, code and
+// rate prompts; a company record that cannot be written is reported with the
 // program's write-failure line.
 int edit_currency_table() {
-  static const app::CurrencyEditorText text{132, 133, 83, kCompanyNotWrittenLine};
+  static const app::CurrencyEditorText text{132, 133, kCurrencyRatePromptLine, kCompanyNotWrittenLine};
   return app::edit_currency_table(voridi.files.company, text, ui::status_line);
 }
 

@@ -29,7 +29,7 @@ bool update_accounts_header() {
   if (records::read_record(voridi.files.accounts, header, 0) != 0 &&
       records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
     // Written from a failed read, the header would lose its totals.
-    ui::show_message(ui::message(kAccountsUnreadableLine));
+    ui::show_message(ui::message(kAccountsDamagedLine));
     return false;
   }
   header.account_count = static_cast<std::int16_t>(slot_count() - 1);
@@ -45,7 +45,7 @@ int read_account(int record) { return records::read_record(voridi.files.accounts
 
 int read_account_to_change(int record) {
   const int result = read_account(record);
-  if (result != 0) ui::show_message(ui::message(kAccountsUnreadableLine));
+  if (result != 0) ui::show_message(ui::message(kAccountsDamagedLine));
   return result;
 }
 

@@ -4,11 +4,14 @@
 
 namespace voridi {
 
-// Message lines this program adds for failures its operations report.
-constexpr int kWriteFailedLine = 137;       // an account record could not be written
-constexpr int kAccountsUnreadableLine = 144;  // the accounts file holds a record that cannot be read
-constexpr int kVatTableNotSavedLine = 138;  // the VAT table could not be written
-constexpr int kCompanyNotWrittenLine = 139;  // the company record could not be written
+// Message lines this program adds: failures its operations report, and
+// prompts of its own where the shared line is a sort-menu entry.
+constexpr int kWriteFailedLine = 137;         // an account record could not be written
+constexpr int kVatTableNotSavedLine = 138;    // the VAT table could not be written
+constexpr int kCompanyNotWrittenLine = 139;   // the company record could not be written
+constexpr int kVatRatesPromptLine = 142;      // the prompt of the VAT-rate list
+constexpr int kCurrencyRatePromptLine = 143;  // the prompt of a rate in the currency editor
+constexpr int kAccountsDamagedLine = 144;     // a count the file cannot hold, a record it holds unreadable
 
 // Row 4 in colour 981: the column titles of the account rows.
 void draw_account_column_titles();

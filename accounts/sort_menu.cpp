@@ -1,8 +1,8 @@
 // Item 7: the sort pick list and the three sorts of the accounts file.
 #include "accounts/operations.h"
-#include "accounts/shared/account_frame.h"
-#include "accounts/shared/account_sorts.h"
 #include "accounts/voridi_state.h"
+#include "app/account_frame.h"
+#include "app/account_sorts.h"
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/messages.h"
@@ -13,7 +13,7 @@ namespace voridi {
 
 void sort_menu() {
   ui::status_line(-1);
-  accounts::clear_list_band();
+  app::clear_list_band();
   const ui::SavedArea saved(25, 7, 60, 13);
   const int choice = ui::pick_list_from_lines(ui::box_shadow, 25, 7, ui::colour(1002), 4, voridi.sort_choice, 81);
   if (choice < 0) return;
@@ -22,11 +22,11 @@ void sort_menu() {
   console::RecordFile& file = voridi.files.accounts;
   const int state_word = ui::menu_current;
   if (choice == 1 || choice == 2) {
-    const int order = choice == 1 ? accounts::order_as_text : accounts::order_as_number;
-    accounts::sort_accounts_by_number(file, index(), order, state_word,
-                                      accounts::number_sort_variant(ui::Program::voridi));
+    const int order = choice == 1 ? records::order_as_text : records::order_as_number;
+    app::sort_accounts_by_number(file, index(), order, state_word,
+                                      app::number_sort_variant(ui::Program::voridi));
   } else {
-    accounts::sort_accounts_by_name(file, index(), state_word);
+    app::sort_accounts_by_name(file, index(), state_word);
   }
 }
 

@@ -5,9 +5,9 @@
 
 #include "accounts/frame.h"
 #include "accounts/operations.h"
-#include "accounts/shared/account_frame.h"
-#include "accounts/shared/info_boxes.h"
 #include "accounts/voridi_state.h"
+#include "app/account_frame.h"
+#include "app/info_boxes.h"
 #include "app/operations_password.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -44,11 +44,11 @@ bool confirmed() {
 }  // namespace
 
 void zero_account_totals() {
-  accounts::clear_status_band();
+  app::clear_status_band();
   ui::status_line(39);
   console::set_attribute(ui::colour(1010));
   const bool same = confirmed();
-  accounts::clear_status_band();
+  app::clear_status_band();
   console::set_attribute(ui::colour(978));
   if (!same) return;
   for (int j = 1; j < slot_count(); ++j) {
@@ -68,11 +68,11 @@ void zero_account_totals() {
 
 void set_account_count() {
   console::set_attribute(ui::colour(1010));
-  accounts::clear_status_band();
+  app::clear_status_band();
   ui::status_line(37);
   const bool same = confirmed();
   console::set_attribute(ui::colour(996));
-  accounts::clear_status_band();
+  app::clear_status_band();
   if (!same) return;
   records::AccountFileHeader& header = voridi.files.account_header;
   for (;;) {
@@ -83,7 +83,7 @@ void set_account_count() {
     if (records::read_record(voridi.files.accounts, header, 0) != 0 &&
         records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
       // Writing a header that was not read would put zeros over its totals.
-      ui::show_message(ui::message(kAccountsUnreadableLine));
+      ui::show_message(ui::message(kAccountsDamagedLine));
       return;
     }
     console::ring_bell();
@@ -96,14 +96,14 @@ void set_account_count() {
     ui::show_message(ui::message(kWriteFailedLine));
     // The count stays as the file holds it.
     records::read_record(voridi.files.accounts, header, 0);
-    accounts::clear_status_band();
+    app::clear_status_band();
     return;
   }
   // The index follows the new count at once (records the file does not
   // hold are not counted); one that cannot be read whole ends the program.
   if (records::build_account_index(index(), voridi.files.accounts, header.account_count, false) < 0)
-    app::fail_start(ui::message(kAccountsUnreadableLine), -1);
-  accounts::clear_status_band();
+    app::fail_start(ui::message(kAccountsDamagedLine), -1);
+  app::clear_status_band();
 }
 
 void account_utilities_menu() {
@@ -112,10 +112,10 @@ void account_utilities_menu() {
   const int choice =
       ui::pick_list_from_lines(ui::box_shadow, 45, 6, ui::colour(979), 8, voridi.utilities_choice, 73);
   voridi.utilities_choice = (choice < 0 || choice == 4 || choice == 7) ? 1 : choice;
-  const accounts::InfoBoxVariant& boxes = accounts::info_box_variant(ui::Program::voridi);
+  const app::InfoBoxVariant& boxes = app::info_box_variant(ui::Program::voridi);
   switch (choice) {
-    case 1: accounts::show_company_info(boxes); break;
-    case 2: accounts::show_printer_profile(boxes); break;
+    case 1: app::show_company_info(boxes); break;
+    case 2: app::show_printer_profile(boxes); break;
     case 3:
       saved.restore();
       ui::show_banner(1, ui::colour(1002));

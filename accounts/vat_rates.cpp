@@ -45,7 +45,7 @@ void write_vat_rates() {
 
 int edit_vat_rates() {
   records::VatTable& table = voridi.files.vat_table;
-  ui::status_line(84);
+  ui::status_line(kVatRatesPromptLine);
   const ui::SavedArea saved(40, 6, 78, 19);
   const int attr = ui::colour(970);
   const int inverse = ~attr & 0x7F;

@@ -4,14 +4,16 @@
 
 #include "accounts/frame.h"
 #include "accounts/operations.h"
-#include "accounts/shared/account_frame.h"
 #include "accounts/voridi_state.h"
+#include "app/account_frame.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "records/company_files.h"
+#include "records/header_counts.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
+#include "ui/messages.h"
 #include "ui/message_table.h"
 #include "ui/screen_primitives.h"
 
@@ -32,8 +34,16 @@ void open_accounts() {
     // A header the file holds but that cannot be read is a failing file,
     // not a new one whose count is still to be set.
     if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
-      app::fail_start(ui::message(kAccountsUnreadableLine), -1);
+      app::fail_start(ui::message(kAccountsDamagedLine), -1);
     set_account_count();
+  }
+  // A count the file cannot hold is reported and offered to the set-count
+  // utility like an unreadable header; left damaged, it ends the program
+  // before anything uses it.
+  if (!records::account_count_is_sound(files.account_header, files.accounts)) {
+    ui::show_message(ui::message(kAccountsDamagedLine));
+    set_account_count();
+    if (!records::account_count_is_sound(files.account_header, files.accounts)) app::end_program(-1);
   }
 }
 
@@ -50,10 +60,10 @@ void load_index() {
                                                 [&](int slot, const records::AccountRecord&) {
                                                   ui::print_at(w - 4, h - 4, ui::colour(978), "%4d", slot);
                                                 });
-  if (read < 0) app::fail_start(ui::message(kAccountsUnreadableLine), -1);
+  if (read < 0) app::fail_start(ui::message(kAccountsDamagedLine), -1);
   const int expected = count < 0 ? 0 : (count < records::kMaxIndexedAccounts ? count : records::kMaxIndexedAccounts);
   if (read < expected) {
-    ui::print_at(1, h - 1, ui::colour(978), "Err:lett.%d", -1);
+    ui::print_at(1, h - 1, ui::colour(978), "Err:read.%d", -1);
     ui::read_key();
   }
   show_account_count(w - 3, 4);
@@ -88,7 +98,7 @@ void chart_of_accounts_main(int argc, char** argv) {
   voridi.yes_letter = first_letter(34, 'Y');
   voridi.no_letter = first_letter(35, 'N');
   app::draw_main_screen([] {
-    accounts::draw_bottom_lines();
+    app::draw_bottom_lines();
     draw_account_column_titles();
   });
   open_accounts();

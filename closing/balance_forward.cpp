@@ -1,8 +1,11 @@
 #include "closing/balance_forward.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
+#include "records/account_posting.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 
@@ -57,6 +60,7 @@ void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss
   account.first_entry = 0;
   account.last_entry = 0;
   account.movement_count = 0;
+  std::fill(std::begin(account.monthly_movement), std::end(account.monthly_movement), 0.0f);
   account.previous_year_balance = account.debit_total - account.credit_total;
   account.previous_year_currency_balance = account.debit_total_cur - account.credit_total_cur;
   if (account.debit_total > account.credit_total) {
@@ -71,6 +75,13 @@ void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss
     account.debit_total_cur = 0;
   }
   if (profit_and_loss || !needs_opening_entry(account)) zero_totals(account);
+}
+
+void post_month_figures(float (&monthly_movement)[12], std::int32_t account_number,
+                        const records::JournalRecord& entry) {
+  if (entry.debit_account == account_number) records::add_month_movement(monthly_movement, entry.entry_date, entry.amount);
+  if (entry.credit_account == account_number)
+    records::add_month_movement(monthly_movement, entry.entry_date, -entry.amount);
 }
 
 bool needs_opening_entry(const records::AccountRecord& account) {
@@ -134,6 +145,7 @@ std::int32_t post_result_entry(records::AccountRecord& account, records::Journal
     account.debit_total_cur += entry.debit_side_amount;
     entry.prev_debit = previous;
   }
+  post_month_figures(account.monthly_movement, account.account_number, entry);
   if (account.first_entry == 0) account.first_entry = entry_number;
   account.last_entry = entry_number;
   ++account.movement_count;

@@ -1,15 +1,17 @@
 #include "closing/closing_run.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "accounts/shared/account_frame.h"
-#include "accounts/shared/account_sorts.h"
+#include "app/account_frame.h"
+#include "app/account_sorts.h"
+#include "app/journal_record_line.h"
 #include "app/startup.h"
 #include "closing/darvik_program.h"
 #include "closing/new_company_files.h"
-#include "closing/shared/journal_record_line.h"
 #include "console/files.h"
 #include "console/screen.h"
 #include "records/company_files.h"
@@ -58,7 +60,7 @@ class ClosingRun {
     cell(0).account_number = 0;
     sort_account_index_by_text();
     write_accounts_file();
-    accounts::clear_status_band();
+    app::clear_status_band();
     console::set_window(2, 5, ui::screen_width - 1, ui::screen_height - 5);
     write_journal_file();
     console::reset_window();
@@ -167,7 +169,10 @@ class ClosingRun {
   }
 
   // Steps 9 to 12: the header, one opening entry per account with a
-  // balance, the result entry, the header's last index.
+  // balance, the result entry, the header's last index. Every entry is
+  // posted into the month figures of its account and, for its empty side,
+  // of the suspense account in the accounts header, as the rebuild posts
+  // them.
   void write_journal_file() {
     if (!target_.create(NewFile::journal, journal_)) fail(kJournalNotCreated);
     records::JournalFileHeader header{};
@@ -180,8 +185,10 @@ class ClosingRun {
       read_account(s);
       if (!needs_opening_entry(p_.account)) continue;
       p_.entry = opening_entry(p_.account, choice_.closing_date, suffix);
+      post_month_figures(p_.account.monthly_movement, p_.account.account_number, p_.entry);
+      post_month_figures(suspense_months_, 0, p_.entry);
       write_entry(p_.entry, e);
-      closing::show_journal_record_line(p_.entry, e);
+      app::show_journal_record_line(p_.entry, e);
       p_.account.first_entry = e;
       p_.account.last_entry = e;
       p_.account.movement_count = 1;
@@ -189,9 +196,20 @@ class ClosingRun {
       ++e;
     }
     write_result_entry(e, suffix);
+    post_month_figures(suspense_months_, 0, p_.entry);
     ++e;
     header.last_index = e - 1;
     if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
+    write_suspense_months();
+  }
+
+  // The suspense account's month figures of the new year into the header
+  // of the new accounts file.
+  void write_suspense_months() {
+    records::AccountFileHeader header{};
+    if (records::read_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
+    std::copy(std::begin(suspense_months_), std::end(suspense_months_), std::begin(header.monthly_movement));
+    if (records::write_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
   }
 
   void write_result_entry(int e, const char* suffix) {
@@ -207,7 +225,7 @@ class ClosingRun {
       write_entry(opening, previous);
     }
     write_entry(p_.entry, e);
-    closing::show_journal_record_line(p_.entry, e);
+    app::show_journal_record_line(p_.entry, e);
     write_account(slot);
   }
 
@@ -236,12 +254,13 @@ class ClosingRun {
   bool temporary_made_ = false;
   console::RecordFile accounts_;
   console::RecordFile journal_;
+  float suspense_months_[12] = {};
 };
 
 }  // namespace
 
 int sort_account_index_by_text() {
-  return accounts::shell_sort_account_index(app::account_index, accounts::order_as_text);
+  return records::shell_sort_account_index(app::account_index, records::order_as_text);
 }
 
 void run_closing(const ClosingChoice& choice) { ClosingRun(choice).run(); }

@@ -2,7 +2,8 @@
 // kept open from start-up to item 0, the counts of their records, the
 // journal's archive state as it stood at start, and the one account and
 // one journal record buffer that the import, the export and the widening
-// share (an import line that leaves a field out keeps what the buffer held).
+// share (the import's D line leaves the title and fifth address line as
+// the buffer held them).
 #pragma once
 
 #include "app/startup.h"

@@ -79,6 +79,20 @@ std::vector<std::string_view> split_exchange_fields(std::string_view normalised)
   return fields;
 }
 
+int exchange_line_field_count(std::string_view normalised) {
+  int count = 1;
+  for (const char c : normalised)
+    if (c == ';') ++count;
+  return count;
+}
+
+bool exchange_line_complete(ExchangeKind kind, std::string_view normalised, int& field) {
+  const int count = exchange_line_field_count(normalised);
+  const int expected = exchange_field_count(kind);
+  field = count < expected ? count : expected;
+  return count == expected;
+}
+
 bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view text, const ExchangeBuffers& buffers) {
   const auto fields = exchange_fields(kind);
   if (field_number < kFirstDataField || field_number >= kFirstDataField + static_cast<int>(fields.size()))

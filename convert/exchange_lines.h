@@ -36,6 +36,16 @@ std::string normalise_exchange_line(std::string_view input);
 // a ';' at the very end or start can leave one) are not fields.
 std::vector<std::string_view> split_exchange_fields(std::string_view normalised);
 
+// The number of fields of a normalised line as it stands in the file: one
+// more than its ';'. A ';' at the very end leaves an empty last field,
+// which counts (an empty fifth address line ends the D line so).
+int exchange_line_field_count(std::string_view normalised);
+
+// Whether a line of the kind has exactly its kind's number of fields; when
+// it has not, `field` is the number of the first field missing (too few)
+// or the first field too many.
+bool exchange_line_complete(ExchangeKind kind, std::string_view normalised, int& field);
+
 // The record buffers a line is stored into, one per kind.
 struct ExchangeBuffers {
   records::CompanyRecord* company;

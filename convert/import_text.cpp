@@ -55,10 +55,12 @@ Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out, std::s
 }
 
 // Stores the line's fields into the buffers; false (reported) when a field
-// is not a value of its kind.
+// is not a value of its kind, or when the fields are all values but the
+// line has fewer or more than its kind (the first field missing or the
+// first one too many is named then).
 bool store_line(const ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
-  const int bad_field = set_exchange_fields(line.kind, line.fields, buffers);
-  if (bad_field < 0) return true;
+  int bad_field = set_exchange_fields(line.kind, line.fields, buffers);
+  if (bad_field < 0 && exchange_line_complete(line.kind, line.normalised, bad_field)) return true;
   show_convert_message(line::bad_line, std::to_string(line_number) + ":" + std::to_string(bad_field));
   return false;
 }
@@ -132,7 +134,7 @@ void show_line_head(const ExchangeLine& line) {
   console::set_attribute(kind_attribute(line.kind));
   if (!line.fields.empty()) {
     console::go_to(1, 1);
-    console::print("tipo : %.10s", std::string(line.fields[0]).c_str());
+    console::print("type : %.10s", std::string(line.fields[0]).c_str());
   }
   if (line.fields.size() > 1) {
     console::go_to(20, 1);

@@ -28,6 +28,11 @@ namespace key = ui::key;
 
 constexpr int kCorrectionItem = 3;
 constexpr int kNumberPromptLine = 51;
+// The entry number is typed in a field of seven digits, as many as the
+// numbers of a journal of a million entries and more, ending at the
+// screen's right edge.
+constexpr const char* kNumberMask = "#######";
+constexpr int kNumberWidth = 7;
 constexpr int kKeyBarFirstLine = 121;
 constexpr int kWriteFailedLine = 210;
 // Entries shown above the selected one.
@@ -69,7 +74,7 @@ class Browser {
       } else {
         ui::set_edit_buffer("");
       }
-      if (ui::edit_field(0, ui::screen_width - 4, bottom_row(), "#####") == key::esc) return false;
+      if (ui::edit_field(0, ui::screen_width - kNumberWidth + 1, bottom_row(), kNumberMask) == key::esc) return false;
       const long typed = records::parse_long(ui::edit_buffer);
       if (typed >= 1 && typed <= last_entry_number()) {
         n_ = static_cast<int>(typed);

@@ -259,8 +259,13 @@ class EntryForm {
   }
 
   // A field in which Down opens a table editor and then the field again.
-  int edit_with_table(int x, const char* mask, int (*open_editor)()) {
+  // A field whose Down opens a table editor. The field is prepared afresh
+  // each time round, prompt and recall value, since the editor leaves its
+  // own prompt and the text of its last field behind.
+  int edit_with_table(int prompt, int value, int x, const char* mask, int (*open_editor)()) {
     for (;;) {
+      show_status_text(prompt);
+      ui::format_edit_buffer("%d", value);
       const int k = ui::edit_field(kEmptyStart, x, row(), mask);
       if (k != key::down) return k;
       open_editor();
@@ -269,9 +274,7 @@ class EntryForm {
 
   Step vat_code_field() {
     if (!records::vat_codes_in_use(ui::company_record)) return pass(field_vat_code);
-    show_status_text(61);
-    ui::format_edit_buffer("%d", entry().vat_code);
-    const int k = edit_with_table(34, "#", edit_vat_table);
+    const int k = edit_with_table(61, entry().vat_code, 34, "#", edit_vat_table);
     if (leaves_field(k)) return {k, field_vat_code};
     if (ui::edit_buffer[0] != '\0')
       entry().vat_code = static_cast<std::uint8_t>(records::parse_long(ui::edit_buffer));
@@ -315,9 +318,7 @@ class EntryForm {
   }
 
   Step currency_field() {
-    show_status_text(80);
-    ui::format_edit_buffer("%d", entry().entry_currency);
-    const int k = edit_with_table(69, "###", edit_currency_table);
+    const int k = edit_with_table(80, entry().entry_currency, 69, "###", edit_currency_table);
     if (leaves_field(k)) return {k, field_currency};
     const int currency = ui::edit_buffer[0] != '\0' ? static_cast<int>(records::parse_long(ui::edit_buffer) % 256) : 0;
     if (currency > 11 || rate_of(currency) == 0) return {k, field_currency};

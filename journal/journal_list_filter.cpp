@@ -45,8 +45,8 @@ constexpr FieldPrompt kFieldPrompts[] = {
     {24, 26, 5, "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<"},  // 9 text, 31 places
     {25, 26, 4, "###"},                              // 10 entry currency
     {26, 58, 5, "############.##"},                   // 11 amount
-    {54, 75, 5, "#####"},                            // 12 first entry
-    {55, 75, 4, "#####"},                            // 13 last entry
+    {54, 75, 5, "#######"},                          // 12 first entry
+    {55, 75, 4, "#######"},                          // 13 last entry
     {101, 23, 4, "#"},                               // 14 open-item side
 };
 constexpr int kFirstFieldPrompt = 4;

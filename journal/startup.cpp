@@ -64,6 +64,7 @@ void reread_company_files() {
 
   records::AccountFileHeader header{};
   if (records::read_record(files.accounts, header, 0) == 0) {
+    app::end_if_damaged(header, files.accounts);
     files.account_header = header;
     records::build_account_index(app::account_index, files.accounts, header.account_count,
                                  app::startup_profile().index_name_keys);
@@ -71,6 +72,7 @@ void reread_company_files() {
 
   records::JournalFileHeader journal_header{};
   if (records::read_record(files.journal, journal_header, 0) == 0) {
+    app::end_if_damaged(journal_header, files.journal);
     files.journal_header = journal_header;
     vosk.next_entry_number = journal_header.last_index + 1;
     // A warning raised during this run stays until the rebuild clears it.

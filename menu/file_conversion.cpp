@@ -64,7 +64,7 @@ ConversionResult convert_journal(const JournalRecordV4& old, long index, records
   converted = convert_journal_record(old);
   if (converted.vat_code > kMaxVatCode) {
     console::go_to(2, 23);
-    console::print("Errore : divisa(%d/%d), rec(%ld)", old.vat_code, converted.vat_code, index);
+    console::print("Error : VAT code(%d/%d), rec(%ld)", old.vat_code, converted.vat_code, index);
     converted.vat_code = 0;
     if (ui::read_key() == ui::key::esc) return ConversionResult::abandoned;
   }

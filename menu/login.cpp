@@ -133,7 +133,7 @@ LoginEnd run_fields() {
       }
       case Field::password: {
         ++attempts;
-        if (attempts > 1) ui::show_message("Accesso non Autorizzato !");
+        if (attempts > 1) ui::show_message("Access not authorised !");
         if (attempts > kMaxPasswordAttempts) {
           beep(4);
           leave();

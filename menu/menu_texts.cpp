@@ -43,7 +43,7 @@ void save_menu_texts() {
   }
   const std::string name = kTextStem + std::string(text_language.data());
   if (!console::replace_file(name, text.data(), text.size())) {
-    ui::show_message("non posso aprire TAVIRO.TXT");
+    ui::show_message("cannot open TAVIRO.TXT");
     console::set_attribute(15);
     app::end_program(-1);
   }

@@ -39,19 +39,19 @@ void print_lines(int first, int last) {
 void report(Check& check) {
   const int w = ui::screen_width;
   ++check.errors;
-  ui::draw_box(ui::box_frame, w / 2 - 30, 6, w / 2 + 30, 21, ui::colour(994), "Errore Cron");
+  ui::draw_box(ui::box_frame, w / 2 - 30, 6, w / 2 + 30, 21, ui::colour(994), "Run log error");
   console::set_window(w / 2 - 29, 7, w / 2 + 29, 20);
   console::put_char('\a');
   if (!check.previous.empty() && check.previous[0] == static_cast<char>(RunLogFlag::begin)) {
-    console::print("Uscita dal menu errata!\n\r");
+    console::print("Menu not left properly!\n\r");
     check.type = ReportType::menu_left_wrongly;
     print_lines(line::menu_left_wrongly_first, line::menu_left_wrongly_last);
   } else {
-    console::print("Uscita errata dal programma!\n\r");
+    console::print("Program not left properly!\n\r");
     check.type = ReportType::program_not_back;
     print_lines(line::program_not_back_first, line::program_not_back_last);
   }
-  console::print("nr.err: %d, errt:%d, flag:%d\n\r", check.errors, static_cast<int>(check.type), check.depth);
+  console::print("no.err: %d, type:%d, flag:%d\n\r", check.errors, static_cast<int>(check.type), check.depth);
   console::print("%s", check.previous.c_str());
   console::pause_seconds(kReportPauseSeconds);
   console::reset_window();
@@ -64,14 +64,14 @@ void append_run_log(int item, RunLogFlag flag) {
   const console::TimeOfDay time = console::now();
   std::FILE* log = console::open_file(kRunLogName, "a+");
   if (!log) {
-    ui::show_message("Non c'e' Spazio sul Disco");
+    ui::show_message("No space left on the disk");
     return;
   }
   const int written = std::fprintf(log, "%c;%02d-%02d-%d;%02d:%02d:%02d;%s;%s;%s;%d;%s\n", static_cast<char>(flag),
                                    date.day, date.month, date.year, time.hour, time.minute, time.second,
                                    ui::path_prefix.data(), ui::company_number.data(), text_language.data(), item,
                                    user_name.data());
-  if (std::fclose(log) != 0 || written < 0) ui::show_message("Non c'e' Spazio sul Disco");
+  if (std::fclose(log) != 0 || written < 0) ui::show_message("No space left on the disk");
 }
 
 void check_run_log() {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "menu/operations_password.h"
+#include "app/default_operations_password.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -75,7 +75,7 @@ void step_to_2(records::CompanyRecord& record) {
 
 void step_to_3(records::CompanyRecord& record, std::string_view operations_password) {
   record.record_version = 3;
-  records::set_slot_text(record.operations_password, operations_password.substr(0, kOperationsPasswordMax));
+  records::set_slot_text(record.operations_password, operations_password.substr(0, app::kOperationsPasswordMax));
 }
 
 void step_to_4(records::CompanyRecord& record) {
@@ -94,7 +94,7 @@ StepResult run_steps(console::RecordFile& file, RecordKind kind) {
   auto& record = ui::company_record;
   std::optional<std::string> password;
   if (record.record_version < 3) {
-    password = default_operations_password();
+    password = app::default_operations_password();
     if (!password) return StepResult::no_operations_password;
   }
   if (record.record_version == 0) {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/journal_record_line.h"
 #include "app/operations_password.h"
-#include "closing/shared/journal_record_line.h"
 #include "console/screen.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/journal_rewrite.h"
@@ -103,7 +103,7 @@ int replace_account_in_journal() {
     records::JournalRecord& entry = journal[j];
     if (entry.debit_account != old_number && entry.credit_account != old_number) continue;
     if (replace_account_in_entry(entry.debit_account, entry.credit_account, old_number, new_number)) changed = true;
-    closing::show_journal_record_line(entry, j);
+    app::show_journal_record_line(entry, j);
   }
   console::reset_window();
   if (changed) store_journal(fespo, journal);

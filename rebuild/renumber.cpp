@@ -1,7 +1,7 @@
 #include "rebuild/renumber.h"
 
+#include "app/journal_record_line.h"
 #include "app/operations_password.h"
-#include "closing/shared/journal_record_line.h"
 #include "console/screen.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/journal_rewrite.h"
@@ -40,7 +40,7 @@ void renumber_journal() {
     records::JournalRecord& entry = journal[j];
     changed = changed || entry.document_number != j;
     entry.document_number = j;
-    closing::show_journal_record_line(entry, j);
+    app::show_journal_record_line(entry, j);
   }
   console::reset_window();
   if (changed) store_journal(fespo, journal);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "closing/shared/journal_record_line.h"
+#include "app/journal_record_line.h"
 #include "console/screen.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/rebuild_frame.h"
@@ -50,7 +50,7 @@ bool mark_chain(FespoProgram& fespo, const records::AccountRecord& account) {
                           written = false;
                           return false;
                         }
-                        closing::show_journal_record_line(entry, number);
+                        app::show_journal_record_line(entry, number);
                         return true;
                       });
   return written;

@@ -39,10 +39,10 @@ std::string barcode_code(long account, long invoice) {
 }
 
 void print_barcode_test() {
-  const long account = ask_number("MASTRO", 7, "######");
-  const long invoice = ask_number("FATTURA NR.", 8, "#####");
-  ask_number("altezza", 9, "##");  // the heights printed are 7 to 10
-  const long width = ask_number("larghezza", 10, "##");
+  const long account = ask_number("ACCOUNT", 7, "######");
+  const long invoice = ask_number("INVOICE NO.", 8, "#####");
+  ask_number("height", 9, "##");  // the heights printed are 7 to 10
+  const long width = ask_number("width", 10, "##");
 
   const std::string code = barcode_code(account, invoice);
   const int length_byte = static_cast<int>(code.size()) + 6;
@@ -65,7 +65,7 @@ void print_barcode_test() {
     std::fwrite(command, 1, sizeof command, device);
     std::fprintf(device, "%s\r", code.c_str());
     std::fprintf(device, "%40s", "");
-    std::fprintf(device, "alt.: %d larg.: %d tip.: %c\n\n\n\n\r", height, static_cast<int>(width), kBarcodeType);
+    std::fprintf(device, "hgt.: %d width: %d type: %c\n\n\n\n\r", height, static_cast<int>(width), kBarcodeType);
   }
   std::fclose(device);
 }

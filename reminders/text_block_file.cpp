@@ -67,7 +67,7 @@ const ImportedLines& banner_lines() {
 
 std::string placeholder_line(int b, int l) {
   char text[kBlockLineSize];
-  std::snprintf(text, sizeof text, "rec(%d);riga(%d)", b, l);
+  std::snprintf(text, sizeof text, "rec(%d);line(%d)", b, l);
   return text;
 }
 

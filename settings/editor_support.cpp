@@ -47,7 +47,7 @@ void numbered_prompt(int line, int number) {
   ui::status_line(-1);
   console::go_to(1, 25);
   console::set_attribute(ui::colour(1022));
-  console::print("%s nr.%d", ui::message(line), number);
+  console::print("%s no.%d", ui::message(line), number);
 }
 
 int typed_number(const char* text) { return std::atoi(text); }

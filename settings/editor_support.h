@@ -36,7 +36,7 @@ SequenceEnd run_fields(int count, const std::function<FieldEnd(int)>& field, int
 // menu item (or of the sub-menu's item) that opened the editor.
 void draw_item_box(int left, int top, int right, int bottom, int attr);
 
-// Clears the status prompt, then "%s nr.%d" of message line `line` and
+// Clears the status prompt, then "%s no.%d" of message line `line` and
 // `number` at (1, 25) in colour 1022.
 void numbered_prompt(int line, int number);
 

@@ -100,7 +100,7 @@ int edit_printer_codes() {
   ui::draw_box(ui::box_shadow, kLeft, kTop, kRight, kBottom, ui::colour(972), ui::message(line::printer_codes_title));
   console::set_attribute(ui::colour(971));
   console::go_to(kPairColumn, kTop + 1);
-  console::print("nr. %-15s ", ui::left_str(ui::message(line::code_column_on), 15));
+  console::print("no. %-15s ", ui::left_str(ui::message(line::code_column_on), 15));
   console::print("%-15s", ui::left_str(ui::message(line::code_column_off), 15));
 
   // The code set: whatever key ends the field, a set above 1 leaves.

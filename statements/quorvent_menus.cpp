@@ -1,6 +1,6 @@
 #include "statements/quorvent_menus.h"
 
-#include "accounts/shared/info_boxes.h"
+#include "app/info_boxes.h"
 #include "app/main_loop.h"
 #include "statements/balance_sheet.h"
 #include "statements/quorvent_screen.h"
@@ -32,11 +32,11 @@ enum InfoEntry : int {
 // The information boxes that the chart-of-accounts program shares, with
 // this program's message lines and the current directory.
 void show_information_box(int entry) {
-  const accounts::InfoBoxVariant& variant = accounts::info_box_variant(ui::Program::quorvent);
+  const app::InfoBoxVariant& variant = app::info_box_variant(ui::Program::quorvent);
   if (entry == info_company) {
-    accounts::show_company_info(variant);
+    app::show_company_info(variant);
   } else {
-    accounts::show_printer_profile(variant);
+    app::show_printer_profile(variant);
   }
 }
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "app/default_operations_password.h"
 #include "console/files.h"
-#include "menu/operations_password.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "records/vat_table.h"
@@ -258,9 +258,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string password = setting;
-  if (!taviro::is_valid_operations_password(password)) {
+  if (!app::is_valid_operations_password(password)) {
     std::fprintf(stderr, "make_installation: the operations password must be 1 to %zu printable characters\n",
-                 taviro::kOperationsPasswordMax);
+                 app::kOperationsPasswordMax);
     return 2;
   }
   try {
@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
     const records::VatTable vat = make_vat_table(read_source(source + "/tasse.def.txt"));
     write_binary(target + "/DITTA.DEF", &company, sizeof company);
     write_binary(target + "/tasse.def", &vat, sizeof vat);
-    write_setting(target + "/" + taviro::kOperationsPasswordFile, password);
+    write_setting(target + "/" + app::kOperationsPasswordFile, password);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_installation: %s\n", e.what());
     return 1;

@@ -12,6 +12,11 @@ mkdir -p "$1"
 bin="$(cd "$1" && pwd)"
 src="$(cd "$2" && pwd)"
 target="$3"
+# The sources stay as they are in git: nothing the suite writes goes there.
+if [ -d "$target" ] && [ "$(cd "$target" && pwd)" = "$src" ]; then
+  echo "$src holds the installation sources; choose another data directory (./run uses ./installation)." >&2
+  exit 1
+fi
 
 # The operations password of the installation (a setting, see README.md):
 # from TAVIRO_OPERATIONS_PASSWORD, else asked for once on the terminal;
@@ -53,22 +58,26 @@ link_program convert convert
 # Text files of every program, the help file, and the stand-ins for the
 # outside commands the suite runs: the help viewer, the diskette formatter
 # and archiver of the backup, and the text editor.
+# They are copies, never links: the menu program rewrites its text file,
+# and that must change the data directory's copy, not the source.
 outside_commands="readme format lharc edit"
-if [ "$src" != "$target" ]; then
-  for f in "$src"/*.ENG "$src/fendax.hlp"; do
-    [ -e "$f" ] && cp -f "$f" "$target/"
-  done
-  for f in $outside_commands; do
-    if [ -e "$src/$f" ]; then cp -f "$src/$f" "$target/$f"; fi
-  done
-fi
+for f in "$src"/*.ENG "$src/fendax.hlp"; do
+  [ -e "$f" ] && cp -f --remove-destination "$f" "$target/"
+done
+for f in $outside_commands; do
+  if [ -e "$src/$f" ]; then cp -f --remove-destination "$src/$f" "$target/$f"; fi
+done
 for f in $outside_commands; do
   if [ -e "$target/$f" ]; then chmod +x "$target/$f"; fi
 done
 
 # The payment reminders' address and info files are supplied with an
-# installation: empty ones (an address header counting no address, an
-# empty info record) unless the directory has its own already.
+# installation: made from the text source addresses.txt when the directory
+# has one (see README.md), otherwise empty ones (an address header counting
+# no address, an empty info record) unless the directory has its own.
+if [ -e "$target/addresses.txt" ] && [ -x "$bin/make_addresses" ]; then
+  "$bin/make_addresses" "$target/addresses.txt" "$target" >/dev/null
+fi
 [ -e "$target/INDIR.DAT" ] || head -c 536 /dev/zero > "$target/INDIR.DAT"
 [ -e "$target/INFO.DAT" ] || head -c 32 /dev/zero > "$target/INFO.DAT"
 

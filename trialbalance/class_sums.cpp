@@ -1,6 +1,6 @@
 #include "trialbalance/class_sums.h"
 
-#include "accounts/shared/account_sorts.h"
+#include "app/account_sorts.h"
 #include "app/startup.h"
 #include "records/company_record.h"
 #include "records/record_file.h"
@@ -55,9 +55,9 @@ void sort_accounts_when_unsorted() {
   if (records::read_record(t.files.accounts, header, 0) == 0 &&
       header.state_word == records::AccountFileState::sorted_by_number_text)
     return;
-  accounts::sort_accounts_by_number(t.files.accounts, app::account_index, accounts::order_as_text,
+  app::sort_accounts_by_number(t.files.accounts, app::account_index, records::order_as_text,
                                     static_cast<int>(records::AccountFileState::sorted_by_number_text),
-                                    accounts::number_sort_variant(ui::Program::tresk));
+                                    app::number_sort_variant(ui::Program::tresk));
 }
 
 }  // namespace tresk

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/program_profiles.h"
 #include "app/startup.h"
 #include "console/files.h"
 #include "console/screen.h"
 #include "records/account_record.h"
 #include "records/company_files.h"
+#include "records/header_counts.h"
 #include "records/record_file.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/edit_field.h"
@@ -76,6 +78,10 @@ int import_previous_year_balances() {
   records::AccountFileHeader header{};
   if (!path || !other.open(*path, "rb") || records::read_record(other, header, 0) != 0) {
     ui::show_message(ui::message(53));
+    return -1;
+  }
+  if (!records::account_count_is_sound(header, other)) {
+    ui::show_message(ui::message(app::startup_profile().accounts_damaged_line));
     return -1;
   }
   const int count = header.account_count;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "accounts/shared/account_frame.h"
+#include "app/account_frame.h"
 #include "app/main_loop.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -32,7 +32,7 @@ void note_vat_codes_used() {
 namespace {
 
 void draw_frame() {
-  accounts::draw_bottom_lines();
+  app::draw_bottom_lines();
   ui::draw_column_titles();
 }
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <optional>
 
-#include "accounts/shared/account_frame.h"
+#include "app/account_frame.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
 #include "records/vat_table.h"
@@ -76,7 +76,7 @@ bool ask_questions(VatRun& run) {
   run.detailed = is_yes(ui::read_key());
   console::set_attribute(ui::colour(1010));
   ui::clear_work_area();
-  accounts::clear_list_band();
+  app::clear_list_band();
   const std::optional<int> period = ask_period();
   if (!period) return false;
   run.period = *period;

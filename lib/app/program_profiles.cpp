@@ -38,6 +38,8 @@ ProgramRow vosk_row() {
   s.journal_missing_line = 65;
   s.journal_header_line = 66;
   s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 30, 12};
+  s.accounts_damaged_line = 212;
+  s.journal_damaged_line = 213;
   return r;
 }
 
@@ -98,6 +100,8 @@ ProgramRow quorvent_row() {
   s.journal_missing_line = 65;
   s.journal_header_line = 66;
   s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 45, 12, " %s "};
+  s.accounts_damaged_line = 201;
+  s.journal_damaged_line = 202;
   return r;
 }
 
@@ -119,6 +123,8 @@ ProgramRow conti_row() {
   s.journal_header_line = 53;
   s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 15, 38, true, 0, 12};
   s.report_line_end = "\n\r";
+  s.accounts_damaged_line = 69;
+  s.journal_damaged_line = 70;
   return r;
 }
 
@@ -137,6 +143,7 @@ ProgramRow tresk_row() {
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
   s.accounts_missing_line = 53;
+  s.accounts_damaged_line = 85;
   return r;
 }
 
@@ -160,6 +167,8 @@ ProgramRow lumbra_row() {
   s.journal_missing_line = 33;
   s.journal_header_line = 35;
   s.archive_box = ArchiveWarningBox{true, 28, 10, 68, 14, 1007, 14, 52, true, 0, 12};
+  s.accounts_damaged_line = 80;
+  s.journal_damaged_line = 81;
   return r;
 }
 
@@ -177,6 +186,7 @@ ProgramRow darvik_row() {
   s.hides_banner_after_menu = true;
   s.accounts_missing_line = 27;
   s.accounts_missing_exit = 0;
+  s.accounts_damaged_line = 76;
   return r;
 }
 
@@ -200,6 +210,8 @@ ProgramRow fespo_row() {
   s.journal_missing_line = 48;
   s.journal_header_line = 49;
   s.uses_warn_message = true;
+  s.accounts_damaged_line = 77;
+  s.journal_damaged_line = 78;
   return r;
 }
 
@@ -220,6 +232,8 @@ ProgramRow plomet_row() {
   s.index_name_keys = true;
   s.journal_missing_line = 57;
   s.journal_header_line = 58;
+  s.accounts_damaged_line = 69;
+  s.journal_damaged_line = 70;
   return r;
 }
 
@@ -234,7 +248,7 @@ ProgramRow convert_row() {
   s.text_stem = "CONVERT.";
   s.text_buffer_size = 33;
   s.company_missing_text = "file : ditta.nnn!";
-  s.text_missing_text = "file : CONVERT.ITA (FRA, GER..)!";
+  s.text_missing_text = "file : CONVERT.ENG (FRA, GER..)!";
   s.no_argument_exit = -1;
   s.data_files_without_prefix = true;
   s.keeps_company_file_open = true;
@@ -243,6 +257,8 @@ ProgramRow convert_row() {
   s.journal_header_line = 53;
   s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 0x74, 54, 55, false, 30, 12};
   s.uses_warn_message = true;
+  s.accounts_damaged_line = 69;
+  s.journal_damaged_line = 70;
   return r;
 }
 

@@ -62,6 +62,11 @@ struct StartupProfile {
   // read (-1: the program opens no journal in the frame).
   int journal_missing_line = -1;
   int journal_header_line = -1;
+  // Message lines for a header whose count the file cannot hold (negative,
+  // or more records than the file has): the file is damaged and the
+  // program ends as for an unreadable header.
+  int accounts_damaged_line = -1;
+  int journal_damaged_line = -1;
 
   ArchiveWarningBox archive_box{};
 

@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/company_files.h"
+#include "records/header_counts.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/banner.h"
@@ -137,6 +138,16 @@ void draw_main_screen(const std::function<void()>& draw_frame) {
   if (s.banner_paint >= 0) ui::show_banner(1, ui::colour_or_attribute(s.banner_paint));
 }
 
+void end_if_damaged(const records::AccountFileHeader& header, const console::RecordFile& accounts) {
+  if (!records::account_count_is_sound(header, accounts))
+    fail_start(message_or_empty(startup_profile().accounts_damaged_line), -1);
+}
+
+void end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal) {
+  if (!records::last_index_is_sound(header, journal))
+    fail_start(message_or_empty(startup_profile().journal_damaged_line), -1);
+}
+
 void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record) {
   const StartupProfile& s = startup_profile();
   if (s.accounts_missing_line < 0) return;
@@ -148,12 +159,13 @@ void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_
   // part of the chart.
   if (records::read_record(files.accounts, files.account_header, 0) != 0) {
     if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
-      fail_start(message_or_empty(s.accounts_missing_line), -1);
+      fail_start(message_or_empty(s.accounts_damaged_line), -1);
     end_program(-1);
   }
+  end_if_damaged(files.account_header, files.accounts);
   if (records::build_account_index(account_index, files.accounts, files.account_header.account_count,
                                    s.index_name_keys, on_record) < 0)
-    fail_start(message_or_empty(s.accounts_missing_line), -1);
+    fail_start(message_or_empty(s.accounts_damaged_line), -1);
 }
 
 void open_journal_file(ProgramFiles& files) {
@@ -163,6 +175,7 @@ void open_journal_file(ProgramFiles& files) {
   if (!path || !files.journal.open(*path, "rb+")) fail_start(message_or_empty(s.journal_missing_line), -1);
   if (records::read_record(files.journal, files.journal_header, 0) != 0)
     fail_start(message_or_empty(s.journal_header_line), -1);
+  end_if_damaged(files.journal_header, files.journal);
 }
 
 void run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,

@@ -76,10 +76,16 @@ void draw_main_screen(const std::function<void()>& draw_frame);
 
 // Step 8: opens the accounts file, reads its header and builds the index;
 // then the journal file and its header. The failures end the program with
-// the program's message lines and exit codes.
+// the program's message lines and exit codes; a header whose count the
+// file cannot hold is a damaged file and ends the program (-1) before the
+// count is used.
 // on_record is called for every account record read into the index (the
 // balance-sheet program gathers class names and sums on the way).
 void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record = {});
+// The check of step 8 for a header read again later: a count the file
+// cannot hold shows the program's damaged-file line and ends it (-1).
+void end_if_damaged(const records::AccountFileHeader& header, const console::RecordFile& accounts);
+void end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal);
 void open_journal_file(ProgramFiles& files);
 
 // Steps 1 to 8 in order.

@@ -4,11 +4,14 @@
 #include "console/terminal_backend.h"
 
 #include <curses.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -26,12 +29,66 @@ constexpr short pc_to_curses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COL
 
 bool terminal_taken = false;
 
+// What a fatal signal needs to give the terminal back, prepared while the
+// terminal is taken, because a signal handler may only write and set the
+// terminal modes: the modes the shell had, and the strings that leave the
+// program's screen (attributes and colours off, cursor shown, keypad and
+// alternate screen left). holding_terminal is clear while a child program
+// has the terminal or after the terminal was given back.
+volatile std::sig_atomic_t holding_terminal = 0;
+termios shell_modes{};
+bool shell_modes_known = false;
+char leave_screen[256];
+std::size_t leave_screen_length = 0;
+
+void add_capability(const char* name) {
+  const char* text = tigetstr(const_cast<char*>(name));
+  if (!text || text == reinterpret_cast<const char*>(-1)) return;
+  const std::size_t length = std::strlen(text);
+  if (leave_screen_length + length >= sizeof leave_screen) return;
+  std::memcpy(leave_screen + leave_screen_length, text, length);
+  leave_screen_length += length;
+}
+
+void prepare_leaving() {
+  leave_screen_length = 0;
+  for (const char* name : {"sgr0", "op", "cnorm", "rmcup", "rmkx"}) add_capability(name);
+}
+
+// Set by SIGWINCH. The program handles the change of size itself (see
+// follow_new_size), so curses is kept from handling it on its own.
+volatile std::sig_atomic_t size_changed = 0;
+
+void note_new_size(int) { size_changed = 1; }
+
+void watch_window_size() {
+  struct sigaction action {};
+  action.sa_handler = note_new_size;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // a key read is interrupted, so the change is seen at once
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
+// Tells curses the window's size, while the program's screen is left.
+void take_window_size() {
+  size_changed = 0;
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+}
+
 void restore_terminal() {
+  holding_terminal = 0;
   if (terminal_taken && !isendwin()) endwin();
 }
 
 void restore_on_fatal_signal(int sig) {
-  restore_terminal();
+  if (holding_terminal) {
+    holding_terminal = 0;
+    ssize_t ignored = ::write(STDOUT_FILENO, leave_screen, leave_screen_length);
+    (void)ignored;
+    if (shell_modes_known) ::tcsetattr(STDIN_FILENO, TCSANOW, &shell_modes);
+  }
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
@@ -52,6 +109,7 @@ class TerminalBackend : public Backend {
   void set_up_colours();
   attr_t attributes_for(int attr, short& pair) const;
   bool too_small() const { return LINES < kScreenRows || COLS < kScreenColumns; }
+  void follow_new_size();
   // Translates one key from curses into key bytes; false when it gave none.
   bool take(int result, wint_t key);
 
@@ -68,7 +126,11 @@ void TerminalBackend::start() {
   // Only the character type follows the user (UTF-8 in the terminal); numbers
   // keep the "C" form, so amounts always print with a decimal point.
   std::setlocale(LC_CTYPE, "");
+  shell_modes_known = ::tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+  watch_window_size();
   initscr();
+  prepare_leaving();
+  holding_terminal = 1;
   raw();  // Ctrl+C, Ctrl+\ and the flow-control keys arrive as key codes
   noecho();
   nonl();
@@ -119,8 +181,22 @@ attr_t TerminalBackend::attributes_for(int attr, short& pair) const {
   return extra;
 }
 
+// A new window size: the program's screen is left at once, before anything
+// is drawn at the new size, and entered again at that size. The terminal
+// thus keeps the shell's screen at the new size too and gives it back whole
+// at the end (tmux, for one, would otherwise mix rows of the program's
+// screen into it).
+void TerminalBackend::follow_new_size() {
+  def_prog_mode();
+  endwin();
+  take_window_size();
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+}
+
 void TerminalBackend::present() {
   start();
+  if (size_changed) follow_new_size();
   if (too_small()) {
     erase();
     mvaddstr(0, 0, "This suite needs a terminal of at least 96 columns and 25 rows.");
@@ -151,11 +227,7 @@ void TerminalBackend::present() {
 bool TerminalBackend::take(int result, wint_t key) {
   std::optional<std::vector<int>> bytes;
   if (result == KEY_CODE_YES) {
-    if (key == KEY_RESIZE) {
-      clearok(curscr, TRUE);
-      present();
-      return false;
-    }
+    if (key == KEY_RESIZE) return false;
     bytes = bytes_for_curses_key(static_cast<int>(key));
   } else if (result == OK) {
     bytes = bytes_for_typed_character(static_cast<char32_t>(key));
@@ -198,17 +270,22 @@ void TerminalBackend::bell() {
 
 void TerminalBackend::pause(int seconds) {
   present();
-  if (seconds > 0) ::sleep(static_cast<unsigned>(seconds));
+  // A change of window size interrupts the sleep; the pause still lasts.
+  unsigned left = seconds > 0 ? static_cast<unsigned>(seconds) : 0;
+  while (left > 0) left = ::sleep(left);
 }
 
 void TerminalBackend::suspend() {
   if (!started_) return;
+  holding_terminal = 0;
   def_prog_mode();
   endwin();
 }
 
 void TerminalBackend::resume() {
   if (!started_) return;
+  holding_terminal = 1;
+  take_window_size();  // the window may have changed while the child ran
   reset_prog_mode();
   clearok(curscr, TRUE);
   refresh();

@@ -6,6 +6,7 @@
 #include "records/account_record.h"
 #include "records/company_files.h"
 #include "records/company_record.h"
+#include "records/header_counts.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"
 #include "records/record_file.h"

@@ -112,7 +112,7 @@ class FieldEditor {
     }
     if (preset > width_) {
       console::go_to(40, 24);
-      console::print("buf.tastiera troppo grande ! %d %d", preset, width_);
+      console::print("Preset too long for field ! %d %d", preset, width_);
     }
   }
 

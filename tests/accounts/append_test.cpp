@@ -163,14 +163,15 @@ namespace {
 TEST(VoridiAppend, DownInTheCurrencyFieldOpensTheCurrencyTableAndItsChangesAreUsedAtOnce) {
   VoridiDir d(company_of(0));
   const auto result =
-      d.run(append("\"1000\" <Enter> <Right> \"Cash\" <Enter> <Right> <Right> <Right> <Down> <Screen> <Enter> <Enter> "
+      d.run(append("\"1000\" <Enter> <Right> \"Cash\" <Enter> <Right> <Right> <Right> <Down> <Screen> <Enter> <Screen> <Enter> "
                    "\"USD\" <Enter> <Ctrl-X> \"1.25\" <Enter> <Esc> \"1\" <Enter> <Screen>"));
   ASSERT_EQ(result.exit_status, 0);
   const auto shots = parse_snapshots(result.screens);
-  ASSERT_EQ(shots.size(), 2u);
+  ASSERT_EQ(shots.size(), 3u);
   EXPECT_NE(shots[0].text(6, 8, 36).find(voridi_line(132)), std::string::npos) << "the editor's title";
   EXPECT_EQ(shots[0].text(25, 1, static_cast<int>(voridi_line(133).size())), voridi_line(133));
-  EXPECT_EQ(shots[1].text(19, 52, 54), "USD") << "the new code shown for the account";
+  EXPECT_EQ(shots[1].text(25, 1, static_cast<int>(voridi_line(143).size())), voridi_line(143)) << "the rate prompt";
+  EXPECT_EQ(shots[2].text(19, 52, 54), "USD") << "the new code shown for the account";
   const auto after = d.load();
   EXPECT_EQ(records::currency_code(after.company, 1), "USD");
   EXPECT_EQ(records::currency_rate(after.company, 1), 1.25);

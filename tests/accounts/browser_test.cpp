@@ -2,6 +2,7 @@
 // through the file, deleting, editing with the form and the code keys.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -167,7 +168,46 @@ TEST(VoridiBrowser, EditingKeepsItsOwnNumberAndEscLeavesTheRecordAsItWas) {
   EXPECT_EQ(after.accounts[1].category_code, 3);
   EXPECT_EQ(after.accounts[1].debit_total, 100.5);
   EXPECT_EQ(after.accounts[1].credit_total, 20.0);
-  EXPECT_EQ(after.accounts[1].currency_index, 0);
+  EXPECT_EQ(after.accounts[1].currency_index, 1) << "Right accepts the currency the account had";
+}
+
+// Enter through every field of the form (each field starts empty, the
+// first Enter recalls what it offers, the second takes it) keeps the
+// account as it was: the form offers the account's own settings.
+TEST(VoridiBrowser, EnterThroughTheFormKeepsEverySetting) {
+  struct Case {
+    const char* what;
+    double credit_total;
+    int fields;  // the fields the form asks
+  };
+  const std::vector<Case> cases = {
+      {"an account without totals", 0.0, 10},  // number to opening credit
+      {"an account with totals", 15.0, 5},      // name, codes, VAT code, linked account
+  };
+  for (const Case& c : cases) {
+    auto company = company_of(3);
+    auto& a = company.accounts[1];
+    a.category_code = 7;
+    a.third_code = 11;
+    a.second_code = 12;
+    a.default_vat_code = 3;
+    a.linked_account = 4000;
+    a.currency_index = 2;
+    a.credit_total = c.credit_total;
+    const records::AccountRecord before = a;
+    VoridiDir d(company);
+    std::string enters;
+    for (int i = 0; i < c.fields; ++i) enters += "<Enter> <Enter> ";
+    ASSERT_EQ(d.run(browse(3, "1002", "<Ins> " + enters)).exit_status, 0) << c.what;
+    const records::AccountRecord after = d.load().accounts[1];
+    EXPECT_EQ(after.category_code, 7) << c.what;
+    EXPECT_EQ(after.third_code, 11) << c.what;
+    EXPECT_EQ(after.second_code, 12) << c.what;
+    EXPECT_EQ(after.default_vat_code, 3) << c.what;
+    EXPECT_EQ(after.linked_account, 4000) << c.what;
+    EXPECT_EQ(after.currency_index, 2) << c.what;
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << c.what << ": the record changed";
+  }
 }
 
 }  // namespace

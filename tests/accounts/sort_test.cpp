@@ -120,7 +120,7 @@ TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBackAndKeepsTheCopy) {
     const auto result = d.run("\"7\" \"n\" <Screen> \"2\" \"3000\" <Enter> <Screen> <Esc> \"0\"", false,
                               {{"TAVIRO_FAIL_IO", failure}});
     ASSERT_EQ(result.exit_status, 0) << failure;
-    EXPECT_TRUE(message_shown(result, voridi_line(142))) << failure;
+    EXPECT_TRUE(message_shown(result, voridi_line(145))) << failure;
     EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before) << failure << ": records and state word as before";
     EXPECT_TRUE(std::filesystem::exists(d.file("MASTMP.001"))) << failure << ": the copy is kept";
     const auto shots = test_support::screen_snapshots(result);
@@ -145,7 +145,7 @@ TEST(VoridiSort, AFailedWriteOfTheNameSortLosesNoRecord) {
     VoridiDir d(company);
     const auto result = d.run("\"7\" \"m\" \"0\"", false, {{"TAVIRO_FAIL_IO", c.failure}});
     ASSERT_EQ(result.exit_status, 0) << c.failure;
-    EXPECT_TRUE(message_shown(result, voridi_line(143))) << c.failure;
+    EXPECT_TRUE(message_shown(result, voridi_line(146))) << c.failure;
     const auto after = d.load();
     auto kept = names(after);
     std::sort(kept.begin(), kept.end());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "accounts/voridi_run.h"
+#include "records/text_slot.h"
 #include "support/file_bytes.h"
 
 namespace {
@@ -115,16 +116,23 @@ TEST(VoridiStartup, AnUnreadableHeaderRunsTheSetCountUtilityFirst) {
   EXPECT_EQ(last_screen(result).text(21, 93, 96), "   0");
 }
 
-TEST(VoridiStartup, AHeaderPromisingMoreRecordsThanTheFileHoldsCountsOnlyTheRecordsRead) {
+// A header promising more records than the file holds is a damaged file:
+// it is reported and the set-count utility is offered, as for an
+// unreadable header; the count typed behind the operations password
+// repairs it. Declined, the program ends without writing (the damaged
+// headers test of every program).
+TEST(VoridiStartup, AHeaderPromisingMoreRecordsThanTheFileHoldsIsReportedAndOfferedForRepair) {
   auto company = company_of(3);
   company.account_count = 5;
+  records::set_slot_text(company.company.operations_password, "Secret");
   VoridiDir d(company);
-  const auto result = d.run("<Screen> <Enter> <Screen> \"0\"");
+  const auto result = d.run("\"Secret\" <Enter> \"3\" <Enter> <Screen> \"0\"");
   EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, voridi_line(144)));
   const auto shots = parse_snapshots(result.screens);
   ASSERT_GE(shots.size(), 2u);
-  EXPECT_EQ(shots[0].text(24, 1, 11), "Err:lett.-1");
-  EXPECT_EQ(shots[1].text(21, 93, 96), "   3");
+  EXPECT_EQ(shots.back().text(21, 93, 96), "   3");
+  EXPECT_EQ(d.load().account_header.account_count, 3);
 }
 
 }  // namespace

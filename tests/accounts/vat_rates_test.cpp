@@ -38,7 +38,9 @@ TEST(VoridiVatRates, TheBoxListsTheCodesAndEscWritesNothing) {
   ASSERT_EQ(result.exit_status, 0);
   const auto shot = parse_snapshots(result.screens)[0];
   EXPECT_EQ(shot.text(9, 42, 74), " 2:   5.000000 Rate 2            ");
-  EXPECT_EQ(shot.text(25, 1, static_cast<int>(voridi_line(84).size())), voridi_line(84));
+  EXPECT_EQ(shot.text(25, 1, static_cast<int>(voridi_line(142).size())), voridi_line(142));
+  EXPECT_EQ(shot.text(25, 1, 40).find('&'), std::string::npos) << "no hot-label marker in the prompt";
+  EXPECT_NE(shot.text(6, 40, 76).find(" " + voridi_line(85) + " "), std::string::npos) << "the title";
   EXPECT_EQ(test_support::read_file_bytes(d.file("TASSE.001")), before);
 }
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/journal_record_line.h"
 #include "app/startup.h"
 #include "closing/balance_forward.h"
 #include "closing/closing_frame.h"
 #include "closing/closing_run.h"
 #include "closing/new_company_files.h"
 #include "closing/result_account_list.h"
-#include "closing/shared/journal_record_line.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
@@ -70,7 +70,7 @@ records::JournalRecord sample_entry() {
 
 TEST_F(ClosingScreenParts, JournalLineOfTheClosingProgram) {
   use(ui::Program::darvik);
-  closing::show_journal_record_line(sample_entry(), 42);
+  app::show_journal_record_line(sample_entry(), 42);
   int x = 1;
   x = expect_field(5, x, " 5-03-2022 ", 1023);
   x = expect_field(5, x, "1000   ", 1011);
@@ -87,7 +87,7 @@ TEST_F(ClosingScreenParts, JournalLineOfTheClosingProgram) {
 
 TEST_F(ClosingScreenParts, JournalLineOfTheMaintenanceProgram) {
   use(ui::Program::fespo);
-  closing::show_journal_record_line(sample_entry(), 42);
+  app::show_journal_record_line(sample_entry(), 42);
   int x = 1;
   x = expect_field(5, x, "050322 ", 1022);
   x = expect_field(5, x, "1000   ", 1011);
@@ -106,7 +106,7 @@ TEST_F(ClosingScreenParts, JournalLineWithAShortDocumentNumberAndNoCurrency) {
   auto e = sample_entry();
   e.document_number = 0;
   e.entry_currency = 14;  // outside the currency table
-  closing::show_journal_record_line(e, 7);
+  app::show_journal_record_line(e, 7);
   // The currency code is blank ("%-3s " of nothing).
   EXPECT_EQ(row_text(5, 1, 78), " 5-03-2022 1000   2000   0 A description longer than " + std::string(4, ' ') +
                                     "        1234.50     7");
@@ -167,6 +167,7 @@ TEST(BalanceForward, CarriesTheYearsBalanceOnItsSide) {
     a.last_entry = 9;
     a.movement_count = 5;
     a.monthly_movement[2] = 7.5f;
+    a.monthly_reference[2] = 8.5f;
     a.currency_index = 1;
     records::set_slot_text(a.account_name, "Name");
     darvik::carry_balance_forward(a, c.profit_and_loss);
@@ -180,7 +181,8 @@ TEST(BalanceForward, CarriesTheYearsBalanceOnItsSide) {
     EXPECT_EQ(darvik::needs_opening_entry(a), c.opening_entry);
     EXPECT_EQ(a.last_debit_date + a.last_credit_date, 0u);
     EXPECT_EQ(a.spare_numbers[0] + a.spare_numbers[1] + a.first_entry + a.last_entry + a.movement_count, 0);
-    EXPECT_EQ(a.monthly_movement[2], 7.5f);
+    EXPECT_EQ(a.monthly_movement[2], 0.0f) << "last year's month figure";
+    EXPECT_EQ(a.monthly_reference[2], 8.5f);
     EXPECT_EQ(a.currency_index, 1);
     EXPECT_EQ(records::slot_string(a.account_name), "Name");
   }

@@ -3,7 +3,9 @@
 // to its journal and unchanged by the rebuild program.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <map>
 
 #include "closing/darvik_run.h"
 #include "closing/new_year_checks.h"
@@ -94,11 +96,12 @@ TEST_F(ClosedSample, AccountsStandInTextOrderWithTheirBalancesCarriedForward) {
     EXPECT_EQ(a.movement_count, e.movements);
     EXPECT_EQ(a.last_debit_date, 0u);
     EXPECT_EQ(a.last_credit_date, 0u);
-    // Everything else is carried: name, currency, codes, month figures,
-    // references, period figures.
+    // Everything else is carried: name, currency, codes, references,
+    // period figures (the month figures are the new journal's, below).
     AccountRecord old = account_of(before, e.number);
     AccountRecord carried = a;
     for (AccountRecord* r : {&old, &carried}) {
+      std::memset(r->monthly_movement, 0, sizeof r->monthly_movement);
       r->last_debit_date = r->last_credit_date = 0;
       r->first_entry = r->last_entry = 0;
       r->debit_total = r->credit_total = r->debit_total_cur = r->credit_total_cur = 0;
@@ -166,10 +169,39 @@ TEST_F(ClosedSample, EntriesAreShownInTheWorkAreaAndTheCurrentCompanyReloaded) {
   EXPECT_EQ(screen.text(21, 92, 95), "  10") << "the count of the reloaded company";
 }
 
+// The new year's month figures are those of its own journal, posted as
+// the rebuild posts them (debit adds, credit subtracts, the empty side of
+// a one-sided entry goes to the suspense figures of the header): last
+// year's figures are not carried into the new year.
+TEST_F(ClosedSample, MonthFiguresAreThoseOfTheNewJournal) {
+  ASSERT_GT(before.account(1000)->monthly_movement[0], 0.0f) << "the sample has last year's January figures";
+  std::map<int, std::array<float, 12>> expected;
+  std::array<float, 12> suspense{};
+  const auto post = [](std::array<float, 12>& months, const JournalRecord& entry, double amount) {
+    float& figure = months[static_cast<std::size_t>(records::date_month(entry.entry_date) - 1)];
+    figure = static_cast<float>(figure + amount);
+  };
+  for (const JournalRecord& entry : after.entries) {
+    ASSERT_EQ(entry.entry_date, kClosingDate);
+    post(entry.debit_account != 0 ? expected[entry.debit_account] : suspense, entry, entry.amount);
+    post(entry.credit_account != 0 ? expected[entry.credit_account] : suspense, entry, -entry.amount);
+  }
+  EXPECT_NE(expected[1000][11], 0.0f);
+  for (const AccountRecord& a : after.accounts) {
+    SCOPED_TRACE("account " + std::to_string(a.account_number));
+    for (int m = 0; m < 12; ++m) {
+      EXPECT_EQ(a.monthly_movement[m], expected[a.account_number][static_cast<std::size_t>(m)]) << "month " << m + 1;
+      EXPECT_EQ(a.monthly_reference[m], account_of(before, a.account_number).monthly_reference[m]) << "month " << m + 1;
+    }
+  }
+  for (int m = 0; m < 12; ++m)
+    EXPECT_EQ(after.account_header.monthly_movement[m], suspense[static_cast<std::size_t>(m)]) << "suspense, month " << m + 1;
+}
+
 // The new year's totals equal the sums of its entries exactly, and the
-// rebuild program changes nothing in them: only what the rebuild always
-// sets (last dates, month figures, the suspense record and its chain
-// through the one-sided entries) may differ.
+// rebuild program changes nothing in them, month figures included: only
+// what the rebuild always sets (last dates, the suspense totals and its
+// chain through the one-sided entries) may differ.
 TEST_F(ClosedSample, NewYearIsConsistentAndTheRebuildChangesOnlyWhatItAlwaysSets) {
   EXPECT_EQ(total_differences(after), "");
   EXPECT_EQ(test_support::invariant_report(after, test_support::baseline_of(after)), "") << "the chains";

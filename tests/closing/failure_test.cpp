@@ -101,17 +101,19 @@ TEST(ClosingFailures, AVatTableThatCannotBeWrittenIsReportedAndTheClosingComplet
   EXPECT_FALSE(d.exists("TASSE.002"));
 }
 
+// A header counting more accounts than the file holds is a damaged file:
+// reported at start, before any closing could use the count.
 TEST(ClosingFailures, AHeaderCountingMoreAccountsThanTheIndexHoldsIsRefused) {
   auto company = sample_company();
   company.account_count = 12;  // two records short
   DarvikDir d(company);
   const auto names = d.file_names();
+  const auto bytes = d.company_bytes("001");
   const auto result = d.run("\"1\" <Screen> \"0\"");
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_TRUE(message_shown(result, darvik_line(75)));
-  EXPECT_EQ(last_screen(result).text(25, 1, static_cast<int>(darvik_line(13).size())), darvik_line(13))
-      << "no dialog: back at the menu";
+  EXPECT_EQ(result.exit_status, 255);
+  EXPECT_TRUE(message_shown(result, darvik_line(76)));
   EXPECT_EQ(d.file_names(), names);
+  EXPECT_EQ(d.company_bytes("001"), bytes);
 }
 
 }  // namespace

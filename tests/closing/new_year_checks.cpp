@@ -42,13 +42,13 @@ std::string rebuild_differences(const test_support::CompanyFixture& closed,
   for (std::size_t i = 0; i < closed.accounts.size() && i < rebuilt.accounts.size(); ++i) {
     records::AccountRecord a = closed.accounts[i];
     records::AccountRecord b = rebuilt.accounts[i];
-    for (records::AccountRecord* r : {&a, &b}) {
-      r->last_debit_date = r->last_credit_date = 0;
-      std::memset(r->monthly_movement, 0, sizeof r->monthly_movement);
-    }
+    for (records::AccountRecord* r : {&a, &b}) r->last_debit_date = r->last_credit_date = 0;
     if (std::memcmp(&a, &b, sizeof a) != 0)
       out += "account " + std::to_string(closed.accounts[i].account_number) + " changed\n";
   }
+  if (std::memcmp(closed.account_header.monthly_movement, rebuilt.account_header.monthly_movement,
+                  sizeof closed.account_header.monthly_movement) != 0)
+    out += "the suspense month figures changed\n";
   if (std::memcmp(&closed.journal_header, &rebuilt.journal_header, sizeof closed.journal_header) != 0)
     out += "the journal header changed\n";
   const int last = closed.journal_header.last_index;

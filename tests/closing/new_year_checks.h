@@ -17,8 +17,8 @@ test_support::CompanyFixture rebuild_company(const std::string& directory, const
 
 // One line for every difference between a company and the same company
 // after the rebuild, apart from what the rebuild always sets from the
-// journal: the accounts' last dates and month figures, the suspense record
-// and the links of the entries' empty sides (its chain).
+// journal: the accounts' last dates, the suspense record (but for its
+// month figures) and the links of the entries' empty sides (its chain).
 std::string rebuild_differences(const test_support::CompanyFixture& closed,
                                 const test_support::CompanyFixture& rebuilt);
 

@@ -78,6 +78,18 @@ void post_totals(test_support::CompanyFixture& company) {
   }
 }
 
+std::string complete_line(const std::string& first_fields) {
+  const int wanted = first_fields.empty() ? 0 : first_fields[0] == 'D' ? 8 : first_fields[0] == 'M' ? 79 : 29;
+  std::string line = first_fields;
+  int fields = 1;
+  for (char c : line)
+    if (c == ';') ++fields;
+  // Dates are fields 4 and 5 of an M line and field 2 of a G line.
+  const auto is_date = [&](int field) { return line[0] == 'M' ? field == 4 || field == 5 : line[0] == 'G' && field == 2; };
+  for (; fields < wanted; ++fields) line += is_date(fields) ? ";00001800" : ";0";
+  return line;
+}
+
 std::string typed(const std::string& text) {
   std::string token = "\"";
   for (char c : text) {

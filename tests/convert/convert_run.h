@@ -34,6 +34,10 @@ test_support::ProgramResult run_convert_with(const std::string& directory, const
 // entries, as posting the company's entries would have left them.
 void post_totals(test_support::CompanyFixture& company);
 
+// An exchange line given by its first fields, completed with fields "0" to
+// the number of fields of its kind (D 8, M 79, G 29), without the newline.
+std::string complete_line(const std::string& first_fields);
+
 // A quoted key-script token for a text.
 std::string typed(const std::string& text);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,21 +199,33 @@ TEST(Export, ToAnotherDrive) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("A:OUT.TXT")));
 }
 
+// A header that promises records the file lacks marks a damaged file: it
+// is reported at start-up, before an export could use the count, and no
+// exchange file is written.
 TEST(Export, RecordsTheHeadersPromiseButTheFilesLackAreReported) {
-  CompanyFixture company = export_company();
-  company.account_count = 9;  // three more than the file holds
-  company.last_index = 10;    // two more
-  const DataDir dir(company);
-  const auto result = run_convert(dir.path(), export_keys({}) + "\"0\"");
-  ASSERT_EQ(result.exit_status, 0);
-  const auto lines = file_lines(dir.file("out.txt"));
-  EXPECT_EQ(column(lines, 'M', 1).size(), 6u) << "no line for a record that is not there";
-  EXPECT_EQ(column(lines, 'G', 1).size(), 8u);
-  const auto shots = parse_snapshots(result.screens);
-  const std::string message = convert_line(65) + " 5";
-  bool shown = false;
-  for (const auto& s : shots) shown |= s.text(25, 41, 40 + static_cast<int>(message.size())) == message;
-  EXPECT_TRUE(shown) << message;
+  struct Case {
+    const char* what;
+    std::optional<int> account_count, last_index;
+    int line;
+  };
+  const std::vector<Case> cases = {
+      {"three accounts more than the file holds", 9, std::nullopt, 69},
+      {"two entries more than the file holds", std::nullopt, 10, 70},
+  };
+  for (const Case& c : cases) {
+    CompanyFixture company = export_company();
+    company.account_count = c.account_count;
+    company.last_index = c.last_index;
+    const DataDir dir(company);
+    const auto result = run_convert(dir.path(), export_keys({}) + "\"0\"");
+    EXPECT_EQ(result.exit_status, 255) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt"))) << c.what;
+    const auto shots = parse_snapshots(result.screens);
+    const std::string message = convert_line(c.line);
+    bool shown = false;
+    for (const auto& s : shots) shown |= s.text(25, 41, 40 + static_cast<int>(message.size())) == message;
+    EXPECT_TRUE(shown) << c.what << ": " << message;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 
 namespace {
 
+using convert_tests::complete_line;
 using convert_tests::convert_line;
 using convert_tests::DataDir;
 using convert_tests::export_keys;
@@ -145,7 +148,7 @@ TEST(Import, ExportedCompanyComesBackInOverwriteMode) {
 
   // What the list window shows of the last line read.
   const auto s = parse_snapshots(result.screens).at(0);
-  EXPECT_EQ(s.text(7, 2, 9), "tipo : G");
+  EXPECT_EQ(s.text(7, 2, 9), "type : G");
   EXPECT_EQ(s.text(7, 21, 30), "record : 6");
   EXPECT_EQ(s.attribute(2, 7), 0x0F);
 }
@@ -157,9 +160,9 @@ TEST(Import, AppendsAfterTheExistingRecords) {
   const DataDir dir(target);
   std::string file;
   for (int i = 1; i <= 3; ++i)
-    file += "M;" + std::to_string(i) + ";" + std::to_string(7000 + i) + ";0;00001800;00001800;0;0;0;0;" +
-            "1.00;2.00;0;0;0;0;New " + std::to_string(i) + "\n";
-  file += "G;1;01032022;7001;7002;1;0;0;0;0;5.00\n";
+    file += complete_line("M;" + std::to_string(i) + ";" + std::to_string(7000 + i) + ";0;00001800;00001800;0;0;0;0;" +
+                          "1.00;2.00;0;0;0;0;New " + std::to_string(i)) + "\n";
+  file += complete_line("G;1;01032022;7001;7002;1;0;0;0;0;5.00") + "\n";
   test_support::write_file(dir.file("new.txt"), file);
 
   ASSERT_EQ(run_convert(dir.path(), import_keys("Y", "new.txt") + "\"0\"").exit_status, 0);
@@ -189,8 +192,8 @@ TEST(Import, LinesOfNoKindAreSkippedAndTextsLoseWhatTheyCannotCarry) {
                            "d;0;x;lower\n"
                            "\n"
                            "X;1;2\n"
-                           " G;1;01032022;1;2\n"
-                           "M;1;5000;0;00001800;00001800;0;0;0;0;0;0;0;0;0;0;;3;0\r\n"
+                           " G;1;01032022;1;2\n" +
+                           complete_line("M;1;5000;0;00001800;00001800;0;0;0;0;0;0;0;0;0;0;;3;0") + "\r\n"
                            "G;17;1032022;5000;0;12;0;0;0;0;12.50;12.50;0;0;0;Caf\x82 cr\xC3\xA8me" + zeros + "\r\n");
   ASSERT_EQ(run_convert(dir.path(), import_keys("N", "in.txt") + "\"0\"").exit_status, 0);
   const CompanyFixture imported = dir.load();
@@ -243,11 +246,61 @@ TEST(Import, AFileWithABadLineChangesNothing) {
     target.add_account(1000, "Cash");
     target.add_entry(records::pack_date(1, 1, 2022), 1000, 0, 1.0, "old");
     const DataDir dir(target);
-    test_support::write_file(dir.file("in.txt"), "D;0;T;A1;A2;A3;A4;A5\n" + good_m + "\n" + c.bad_line + "\n");
+    test_support::write_file(dir.file("in.txt"), "D;0;T;A1;A2;A3;A4;A5\n" + complete_line(good_m) + "\n" + c.bad_line + "\n");
     const std::string before = convert_tests::company_bytes(dir.path());
     const auto result = run_convert(dir.path(), import_keys("N", "in.txt") + "\"0\"");
     ASSERT_EQ(result.exit_status, 0) << c.what;
     EXPECT_EQ(shown_message(result), convert_line(61) + c.detail) << c.what;
+    EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << c.what;
+  }
+}
+
+// A line must have exactly its kind's number of fields: a short line
+// would otherwise take its missing fields from the line before it.
+TEST(Import, ALineWithTooFewOrTooManyFieldsChangesNothing) {
+  struct Case {
+    const char* what;
+    int line;                               // 1-based line of the export changed
+    std::function<std::string(std::string)> change;  // the line without its newline
+    bool last_line = false;                 // the file ends after the changed line, without newline
+  };
+  const auto first_fields = [](const std::string& line, int n) {
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) at = line.find(';', at) + 1;
+    return line.substr(0, at - 1);
+  };
+  const std::vector<Case> cases = {
+      {"a G line cut to 20 fields", 8, [&](const std::string& l) { return first_fields(l, 20); }},
+      {"an M line with a field more", 3, [](const std::string& l) { return l + ";0"; }},
+      {"a D line without its fifth address line", 1, [&](const std::string& l) { return first_fields(l, 7); }},
+      {"the file cut in the middle of its last line", 12,
+       [](const std::string& l) { return l.substr(0, l.find("Entry 6") + 3); }, true},
+  };
+  for (const Case& c : cases) {
+    CompanyFixture target;
+    target.add_account(1000, "Cash");
+    target.add_entry(records::pack_date(1, 1, 2022), 1000, 0, 1.0, "old");
+    const DataDir dir(target);
+    export_source(dir.path());
+    std::vector<std::string> lines = convert_tests::file_lines(dir.file("exchange.txt"));
+    ASSERT_EQ(lines.size(), 12u);
+    std::string& changed = lines[static_cast<std::size_t>(c.line - 1)];
+    changed = c.change(changed);
+    int fields = 1;
+    for (char ch : changed)
+      if (ch == ';') ++fields;
+    const int wanted = changed[0] == 'D' ? 8 : changed[0] == 'M' ? 79 : 29;
+    std::string file;
+    for (int i = 0; i < c.line; ++i) file += lines[static_cast<std::size_t>(i)] + (i + 1 < c.line || !c.last_line ? "\n" : "");
+    for (std::size_t i = static_cast<std::size_t>(c.line); i < lines.size(); ++i) file += lines[i] + "\n";
+    test_support::write_file(dir.file("exchange.txt"), file);
+
+    const std::string before = convert_tests::company_bytes(dir.path());
+    const auto result = run_convert(dir.path(), import_keys("N", "exchange.txt") + "\"0\"");
+    ASSERT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_EQ(shown_message(result),
+              convert_line(61) + " " + std::to_string(c.line) + ":" + std::to_string(std::min(fields, wanted)))
+        << c.what;
     EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << c.what;
   }
 }
@@ -260,15 +313,19 @@ TEST(Import, WhatCannotBeReadOrCountedChangesNothing) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"a line too long to read", std::nullopt, "M;1;5000\nG;1;" + std::string(1100000, '1') + "\n",
+      {"a line too long to read", std::nullopt, complete_line("M;1;5000") + "\nG;1;" + std::string(1100000, '1') + "\n",
        convert_line(62) + " 2"},
-      {"more accounts than the header can count", 32766, "M;1;5000\nM;2;5001\n", convert_line(63)},
+      {"more accounts than the header can count", 32766,
+       complete_line("M;1;5000") + "\n" + complete_line("M;2;5001") + "\n", convert_line(63)},
   };
   for (const Case& c : cases) {
     CompanyFixture target;
     target.add_account(1000, "Cash");
     target.account_count = c.account_count;
     const DataDir dir(target);
+    // The file holds every record its header counts (zeros past the first).
+    if (c.account_count)
+      std::filesystem::resize_file(dir.file("MASDAT.001"), (static_cast<std::uintmax_t>(*c.account_count) + 1) * 256);
     test_support::write_file(dir.file("in.txt"), c.file);
     const std::string before = convert_tests::company_bytes(dir.path());
     const auto result = run_convert(dir.path(), import_keys("Y", "in.txt") + "\"0\"");
@@ -335,8 +392,9 @@ TEST(Import, ThenTheRebuildMakesTheFilesHoldTogether) {
 TEST(Import, ARecordThatCannotBeWrittenStopsTheRunWithTheJournalMarked) {
   const DataDir dir(CompanyFixture{});
   std::string file;
-  for (int i = 1; i <= 400; ++i) file += "M;" + std::to_string(i) + ";" + std::to_string(10000 + i) + "\n";
-  file += "G;1;01032022;10001;10002\n";
+  for (int i = 1; i <= 400; ++i)
+    file += complete_line("M;" + std::to_string(i) + ";" + std::to_string(10000 + i)) + "\n";
+  file += complete_line("G;1;01032022;10001;10002") + "\n";
   test_support::write_file(dir.file("big.txt"), file);
 
   // The files may grow to 80 blocks (40 or 80 KB): the accounts file of

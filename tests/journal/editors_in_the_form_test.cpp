@@ -132,4 +132,30 @@ TEST(EditorsInTheForm, EscInTheVatTableBeforeAnyFieldLeavesTheFileAsItWas) {
   EXPECT_EQ(read_file_bytes(data.file("TASSE.001")), before);
 }
 
+// Leaving a table editor, however its last field ended, gives back the
+// form's field as it stood: the same screen, prompt included, and no note
+// of the line editor about a preset too long for the field's mask.
+TEST(EditorsInTheForm, LeavingATableEditorRestoresTheFieldAsItWas) {
+  const std::string to_vat_field = date_keys(9, 3, 2024) + " " + typed("1000") + " " + typed("3200") + " <Enter>";
+  const struct {
+    const char* name;
+    CompanyFixture company;
+    std::string to_field;
+    std::string in_editor;
+  } cases[] = {
+      {"VAT table, Esc on a row", vat_company(), to_vat_field, "<Esc>"},
+      {"VAT table, Esc in a rate", vat_company(), to_vat_field, "<Enter> \"12.5\" <Esc>"},
+      {"VAT table, Esc in a name", vat_company(), to_vat_field, "<Enter> <Enter> <Enter> \"Reduced\" <Esc>"},
+      {"VAT table, Esc in an account", vat_company(), to_vat_field,
+       "<Enter> <Enter> <Enter> <Enter> <Enter> \"1170\" <Esc>"},
+      {"currencies, Esc in a rate", dollar_company(), up_to_the_currency(), "<Enter> <Enter> <Enter> <Esc>"},
+  };
+  for (const auto& c : cases) {
+    DataDir data(c.company);
+    auto run = run_vosk(data.path(), posting_run(c.to_field + " <Screen> <Down> " + c.in_editor + " <Screen> <Esc>"));
+    ASSERT_EQ(run.result.exit_status, 0) << c.name << run.result.stderr_text;
+    for (int y = 1; y <= 25; ++y) EXPECT_EQ(run.screen(1).text(y), run.screen(0).text(y)) << c.name << ", row " << y;
+  }
+}
+
 }  // namespace

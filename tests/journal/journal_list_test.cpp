@@ -112,17 +112,18 @@ TEST(JournalList, AnEmptyCurrencyListsEveryCurrencyLikeZero) {
 }
 
 TEST(JournalList, AnEntryThatCannotBeReadEndsTheList) {
-  // The header counts twelve entries, the file holds nine: the list stops
-  // after the ninth instead of showing it again for 10 to 12.
+  // The header counts twelve entries, the file holds nine: a damaged file,
+  // reported at start, so no list ever shows an entry past the ninth.
   CompanyFixture c = list_company();
   c.last_index = 12;
   DataDir data(c);
-  const auto run = list_on_screen(data, list_keys({}));
-  ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
-  const Shown shown = shown_on(run.screen(0));
-  EXPECT_EQ(shown.numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(shown.count, "9");
-  EXPECT_EQ(shown.total_amount, "1'100.10");
+  const auto journal = test_support::read_file(data.file("VOSKNA.001"));
+  vosk_test::RunOptions options;
+  options.snapshot_on_pause = true;
+  const auto run = vosk_test::run_vosk(data.path(), "\"4\" " + list_keys({}) + " <Screen> \"0\"", options);
+  EXPECT_EQ(run.result.exit_status, 255) << run.result.stderr_text;
+  EXPECT_NE(run.result.screens.find(vosk_test::text_line(213)), std::string::npos);
+  EXPECT_EQ(test_support::read_file(data.file("VOSKNA.001")), journal);
 }
 
 // Thirty entries of 1.00, 2.00, ... 30.00 on 1000 -> 3200.

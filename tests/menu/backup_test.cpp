@@ -85,7 +85,7 @@ TEST(Backup, EnterBacksUpToDriveAThroughTheFormatterAndTheArchiver) {
   EXPECT_EQ(s.text(2, 2, 29), "This copies all files of the");
   EXPECT_EQ(s.text(5, 2, 36), "is added to the archive duraNNN on ");
   EXPECT_EQ(s.text(8, 35, 45), "┌═ Drive ═┐");
-  EXPECT_EQ(s.text(25, 1, 17), "Drive and company");
+  EXPECT_EQ(s.text(25, 1, 12), "Drive letter");
 }
 
 TEST(Backup, ALetterOtherThanAOrBIsAskedAgainAndTheLetterIsPassedAsTyped) {

@@ -200,7 +200,7 @@ TEST(CompanyList, EnterClosesTheListAndTheLoginScreenStartsAgainWithTheTemplate)
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_NE(shots[0].text(5).find(" Companies in the data directory "), std::string::npos);
   const auto& login = shots[1];
-  EXPECT_EQ(login.text(25, 1, 17), "Drive and company") << "from the first field";
+  EXPECT_EQ(login.text(25, 1, 12), "Drive letter") << "from the first field";
   EXPECT_NE(login.text(24).find(" Installation: Bookkeeping suite 6"), std::string::npos)
       << "the template is in memory again: " << login.text(24);
   EXPECT_EQ(menu_test::count_events(result.events, "taviro pause 1"), 2) << "the banner shows again";

@@ -67,7 +67,7 @@ TEST(CompanyCreation, DecliningCreatesNothing) {
   for (const char* name : {"DITTA.005", "MASDAT.005", "VOSKNA.005", "TASSE.005"})
     EXPECT_FALSE(exists(dir.file(name))) << name;
   const auto shots = test_support::parse_snapshots(result.screens);
-  EXPECT_EQ(shots.back().text(25, 1, 17), "Drive and company") << "the login starts again";
+  EXPECT_EQ(shots.back().text(25, 1, 12), "Drive letter") << "the login starts again";
 }
 
 TEST(CompanyCreation, ExistingFilesOfTheCompanyAreNeverOverwritten) {

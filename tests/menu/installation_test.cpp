@@ -108,4 +108,55 @@ TEST(InstallationFiles, PreparingWithoutAPasswordOffATerminalIsRefused) {
   EXPECT_EQ(text_at(read_file_bytes(target + "/DITTA.DEF"), 288, 32), "given");
 }
 
+// The installation sources are never a data directory, and a prepared
+// directory holds copies of them: what the programs rewrite there (the
+// menu texts) leaves the sources alone.
+TEST(InstallationFiles, TheSourcesAreCopiedAndNeverUsedAsTheDataDirectory) {
+  TempDir dir;
+  const std::string sources = dir.file("sources");
+  std::filesystem::copy(std::string(SUITE_SOURCE_DIR) + "/data", sources, std::filesystem::copy_options::recursive);
+  const std::string script = std::string(SUITE_SOURCE_DIR) + "/tools/prepare_installation.sh";
+  const std::string bin = SUITE_BIN_DIR;
+  const auto prepare = [&](const std::string& target) {
+    const std::string command = "TAVIRO_OPERATIONS_PASSWORD=ops " + script + " " + bin + " " + sources + " " +
+                                target + " </dev/null >" + dir.file("out") + " 2>&1";
+    return std::system(command.c_str());
+  };
+  EXPECT_NE(prepare(sources), 0);
+  EXPECT_NE(test_support::read_file(dir.file("out")).find("holds the installation sources"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(sources + "/DITTA.DEF")) << "nothing written into the sources";
+
+  ASSERT_EQ(prepare(dir.file("data")), 0);
+  for (const char* name : {"TAVIRO.ENG", "VOSK.ENG", "fendax.hlp", "readme"}) {
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("data/") + name)) << name;
+    EXPECT_EQ(test_support::read_file(dir.file("data/") + name), test_support::read_file(sources + "/" + name)) << name;
+  }
+}
+
+// Preparing turns the directory's addresses.txt into the address files; a
+// bad line stops the preparation with the line named.
+TEST(InstallationFiles, AnAddressSourceIsTurnedIntoTheAddressFiles) {
+  const std::string script = std::string(SUITE_SOURCE_DIR) + "/tools/prepare_installation.sh";
+  const auto prepare = [&](const TempDir& dir) {
+    const std::string command = "TAVIRO_OPERATIONS_PASSWORD=ops " + script + " " + SUITE_BIN_DIR + " " +
+                                SUITE_SOURCE_DIR + "/data " + dir.file("data") + " </dev/null >" + dir.file("out") +
+                                " 2>&1";
+    return std::system(command.c_str());
+  };
+  TempDir good;
+  std::filesystem::create_directory(good.file("data"));
+  test_support::write_file(good.file("data/addresses.txt"), "4010;Anna Berg;Mill Lane 4;;;;;;;;;0;1;0;0;Since 2019\n");
+  ASSERT_EQ(prepare(good), 0) << test_support::read_file(good.file("out"));
+  EXPECT_EQ(read_file_bytes(good.file("data/INDIR.DAT")).size(), 2u * 536);
+  EXPECT_EQ(text_at(read_file_bytes(good.file("data/INFO.DAT")), 32, 32), "Since 2019");
+
+  TempDir bad;
+  std::filesystem::create_directory(bad.file("data"));
+  test_support::write_file(bad.file("data/addresses.txt"), "# customers\n4010;Anna Berg\n");
+  EXPECT_NE(prepare(bad), 0);
+  EXPECT_NE(test_support::read_file(bad.file("out")).find("line 2:"), std::string::npos)
+      << test_support::read_file(bad.file("out"));
+  EXPECT_FALSE(std::filesystem::exists(bad.file("data/INDIR.DAT")));
+}
+
 }  // namespace

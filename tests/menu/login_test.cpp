@@ -61,7 +61,7 @@ TEST(Login, FieldsAskAgainOrGoBack) {
   std::vector<std::string> prompts;
   for (const auto& s : parse_snapshots(result.screens))
     if (s.reason == "screen") prompts.push_back(status_prompt(s));
-  const std::vector<std::string> expected = {"Drive and company", "Company number", "Drive and company",
+  const std::vector<std::string> expected = {"Drive letter",      "Company number", "Drive letter",
                                              "User name",         "Company number", "User name",
                                              "Password",          "User name"};
   EXPECT_EQ(prompts, expected);
@@ -86,7 +86,7 @@ TEST(Login, ThreeWrongPasswordsEndTheProgramAndChangeNothing) {
                                                  "<Enter>");
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(menu_test::messages_shown(result),
-            "Accesso non Autorizzato !\nAccesso non Autorizzato !\nAccesso non Autorizzato !\n");
+            "Access not authorised !\nAccess not authorised !\nAccess not authorised !\n");
   // The third refusal's message, then four bells; the fourth password
   // is never asked for.
   const std::string tail = "taviro bell\ntaviro pause 3\ntaviro bell\ntaviro bell\ntaviro bell\ntaviro bell\n";
@@ -152,7 +152,7 @@ TEST(Login, AnUnreadableCompanyRecordIsLeftAsItIs) {
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(menu_test::messages_shown(result), "Company file cannot be read\n");
   EXPECT_EQ(test_support::read_file(files.company), std::string(100, 'd'));
-  EXPECT_EQ(status_prompt(parse_snapshots(result.screens).back()), "Drive and company") << "the login again";
+  EXPECT_EQ(status_prompt(parse_snapshots(result.screens).back()), "Drive letter") << "the login again";
 }
 
 TEST(Login, ACompanyInAnotherLanguageNeedsItsMenuTexts) {

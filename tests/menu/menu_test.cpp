@@ -82,7 +82,7 @@ TEST(ProgramMenu, EnterTwiceStartsTheLastItemAgainAndF8ChangesCompany) {
             (std::vector<std::string>{log_line('B', 0), log_line('S', 1), log_line('E', 0), log_line('S', 1),
                                       log_line('E', 0), log_line('Q', 0)}));
   const auto shots = parse_snapshots(result.screens);
-  EXPECT_EQ(shots.back().text(25, 1, 17), "Drive and company") << "F8 shows the login screen";
+  EXPECT_EQ(shots.back().text(25, 1, 12), "Drive letter") << "F8 shows the login screen";
 }
 
 TEST(ProgramMenu, ItemsWithoutACommandAndNumbersWithoutAnItem) {
@@ -281,7 +281,7 @@ TEST(ProgramMenu, AMenuTextFileThatCannotBeRewrittenIsKept) {
   const auto& result = *run;
   EXPECT_EQ(result.exit_status, 255);
   // The run log cannot be made in the read-only directory either.
-  EXPECT_EQ(menu_test::messages_shown(result), "Non c'e' Spazio sul Disco\nnon posso aprire TAVIRO.TXT\n");
+  EXPECT_EQ(menu_test::messages_shown(result), "No space left on the disk\ncannot open TAVIRO.TXT\n");
   EXPECT_EQ(read_file(dir.file("TAVIRO.ENG")), before);
 }
 

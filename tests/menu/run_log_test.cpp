@@ -24,7 +24,7 @@ std::string line(char flag, const std::string& user) {
 
 struct Report {
   std::string heading;  // the first row of the window
-  std::string counter;  // "nr.err: ..."
+  std::string counter;  // "no.err: ..."
   std::string previous;
 };
 
@@ -43,10 +43,10 @@ std::vector<std::string> window_rows(const test_support::Snapshot& s) {
 // error window. The explanation flows through the window, so the counter
 // may wrap; the previous line starts on a row of its own after it.
 std::vector<Report> reports_of(const test_support::ProgramResult& result) {
-  static const std::regex counter(R"((nr\.err: \d+, errt:\d+, flag:-?\d+) *(\S+))");
+  static const std::regex counter(R"((no\.err: \d+, type:\d+, flag:-?\d+) *(\S+))");
   std::vector<Report> reports;
   for (const auto& s : parse_snapshots(result.screens)) {
-    if (s.reason != "pause" || s.text(6).find(" Errore Cron ") == std::string::npos) continue;
+    if (s.reason != "pause" || s.text(6).find(" Run log error ") == std::string::npos) continue;
     std::string flowed;
     for (int y = 8; y <= 20; ++y) flowed += s.text(y, 19, 77);
     Report r;
@@ -62,8 +62,8 @@ std::vector<Report> reports_of(const test_support::ProgramResult& result) {
 }
 
 TEST(RunLogCheck, SequencesOfLinesAndTheirReports) {
-  const std::string menu_wrong = "Uscita dal menu errata!";
-  const std::string program_wrong = "Uscita errata dal programma!";
+  const std::string menu_wrong = "Menu not left properly!";
+  const std::string program_wrong = "Program not left properly!";
   struct Case {
     std::string name;
     std::vector<std::string> lines;
@@ -73,25 +73,25 @@ TEST(RunLogCheck, SequencesOfLinesAndTheirReports) {
       {"B S E Q", {line('B', "a"), line('S', "b"), line('E', "c"), line('Q', "d")}, {}},
       {"B S E B",
        {line('B', "a"), line('S', "b"), line('E', "c"), line('B', "d")},
-       {{program_wrong, "nr.err: 1, errt:2, flag:2", line('E', "c")}}},
-      {"B B", {line('B', "a"), line('B', "b")}, {{menu_wrong, "nr.err: 1, errt:1, flag:2", line('B', "a")}}},
+       {{program_wrong, "no.err: 1, type:2, flag:2", line('E', "c")}}},
+      {"B B", {line('B', "a"), line('B', "b")}, {{menu_wrong, "no.err: 1, type:1, flag:2", line('B', "a")}}},
       {"B S S E Q",
        {line('B', "a"), line('S', "b"), line('S', "c"), line('E', "d"), line('Q', "e")},
-       {{program_wrong, "nr.err: 1, errt:2, flag:3", line('S', "b")}}},
+       {{program_wrong, "no.err: 1, type:2, flag:3", line('S', "b")}}},
       {"B S S S",
        {line('B', "a"), line('S', "b"), line('S', "c"), line('S', "d")},
-       {{program_wrong, "nr.err: 1, errt:2, flag:3", line('S', "b")},
-        {program_wrong, "nr.err: 2, errt:2, flag:3", line('S', "c")}}},
+       {{program_wrong, "no.err: 1, type:2, flag:3", line('S', "b")},
+        {program_wrong, "no.err: 2, type:2, flag:3", line('S', "c")}}},
       {"E B", {line('E', "a"), line('B', "b")}, {}},
       {"other lines are skipped",
        {"X written by hand", "", line('B', "a"), "# note", line('S', "b"), line('E', "c"), line('Q', "d")},
        {}},
       {"other lines are never the previous line",
        {line('B', "a"), "junk", line('B', "b")},
-       {{menu_wrong, "nr.err: 1, errt:1, flag:2", line('B', "a")}}},
+       {{menu_wrong, "no.err: 1, type:1, flag:2", line('B', "a")}}},
       {"a long line is read in pieces",
        {"B" + std::string(78, 'x') + "S-piece", line('S', "c")},
-       {{program_wrong, "nr.err: 1, errt:2, flag:3", "S-piece"}}},
+       {{program_wrong, "no.err: 1, type:2, flag:3", "S-piece"}}},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -115,7 +115,7 @@ TEST(RunLogCheck, SequencesOfLinesAndTheirReports) {
     const auto shots = parse_snapshots(result.screens);
     const auto login = std::find_if(shots.begin(), shots.end(), [](const auto& s) { return s.reason == "screen"; });
     ASSERT_NE(login, shots.end());
-    EXPECT_EQ(login->text(6).find("Errore Cron"), std::string::npos) << c.name;
+    EXPECT_EQ(login->text(6).find("Run log error"), std::string::npos) << c.name;
   }
 }
 
@@ -126,10 +126,10 @@ TEST(RunLogCheck, TheReportWindowExplainsWhatHappened) {
   const auto result = menu_test::run_taviro(dir.path(), "<Esc>");
   const auto shots = parse_snapshots(result.screens);
   const auto report = std::find_if(shots.begin(), shots.end(),
-                                   [](const auto& s) { return s.text(6).find(" Errore Cron ") != std::string::npos; });
+                                   [](const auto& s) { return s.text(6).find(" Run log error ") != std::string::npos; });
   ASSERT_NE(report, shots.end());
   const auto rows = window_rows(*report);
-  EXPECT_EQ(rows[0], "Uscita dal menu errata!");
+  EXPECT_EQ(rows[0], "Menu not left properly!");
   EXPECT_EQ(rows[1].rfind("The menu was not left with 0 or F3", 0), 0u) << rows[1];
   EXPECT_EQ(report->text(6, 18, 18), "┌");
   EXPECT_EQ(report->text(21, 78, 78), "┘");
@@ -149,8 +149,8 @@ TEST(RunLogCheck, F7ChecksTheLogFromTheMenu) {
   EXPECT_EQ(result.exit_status, 0);
   const auto reports = reports_of(result);
   ASSERT_EQ(reports.size(), 3u);
-  EXPECT_EQ(reports[1].counter, "nr.err: 1, errt:1, flag:2");
-  EXPECT_EQ(reports[2].counter, "nr.err: 2, errt:1, flag:2");
+  EXPECT_EQ(reports[1].counter, "no.err: 1, type:1, flag:2");
+  EXPECT_EQ(reports[2].counter, "no.err: 2, type:1, flag:2");
   EXPECT_EQ(reports[2].previous, line('B', "b"));
 }
 

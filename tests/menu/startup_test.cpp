@@ -90,13 +90,13 @@ TEST(TaviroStart, TheLoginScreenShowsItsBoxesAndTheInstallationTitle) {
   EXPECT_NE(s.text(4).find(" TAVIRO - Main menu "), std::string::npos);
   EXPECT_NE(s.text(24).find(" Installation: Bookkeeping suite 6"), std::string::npos);
   EXPECT_NE(s.text(6, 26, 70).find(" Taviro 007 of 28-7-2022 "), std::string::npos);
-  EXPECT_NE(s.text(8, 30, 66).find(" Drive and company "), std::string::npos);
+  EXPECT_NE(s.text(8, 30, 66).find(" Drive letter "), std::string::npos);
   EXPECT_NE(s.text(12, 30, 66).find(" User name "), std::string::npos);
   EXPECT_NE(s.text(16, 30, 66).find(" Password "), std::string::npos);
   EXPECT_EQ(s.text(9, 48, 50), "000") << "the placeholder's company number";
   EXPECT_EQ(s.attribute(48, 9), records::kDefaultColours[991 - 960]);
   EXPECT_EQ(s.attribute(30, 16), records::kDefaultColours[977 - 960]);
-  EXPECT_EQ(s.text(25, 1, 17), "Drive and company") << "the drive field's prompt";
+  EXPECT_EQ(s.text(25, 1, 12), "Drive letter") << "the drive field's prompt";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ tmux -L "$socket" -f /dev/null new-session -d -s smoke -x 96 -y 25 \
 screen_shows "Colour screen (Y/N)?"
 send y
 # The login screen with its boxes and the placeholder.
-prompt_is "Drive and company"
+prompt_is "Drive letter"
 screen_shows " User name "
 screen_shows " Password "
 screen_shows "/   000"  # the placeholder under the drive field
@@ -74,7 +74,7 @@ log_in
 screen_shows "Company not found. Create it?"
 send Y
 screen_shows "Creating --> C:VOSKNA.001"
-prompt_is "Drive and company"
+prompt_is "Drive letter"
 check_no_password
 
 # The created files: the template with the password, empty headers.

@@ -248,8 +248,8 @@ TEST(FileConversion, AnOldCompanysAccountsAndJournalBecomeCurrentRecords) {
   EXPECT_EQ(result.exit_status, 0);
   const auto shots = test_support::parse_snapshots(result.screens);
   ASSERT_GE(shots.size(), 2u);
-  EXPECT_EQ(shots[shots.size() - 2].text(23, 2, 31), "Errore : divisa(10/10), rec(1)");
-  EXPECT_EQ(shots.back().text(23, 2, 31), "Errore : divisa(14/14), rec(2)");
+  EXPECT_EQ(shots[shots.size() - 2].text(23, 2, 32), "Error : VAT code(10/10), rec(1)");
+  EXPECT_EQ(shots.back().text(23, 2, 32), "Error : VAT code(14/14), rec(2)");
 
   EXPECT_EQ(read_file_bytes(dir.file("DITTA.001")), expected_company(old.record, 4));
 

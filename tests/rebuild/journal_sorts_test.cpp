@@ -148,6 +148,8 @@ TEST(JournalSorts, OneEntryOrNoneIsLeftAsItIs) {
   }
 }
 
+// A journal ending before its last entry is a damaged file, reported at
+// start: no sort runs on it.
 TEST(JournalSorts, AJournalEndingBeforeItsLastEntryIsNotSorted) {
   for (const char* keys : {"\"2\" <Enter> <Screen> <Enter> \"0\"", "\"3\" <Screen> <Enter> \"0\"",
                            "\"6\" \"n\" <Screen> <Enter> \"0\""}) {
@@ -158,13 +160,12 @@ TEST(JournalSorts, AJournalEndingBeforeItsLastEntryIsNotSorted) {
     before.write(run.dir.path());
     const auto bytes_before = rebuild_tests::read_company_bytes(run.dir.path());
     rebuild_tests::run_fespo_on(run, before, keys);
-    ASSERT_EQ(run.result.exit_status, 0) << keys;
+    ASSERT_EQ(run.result.exit_status, 255) << keys;
     EXPECT_TRUE(rebuild_tests::read_company_bytes(run.dir.path()) == bytes_before) << keys;
-    const auto shots = parse_snapshots(run.result.screens);
-    ASSERT_GE(shots.size(), 1u) << keys;
-    EXPECT_NE(shots[0].text(10, 20, 60).find(fespo_line(73)), std::string::npos) << keys;
-    const std::string entry_line = fespo_line(29) + " : 8";
-    EXPECT_EQ(shots[0].text(13, 22, 21 + static_cast<int>(entry_line.size())), entry_line) << keys;
+    bool shown = false;
+    for (const auto& shot : parse_snapshots(run.result.screens))
+      shown |= shot.text(25, 41, 40 + static_cast<int>(fespo_line(78).size())) == fespo_line(78);
+    EXPECT_TRUE(shown) << keys;
   }
 }
 

@@ -78,11 +78,12 @@ const std::vector<Damage>& damages() {
        }},
       {"a single entry without amounts in the last place", 5,
        [](CompanyFixture& c, std::mt19937&) { zero_amounts(c.entries.back()); }},
-      {"two accounts with one number and a header counting more accounts than the file holds", 5,
+      // (A header counting more accounts than the file holds is a damaged
+      // file that the program refuses at start: the damaged headers test.)
+      {"two accounts with one number", 5,
        [](CompanyFixture& c, std::mt19937&) {
          c.accounts.push_back(c.accounts[2]);  // entries go to the first of the two
          c.accounts.back().debit_total = 5;
-         c.account_count = static_cast<int>(c.accounts.size()) + 10;
        }},
       {"a scratch record after the last entry and a torn tail", 5,
        [](CompanyFixture& c, std::mt19937& random) {

@@ -191,7 +191,10 @@ TEST(Rebuild, AnEntryThatCannotBePostedStopsItBeforeAnyChange) {
   }
 }
 
-TEST(Rebuild, AJournalEndingBeforeItsLastIndexStopsAtTheFirstMissingRecord) {
+// A journal ending before its last index is a damaged file: the program
+// reports it at start, before the rebuild could use the count, and
+// changes nothing.
+TEST(Rebuild, AJournalEndingBeforeItsLastIndexIsReportedAtStart) {
   CompanyFixture before = three_accounts();
   for (int i = 1; i <= 4; ++i) before.add_entry(pack_date(i, 3, 2024), 1000, 3000, 10.0 * i);
   before.last_index = 6;
@@ -200,13 +203,12 @@ TEST(Rebuild, AJournalEndingBeforeItsLastIndexStopsAtTheFirstMissingRecord) {
   before.write(run.dir.path());
   const auto bytes_before = rebuild_tests::read_company_bytes(run.dir.path());
   rebuild(run, before, "\"1\" <Screen> <Enter> \"0\"");
-  EXPECT_EQ(run.result.exit_status, 0);
+  EXPECT_EQ(run.result.exit_status, 255);
   EXPECT_TRUE(rebuild_tests::read_company_bytes(run.dir.path()) == bytes_before);
-  const auto shots = parse_snapshots(run.result.screens);
-  ASSERT_GE(shots.size(), 1u);
-  EXPECT_NE(shots[0].text(10, 20, 60).find(fespo_line(73)), std::string::npos);
-  const std::string entry_line = fespo_line(29) + " : 5";
-  EXPECT_EQ(shots[0].text(13, 22, 21 + static_cast<int>(entry_line.size())), entry_line);
+  bool shown = false;
+  for (const auto& shot : parse_snapshots(run.result.screens))
+    shown |= shot.text(25, 41, 40 + static_cast<int>(fespo_line(78).size())) == fespo_line(78);
+  EXPECT_TRUE(shown) << fespo_line(78);
 }
 
 TEST(Rebuild, ASuspectCurrencyEntryIsShownAndPostedUnchanged) {

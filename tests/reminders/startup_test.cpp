@@ -217,8 +217,8 @@ TEST(PlometStartup, NewTextBlockFileHoldsBannerEmptyBlockOneAndPlaceholders) {
   EXPECT_EQ(plomet::block_line(banner, 2).substr(0, 4), "    ");
   const plomet::TextBlock one = block_at(bytes, 1);
   for (int l = 0; l < 3; ++l) EXPECT_EQ(plomet::block_line(one, l), "");
-  EXPECT_EQ(plomet::block_line(block_at(bytes, 2), 0), "rec(2);riga(0)");
-  EXPECT_EQ(plomet::block_line(block_at(bytes, 255), 2), "rec(255);riga(2)");
+  EXPECT_EQ(plomet::block_line(block_at(bytes, 2), 0), "rec(2);line(0)");
+  EXPECT_EQ(plomet::block_line(block_at(bytes, 255), 2), "rec(255);line(2)");
   // A line's bytes after its NUL are zero.
   EXPECT_EQ(bytes[2 * 240 + 14], 0);
   EXPECT_EQ(bytes[2 * 240 + 79], 0);
@@ -237,7 +237,7 @@ TEST(PlometStartup, ImportFileLinesBecomeBlockOneOfANewFileAndTheImportIsGone) {
   EXPECT_EQ(plomet::block_line(one, 0), "Dear customer,");
   EXPECT_EQ(plomet::block_line(one, 1), "Caf") << "cut before the accented letter";
   EXPECT_EQ(plomet::block_line(one, 2), std::string(79, 'x')) << "cut to a block line, not continued";
-  EXPECT_EQ(plomet::block_line(block_at(bytes, 7), 1), "rec(7);riga(1)");
+  EXPECT_EQ(plomet::block_line(block_at(bytes, 7), 1), "rec(7);line(1)");
 }
 
 TEST(PlometStartup, ImportIntoAnExistingFileReplacesBlockOneAndKeepsTheOthers) {

@@ -52,17 +52,17 @@ TEST(TextBlockEditor, KeysAndTheLinesWritten) {
        5, {"Dear customer,", "please pay.", "Thank you"}},
       {"block 0 and 256 are asked again", "\"0\" <Enter> \"256\" <Enter> \"5\" <Enter> <Ctrl-X> \"x\" <Enter> "
                                           "<Enter> <Enter> ",
-       5, {"x", "rec(5);riga(1)", "rec(5);riga(2)"}},
+       5, {"x", "rec(5);line(1)", "rec(5);line(2)"}},
       {"an empty line is asked again", "\"5\" <Enter> <Ctrl-X> <Enter> <Ctrl-X> \"one\" <Enter> <Enter> <Enter> ",
-       5, {"one", "rec(5);riga(1)", "rec(5);riga(2)"}},
+       5, {"one", "rec(5);line(1)", "rec(5);line(2)"}},
       {"Up and Left go back a line", "\"5\" <Enter> <Ctrl-X> \"a\" <Enter> <Up> <Ctrl-X> \"b\" <Enter> "
                                      "<Home> <Left> <Ctrl-X> \"c\" <Enter> <Enter> <Ctrl-X> \"d\" <Enter> ",
-       5, {"c", "rec(5);riga(1)", "d"}},
+       5, {"c", "rec(5);line(1)", "d"}},
       {"Left at the start of the first line takes it", "\"5\" <Enter> <Home> <Left> <Ctrl-X> \"two\" <Enter> <Enter> ",
-       5, {"rec(5);riga(0)", "two", "rec(5);riga(2)"}},
+       5, {"rec(5);line(0)", "two", "rec(5);line(2)"}},
       {"Up on the first line goes back to the block number",
        "\"5\" <Enter> <Ctrl-X> \"lost\" <Up> \"6\" <Enter> <Ctrl-X> \"six\" <Enter> <Enter> <Enter> ",
-       6, {"six", "rec(6);riga(1)", "rec(6);riga(2)"}},
+       6, {"six", "rec(6);line(1)", "rec(6);line(2)"}},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -98,9 +98,9 @@ TEST(TextBlockEditor, ShowsTheLinesAndEscLeavesTheFileUnchanged) {
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(reminders_tests::prompt_text(shots[0], 62), plomet_line(62));
   EXPECT_EQ(shots[0].text(5, 2, 79), std::string(78, ' ')) << "band 1 cleared, titles included";
-  EXPECT_EQ(shots[1].text(18, 2, 15), "rec(9);riga(0)");
-  EXPECT_EQ(shots[1].text(19, 2, 79), "rec(9);riga(1)" + std::string(64, ' '));
-  EXPECT_EQ(shots[1].text(20, 2, 15), "rec(9);riga(2)");
+  EXPECT_EQ(shots[1].text(18, 2, 15), "rec(9);line(0)");
+  EXPECT_EQ(shots[1].text(19, 2, 79), "rec(9);line(1)" + std::string(64, ' '));
+  EXPECT_EQ(shots[1].text(20, 2, 15), "rec(9);line(2)");
   EXPECT_EQ(reminders_tests::prompt_text(shots[1], 63), plomet_line(63));
   EXPECT_EQ(shots[2].text(18, 2, 8), "changed");
   EXPECT_EQ(reminders_tests::prompt_text(shots[2], 64), plomet_line(64));
@@ -115,19 +115,19 @@ TEST(TextBlockList, OnScreenThreeBlocksAPage) {
   const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 2u);
   const Snapshot& page = shots[0];
-  EXPECT_EQ(page.text(6, 2, 79), "rec(2);riga(0)" + std::string(64, ' '));
-  EXPECT_EQ(page.text(8, 2, 15), "rec(2);riga(2)");
+  EXPECT_EQ(page.text(6, 2, 79), "rec(2);line(0)" + std::string(64, ' '));
+  EXPECT_EQ(page.text(8, 2, 15), "rec(2);line(2)");
   std::string rule;
   for (int i = 0; i < 75; ++i) rule += "─";
   EXPECT_EQ(page.text(9, 2, 79), rule + "  2");
-  EXPECT_EQ(page.text(10, 2, 15), "rec(3);riga(0)");
+  EXPECT_EQ(page.text(10, 2, 15), "rec(3);line(0)");
   EXPECT_EQ(page.text(13, 2, 79), rule + "  3");
   EXPECT_EQ(page.text(14, 2, 79), std::string(78, ' '));
   EXPECT_EQ(page.text(22, 2, 4), "  2");
   EXPECT_EQ(page.text(23, 2, 4), "  4");
   EXPECT_EQ(reminders_tests::prompt_text(page, 17), plomet_line(17));
   const Snapshot& last = shots[1];
-  EXPECT_EQ(last.text(6, 2, 15), "rec(4);riga(0)");
+  EXPECT_EQ(last.text(6, 2, 15), "rec(4);line(0)");
   EXPECT_EQ(last.text(9, 2, 79), rule + "  4");
   EXPECT_EQ(last.text(10, 2, 79), std::string(78, ' '));
   EXPECT_EQ(reminders_tests::prompt_text(last, 13), plomet_line(13));
@@ -157,7 +157,7 @@ TEST(TextBlockList, PrintedRangesOfZeroAndAFirstBlockAboveTheLast) {
   const std::string all = test_support::read_file(dir.file("lpt1"));
   EXPECT_EQ(all.find("rec(0);"), std::string::npos);
   EXPECT_NE(all.find(std::string(75, '-') + "  1\n"), std::string::npos) << "0 for the first block means 1";
-  EXPECT_NE(all.find("rec(255);riga(2)"), std::string::npos) << "0 for the last means 255";
+  EXPECT_NE(all.find("rec(255);line(2)"), std::string::npos) << "0 for the last means 255";
   int breaks = 0;
   for (std::size_t at = all.find("./..\n"); at != std::string::npos; at = all.find("./..\n", at + 1)) ++breaks;
   EXPECT_EQ(breaks, 15) << "255 blocks: fifteen full pages and a last one of fifteen";
@@ -179,7 +179,7 @@ TEST(TextBlockList, BlocksMissingFromAShortFileAreReportedAndTheBufferIsKept) {
   EXPECT_EQ(shots[0].reason, "bell");
   EXPECT_EQ(shots[0].text(25, 41, 57), "PLOMET:Error Read") << "on the bottom row, not inside the list";
   const Snapshot& after = shots[1];
-  EXPECT_EQ(after.text(6, 2, 15), "rec(9);riga(0)") << "the buffer as it was";
+  EXPECT_EQ(after.text(6, 2, 15), "rec(9);line(0)") << "the buffer as it was";
   EXPECT_EQ(after.text(9, 77, 79), " 10");
 }
 
@@ -196,13 +196,13 @@ TEST(BarcodeTest, PrintsFourCodesWithHeightsSevenToTen) {
   for (int height = 7; height <= 10; ++height) {
     expected += std::string{27, 20, 18, 'R', '2', static_cast<char>(height), 3, 4};
     expected += "700123400056\r";
-    expected += std::string(40, ' ') + "alt.: " + std::to_string(height) + " larg.: 3 tip.: 2\n\n\n\n\r";
+    expected += std::string(40, ' ') + "hgt.: " + std::to_string(height) + " width: 3 type: 2\n\n\n\n\r";
   }
   EXPECT_EQ(test_support::read_file(dir.file("lpt1")), expected);
   const auto shots = reminders_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 3u);
-  EXPECT_EQ(shots[0].text(25, 1, 6), "MASTRO");
-  EXPECT_EQ(shots[1].text(25, 1, 11), "FATTURA NR.");
+  EXPECT_EQ(shots[0].text(25, 1, 7), "ACCOUNT");
+  EXPECT_EQ(shots[1].text(25, 1, 11), "INVOICE NO.");
   EXPECT_EQ(shots[1].text(7, 2, 7), "  1234");
   EXPECT_EQ(shots[2].text(11, 40, 40), "2");
 }

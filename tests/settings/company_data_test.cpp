@@ -170,7 +170,7 @@ TEST(OpenItemClasses, DigitsAreStoredAndTheEighthWritesTheRecord) {
 TEST(OpenItemClasses, PromptNamesTheSideAndBackingOutWritesNothing) {
   SettingsHarness h("\"7\" <Enter> <Screen>", settings_test::settings_company(), 8);
   EXPECT_FALSE(h.run(settings::edit_digit_settings));
-  EXPECT_EQ(SettingsHarness::row_text(25, 1, static_cast<int>(text_line(77).size()) + 5), text_line(77) + " nr.1");
+  EXPECT_EQ(SettingsHarness::row_text(25, 1, static_cast<int>(text_line(77).size()) + 5), text_line(77) + " no.1");
 
   // Enter on the empty field recalls the digit; Up goes back one digit and
   // from the first one leaves.

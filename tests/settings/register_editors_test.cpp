@@ -142,7 +142,7 @@ TEST(ClassMap, ASectionAboveFiveRingsAndIsAskedAgain) {
 TEST(ClassMap, ThePromptNamesTheClass) {
   SettingsHarness h("<Enter> " + keys_times(kKeep, 3), settings_test::settings_company(), 5);
   EXPECT_FALSE(h.run(settings::edit_class_map));
-  EXPECT_EQ(prompt_shown(), text_line(67) + " nr.3");
+  EXPECT_EQ(prompt_shown(), text_line(67) + " no.3");
   EXPECT_EQ(console::cursor_x(), 16);
   EXPECT_EQ(console::cursor_y(), 20);
 }

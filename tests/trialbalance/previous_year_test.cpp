@@ -97,7 +97,8 @@ TEST(PreviousYear, NothingChangesWithoutAReadableOtherCompany) {
   struct Case {
     const char* what;
     std::string keys;
-    int messages;  // of line 53
+    int messages;      // of line 53
+    int damaged = 0;   // of line 85: the other company's header counts records its file lacks
   };
   const std::vector<Case> cases = {
       {"Esc at the number", "\"y\" \"002\" <Esc>", 0},
@@ -105,17 +106,23 @@ TEST(PreviousYear, NothingChangesWithoutAReadableOtherCompany) {
       {"this company's own number", "\"y\" \"001\" <Enter>", 0},
       {"a number that names no file", "\"y\" \"003\" <Enter>", 1},
       {"a header that cannot be read", "\"y\" \"004\" <Enter>", 1},
+      {"a header counting more accounts than its file holds", "\"y\" \"005\" <Enter>", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     install_both(dir);
     test_support::write_file(dir.file("MASDAT.004"), std::string(40, '\0'));
+    CompanyFixture damaged = other_company();
+    damaged.company_number = "005";
+    damaged.account_count = 9;
+    damaged.write(dir.path());
     const test_support::Bytes before = accounts_bytes(dir, "001");
     const auto result = tresk_tests::run_tresk(dir, c.keys + " \"0\"");
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(accounts_bytes(dir, "001"), before);
     EXPECT_EQ(tresk_tests::messages_shown(result, 53), c.messages);
+    EXPECT_EQ(tresk_tests::messages_shown(result, 85), c.damaged);
   }
 }
 

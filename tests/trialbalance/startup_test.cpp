@@ -151,7 +151,9 @@ TEST(TreskStartup, ClassNamesAndSumsComeFromTheHeadersAndPostingAccounts) {
       << "once for debit and credit, once for the previous-year sum 50";
 }
 
-TEST(TreskStartup, AnIndexLoadEndsAtTheFirstRecordThatCannotBeRead) {
+// A header counting more accounts than the file holds is a damaged file:
+// reported at start, before the index or any sum is built from it.
+TEST(TreskStartup, AHeaderCountingMoreAccountsThanTheFileHoldsIsReportedAtStart) {
   TempDir dir;
   CompanyFixture company;
   add(company, 1000, "Cash", 10, 0);
@@ -159,11 +161,12 @@ TEST(TreskStartup, AnIndexLoadEndsAtTheFirstRecordThatCannotBeRead) {
   company.account_count = 5;  // the file holds two records only
   company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
   tresk_tests::install(dir, company);
+  const std::string accounts = test_support::read_file(dir.file("MASDAT.001"));
   const auto result = tresk_tests::run_tresk(dir, "\"3\" \"n\" \"y\" <Enter> <Screen> \"0\"");
-  const auto shots = tresk_tests::screen_snapshots(result);
-  ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(class_rows(shots[0]).at(0),
-            "1                                                          30.00            0.00           30.00");
+  EXPECT_EQ(result.exit_status, 255);
+  EXPECT_TRUE(tresk_tests::screen_snapshots(result).empty());
+  EXPECT_NE(result.screens.find(tresk_tests::tresk_line(85)), std::string::npos);
+  EXPECT_EQ(test_support::read_file(dir.file("MASDAT.001")), accounts);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(EditField, PresetLongerThanTheMaskShowsANote) {
   SnapshotConsole screen("<Enter>");
   ui::set_edit_buffer("0123456789");
   ui::edit_field(1, 10, kRow, "########");
-  EXPECT_EQ(row_text(24, 40, 72), "buf.tastiera troppo grande ! 10 8");
+  EXPECT_EQ(row_text(24, 40, 71), "Preset too long for field ! 10 8");
 }
 
 TEST_F(EditField, InsertIndicatorAndInsertModeOnAtEveryCall) {

@@ -191,24 +191,19 @@ TEST(VatJournalScreen, WithoutVatCodesOnlyCodeZeroGroupsAreMadeWhenAskedFor) {
   EXPECT_EQ(row_label(shots[1], 25, 13), lumbra_line(13));
 }
 
+// A header counting records that the journal file does not hold is a
+// damaged file: reported at start, so that no empty record past the end
+// is ever listed.
 TEST(VatJournalScreen, RecordsPastTheEndOfTheJournalAreNotListed) {
   TempDir dir;
   CompanyFixture company = purchases(2);
-  // Register 1 takes an empty credit side; the header counts records that
-  // the file does not hold.
   vat_tests::set_register_classes(company.company, 1, {3, 8, 9, 0});
   company.last_index = 40;
   vat_tests::install(dir, company);
   const auto result = vat_tests::run_lumbra(dir, run_keys(1, "N", "0", "Y") + "<Screen> <Enter> <Screen> \"0\"");
-  ASSERT_EQ(result.exit_status, 0);
-  const auto shots = vat_tests::screen_snapshots(result);
-  ASSERT_EQ(shots.size(), 2u);
-  EXPECT_EQ(shots[0].text(21, 92, 96), "   40");
-  EXPECT_EQ(shots[0].text(22, 48, 48), "1");
-  EXPECT_EQ(shots[0].text(22, 76, 90), "          30.00");
-  // No empty records as code-0 entries of register 1: no further pause.
-  EXPECT_EQ(row_label(shots[1], 25, 13), lumbra_line(13));
-  EXPECT_EQ(row_label(shots[1], 22, 77), lumbra_line(77));
+  EXPECT_EQ(result.exit_status, 255);
+  EXPECT_TRUE(vat_tests::screen_snapshots(result).empty()) << "nothing was listed";
+  EXPECT_NE(result.screens.find(lumbra_line(81)), std::string::npos) << lumbra_line(81);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The routines of the chart of accounts that other programs link: the
-// frame routines in each program's variant, the index sort and swap_bytes,
-// the trial balance's number sort and the balance sheet's information box.
+// The library's routines of the chart-of-accounts screens that several
+// programs show: the frame routines in each program's variant, the index
+// sort and swap_bytes, the trial balance's number sort and the balance
+// sheet's information box.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "accounts/shared/account_frame.h"
-#include "accounts/shared/account_sorts.h"
-#include "accounts/shared/info_boxes.h"
+#include "app/account_frame.h"
+#include "app/account_sorts.h"
+#include "app/info_boxes.h"
 #include "console/screen.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -69,9 +70,9 @@ TEST_F(SharedRoutines, TheBandsOfEachProgram) {
     ui_test::fill_screen('x', 0x07);
     use(c.program);
     if (c.list_band) {
-      accounts::clear_list_band();
+      app::clear_list_band();
     } else {
-      accounts::clear_status_band();
+      app::clear_status_band();
     }
     expect_cleared(c.left, c.top, c.right, c.bottom, test_colour(c.paint));
     EXPECT_EQ(console::attribute(), test_colour(c.after));
@@ -83,7 +84,7 @@ TEST_F(SharedRoutines, TheBottomLinesAreCentredInEachProgramsFormat) {
   set_message(44, "Accounts");
   set_message(45, "VAT journal");
   use(ui::Program::voridi);
-  accounts::draw_bottom_lines();
+  app::draw_bottom_lines();
   EXPECT_EQ(row_text(21, 44, 53), " Accounts ");
   EXPECT_EQ(row_text(21, 1, 43), std::string(43, ' '));
   EXPECT_EQ(row_text(24, 37, 60), " 16-2-2022  version 009 ");
@@ -91,7 +92,7 @@ TEST_F(SharedRoutines, TheBottomLinesAreCentredInEachProgramsFormat) {
 
   ui_test::fill_screen('x', 0x07);
   use(ui::Program::lumbra);
-  accounts::draw_bottom_lines();
+  app::draw_bottom_lines();
   EXPECT_EQ(row_text(21, 43, 53), "VAT journal") << "no blank before or after";
   EXPECT_EQ(row_text(21, 42, 42), " ");
 }
@@ -104,17 +105,17 @@ TEST(IndexSort, OrdersAndExchangeCounts) {
     int exchanges;
   };
   const std::vector<Case> cases = {
-      {{2, 10, 1000, 20}, accounts::order_as_text, {10, 1000, 2, 20}, 2},
-      {{2, 10, 1000, 20}, accounts::order_as_number, {2, 10, 20, 1000}, 1},
-      {{5, 5}, accounts::order_as_number, {5, 5}, 1},  // equal keys are exchanged too
-      {{7}, accounts::order_as_number, {7}, 0},
-      {{}, accounts::order_as_text, {}, 0},
+      {{2, 10, 1000, 20}, records::order_as_text, {10, 1000, 2, 20}, 2},
+      {{2, 10, 1000, 20}, records::order_as_number, {2, 10, 20, 1000}, 1},
+      {{5, 5}, records::order_as_number, {5, 5}, 1},  // equal keys are exchanged too
+      {{7}, records::order_as_number, {7}, 0},
+      {{}, records::order_as_text, {}, 0},
   };
   for (const Case& c : cases) {
     records::AccountIndex index;
     for (std::size_t i = 0; i < c.numbers.size(); ++i) index.cells[i + 1].account_number = c.numbers[i];
     index.account_slot_count = static_cast<int>(c.numbers.size()) + 1;
-    EXPECT_EQ(accounts::shell_sort_account_index(index, c.order), c.exchanges);
+    EXPECT_EQ(records::shell_sort_account_index(index, c.order), c.exchanges);
     for (std::size_t i = 0; i < c.sorted.size(); ++i) EXPECT_EQ(index.cells[i + 1].account_number, c.sorted[i]);
   }
 }
@@ -122,7 +123,7 @@ TEST(IndexSort, OrdersAndExchangeCounts) {
 TEST(SwapBytes, ExchangesOnlyTheFirstNBytes) {
   std::array<unsigned char, 4> a{1, 2, 3, 4};
   std::array<unsigned char, 4> b{5, 6, 7, 8};
-  accounts::swap_bytes(a.data(), b.data(), 3);
+  records::swap_bytes(a.data(), b.data(), 3);
   EXPECT_EQ(a, (std::array<unsigned char, 4>{5, 6, 7, 4}));
   EXPECT_EQ(b, (std::array<unsigned char, 4>{1, 2, 3, 8}));
 }
@@ -144,8 +145,8 @@ TEST_F(SharedRoutines, TheTrialBalancesNumberSortUsesItsBoxLinesAndStateWord) {
   ASSERT_TRUE(accounts.open(files.accounts, "rb+"));
   records::AccountIndex index;
   index.account_slot_count = 5;
-  accounts::sort_accounts_by_number(accounts, index, accounts::order_as_text, 8,
-                                    accounts::number_sort_variant(ui::Program::tresk));
+  app::sort_accounts_by_number(accounts, index, records::order_as_text, 8,
+                                    app::number_sort_variant(ui::Program::tresk));
   ASSERT_EQ(chdir(saved_dir), 0);
   EXPECT_EQ(row_text(23, 45, 74), std::string(21, ' ') + "Exchanges");
   EXPECT_EQ(row_text(23, 75, 79), "    2");
@@ -167,7 +168,7 @@ TEST_F(SharedRoutines, TheBalanceSheetsCompanyBoxShowsTheCurrentDirectory) {
   // The box is put back after the key; a snapshot shows it before.
   ui_test::SnapshotConsole console("<Screen> <Enter>");
   ui_test::fill_screen('x', 0x07);
-  accounts::show_company_info(accounts::info_box_variant(ui::Program::quorvent));
+  app::show_company_info(app::info_box_variant(ui::Program::quorvent));
   const auto shots = console.snapshots();
   ASSERT_EQ(shots.size(), 1u);
   const std::string expected = std::string(" : ") + std::string(cwd).substr(0, 20);

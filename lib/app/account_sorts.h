@@ -1,32 +1,17 @@
 // The sorts of the accounts file. The two number orders sort the account
-// numbers of the index in memory and then move every record to its new
-// place through a temporary copy "MASTMP." + company number in the current
-// directory; the name order exchanges records in the file itself. The
-// trial-balance program runs the number sort in text order with its own
-// screen (NumberSortVariant), the journal-maintenance program uses
-// swap_bytes.
+// numbers of the index in memory (records/account_index_sort.h) and then
+// move every record to its new place through a temporary copy "MASTMP." +
+// company number in the current directory; the name order exchanges
+// records in the file itself. The chart-of-accounts program and the
+// trial-balance program run them, the latter the number sort in text order
+// with its own screen (NumberSortVariant).
 #pragma once
-#include <cstddef>
-
 #include "console/files.h"
 #include "records/account_index.h"
+#include "records/account_index_sort.h"
 #include "ui/program_profile.h"
 
-namespace accounts {
-
-// Sort orders of the account numbers.
-enum SortOrder : int {
-  order_as_text = 0,    // decimal texts compared byte-wise: "10" < "1000" < "2"
-  order_as_number = 1,  // unsigned numbers
-};
-
-// Exchanges the first n bytes of the two buffers.
-void swap_bytes(void* first, void* second, std::size_t n);
-
-// Shell sort of the numbers of index cells 1 to account_slot_count - 1 in
-// the given order; equal keys are exchanged too. Returns the number of
-// exchanges.
-int shell_sort_account_index(records::AccountIndex& index, int order);
+namespace app {
 
 // How a program shows the number sort.
 struct NumberSortVariant {
@@ -41,7 +26,7 @@ struct NumberSortVariant {
   int delete_failure_line = 63;
   // A record that cannot be moved: the sort stops, the records go back to
   // their places and the temporary copy is kept.
-  int write_failure_line = 142;
+  int write_failure_line = 145;
   // The exchanges: message line (plus the order where by_order is set),
   // format, place.
   int exchanges_line = 70;
@@ -64,9 +49,9 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
 // Sorts the accounts file by name in place (records exchanged whole),
 // refills the index and writes state_word into the header. A record that
 // cannot be read or written stops the sort where it stands, with the
-// chart's message line 143; nothing is lost (a half-made exchange is taken
+// chart's message line 146; nothing is lost (a half-made exchange is taken
 // back), and the state word becomes 1 (records moved, not sorted) when
 // records moved before the failure, else it stays.
 void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word);
 
-}  // namespace accounts
+}  // namespace app

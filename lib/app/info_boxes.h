@@ -5,7 +5,7 @@
 
 #include "ui/program_profile.h"
 
-namespace accounts {
+namespace app {
 
 struct InfoBoxVariant {
   // Company box: title line, then six label lines from first_label.
@@ -27,4 +27,4 @@ void show_company_info(const InfoBoxVariant& variant);
 // (18, 9) to (64, 17).
 void show_printer_profile(const InfoBoxVariant& variant);
 
-}  // namespace accounts
+}  // namespace app

@@ -7,7 +7,7 @@
 
 #include "ui/program_profile.h"
 
-namespace accounts {
+namespace app {
 
 struct FrameVariant {
   // draw_bottom_lines: the separator's message line and the build line,
@@ -38,4 +38,4 @@ void clear_list_band();
 // variant's attribute set.
 void clear_status_band();
 
-}  // namespace accounts
+}  // namespace app

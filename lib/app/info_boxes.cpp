@@ -1,4 +1,4 @@
-#include "accounts/shared/info_boxes.h"
+#include "app/info_boxes.h"
 
 #include <unistd.h>
 
@@ -14,7 +14,7 @@
 #include "ui/saved_area.h"
 #include "ui/screen_primitives.h"
 
-namespace accounts {
+namespace app {
 
 namespace {
 
@@ -64,4 +64,4 @@ void show_printer_profile(const InfoBoxVariant& v) {
   saved.restore();
 }
 
-}  // namespace accounts
+}  // namespace app

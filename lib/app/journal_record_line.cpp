@@ -1,4 +1,4 @@
-#include "closing/shared/journal_record_line.h"
+#include "app/journal_record_line.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "records/text_slot.h"
 #include "ui/globals.h"
 
-namespace closing {
+namespace app {
 
 namespace {
 
@@ -68,4 +68,4 @@ void show_journal_record_line(const records::JournalRecord& entry, int record_nu
   foreground(1010);
 }
 
-}  // namespace closing
+}  // namespace app

@@ -1,11 +1,11 @@
-#include "menu/operations_password.h"
+#include "app/default_operations_password.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "console/files.h"
 
-namespace taviro {
+namespace app {
 
 bool is_valid_operations_password(std::string_view password) {
   if (password.empty() || password.size() > kOperationsPasswordMax) return false;
@@ -27,4 +27,4 @@ std::optional<std::string> default_operations_password() {
   return password;
 }
 
-}  // namespace taviro
+}  // namespace app

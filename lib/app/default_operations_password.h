@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace taviro {
+namespace app {
 
 // The setting's file in the data directory: the password on its first line.
 inline constexpr const char* kOperationsPasswordFile = "operpass.def";
@@ -22,4 +22,4 @@ bool is_valid_operations_password(std::string_view password);
 // missing or holds no valid password.
 std::optional<std::string> default_operations_password();
 
-}  // namespace taviro
+}  // namespace app

@@ -1,12 +1,13 @@
-#include "accounts/shared/account_sorts.h"
+#include "app/account_sorts.h"
 
 #include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "accounts/shared/account_frame.h"
+#include "app/account_frame.h"
 #include "console/screen.h"
+#include "records/account_index_sort.h"
 #include "records/account_record.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
@@ -19,12 +20,12 @@
 #include "ui/screen_primitives.h"
 #include "ui/work_area.h"
 
-namespace accounts {
+namespace app {
 
 namespace {
 
 // The chart of accounts' message when the name sort stops.
-constexpr int kNameSortFailureLine = 143;
+constexpr int kNameSortFailureLine = 146;
 
 NumberSortVariant tresk_number_sort() {
   NumberSortVariant v;
@@ -34,22 +35,12 @@ NumberSortVariant tresk_number_sort() {
   v.caption_line = 57;
   v.create_failure_line = 58;
   v.delete_failure_line = 59;
-  v.write_failure_line = 85;
+  v.write_failure_line = 86;
   v.exchanges_line = 40;
   v.exchanges_line_by_order = false;
   v.exchanges_format = "%30s %4d";
   v.exchanges_x = 45;
   return v;
-}
-
-// True when a's key is strictly smaller than b's in the order.
-bool key_smaller(std::int32_t a, std::int32_t b, int order) {
-  if (order == order_as_number) return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
-  char text_a[16];
-  char text_b[16];
-  std::snprintf(text_a, sizeof text_a, "%ld", static_cast<long>(a));
-  std::snprintf(text_b, sizeof text_b, "%ld", static_cast<long>(b));
-  return std::string_view(text_a) < std::string_view(text_b);
 }
 
 bool write_state_word(console::RecordFile& accounts, int state_word) {
@@ -106,32 +97,6 @@ class NumberSortScreen {
 };
 
 }  // namespace
-
-void swap_bytes(void* first, void* second, std::size_t n) {
-  auto* a = static_cast<unsigned char*>(first);
-  auto* b = static_cast<unsigned char*>(second);
-  for (std::size_t i = 0; i < n; ++i) std::swap(a[i], b[i]);
-}
-
-int shell_sort_account_index(records::AccountIndex& index, int order) {
-  auto& cells = index.cells;
-  const int n = index.account_slot_count - 1;
-  int exchanges = 0;
-  for (int gap = n / 2; gap != 0; gap /= 2) {
-    for (int i = 1; i <= n - gap; ++i) {
-      int j = i;
-      do {
-        auto& low = cells[static_cast<std::size_t>(j)];
-        auto& high = cells[static_cast<std::size_t>(j + gap)];
-        if (key_smaller(low.account_number, high.account_number, order)) break;
-        std::swap(low.account_number, high.account_number);
-        ++exchanges;
-        j -= gap;
-      } while (j >= 1);
-    }
-  }
-  return exchanges;
-}
 
 const NumberSortVariant& number_sort_variant(ui::Program program) {
   static const NumberSortVariant chart_of_accounts{};
@@ -265,4 +230,4 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
   clear_list_band();
 }
 
-}  // namespace accounts
+}  // namespace app

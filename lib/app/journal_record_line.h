@@ -8,7 +8,7 @@
 #include "records/journal_record.h"
 #include "ui/program_profile.h"
 
-namespace closing {
+namespace app {
 
 struct JournalLineVariant {
   // The date: a DDMMYYYY number through format_date_long ("%10s "), or a
@@ -40,4 +40,4 @@ const JournalLineVariant& journal_line_variant(ui::Program program);
 // record_number ("%5d", 1011); then the foreground of colour 1010.
 void show_journal_record_line(const records::JournalRecord& entry, int record_number);
 
-}  // namespace closing
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "accounts/shared/account_frame.h"
+#include "app/account_frame.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@
 #include "ui/screen_primitives.h"
 #include "ui/work_area.h"
 
-namespace accounts {
+namespace app {
 
 namespace {
 
@@ -78,4 +78,4 @@ void clear_status_band() {
   console::set_attribute(ui::colour_or_attribute(v.after_status_band));
 }
 
-}  // namespace accounts
+}  // namespace app

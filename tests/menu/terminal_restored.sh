@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The terminal is given back as it was found. In tmux a shell script fills
+# part of the screen (one line in colour), starts the menu program and,
+# once it has ended, writes nothing more; the pane must then show what it
+# showed before the start: the same text and colours, the cursor where it
+# was and visible, keypad modes and alternate screen off. The ways out:
+# the normal end (Esc at the login), a start in an 80 x 24 window that
+# grows to 96 x 25 while the program asks for it, and the signals SIGTERM,
+# SIGHUP and SIGINT.
+#   terminal_restored.sh BIN_DIR SOURCE_DIR
+set -euo pipefail
+bin="$1"
+source_dir="$2"
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+dir=$(mktemp -d)
+socket="terminal-restored-$$"
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
+
+TAVIRO_OPERATIONS_PASSWORD=ops "$source_dir/tools/prepare_installation.sh" "$bin" "$source_dir/data" "$dir/data" \
+  </dev/null >/dev/null
+# The display question answered once, so every case starts at the login.
+printf '"Y" <Esc>\n' >"$dir/keys"
+(cd "$dir/data" && TAVIRO_KEYS="$dir/keys" TAVIRO_SCREEN=/dev/null ./taviro)
+
+cat >"$dir/shell.sh" <<'EOF'
+printf 'the shell was here\n'
+printf '\033[1;32mgreen\033[0m and plain\n'
+printf 'prompt> ./taviro\n'
+# The shell's own report of a program ended by a signal is not the program's.
+exec 2>/dev/null
+touch ready
+while [ ! -e go ]; do sleep 0.05; done
+(cd data && sh -c 'echo $$ >../pid; exec ./taviro') || true
+touch ended
+sleep 600
+EOF
+
+pane_state() {  # the pane's text with colours (empty rows at the end left out), the cursor and the modes
+  local text
+  text=$(tmux -L "$socket" capture-pane -p -e -t case | sed -e 's/[[:space:]]*$//')
+  printf '%s\n' "$text"
+  tmux -L "$socket" display -p -t case \
+    'cursor #{cursor_x},#{cursor_y} shown #{cursor_flag} keypad #{keypad_flag},#{keypad_cursor_flag} alternate #{alternate_on}'
+}
+
+wait_for() {  # wait_for FILE: waits until the file is there
+  for _ in $(seq 1 100); do [ -e "$dir/$1" ] && return 0; sleep 0.1; done
+  echo "timed out waiting for $1"; exit 1
+}
+
+screen_shows() {  # screen_shows TEXT: waits until the pane shows TEXT
+  for _ in $(seq 1 100); do
+    tmux -L "$socket" capture-pane -p -t case | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "the screen never showed: $1"; tmux -L "$socket" capture-pane -p -t case; exit 1
+}
+
+failures=0
+run_case() {  # run_case NAME WIDTH HEIGHT ENDING
+  local name="$1" width="$2" height="$3" ending="$4"
+  rm -f "$dir/ready" "$dir/go" "$dir/ended" "$dir/pid"
+  tmux -L "$socket" kill-session -t case 2>/dev/null || true
+  tmux -L "$socket" -f /dev/null new-session -d -s case -x "$width" -y "$height" \
+    "cd '$dir' && env -u TAVIRO_KEYS TERM=tmux-256color bash shell.sh"
+  wait_for ready
+  sleep 0.2
+  local before after
+  before=$(pane_state)
+  touch "$dir/go"
+  if [ "$width" -lt 96 ]; then
+    screen_shows "at least 96 columns and 25 rows"
+    tmux -L "$socket" resize-window -t case -x 96 -y 25
+  fi
+  screen_shows "Drive letter"
+  case "$ending" in
+    Esc) tmux -L "$socket" send-keys -t case Escape ;;
+    *) wait_for pid; kill -s "$ending" "$(cat "$dir/pid")" ;;
+  esac
+  wait_for ended
+  sleep 0.3
+  after=$(pane_state)
+  if [ "$before" != "$after" ]; then
+    echo "$name: the terminal was not given back as it was"
+    diff <(echo "$before") <(echo "$after") | cat -A | cut -c1-120 || true
+    failures=$((failures + 1))
+  fi
+}
+
+run_case "normal end" 96 25 Esc
+run_case "start at 80 x 24" 80 24 Esc
+for signal in TERM HUP INT; do run_case "SIG$signal" 96 25 "$signal"; done
+[ "$failures" = 0 ] || exit 1
+echo "the terminal came back as it was in every case"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The include check against small trees, one case a line: the file, the
+# include it holds, and whether the check must pass or fail.
+set -uo pipefail
+check="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+run_case() {
+  local expect="$1" file="$2" include="$3" tree="$work/tree"
+  rm -rf "$tree" && mkdir -p "$tree/$(dirname "$file")"
+  if [ "$include" = "<shared-folder>" ]; then
+    mkdir -p "$tree/accounts/shared"
+    echo '// nothing' >"$tree/$file"
+  else
+    printf '#include <vector>\n#include "%s"\n' "$include" >"$tree/$file"
+  fi
+  local output status
+  output="$("$check" "$tree" 2>&1)"
+  status=$?
+  if { [ "$expect" = pass ] && [ $status -ne 0 ]; } || { [ "$expect" = fail ] && [ $status -eq 0 ]; }; then
+    echo "FAILED: $file with \"$include\" should $expect; the check said (status $status):"
+    echo "$output"
+    failures=$((failures + 1))
+  elif [ "$expect" = fail ] && ! grep -q "$file:2:" <<<"$output" && [ "$include" != "<shared-folder>" ]; then
+    echo "FAILED: $file with \"$include\" failed without naming the file and line:"
+    echo "$output"
+    failures=$((failures + 1))
+  fi
+}
+
+run_case pass journal/entry_form.cpp   "journal/posting.h"
+run_case pass journal/entry_form.cpp   "posting.h"
+run_case pass journal/entry_form.cpp   "app/report.h"
+run_case pass lib/app/report.cpp       "ui/box.h"
+run_case pass lib/app/report.cpp       "report.h"
+run_case pass tools/tool.cpp           "tools/company_generator/company_generator.h"
+run_case pass tools/tool.cpp           "records/record_file.h"
+run_case fail journal/entry_form.cpp   "closing/journal_record_line.h"
+run_case fail statements/statement.cpp "accounts/shared/account_frame.h"
+run_case fail vat/vat_journal.cpp      "../accounts/frame.h"
+run_case fail lib/app/report.cpp       "journal/posting.h"
+run_case fail lib/records/chain.cpp    "../../rebuild/rebuild.h"
+run_case fail tools/tool.cpp           "menu/operations_password.h"
+run_case fail bench/bench.cpp          "statements/statement.h"
+run_case fail accounts/frame.cpp       "<shared-folder>"
+
+[ $failures -eq 0 ] && echo "include check: all cases as expected"
+exit $((failures != 0))

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Checks the include rule of the source tree: a program folder includes
+# only the library (lib/) and its own files; the library never includes a
+# program folder; tools/ and bench/ include only the library and tools/.
+#   tools/check_includes.sh [ROOT]     (default: the repository)
+# Prints every include that breaks the rule as FILE:LINE: INCLUDE and ends
+# with status 1 when there is one, 0 otherwise.
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+cd "$root"
+
+programs=(menu journal accounts settings statements trialbalance vat closing rebuild reminders convert)
+
+# Every quoted include of the folders under the rule, as FILE:LINE:TEXT,
+# judged by the folder the include names: "accounts/browser.h" names
+# accounts, "../closing/x.h" names the folder it leads to from the
+# including file, "x.h" the including file's own folder.
+violations=$(
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
+       --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' \
+       lib tools bench "${programs[@]}" 2>/dev/null |
+  awk -v programs="${programs[*]}" '
+    BEGIN { n = split(programs, p, " "); for (i = 1; i <= n; i++) program[p[i]] = 1 }
+    # The path of "dir/include" with its "." and ".." steps taken.
+    function resolved(dir, include,    parts, k, m, out, i) {
+      m = split(dir "/" include, parts, "/")
+      k = 0
+      for (i = 1; i <= m; i++) {
+        if (parts[i] == "" || parts[i] == ".") continue
+        if (parts[i] == "..") { if (k > 0) k--; continue }
+        out[++k] = parts[i]
+      }
+      return k > 0 ? out[1] : ""
+    }
+    {
+      split($0, f, ":")
+      file = f[1]; line = f[2]
+      include = $0; sub(/^[^"]*"/, "", include); sub(/".*$/, "", include)
+      own = file; sub(/\/.*$/, "", own)
+      dir = file; sub(/\/[^\/]*$/, "", dir)
+      if (include ~ /(^|\/)\.\.?\//) named = resolved(dir, include)
+      else if (include ~ /\//) { named = include; sub(/\/.*$/, "", named) }
+      else named = own
+      bad = ""
+      if (own == "lib") {
+        if ((named in program) || named == "tools" || named == "bench" || named == "tests")
+          bad = "the library includes a program folder"
+      } else if (own in program) {
+        if (named != own && ((named in program) || named == "tools" || named == "tests"))
+          bad = own "/ includes " named "/"
+      } else if ((named in program) || named == "tests") {
+        bad = own "/ includes " named "/"
+      }
+      if (bad != "") { printf "%s:%s: #include \"%s\" (%s)\n", file, line, include, bad; count++ }
+    }
+    END { exit count > 0 }'
+) || true
+[ -n "$violations" ] && echo "$violations"
+violations=$(printf '%s' "$violations" | grep -c . || true)
+
+# No program folder may keep pieces for other programs in a folder of
+# their own: what several programs use lives in the library.
+for p in "${programs[@]}"; do
+  if [ -d "$p/shared" ]; then
+    echo "$p/shared: a folder of shared pieces inside a program folder"
+    violations=$((violations + 1))
+  fi
+done
+
+if [ "$violations" -ne 0 ]; then
+  echo "$violations include(s) break the rule: a program folder includes only lib/ and itself," \
+       "and lib/ includes no program folder."
+  exit 1
+fi
+exit 0
