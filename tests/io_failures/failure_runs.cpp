@@ -221,11 +221,20 @@ std::string repair_and_check(const std::string& data, const RepairableCompany& c
   return findings;
 }
 
+// Every file below the directory, by its path relative to it.
+std::set<std::string> file_names_below(const std::string& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(directory))
+    if (!entry.is_directory()) names.insert(fs::relative(entry.path(), directory).string());
+  return names;
+}
+
 // The path's run in a fresh directory, with TAVIRO_FAIL_IO when given.
 struct PathRun {
   test_support::TempDir dir;
   RunView view;
   Files before, after;
+  std::set<std::string> names_before, names_after;
 };
 
 void run_path(const WritePath& path, const std::string& fail_io, PathRun& out) {
@@ -240,9 +249,11 @@ void run_path(const WritePath& path, const std::string& fail_io, PathRun& out) {
   run.timeout_seconds = kTimeoutSeconds;
   if (!fail_io.empty()) run.environment["TAVIRO_FAIL_IO"] = fail_io;
   out.before = read_files(out.dir.path(), path.files);
+  out.names_before = file_names_below(out.dir.path());
   out.view.result = test_support::run_program(run);
   out.view.shots = test_support::parse_snapshots(out.view.result.screens);
   out.after = read_files(out.dir.path(), path.files);
+  out.names_after = file_names_below(out.dir.path());
 }
 
 class PathChecker {
@@ -264,6 +275,7 @@ class PathChecker {
     EXPECT_NE(clean.after, clean.before) << path_.name << ": the run without a failure changes no file";
     before_ = clean.before;
     done_ = clean.after;
+    names_done_ = clean.names_after;
     if (path_.repairable) {
       // The company before: written again by the path's own preparation.
       test_support::TempDir fresh;
@@ -346,6 +358,29 @@ class PathChecker {
         EXPECT_FALSE(path_.reported_done(run.view)) << label << ": the work is reported done";
       }
     }
+    if (path_.leaves_no_other_file) {
+      for (const auto& name : run.names_after) {
+        if (run.names_before.count(name) || names_done_.count(name)) continue;
+        if (kind == "remove") {
+          EXPECT_TRUE(seen.message_after) << label << ": " << name << " left behind without a word";
+        } else {
+          ADD_FAILURE() << label << ": " << name << " left behind";
+        }
+      }
+    }
+    // The work done but for a part it reports and goes on without.
+    if (!path_.may_stay_as_before.empty() && !harmless) {
+      bool done_but_parts = true;
+      for (const auto& [name, bytes] : run.after) {
+        const bool may_stay = std::find(path_.may_stay_as_before.begin(), path_.may_stay_as_before.end(), name) !=
+                              path_.may_stay_as_before.end();
+        if (bytes != done_.at(name) && !(may_stay && bytes == before_.at(name))) done_but_parts = false;
+      }
+      if (done_but_parts) {
+        EXPECT_TRUE(seen.message_after) << label << ": a part left out without a message";
+        return;
+      }
+    }
     // What later keys may reach counts as it stands, when whole.
     for (const auto& name : path_.reachable_by_later_keys) {
       auto& bytes = run.after.at(name);
@@ -377,6 +412,7 @@ class PathChecker {
 
   const WritePath& path_;
   Files before_, done_;
+  std::set<std::string> names_done_;
   CompanyModels models_;
   std::ostringstream summary_;
   long total_ = 0;

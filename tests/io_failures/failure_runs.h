@@ -61,6 +61,15 @@ struct WritePath {
   // True when the run reported the work as done (its success screen);
   // none where the work ends without a word.
   std::function<bool(const RunView&)> reported_done;
+  // After a failure, no file may be there (below the data directory) that
+  // neither the run without a failure nor the files before had: no working
+  // file, temporary copy or file put aside is left behind, unless it is the
+  // one a failed remove could not take, and the program said so.
+  bool leaves_no_other_file = false;
+  // Files the finished work may leave as they were, with a message, while
+  // every other file is done (a part the program reports and goes on
+  // without).
+  std::vector<std::string> may_stay_as_before;
   // Files of whole records that the keys typed after a failure may reach
   // through another editor of the same screen (the form goes on where the
   // failure left it): after a failure they may hold any whole record.
