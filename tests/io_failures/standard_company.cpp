@@ -1,5 +1,6 @@
 #include "io_failures/standard_company.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -61,6 +62,7 @@ test_support::CompanyFixture standard_fixture() {
   c.add_account(4100, "Spare");
   c.add_account(4000, "Costs");
   c.add_account(1300, "Customer Ltd");
+  c.add_account(5000, "Clearing");
   using records::pack_date;
   c.add_entry(pack_date(2, 1, 2024), 1100, 1000, 500, "Cash to bank").document_number = 1;
   auto& sale = c.add_entry(pack_date(5, 1, 2024), 1300, 3200, 120, "Invoice 17");
@@ -70,10 +72,18 @@ test_support::CompanyFixture standard_fixture() {
   sale.vat_amount = 20;
   c.add_entry(pack_date(5, 1, 2024), 3200, 2200, 20, "VAT invoice 17").document_number = 17;
   c.add_entry(pack_date(9, 1, 2024), 4000, 2000, 80, "Supplies").document_number = 3;
+  c.add_entry(pack_date(12, 1, 2024), 4000, 5000, 30, "Invoice 9").document_number = 9;
   c.add_entry(pack_date(20, 1, 2024), 1100, 1300, 60, "Part payment 17").document_number = 18;
+  c.add_entry(pack_date(25, 1, 2024), 5000, 1100, 30, "Paid invoice 9").document_number = 10;
   c.add_entry(pack_date(30, 1, 2024), 2000, 1100, 80, "Paid supplies").document_number = 4;
   c.add_entry(pack_date(31, 1, 2024), 1000, 0, 15, "Cash found").document_number = 5;
   return c;
+}
+
+void write_unbuilt_company(const std::string& directory, bool reversed) {
+  test_support::CompanyFixture company = standard_fixture();
+  if (reversed) std::reverse(company.entries.begin(), company.entries.end());
+  company.write(directory);
 }
 
 void write_standard_company(const std::string& directory, const std::string& number) {

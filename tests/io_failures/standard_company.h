@@ -1,8 +1,9 @@
 // The small company every write path starts from: a chart of accounts with
-// class and group headers and an account without entries (4100), a VAT
-// code with its automatic line, a second currency, the operations password
-// "Secret", open items on credited accounts of class 1, and a few entries in January with totals and chains as the
-// rebuild makes them.
+// class and group headers, an account without entries (4100) and a
+// balanced clearing account of class 5, a VAT code with its automatic line,
+// a second currency, the operations password "Secret", open items on
+// credited accounts of class 1, and a few entries in January with totals
+// and chains as the rebuild makes them.
 #pragma once
 #include <string>
 
@@ -17,6 +18,11 @@ test_support::CompanyFixture standard_fixture();
 // Writes the four files of the standard company into the directory under
 // company `number`: the fixture once rebuilt by the maintenance program.
 void write_standard_company(const std::string& directory, const std::string& number = "001");
+
+// Writes company 001 as the fixture stands, without totals and chains
+// (entries in reverse order when asked): a company for the rebuild and the
+// sorts to work on.
+void write_unbuilt_company(const std::string& directory, bool reversed);
 
 // The forty lines of a "fkey.def" (the journal program's function keys).
 std::string function_key_texts();
