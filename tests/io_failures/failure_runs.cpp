@@ -27,9 +27,10 @@ constexpr int kTimeoutSeconds = 60;
 // How many calls past every_call_up_to are failed, spread up to the last.
 constexpr long kSpread = 10;
 
-// The statuses a program may end with: its own end, a key script used up,
-// a start-up failure (-1).
-bool ended_by_itself(int status) { return status == 0 || status == 97 || status == 255; }
+// A program ended by itself: with a status of its own (0, a start-up
+// failure's -1 as 255, the menu program's 1, 97 for a key script used up),
+// not by a signal (128 and up). A sanitizer's report is checked apart.
+bool ended_by_itself(int status) { return (status >= 0 && status < 128) || status == 255; }
 
 using Files = std::map<std::string, std::optional<Bytes>>;
 
