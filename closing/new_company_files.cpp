@@ -50,23 +50,17 @@ std::optional<std::string> NewCompanyFiles::aside_path(NewFile which) const {
   return console::data_file_path(prefix_, std::string(kAsideMark) + std::string(stem_of(which)), number_);
 }
 
-bool NewCompanyFiles::undo(const std::string& failed, const std::vector<NewFile>& placed,
+bool NewCompanyFiles::undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
                            const std::vector<NewFile>& aside) {
   const auto slash = failed.find_last_of('/');
   failed_name_ = slash == std::string::npos ? failed : failed.substr(slash + 1);
   auto was_aside = [&](NewFile which) { return std::find(aside.begin(), aside.end(), which) != aside.end(); };
   // A new file whose name held an old one gets the old one back over it;
   // one whose name was free goes.
-  for (NewFile which : placed) {
-    const auto final = final_path(which);
-    if (!final) continue;
-    if (!was_aside(which)) console::remove_file(*final);
-  }
-  for (NewFile which : aside) {
-    const auto from = aside_path(which);
-    const auto to = final_path(which);
-    if (from && to) console::rename_file(*from, console::resolve_path(*to));
-  }
+  for (NewFile which : placed)
+    if (!was_aside(which)) console::remove_file(places[slot(which)]);
+  for (NewFile which : aside)
+    if (const auto from = aside_path(which)) console::rename_file(*from, places[slot(which)]);
   discard();
   return false;
 }
@@ -75,27 +69,31 @@ bool NewCompanyFiles::commit() {
   constexpr NewFile kOrder[] = {NewFile::accounts, NewFile::journal, NewFile::vat_table, NewFile::company};
   failed_name_.clear();
   left_aside_ = false;
+  // Each name as it is spelled on the drive (a file of another case
+  // keeps its spelling), taken before anything moves.
+  Places places;
   std::vector<NewFile> aside, placed;
   for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
     const auto to = final_path(which);
-    if (!to) return undo(std::string(stem_of(which)), placed, aside);
-    const std::string there = console::resolve_path(*to);
-    if (console::file_exists(there) && !console::is_regular_file(there)) return undo(there, placed, aside);
+    if (!to) return undo(std::string(stem_of(which)), places, placed, aside);
+    places[slot(which)] = console::resolve_path(*to);
+    const std::string& there = places[slot(which)];
+    if (console::file_exists(there) && !console::is_regular_file(there)) return undo(there, places, placed, aside);
   }
   for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
-    const std::string there = console::resolve_path(*final_path(which));
+    const std::string& there = places[slot(which)];
     if (!console::file_exists(there)) continue;
     const auto to = aside_path(which);
-    if (!to || !console::rename_file(there, *to)) return undo(there, placed, aside);
+    if (!to || !console::rename_file(there, *to)) return undo(there, places, placed, aside);
     aside.push_back(which);
   }
   for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
     const auto from = working_path(which);
-    const auto to = final_path(which);
-    if (!from || !console::rename_file(*from, console::resolve_path(*to))) return undo(*to, placed, aside);
+    const std::string& to = places[slot(which)];
+    if (!from || !console::rename_file(*from, to)) return undo(to, places, placed, aside);
     placed.push_back(which);
     made_[slot(which)] = false;
   }

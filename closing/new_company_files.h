@@ -61,11 +61,14 @@ class NewCompanyFiles {
   void discard();
 
  private:
+  // The company names of the files, as spelled on the drive.
+  using Places = std::array<std::string, 4>;
   // The name a replaced company's file is put aside under.
   std::optional<std::string> aside_path(NewFile which) const;
   // Notes the file whose name could not be taken, then takes back what
   // the commit changed: the new files placed, the old ones put aside.
-  bool undo(const std::string& failed, const std::vector<NewFile>& placed, const std::vector<NewFile>& aside);
+  bool undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
+            const std::vector<NewFile>& aside);
 
   std::string prefix_;
   std::string number_;
