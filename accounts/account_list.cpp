@@ -177,7 +177,7 @@ void list_accounts() {
       }
       continue;
     }
-    if (console::key_available() && ui::read_key() == ui::key::esc) {
+    if (console::key_available_in_loop() && ui::read_key() == ui::key::esc) {
       stopped = true;
       break;
     }

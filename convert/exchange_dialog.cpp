@@ -1,5 +1,7 @@
 #include "convert/exchange_dialog.h"
 
+#include <stdio_ext.h>
+
 #include "console/files.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
@@ -27,6 +29,9 @@ ExchangeFile open_exchange_file(const char* mode) {
   }
   ExchangeFile file(path ? console::open_file(*path, mode) : nullptr);
   if (!file) show_convert_message(line::cannot_open_file);
+  // The file is read or written a line at a time by this program alone:
+  // the stream is not locked for each piece.
+  if (file) ::__fsetlocking(file.get(), FSETLOCKING_BYCALLER);
   return file;
 }
 

@@ -43,7 +43,7 @@ ExchangeLineReader::Status ExchangeLineReader::next(std::string& line) {
   line.clear();
   bool too_long = false;
   int c = 0;
-  while ((c = std::fgetc(file_)) != EOF && c != '\n') {
+  while ((c = getc_unlocked(file_)) != EOF && c != '\n') {
     if (line.size() < kMaxExchangeLine) {
       line += static_cast<char>(c);
     } else {

@@ -13,6 +13,7 @@
 #include "convert/exchange_fields.h"
 #include "convert/exchange_lines.h"
 #include "records/packed_date.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -107,12 +108,13 @@ void write_account_lines(ExchangeWriter& writer, const std::string& prefix, long
   ConvertProgram& p = program();
   enter_list_window();
   const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && writer.ok(); ++record) {
     if (record > in_file) {
       skipped += p.account_slot_count - record;
       break;
     }
-    if (records::read_record(p.files.accounts, p.current_account, record) != 0) {
+    if (scan.read(p.current_account, record) != 0) {
       ++skipped;
       continue;
     }
@@ -128,12 +130,13 @@ int write_journal_lines(ExchangeWriter& writer, const JournalFilter& filter, lon
   int count = 0;
   enter_list_window();
   const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
+  records::RecordScan scan = records::journal_scan(p.files.journal, static_cast<int>(filter.last));
   for (long record = filter.first; record <= filter.last && writer.ok(); ++record) {
     if (record > in_file) {
       skipped += filter.last - record + 1;
       break;
     }
-    if (records::read_record(p.files.journal, p.current_entry, static_cast<int>(record)) != 0) {
+    if (scan.read(p.current_entry, static_cast<int>(record)) != 0) {
       ++skipped;
       continue;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "convert/convert_texts.h"
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_lines.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 
@@ -163,10 +165,11 @@ class ImportUndo {
   }
 
   // Keeps the record about to be written over, when the file holds it;
-  // false when it cannot be read.
+  // false when it cannot be read. The records are read in large blocks
+  // ahead of the writes, which go up one record at a time.
   bool keep(ConvertProgram& p, ExchangeKind kind) {
-    if (kind == ExchangeKind::account) return keep(p.files.accounts, p.account_slot_count, accounts_);
-    if (kind == ExchangeKind::journal) return keep(p.files.journal, p.journal_count, entries_);
+    if (kind == ExchangeKind::account) return keep(p.files.accounts, account_scan_, p.account_slot_count, accounts_);
+    if (kind == ExchangeKind::journal) return keep(p.files.journal, journal_scan_, p.journal_count, entries_);
     return true;
   }
 
@@ -187,10 +190,12 @@ class ImportUndo {
 
  private:
   template <typename Record>
-  static bool keep(console::RecordFile& file, int index, std::vector<std::pair<int, Record>>& kept) {
+  static bool keep(console::RecordFile& file, std::optional<records::RecordScan>& scan, int index,
+                   std::vector<std::pair<int, Record>>& kept) {
     if (!records::holds_record(file, index, records::kRecordSizeOf<Record>)) return true;
+    if (!scan) scan.emplace(file, records::kRecordSizeOf<Record>, static_cast<int>(file.size() / records::kRecordSizeOf<Record>) - 1);
     Record record{};
-    if (records::read_record(file, record, index) != 0) return false;
+    if (scan->read(record, index) != 0) return false;
     kept.emplace_back(index, record);
     return true;
   }
@@ -205,22 +210,53 @@ class ImportUndo {
   records::JournalFileHeader journal_header_{};
   long accounts_size_ = 0;
   long journal_size_ = 0;
+  std::optional<records::RecordScan> account_scan_;
+  std::optional<records::RecordScan> journal_scan_;
   std::vector<std::pair<int, records::AccountRecord>> accounts_;
   std::vector<std::pair<int, records::JournalRecord>> entries_;
 };
 
+// The accounts and entries being imported, gathered and written in large
+// transfers; a write that fails is found at the latest when they are
+// flushed.
+struct ImportWriters {
+  records::RecordAppender accounts;
+  records::RecordAppender journal;
+
+  explicit ImportWriters(ConvertProgram& p)
+      : accounts(p.files.accounts, records::kAccountRecordSize), journal(p.files.journal, records::kJournalRecordSize) {}
+};
+
+// Writes what is gathered; after a failed write the counts go back to the
+// records written whole, which the headers then count.
+bool flush_accounts(ConvertProgram& p, ImportWriters& w) {
+  if (w.accounts.flush()) return true;
+  p.account_slot_count = w.accounts.written();
+  return false;
+}
+
+bool flush_journal(ConvertProgram& p, ImportWriters& w) {
+  if (w.journal.flush()) return true;
+  p.journal_count = w.journal.written();
+  return false;
+}
+
+bool flush_writers(ConvertProgram& p, ImportWriters& w) { return flush_accounts(p, w) && flush_journal(p, w); }
+
 // Writes the record of the line at the next count; false when it could
-// not be written.
-bool write_line_record(ConvertProgram& p, ExchangeKind kind) {
+// not be written. What other lines gathered is written first, so that the
+// records reach the files in the order of the lines and the import stops
+// at the first that cannot be written, as it always did.
+bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
   switch (kind) {
     case ExchangeKind::company:
-      return records::write_record(p.files.company, ui::company_record, 0) == 0;
+      return flush_writers(p, w) && records::write_record(p.files.company, ui::company_record, 0) == 0;
     case ExchangeKind::account:
-      if (records::write_record(p.files.accounts, p.current_account, p.account_slot_count) != 0) return false;
+      if (!flush_journal(p, w) || !w.accounts.append(p.current_account, p.account_slot_count)) return false;
       ++p.account_slot_count;
       return true;
     case ExchangeKind::journal:
-      if (records::write_record(p.files.journal, p.current_entry, p.journal_count) != 0) return false;
+      if (!flush_accounts(p, w) || !w.journal.append(p.current_entry, p.journal_count)) return false;
       ++p.journal_count;
       return true;
   }
@@ -232,12 +268,13 @@ bool write_line_record(ConvertProgram& p, ExchangeKind kind) {
 // which it reports.
 bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo) {
   const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
+  ImportWriters writers(p);
   ExchangeLineReader reader(file);
   ExchangeLine line;
   std::string raw;
   for (;;) {
     const Reading r = read_exchange_line(reader, line, raw);
-    if (r == Reading::end) return true;
+    if (r == Reading::end) break;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
     show_line_head(line);
@@ -248,11 +285,14 @@ bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo) {
       show_convert_message(line::record_read_failed);
       return false;
     }
-    if (!write_line_record(p, line.kind)) {
+    if (!write_line_record(p, writers, line.kind)) {
       show_convert_message(line::write_failed);
       return false;
     }
   }
+  if (flush_writers(p, writers)) return true;
+  show_convert_message(line::write_failed);
+  return false;
 }
 
 }  // namespace

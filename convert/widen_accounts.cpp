@@ -10,6 +10,7 @@
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/screen_primitives.h"
@@ -47,8 +48,11 @@ enum class Widened { done, read_failed, write_failed };
 // Widens the accounts file.
 Widened widen_accounts(ConvertProgram& p, WideningUndo& undo) {
   const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  // Each record is written after it was read: the scan never reads one
+  // that was written.
+  records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (records::read_record(p.files.accounts, p.current_account, record) != 0) return Widened::read_failed;
+    if (scan.read(p.current_account, record) != 0) return Widened::read_failed;
     if (!is_short_account_number(p.current_account.account_number)) continue;
     undo.accounts.emplace_back(record, p.current_account);
     p.current_account.account_number = widened_account_number(p.current_account.account_number);
@@ -62,9 +66,10 @@ Widened widen_accounts(ConvertProgram& p, WideningUndo& undo) {
 // short and stays 0.
 Widened widen_journal(ConvertProgram& p, WideningUndo& undo) {
   const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
+  records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
   for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
     records::JournalRecord& entry = p.current_entry;
-    if (records::read_record(p.files.journal, entry, record) != 0) return Widened::read_failed;
+    if (scan.read(entry, record) != 0) return Widened::read_failed;
     const bool debit_short = is_short_account_number(entry.debit_account);
     const bool credit_short = is_short_account_number(entry.credit_account);
     if (!debit_short && !credit_short) continue;
@@ -93,8 +98,9 @@ std::optional<std::int32_t> widening_duplicate(bool* unreadable) {
   const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
   records::AccountRecord account{};
   if (unreadable) *unreadable = false;
+  records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (records::read_record(p.files.accounts, account, record) != 0) {
+    if (scan.read(account, record) != 0) {
       if (unreadable) *unreadable = true;
       return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/message_table.h"
@@ -102,15 +103,17 @@ class InsertUndo {
 // overwritten before it has been copied.
 int move_entries_up(int c, int last, const bool chained[2], InsertUndo& undo) {
   records::JournalRecord e{};
+  records::JournalRecord above{};
+  // Every record is read before the one above it is written: the scan
+  // never hands out a record that was written.
+  records::RecordScan journal(vosk.files.journal, records::kJournalRecordSize, last, records::ScanDirection::backward);
   for (int j = last; j >= c; --j) {
-    if (records::read_record(vosk.files.journal, e, j) != 0) return -1;
+    if (journal.read(e, j) != 0) return -1;
     // Record j + 1 is overwritten: the entry that stood there (entry j + 1
-    // before the move, or whatever lay past the last entry) is kept.
-    if (j < last) {
-      records::JournalRecord above{};
-      if (records::read_record(vosk.files.journal, above, j + 1) != 0) return -1;
-      undo.keep_entry(j + 1, above);
-    }
+    // as read just before) is kept; what lay past the last entry the caller
+    // keeps.
+    if (j < last) undo.keep_entry(j + 1, above);
+    above = e;
     e.prev_debit = moved_link(e.prev_debit, c);
     e.prev_credit = moved_link(e.prev_credit, c);
     e.next_debit = moved_link(e.next_debit, c);
@@ -128,8 +131,9 @@ int move_entries_up(int c, int last, const bool chained[2], InsertUndo& undo) {
 // Entries before c whose links reach past c follow the moved entries.
 int relink_entries_before(int c, InsertUndo& undo) {
   records::JournalRecord e{};
+  records::RecordScan journal = records::journal_scan(vosk.files.journal, c - 1);
   for (int j = 1; j < c; ++j) {
-    if (records::read_record(vosk.files.journal, e, j) != 0) return -1;
+    if (journal.read(e, j) != 0) return -1;
     const records::JournalRecord before = e;
     std::int32_t* links[] = {&e.prev_debit, &e.prev_credit, &e.next_debit, &e.next_credit};
     bool changed = false;
@@ -154,10 +158,11 @@ int shift_account_chain_ends(int c, records::AccountFileHeader header, InsertUnd
     vosk.files.account_header = header;
   }
   records::AccountRecord account{};
+  records::RecordScan accounts(vosk.files.accounts, records::kAccountRecordSize, header.account_count);
   for (int slot = 1; slot <= header.account_count; ++slot) {
     // The records end where the file ends, whatever the header counts; a
     // record the file holds that cannot be read is a failure.
-    if (records::read_record(vosk.files.accounts, account, slot) != 0) {
+    if (accounts.read(account, slot) != 0) {
       if (records::holds_record(vosk.files.accounts, slot, records::kAccountRecordSize)) return -1;
       break;
     }

@@ -11,7 +11,7 @@
 #include "journal/journal_list_filter.h"
 #include "journal/journal_list_print.h"
 #include "journal/vosk_state.h"
-#include "records/record_file.h"
+#include "records/record_blocks.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
@@ -79,10 +79,11 @@ class JournalListRun {
       show_status_text(kPrintingLine);
     }
     open_list_window();
+    records::RecordScan journal = records::journal_scan(vosk.files.journal, filter_.last_entry);
     for (int n = filter_.first_entry; n <= filter_.last_entry; ++n) {
       // A record that cannot be read ends the list: nothing past it can
       // be shown as it stands in the file.
-      if (records::read_record(vosk.files.journal, vosk.current_entry, n) != 0) break;
+      if (journal.read(vosk.current_entry, n) != 0) break;
       const Step step = take_entry(n);
       if (step == Step::stop_printing) break;
       if (step != Step::listed || printing_ || ++shown_on_page_ < entries_per_page()) continue;
@@ -133,7 +134,7 @@ class JournalListRun {
   }
 
   // A key typed while printing is read; only Esc means something.
-  static bool escape_typed() { return console::key_available() && ui::read_key() == key::esc; }
+  static bool escape_typed() { return console::key_available_in_loop() && ui::read_key() == key::esc; }
 
   int page_pause() const {
     console::reset_window();

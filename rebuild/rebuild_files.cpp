@@ -71,12 +71,12 @@ bool read_journal(console::RecordFile& file, JournalImage& journal) {
   const long size = file.size();
   if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
   journal.allocate(size);
-  return file.read_at(0, journal.records.get(), static_cast<std::size_t>(size)) == size;
+  return file.read_at(0, journal.records(), static_cast<std::size_t>(size)) == size;
 }
 
 JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal) {
   const auto path = records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path || !console::replace_file(*path, journal.records.get(), static_cast<std::size_t>(journal.file_size)))
+  if (!path || !console::replace_file(*path, journal.records(), static_cast<std::size_t>(journal.file_size)))
     return JournalReplacement::not_written;
   fespo.files.journal.close();
   if (!fespo.files.journal.open(*path, "rb+")) return JournalReplacement::not_reopened;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 
 #include "records/account_posting.h"
 
@@ -36,18 +37,6 @@ void set_links(records::JournalRecord& entry, const Links& links) {
   entry.prev_credit = links[1];
   entry.next_debit = links[2];
   entry.next_credit = links[3];
-}
-
-AccountSlots::AccountSlots(const records::AccountIndex& index) {
-  const int end = std::min(index.account_slot_count, records::kAccountIndexCells);
-  slots_.reserve(static_cast<std::size_t>(std::max(end, 1)) * 2);
-  for (int slot = 1; slot < end; ++slot)
-    slots_.emplace(index.cells[static_cast<std::size_t>(slot)].account_number, slot);  // keeps the first
-}
-
-int AccountSlots::find(std::int32_t account_number) const {
-  const auto found = slots_.find(account_number);
-  return found == slots_.end() ? -1 : found->second;
 }
 
 bool has_amount(const records::JournalRecord& entry) {
@@ -101,7 +90,8 @@ std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_re
 void JournalImage::allocate(long size) {
   file_size = size;
   record_count = (size + records::kJournalRecordSize - 1) / records::kJournalRecordSize;
-  records = std::make_unique_for_overwrite<records::JournalRecord[]>(static_cast<std::size_t>(record_count));
+  memory = console::LargeBuffer(static_cast<std::size_t>(record_count) * sizeof(records::JournalRecord));
+  if (record_count > 0 && memory.empty()) throw std::bad_alloc();
   if (record_count * records::kJournalRecordSize > size) (*this)[record_count - 1] = records::JournalRecord{};
 }
 
@@ -134,15 +124,16 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
   // go to links[j]; the debit account of every kept entry is kept for the
   // side rule of the links.
   const std::size_t room = static_cast<std::size_t>(std::clamp<long>(entries_in_file, 0, last_index)) + 1;
-  std::vector<Links>& links = plan.links;
+  LinkTable& links = plan.links;
   links.reserve(room);
   links.push_back({});
   plan.old_links.reserve(room);
   plan.old_links.push_back({});
-  std::vector<std::int32_t> debit_account_of;
+  std::vector<std::int32_t, console::PrefaultedAllocator<std::int32_t>> debit_account_of;
   debit_account_of.reserve(room);
   debit_account_of.push_back(0);
-  std::vector<records::JournalRecord> chunk(static_cast<std::size_t>(std::min<long>(kChunk, last_index)));
+  std::vector<records::JournalRecord, console::PrefaultedAllocator<records::JournalRecord>> chunk(
+      static_cast<std::size_t>(std::min<long>(kChunk, last_index)));
   int first_dropped = 0;
   records::JournalRecord first_dropped_entry{}, last_entry{};
   std::int32_t j = 0;

@@ -9,27 +9,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "console/large_buffer.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
 
 namespace fespo {
 
-// The account index as a map from account number to the lowest slot that
-// holds it: the slot the linear search of the index finds first.
-class AccountSlots {
- public:
-  explicit AccountSlots(const records::AccountIndex& index);
-  // Slot 1 to account_slot_count - 1, or -1. Number 0 (the suspense
-  // account) is never found, as cell 0 is never searched.
-  int find(std::int32_t account_number) const;
-
- private:
-  std::unordered_map<std::int32_t, int> slots_;
-};
+using records::AccountSlots;
 
 // At least one of amount, debit_side_amount and credit_side_amount is not 0:
 // the entry survives the compaction.
@@ -53,6 +42,8 @@ std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_re
 // The four links of an entry: prev_debit, prev_credit, next_debit,
 // next_credit.
 using Links = std::array<std::int32_t, 4>;
+// A table of links per entry: a million entries hold 16 MB.
+using LinkTable = std::vector<Links, console::PrefaultedAllocator<Links>>;
 Links links_of(const records::JournalRecord& entry);
 void set_links(records::JournalRecord& entry, const Links& links);
 
@@ -63,15 +54,16 @@ using EntryReader = std::function<long(long first, long count, records::JournalR
 // The whole journal file as records: record 0 holds the header's bytes;
 // a torn last record is padded with zeros but keeps the file's size.
 struct JournalImage {
-  std::unique_ptr<records::JournalRecord[]> records;
+  console::LargeBuffer memory;
   long record_count = 0;  // records held, a torn last one included
   long file_size = 0;
 
   // Room for a file of size bytes, not yet read (only the padding of a
-  // torn last record is zeroed).
+  // torn last record is zeroed); throws std::bad_alloc when there is none.
   void allocate(long size);
-  records::JournalRecord& operator[](long index) { return records[static_cast<std::size_t>(index)]; }
-  const records::JournalRecord& operator[](long index) const { return records[static_cast<std::size_t>(index)]; }
+  records::JournalRecord* records() const { return reinterpret_cast<records::JournalRecord*>(memory.data()); }
+  records::JournalRecord& operator[](long index) { return records()[index]; }
+  const records::JournalRecord& operator[](long index) const { return records()[index]; }
   records::JournalFileHeader header() const;
   void set_header(const records::JournalFileHeader& header);
 };
@@ -99,8 +91,8 @@ struct RebuildPlan {
   int old_last_index = 0;
   int last_index = 0;            // the new number of entries
   bool entries_moved = false;    // a dropped entry lies before a kept one
-  std::vector<Links> links;      // the links of entries 1 to last_index (0 unused)
-  std::vector<Links> old_links;  // their links in the file (only when no entry moves)
+  LinkTable links;      // the links of entries 1 to last_index (0 unused)
+  LinkTable old_links;  // their links in the file (only when no entry moves)
   // With dropped entries after the last kept one (and none before it): the
   // record that ends up after the kept entries, and whether it differs
   // from what the file holds there.

@@ -40,20 +40,21 @@ void show_account(const records::AccountRecord& account, int slot) {
 // does not name the account belongs to another chain and is left alone
 // (the walk ends there). False when a mark could not be written or an
 // entry of the chain could not be read.
-bool mark_chain(FespoProgram& fespo, const records::AccountRecord& account) {
+bool mark_chain(FespoProgram& fespo, records::RecordCache& journal, const records::AccountRecord& account) {
   bool written = true;
-  const records::ChainWalkResult walked = records::walk_chain(fespo.files.journal, fespo.files.journal_header.last_index, records::account_chain(account),
-                      [&](std::int32_t number, const records::JournalRecord& read, records::ChainSide side) {
-                        if (side == records::ChainSide::none) return true;
-                        records::JournalRecord entry = read;
-                        entry.entry_mark |= records::entry_settled;
-                        if (records::write_record(fespo.files.journal, entry, number) != 0) {
-                          written = false;
-                          return false;
-                        }
-                        app::show_journal_record_line(entry, number);
-                        return true;
-                      });
+  const records::ChainWalkResult walked = records::walk_chain(
+      journal, fespo.files.journal_header.last_index, records::account_chain(account),
+      [&](std::int32_t number, const records::JournalRecord& read, records::ChainSide side) {
+        if (side == records::ChainSide::none) return true;
+        records::JournalRecord entry = read;
+        entry.entry_mark |= records::entry_settled;
+        if (journal.write(entry, number) != 0) {
+          written = false;
+          return false;
+        }
+        app::show_journal_record_line(entry, number);
+        return true;
+      });
   return written && !(walked.broken() && walked.fault == records::ChainBreak::read_failed);
 }
 
@@ -70,6 +71,9 @@ void mark_settled_postings() {
   console::go_to(1, 17);
   ui::draw_tee_line(ui::screen_width);
   console::set_attribute(ui::colour(1010));
+  // The chains of all accounts are walked through one cache, which the
+  // marks written keep up to date.
+  records::RecordCache journal = records::journal_cache(fespo.files.journal);
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
     if (!in_settled_class(app::account_index.cells[static_cast<std::size_t>(slot)].account_number)) continue;
     records::AccountRecord account{};
@@ -79,7 +83,7 @@ void mark_settled_postings() {
     }
     if (!is_settled_account(account)) continue;
     show_account(account, slot);
-    const bool written = mark_chain(fespo, account);
+    const bool written = mark_chain(fespo, journal, account);
     console::reset_window();
     if (!written) {
       ui::show_message(ui::message(kMarksIncompleteLine));

@@ -141,7 +141,7 @@ bool screen_pause() {
 }
 
 // One account of the run; false when the run ends (Esc at a pause).
-bool remind_account(ReminderRun& run, int slot) {
+bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
   PlometProgram& p = program();
   reset_sums(run);
   const int page_entries = run.currency_view ? kCurrencyPageEntries : kHomePageEntries;
@@ -167,7 +167,7 @@ bool remind_account(ReminderRun& run, int slot) {
   records::ChainWalk walk = records::account_chain(run.account);
   walk.rule.end_beyond_chain_end = true;
   const auto result = records::walk_chain(
-      p.files.journal, p.journal_count - 1, walk,
+      journal, p.journal_count - 1, walk,
       [&](std::int32_t entry_number, const records::JournalRecord& entry, records::ChainSide) {
         if (!entry_in_run(run, entry)) return true;
         ++run.shown_count;
@@ -258,8 +258,11 @@ void run_reminders() {
   if (!run_dialog(run)) return;
   if (run.printing && !open_run_printer()) return;
 
+  // The run walks the chains of many accounts: the journal records read
+  // are kept until it ends.
+  records::RecordCache journal = records::journal_cache(program().files.journal);
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot)
-    if (!remind_account(run, slot)) break;
+    if (!remind_account(run, journal, slot)) break;
   full_window();
   if (run.printing) close_run_printer();
 }

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/account_index.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "statements/run_support.h"
 #include "statements/statement_dialog.h"
@@ -63,7 +64,7 @@ void print_listed_entry(const StatementForm& f, int record, bool currency_mode) 
 
 // Esc typed while printing stops the scan; any other key is dropped.
 bool stop_requested() {
-  if (!console::key_available()) return false;
+  if (!console::key_available_in_loop()) return false;
   if (ui::read_key() != ui::key::esc) return false;
   state.report_stopped = 1;
   return true;
@@ -115,9 +116,10 @@ void account_statement_by_scan(int mode) {
     set_list_window();
   }
 
+  records::RecordScan journal = records::journal_scan(state.files.journal, state.journal_count - 1);
   for (int j = 1; j < state.journal_count; ++j) {
     // The end of what can be read is the end of the journal.
-    if (records::read_record(state.files.journal, state.entry, j) != 0) break;
+    if (journal.read(state.entry, j) != 0) break;
     if (!entry_is_listed(answers)) continue;
     ++state.statement_lines;
     f.statement_rows.first_row(j, currency_mode);

@@ -1,6 +1,10 @@
 #include "statements/balance_period.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "records/company_record.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -19,17 +23,47 @@ bool fail(int line) {
   return false;
 }
 
+// The account records 1 to account_slot_count - 1 held in memory while a
+// run changes their period figures; element 0 stands for record 1.
+class HeldAccounts {
+ public:
+  explicit HeldAccounts(const records::AccountIndex& index)
+      : records_(static_cast<std::size_t>(std::max(index.account_slot_count - 1, 0))) {}
+
+  // Reads them with one scan; the number of records read whole before the
+  // first that could not be (all of them when every read succeeded).
+  std::size_t read(console::RecordFile& accounts) {
+    records::RecordScan scan(accounts, records::kAccountRecordSize, static_cast<int>(records_.size()));
+    for (std::size_t i = 0; i < records_.size(); ++i)
+      if (scan.read(records_[i], static_cast<int>(i) + 1) != 0) return i;
+    return records_.size();
+  }
+  // Writes the first count records back, each once, in one transfer.
+  bool write(console::RecordFile& accounts, std::size_t count) const {
+    if (count == 0) return true;
+    const std::size_t bytes = count * sizeof(records::AccountRecord);
+    return accounts.write_at(records::kAccountRecordSize, records_.data(), bytes) == static_cast<long>(bytes);
+  }
+  std::size_t size() const { return records_.size(); }
+  records::AccountRecord& operator[](std::size_t i) { return records_[i]; }
+  // The record of an account slot, or nullptr for a slot outside them.
+  records::AccountRecord* slot(int slot) {
+    return slot >= 1 && static_cast<std::size_t>(slot) <= records_.size() ? &records_[static_cast<std::size_t>(slot) - 1]
+                                                                           : nullptr;
+  }
+
+ private:
+  std::vector<records::AccountRecord> records_;
+};
+
 // Adds an entry's amount to the period figure of the account on one side.
-bool add_to_account(console::RecordFile& accounts, const records::AccountIndex& index, std::int32_t number,
-                    double amount, bool debit) {
-  if (number == 0) return true;
-  const int slot = records::find_account_slot(index, number);
-  if (slot < 0) return true;
-  records::AccountRecord record{};
-  if (records::read_record(accounts, record, slot) != 0) return fail(kAccountFileFailedLine);
-  (debit ? record.period_debit : record.period_credit) += amount;
-  if (records::write_record(accounts, record, slot) != 0) return fail(kAccountFileFailedLine);
-  return true;
+// True when the account is one of the records.
+bool add_to_account(HeldAccounts& held, const records::AccountSlots& slots, std::int32_t number, double amount,
+                    bool debit) {
+  if (number == 0) return false;
+  records::AccountRecord* record = held.slot(slots.find(number));
+  if (record) (debit ? record->period_debit : record->period_credit) += amount;
+  return record != nullptr;
 }
 
 void add_to_sums(BalanceSums& sums, std::int32_t number, double amount, bool debit) {
@@ -62,32 +96,45 @@ bool entry_in_period(const PeriodFilter& filter, const records::JournalRecord& e
 }
 
 bool reset_period_figures(console::RecordFile& accounts, const records::AccountIndex& index) {
-  for (int slot = 1; slot < index.account_slot_count; ++slot) {
-    records::AccountRecord record{};
-    if (records::read_record(accounts, record, slot) != 0) return fail(kAccountFileFailedLine);
-    records::set_slot_text(record.spare_text, "");
-    record.period_debit = 0;
-    record.period_credit = 0;
-    if (records::write_record(accounts, record, slot) != 0) return fail(kAccountFileFailedLine);
+  HeldAccounts held(index);
+  const std::size_t read = held.read(accounts);
+  for (std::size_t i = 0; i < read; ++i) {
+    records::set_slot_text(held[i].spare_text, "");
+    held[i].period_debit = 0;
+    held[i].period_credit = 0;
   }
-  return true;
+  // The records before one that could not be read are emptied all the same.
+  if (!held.write(accounts, read)) return fail(kAccountFileFailedLine);
+  return read == held.size() || fail(kAccountFileFailedLine);
 }
 
 bool recompute_period(console::RecordFile& journal, int journal_count, console::RecordFile& accounts,
                       const records::AccountIndex& index, const PeriodFilter& filter, BalanceSums& sums) {
   sums = BalanceSums{};
+  HeldAccounts held(index);
+  if (held.read(accounts) != held.size()) return fail(kAccountFileFailedLine);
   ui::progress_bar(8, 10, 10, 70, 14, ui::colour(1002), ui::message(6), ui::message(173), 1, journal_count, 0);
+  records::RecordScan scan = records::journal_scan(journal, journal_count - 1);
+  const records::AccountSlots slots(index);
+  bool journal_read = true;
+  bool added = false;
   for (int j = 1; j < journal_count; ++j) {
     records::JournalRecord entry{};
-    if (records::read_record(journal, entry, j) != 0) return fail(kJournalFailedLine);
+    if (scan.read(entry, j) != 0) {
+      journal_read = false;
+      break;
+    }
     ui::progress_bar(8, 10, 10, 70, 14, ui::colour(999), ui::message(6), ui::message(173), 1, journal_count, j);
     if (!entry_in_period(filter, entry)) continue;
     add_to_sums(sums, entry.debit_account, entry.amount, true);
-    if (!add_to_account(accounts, index, entry.debit_account, entry.amount, true)) return false;
+    added |= add_to_account(held, slots, entry.debit_account, entry.amount, true);
     add_to_sums(sums, entry.credit_account, entry.amount, false);
-    if (!add_to_account(accounts, index, entry.credit_account, entry.amount, false)) return false;
+    added |= add_to_account(held, slots, entry.credit_account, entry.amount, false);
   }
-  return true;
+  // The figures summed so far are written even when the journal ends in a
+  // record that cannot be read, as they always were.
+  if (added && !held.write(accounts, held.size())) return fail(kAccountFileFailedLine);
+  return journal_read || fail(kJournalFailedLine);
 }
 
 }  // namespace statements

@@ -2,8 +2,9 @@
 // period figures (period_debit, period_credit and spare_text) of every
 // account record, then reads the journal, adds every entry of the period to
 // the period sums of its classes and sections and to the period figures of
-// its accounts, which it writes back at once. Every other byte of an
-// account record stays as it was. A record that cannot be read or written
+// its accounts, which are summed in memory and written back once at the
+// end, each record once. Every other byte of an account record stays as it
+// was. A record that cannot be read or written
 // stops the run with a message: the period figures are then not complete,
 // and the report is not shown as if they were.
 #pragma once

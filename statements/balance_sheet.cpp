@@ -231,7 +231,7 @@ Listing list_class(int k, int mode, const BalanceSums& sums) {
 
   if (printing) {
     print_class_total(k, sums);
-    if (console::key_available() && ui::read_key() == ui::key::esc) {
+    if (console::key_available_in_loop() && ui::read_key() == ui::key::esc) {
       state.report_stopped = 1;
       close_statement_device();
       return Listing::ended;

@@ -34,9 +34,26 @@ records::ChainWalk card_chain(std::int32_t start) {
   return walk;
 }
 
+// The journal as the cards of one run read it: the cards of all accounts
+// walk every chain, so the records read are kept for the whole run.
+records::RecordCache* card_journal = nullptr;
+
 records::ChainWalkResult walk_card_chain(std::int32_t start, const records::ChainVisitor& visit) {
+  if (card_journal) return records::walk_chain(*card_journal, state.journal_count - 1, card_chain(start), visit);
   return records::walk_chain(state.files.journal, state.journal_count - 1, card_chain(start), visit);
 }
+
+// Keeps the run's journal records while it lives.
+class CardJournal {
+ public:
+  CardJournal() : cache_(records::journal_cache(state.files.journal)) { card_journal = &cache_; }
+  ~CardJournal() { card_journal = nullptr; }
+  CardJournal(const CardJournal&) = delete;
+  CardJournal& operator=(const CardJournal&) = delete;
+
+ private:
+  records::RecordCache cache_;
+};
 
 // How one run goes on: its answers, its output and its counters.
 struct CardRun {
@@ -134,7 +151,7 @@ bool list_card_entry(CardRun& run, int record) {
       print_statement_line(record);
     }
     ++state.print.line_counter;
-    if (console::key_available() && ui::read_key() == ui::key::esc) {
+    if (console::key_available_in_loop() && ui::read_key() == ui::key::esc) {
       state.report_stopped = 1;
       return false;
     }
@@ -301,6 +318,7 @@ void account_ledger_cards(int mode) {
   run.form.show_prompt(-1);
   if (run.printing && !open_statement_device()) return;
 
+  const CardJournal journal;
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot)
     if (run_card(run, slot) == CardEnd::stop) return;
   if (run.printing) close_statement_device();

@@ -76,7 +76,7 @@ void list_matching_accounts(bool printing) {
     if (printing) {
       print_balance_line();
       if (currency_rows() && t.account.currency_index != 0) print_balance_currency_line();
-      if (console::key_available() && ui::read_key() == ui::key::esc) {
+      if (console::key_available_in_loop() && ui::read_key() == ui::key::esc) {
         t.report_stopped = 1;
         return;
       }

@@ -3,6 +3,7 @@
 #include "app/account_sorts.h"
 #include "app/startup.h"
 #include "records/company_record.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "trialbalance/balance_screen.h"
@@ -43,8 +44,9 @@ void sum_classes_from_file() {
   t.section_credit.fill(0);
   t.section_previous.fill(0);
   records::AccountRecord record{};
+  records::RecordScan accounts(t.files.accounts, records::kAccountRecordSize, app::account_index.account_slot_count - 1);
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
-    if (records::read_record(t.files.accounts, record, j) != 0) break;
+    if (accounts.read(record, j) != 0) break;
     add_to_class_sums(record);
   }
 }

@@ -14,6 +14,7 @@
 #include "records/account_record.h"
 #include "records/company_files.h"
 #include "records/header_counts.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/edit_field.h"
@@ -44,8 +45,9 @@ std::optional<std::vector<std::optional<Balances>>> balances_by_slot(console::Re
   TreskState& t = program();
   std::vector<std::optional<Balances>> found(static_cast<std::size_t>(app::account_index.account_slot_count));
   records::AccountRecord record{};
+  records::RecordScan scan(other, records::kAccountRecordSize, count);
   for (int i = 1; i <= count; ++i) {
-    if (records::read_record(other, record, i) != 0) {
+    if (scan.read(record, i) != 0) {
       if (records::holds_record(other, i, records::kAccountRecordSize)) return std::nullopt;
       continue;
     }
@@ -99,9 +101,12 @@ int import_previous_year_balances() {
   // figures are never half from one company and half from none.
   std::vector<std::pair<int, records::AccountRecord>> written;
   records::AccountRecord record{};
+  // Each record is written after it was read: the scan never hands out one
+  // that was written.
+  records::RecordScan accounts(t.files.accounts, records::kAccountRecordSize, app::account_index.account_slot_count - 1);
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
     const bool done = [&] {
-      if (records::read_record(t.files.accounts, record, j) != 0) return false;
+      if (accounts.read(record, j) != 0) return false;
       const records::AccountRecord old = record;
       const Balances b = (*found)[static_cast<std::size_t>(j)].value_or(Balances{});
       record.previous_year_balance = b.home;

@@ -383,7 +383,7 @@ bool detail_pass(int c) {
   if (!class_end_key(c)) return false;
   if (printing()) {
     print_class_total(c);
-    if (console::key_available() && ui::read_key() == ui::key::esc) {
+    if (console::key_available_in_loop() && ui::read_key() == ui::key::esc) {
       t.report_stopped = 1;
       full_window();
       return false;

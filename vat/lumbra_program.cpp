@@ -5,7 +5,7 @@
 
 #include "app/account_frame.h"
 #include "app/main_loop.h"
-#include "records/record_file.h"
+#include "records/record_blocks.h"
 #include "ui/globals.h"
 #include "ui/screen_primitives.h"
 #include "ui/work_area.h"
@@ -18,13 +18,12 @@ LumbraProgram& program() {
   return state;
 }
 
-bool read_entry(int n) { return records::read_record(program().files.journal, program().entry, n) == 0; }
-
 void note_vat_codes_used() {
   LumbraProgram& p = program();
   p.vat_codes_used = {};
+  records::RecordScan scan = records::journal_scan(p.files.journal, p.last_index);
   for (int n = 1; n <= p.last_index; ++n) {
-    if (!read_entry(n)) break;
+    if (scan.read(p.entry, n) != 0) break;
     note_vat_code(p.vat_codes_used, p.entry.vat_code);
   }
 }

@@ -21,10 +21,6 @@ struct LumbraProgram {
 
 LumbraProgram& program();
 
-// Reads journal record n into the buffer; false when it cannot be read
-// whole (past the end of the file).
-bool read_entry(int n);
-
 // Notes the VAT codes of entries 1 to last_index; the scan stops at the
 // first record that cannot be read.
 void note_vat_codes_used();

@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <optional>
+#include <vector>
 
 #include "app/account_frame.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
+#include "records/record_blocks.h"
 #include "records/vat_table.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
@@ -96,9 +98,48 @@ bool pause_goes_on() {
   return ui::read_key() != ui::key::esc;
 }
 
-// Lists one group; false when the user ended the run.
-bool list_group(const VatRun& run, VatReport& report, VatGroup& group) {
+// A group of the run and the entries that belong to it, in file order.
+struct GroupEntries {
+  VatGroup group;
+  std::vector<int> entries;
+};
+
+// The groups of the run: a group per register and VAT code made, in the
+// order they are listed.
+std::vector<GroupEntries> groups_of_run(const VatRun& run) {
+  const LumbraProgram& p = program();
+  std::vector<GroupEntries> groups;
+  for (int r = 0; r < kVatRegisters; ++r) {
+    for (int c = 0; c < records::kVatCodeCount; ++c) {
+      if (!group_is_made(p.vat_codes_used, c, run.include_code_0)) continue;
+      GroupEntries g;
+      g.group.vat_register = r;
+      g.group.vat_code = c;
+      g.group.side = side_switched(ui::company_record, r);
+      g.group.rate = records::vat_rate_of(p.files.vat_table, c);
+      groups.push_back(g);
+    }
+  }
+  return groups;
+}
+
+// One pass over the journal sorts its entries into the groups. Like every
+// listing it ends at the first record that cannot be read; the records
+// read stay in the cache for the listing.
+void sort_entries_into_groups(const VatRun& run, records::RecordCache& journal, std::vector<GroupEntries>& groups) {
   LumbraProgram& p = program();
+  for (int n = 1; n <= p.last_index; ++n) {
+    if (journal.read(p.entry, n) != 0) break;
+    for (GroupEntries& g : groups)
+      if (entry_in_group(ui::company_record, g.group.vat_register, g.group.vat_code, run.period, p.entry))
+        g.entries.push_back(n);
+  }
+}
+
+// Lists one group; false when the user ended the run.
+bool list_group(const VatRun& run, VatReport& report, records::RecordCache& journal, GroupEntries& g) {
+  LumbraProgram& p = program();
+  VatGroup& group = g.group;
   const int per_page = run.detailed ? 5 : 16;
   console::go_to(ui::screen_width / 2, 22);
   console::print("%d %12.6lf%%", group.vat_code, group.rate);
@@ -106,9 +147,8 @@ bool list_group(const VatRun& run, VatReport& report, VatGroup& group) {
   // A printed run echoes its entries in a window one row shorter.
   set_list_window(run.printer);
   if (run.printer) begin_group_pages(report, group);
-  for (int n = 1; n <= p.last_index; ++n) {
-    if (!read_entry(n)) break;
-    if (!entry_in_group(ui::company_record, group.vat_register, group.vat_code, run.period, p.entry)) continue;
+  for (const int n : g.entries) {
+    journal.read(p.entry, n);
     group.taxable += p.entry.amount;
     apply_table_rate(p.entry, group.rate);
     group.vat += p.entry.vat_amount;
@@ -133,18 +173,12 @@ bool list_group(const VatRun& run, VatReport& report, VatGroup& group) {
 }
 
 void list_groups(const VatRun& run, VatReport& report) {
-  const LumbraProgram& p = program();
-  for (int r = 0; r < kVatRegisters; ++r) {
-    for (int c = 0; c < records::kVatCodeCount; ++c) {
-      if (!group_is_made(p.vat_codes_used, c, run.include_code_0)) continue;
-      VatGroup group;
-      group.vat_register = r;
-      group.vat_code = c;
-      group.side = side_switched(ui::company_record, r);
-      group.rate = records::vat_rate_of(p.files.vat_table, c);
-      if (!list_group(run, report, group)) return;
-    }
-  }
+  std::vector<GroupEntries> groups = groups_of_run(run);
+  if (groups.empty()) return;
+  records::RecordCache journal(program().files.journal, records::kJournalRecordSize, records::kScanBlockRecords);
+  sort_entries_into_groups(run, journal, groups);
+  for (GroupEntries& g : groups)
+    if (!list_group(run, report, journal, g)) return;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -30,7 +31,9 @@ void report_code(int slot) {
 }
 
 void report_spaces(int n) {
-  for (int i = 0; i < n; ++i) std::fputs(" ", ui::report_file);
+  static constexpr char kBlanks[] = "                                                                ";
+  for (int left = n; left > 0; left -= static_cast<int>(sizeof kBlanks - 1))
+    std::fwrite(kBlanks, 1, std::min<std::size_t>(static_cast<std::size_t>(left), sizeof kBlanks - 1), ui::report_file);
 }
 
 void report_rule_characters(int n) {

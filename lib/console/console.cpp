@@ -78,6 +78,8 @@ int read_key_byte() {
 
 bool key_available() { return backend().key_available(); }
 
+bool key_available_in_loop() { return backend().key_available_in_loop(); }
+
 void ring_bell() {
   ++state().bells;
   record_event("bell");

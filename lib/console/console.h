@@ -25,6 +25,9 @@ class Backend {
   virtual int read_byte() = 0;
   // True when a key typed ahead is waiting.
   virtual bool key_available() = 0;
+  // The same test made once per record of a long loop: it must cost next
+  // to nothing when no key was typed.
+  virtual bool key_available_in_loop() { return key_available(); }
   virtual void bell() {}
   virtual void pause(int seconds) = 0;
   // Shows the cells (when they changed).
@@ -51,6 +54,11 @@ Backend& backend();
 // One key byte without echo (0 then the scan code for an extended key).
 int read_key_byte();
 bool key_available();
+// The key-available test of a loop over thousands of records (a report
+// that stops on Esc). The terminal looks at the keyboard every few
+// milliseconds; a key script is looked at whenever it can have changed, so
+// that the same script stops a loop at the same record on every run.
+bool key_available_in_loop();
 
 void ring_bell();
 int bell_count();

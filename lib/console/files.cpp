@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <strings.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "console/io_faults.h"
 
@@ -193,6 +195,33 @@ long RecordFile::size() const {
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
   return static_cast<long>(st.st_size);
 }
+
+FileMapping::FileMapping(FileMapping&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+FileMapping& FileMapping::operator=(FileMapping&& other) noexcept {
+  if (this != &other) {
+    release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+void FileMapping::release() {
+  if (data_) ::munmap(const_cast<unsigned char*>(data_), size_);
+  data_ = nullptr;
+  size_ = 0;
+}
+
+FileMapping RecordFile::map_for_reading() const {
+  const long bytes = size();
+  if (bytes <= 0 || io_call_fails(IoCall::read)) return {};
+  void* p = ::mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ, MAP_SHARED | MAP_POPULATE, fd_, 0);
+  if (p == MAP_FAILED) return {};
+  return FileMapping(static_cast<const unsigned char*>(p), static_cast<std::size_t>(bytes));
+}
+
 
 bool RecordFile::truncate(long new_size) {
   if (fd_ < 0 || io_call_fails(IoCall::write)) return false;

@@ -36,6 +36,29 @@ bool file_exists(const std::string& path);
 // True for an ordinary file (not a directory or a device).
 bool is_regular_file(const std::string& path);
 
+// A whole file mapped read-only into memory, as it stood when it was
+// mapped; empty when it could not be mapped.
+class FileMapping {
+ public:
+  FileMapping() = default;
+  FileMapping(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+  ~FileMapping() { release(); }
+  FileMapping(FileMapping&& other) noexcept;
+  FileMapping& operator=(FileMapping&& other) noexcept;
+  FileMapping(const FileMapping&) = delete;
+  FileMapping& operator=(const FileMapping&) = delete;
+
+  const unsigned char* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return data_ == nullptr; }
+
+ private:
+  void release();
+
+  const unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // A record file opened without stdio buffering: every read and write goes
 // straight to the file at an offset, so two programs that keep the same
 // file open see each other's writes at once.
@@ -59,6 +82,12 @@ class RecordFile {
   long read_at(long offset, void* buffer, std::size_t size);
   long write_at(long offset, const void* buffer, std::size_t size);
   long size() const;
+  // The whole file mapped read-only, its pages read in at once: for a
+  // report that visits records all over a large file. Writes made through
+  // this file later are seen through the mapping; the file must not be
+  // cut while it is mapped. Empty when the file is empty or cannot be
+  // mapped (the mapping counts as one read call).
+  FileMapping map_for_reading() const;
   // Cuts or extends the file to size bytes (a write call).
   bool truncate(long size);
   // Puts what was written on the disk; false when it cannot.

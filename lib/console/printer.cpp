@@ -1,5 +1,7 @@
 #include "console/printer.h"
 
+#include <stdio_ext.h>
+
 #include <string>
 
 #include "console/files.h"
@@ -8,7 +10,11 @@ namespace console {
 
 std::FILE* open_printer(std::string_view device_name) {
   if (device_name.empty()) return nullptr;
-  return open_file(std::string(device_name), "w");
+  std::FILE* device = open_file(std::string(device_name), "w");
+  // One program writes a report at a time, in small pieces: the stream
+  // is not locked for each of them.
+  if (device) ::__fsetlocking(device, FSETLOCKING_BYCALLER);
+  return device;
 }
 
 }  // namespace console

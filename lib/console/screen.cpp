@@ -1,5 +1,6 @@
 #include "console/screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -46,10 +47,9 @@ bool cursor_in_window() {
 // current attribute.
 void scroll_window_up() {
   auto& s = state();
-  for (int y = s.win_top; y < s.win_bottom; ++y)
-    for (int x = s.win_left; x <= s.win_right; ++x) at(x, y) = at(x, y + 1);
-  for (int x = s.win_left; x <= s.win_right; ++x)
-    at(x, s.win_bottom) = Cell{' ', static_cast<std::uint8_t>(s.attr)};
+  const auto width = static_cast<std::size_t>(window_width());
+  for (int y = s.win_top; y < s.win_bottom; ++y) std::copy_n(&at(s.win_left, y + 1), width, &at(s.win_left, y));
+  std::fill_n(&at(s.win_left, s.win_bottom), width, Cell{' ', static_cast<std::uint8_t>(s.attr)});
   s.dirty = true;
 }
 
@@ -144,16 +144,49 @@ void put_char(int ch) {
   }
 }
 
+namespace {
+
+bool is_control(unsigned char byte) { return byte == '\r' || byte == '\n' || byte == '\a' || byte == '\b'; }
+
+}  // namespace
+
 void put_text(std::string_view text) {
-  for (char c : text) put_char(static_cast<unsigned char>(c));
+  auto& s = state();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Ordinary characters that end before the window's last column go
+    // straight into the row; the rest, and every control character, go
+    // through put_char.
+    std::size_t run = 0;
+    if (cursor_in_window()) {
+      const auto room = static_cast<std::size_t>(window_width() - s.cx);
+      while (run < room && i + run < text.size() && !is_control(static_cast<unsigned char>(text[i + run]))) ++run;
+    }
+    if (run == 0) {
+      put_char(static_cast<unsigned char>(text[i++]));
+      continue;
+    }
+    Cell* cell = &at(s.win_left + s.cx - 1, s.win_top + s.cy - 1);
+    for (std::size_t k = 0; k < run; ++k)
+      cell[k] = Cell{static_cast<std::uint8_t>(text[i + k]), static_cast<std::uint8_t>(s.attr)};
+    s.cx += static_cast<int>(run);
+    s.dirty = true;
+    i += run;
+  }
 }
 
 int vprint(const char* format, std::va_list args) {
+  // Most texts fit a line of the screen: formatted once on the stack.
+  char line[512];
   std::va_list copy;
   va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format, copy);
+  const int n = std::vsnprintf(line, sizeof line, format, copy);
   va_end(copy);
   if (n <= 0) return n;
+  if (static_cast<std::size_t>(n) < sizeof line) {
+    put_text(std::string_view(line, static_cast<std::size_t>(n)));
+    return n;
+  }
   std::vector<char> text(static_cast<std::size_t>(n) + 1);
   std::vsnprintf(text.data(), text.size(), format, args);
   put_text(std::string_view(text.data(), static_cast<std::size_t>(n)));

@@ -66,6 +66,7 @@ bool ScriptBackend::take_token() {
 }
 
 int ScriptBackend::read_byte() {
+  no_key_ahead_ = false;
   while (next_ == keys_.size()) {
     if (!take_token()) {
       snapshot("end");
@@ -94,6 +95,14 @@ bool ScriptBackend::key_available() {
     }
     return false;
   }
+}
+
+bool ScriptBackend::key_available_in_loop() {
+  if (next_ < keys_.size()) return keys_[next_].ahead;
+  if (no_key_ahead_) return false;
+  const bool available = key_available();
+  no_key_ahead_ = !available;
+  return available;
 }
 
 std::string snapshot_text(std::string_view reason, bool with_attributes) {

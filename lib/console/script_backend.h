@@ -40,6 +40,12 @@ class ScriptBackend : public Backend {
   ScriptBackend(std::unique_ptr<ScriptSource> source, ScriptBackendOptions options);
   int read_byte() override;
   bool key_available() override;
+  // The script can change only when this program reads a key or a child
+  // program reads from it, so the answer "no key typed ahead" is kept
+  // until then.
+  bool key_available_in_loop() override;
+  void suspend() override { no_key_ahead_ = false; }
+  void resume() override { no_key_ahead_ = false; }
   // A pause is not slept; with snapshot_on_pause the screen as it stands
   // during the pause is appended (reason "pause").
   void pause(int) override;
@@ -62,6 +68,7 @@ class ScriptBackend : public Backend {
   std::vector<Key> keys_;  // queued bytes, front first
   std::size_t next_ = 0;
   bool next_is_ahead_ = false;
+  bool no_key_ahead_ = false;  // the last look found no key typed ahead
 };
 
 // The screen as snapshot text: the header line "@@ PROGRAM REASON bells=N",

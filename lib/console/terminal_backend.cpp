@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -97,6 +98,7 @@ class TerminalBackend : public Backend {
  public:
   int read_byte() override;
   bool key_available() override;
+  bool key_available_in_loop() override;
   void bell() override;
   void pause(int seconds) override;
   void present() override;
@@ -114,6 +116,8 @@ class TerminalBackend : public Backend {
   bool take(int result, wint_t key);
 
   bool started_ = false;
+  // When a loop last looked at the keyboard.
+  std::chrono::steady_clock::time_point last_look_{};
   bool sixteen_colours_ = false;
   bool colours_ = false;
   std::deque<int> pending_;
@@ -261,6 +265,16 @@ bool TerminalBackend::key_available() {
   nodelay(stdscr, FALSE);
   if (result != ERR) take(result, key);
   return !pending_.empty();
+}
+
+bool TerminalBackend::key_available_in_loop() {
+  // Every few milliseconds is soon enough for a person's Esc.
+  constexpr auto kLookEvery = std::chrono::milliseconds(10);
+  if (!pending_.empty()) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_look_ < kLookEvery) return false;
+  last_look_ = now;
+  return key_available();
 }
 
 void TerminalBackend::bell() {

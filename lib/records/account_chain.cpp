@@ -32,6 +32,12 @@ ChainWalk account_chain(const AccountRecord& account, ChainDirection direction) 
 
 ChainWalkResult walk_chain(console::RecordFile& journal, std::int32_t last_index, const ChainWalk& walk,
                            const ChainVisitor& visit) {
+  RecordCache cache = journal_cache(journal);
+  return walk_chain(cache, last_index, walk, visit);
+}
+
+ChainWalkResult walk_chain(RecordCache& journal, std::int32_t last_index, const ChainWalk& walk,
+                           const ChainVisitor& visit) {
   const bool forward = walk.direction == ChainDirection::forward;
   const std::int32_t chain_end = forward ? walk.last_entry : walk.first_entry;
   const auto beyond_end = [&](std::int32_t link) { return forward ? link > chain_end : link < chain_end; };
@@ -50,7 +56,7 @@ ChainWalkResult walk_chain(console::RecordFile& journal, std::int32_t last_index
   while (true) {
     if (entry < 1 || entry > last_index) return broken(result, ChainBreak::link_out_of_range, entry);
     if (result.steps >= last_index) return broken(result, ChainBreak::too_many_steps, entry);
-    if (read_record(journal, record, entry) != 0) return broken(result, ChainBreak::read_failed, entry);
+    if (journal.read(record, entry) != 0) return broken(result, ChainBreak::read_failed, entry);
     ++result.steps;
     result.entry = entry;
 

@@ -16,6 +16,7 @@
 #include "console/files.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
+#include "records/record_blocks.h"
 
 namespace records {
 
@@ -89,7 +90,10 @@ struct ChainWalkResult {
 using ChainVisitor = std::function<bool(std::int32_t entry, const JournalRecord& record, ChainSide side)>;
 
 // Walks a chain through the journal, whose entries are records 1 to
-// last_index.
+// last_index. A report that walks many chains passes one cache for all of
+// them; the file form reads through a cache of its own.
+ChainWalkResult walk_chain(RecordCache& journal, std::int32_t last_index, const ChainWalk& walk,
+                           const ChainVisitor& visit);
 ChainWalkResult walk_chain(console::RecordFile& journal, std::int32_t last_index, const ChainWalk& walk,
                            const ChainVisitor& visit);
 

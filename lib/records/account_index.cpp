@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "records/record_blocks.h"
 #include "records/text_slot.h"
 
 namespace records {
@@ -26,8 +27,9 @@ int build_account_index(AccountIndex& index, console::RecordFile& accounts, int 
   int read = 0;
   bool failed = false;
   AccountRecord record{};
+  RecordScan scan(accounts, kAccountRecordSize, wanted);
   for (int slot = 1; slot <= wanted; ++slot) {
-    if (read_record(accounts, record, slot) != 0) {
+    if (scan.read(record, slot) != 0) {
       failed = holds_record(accounts, slot, kAccountRecordSize);
       break;
     }
@@ -45,6 +47,18 @@ int find_account_slot(const AccountIndex& index, std::int32_t account_number) {
     if (index.cells[static_cast<std::size_t>(slot)].account_number == account_number) return slot;
   }
   return -1;
+}
+
+AccountSlots::AccountSlots(const AccountIndex& index) {
+  const int end = std::min(index.account_slot_count, kAccountIndexCells);
+  slots_.reserve(static_cast<std::size_t>(std::max(end, 1)) * 2);
+  for (int slot = 1; slot < end; ++slot)
+    slots_.emplace(index.cells[static_cast<std::size_t>(slot)].account_number, slot);  // keeps the first
+}
+
+int AccountSlots::find(std::int32_t account_number) const {
+  const auto found = slots_.find(account_number);
+  return found == slots_.end() ? -1 : found->second;
 }
 
 int find_account_slot_by_text(const AccountIndex& index, const char* number_text) {

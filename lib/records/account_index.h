@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 #include "console/files.h"
 #include "records/account_record.h"
@@ -50,6 +51,20 @@ int build_account_index(AccountIndex& index, console::RecordFile& accounts, int 
 // The first cell 1 to account_slot_count - 1 that holds `account_number`,
 // or -1.
 int find_account_slot(const AccountIndex& index, std::int32_t account_number);
+
+// The same search as a table built once, for a pass that looks up the
+// accounts of every journal entry: each number maps to the lowest slot
+// that holds it, the slot the linear search finds first.
+class AccountSlots {
+ public:
+  explicit AccountSlots(const AccountIndex& index);
+  // Slot 1 to account_slot_count - 1, or -1. Number 0 (the suspense
+  // account) is never found, as cell 0 is never searched.
+  int find(std::int32_t account_number) const;
+
+ private:
+  std::unordered_map<std::int32_t, int> slots_;
+};
 
 // The same search for the decimal value of a text (parse_long), for the
 // programs that look up the number as typed.

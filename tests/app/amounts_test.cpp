@@ -31,6 +31,27 @@ TEST(FormatAmount, GroupsUpToTheWidthOfThePlainText) {
   for (const auto& c : cases) EXPECT_STREQ(app::format_amount(c.format, c.value), c.expected) << c.value;
 }
 
+TEST(FormatAmount, RoundsExactlyAsPrintfDoes) {
+  // Halves that the binary value holds exactly go to the even digit, as
+  // printf rounds them; values just beside a half go to the nearer side;
+  // a negative value that rounds to zero keeps its sign.
+  struct Case {
+    const char* format;
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"%16.2lf", 0.125, "0.12"},     {"%16.2lf", 0.375, "0.38"},   {"%16.2lf", -0.125, "-0.12"},
+      {"%16.2lf", 2.675, "2.67"},     {"%16.2lf", 1.005, "1.00"},   {"%16.2lf", 1.015, "1.01"},
+      {"%16.2lf", -0.001, "-0.00"},   {"%16.2lf", -0.0, "-0.00"},  {"%11.0lf", 2.5, "2"},
+      {"%11.0lf", 3.5, "4"},          {"%11.0lf", -1234.5, "-1'234"}, {"%5.1lf", 0.25, "0.2"},
+      {"%5.1lf", 0.35, "0.3"},        {"%.2lf", 1234.5, "1234.50"},
+      {"%18.2lf", 999999999999999.9, "999999999999999.88"},
+      {"%18.2lf", 1e15, "1000000000000000.00"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(app::format_amount(c.format, c.value), c.expected) << c.format << " " << c.value;
+}
+
 TEST(FormatAmount, HugeAndNonFiniteValuesNeverOverflow) {
   const std::string huge = app::format_amount("%15.2lf", 1e300);
   EXPECT_GT(huge.size(), 300u);

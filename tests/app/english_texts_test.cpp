@@ -54,6 +54,8 @@ const std::set<std::string>& suite_words() {
       "esc", "ctrl", "bksp", "pgup", "pgdn", "shf", "altf", "dir", "yyyy", "durannn",
       // abbreviations in columns and prompts
       "acct", "bal", "curr", "exch", "perc", "reg", "stmt", "rec", "pvr", "eur", "init", "err",
+      // the foreign currencies of the generated companies
+      "usd", "chf",
       // words the word lists lack, and the town of the letters' banner
       "barcode", "endian", "unlinked", "accountown",
       // file modes, and a format that makes a format ("%%%d.2lf")

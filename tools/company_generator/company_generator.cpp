@@ -89,6 +89,27 @@ void post_entry(GeneratedCompany& company, std::int32_t n, int debit_slot, int c
   company.journal_header.open_imbalance = open_imbalance;
 }
 
+// The VAT table of a company with VAT codes: codes 0 to 4, and the two
+// registers on, purchases (classes 4 to 7, debit side) and sales (classes 3
+// and 8, credit side).
+constexpr double kVatRates[] = {0, 22, 10, 4, 5};
+constexpr const char* kVatNames[] = {"No VAT", "Standard 22%", "Reduced 10%", "Super reduced 4%", "Rate five"};
+
+void add_vat_setup(records::CompanyRecord& record, records::VatTable& table) {
+  record.vat_options = 0x0A;
+  const int classes[2][4] = {{4, 5, 6, 7}, {3, 8, 0, 0}};
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k < 4; ++k) records::set_vat_register_class(record, r, k, classes[r][k]);
+  for (int c = 0; c < 5; ++c) {
+    table.vat_rates[c] = kVatRates[c];
+    records::set_slot_text(table.vat_names[c], kVatNames[c]);
+  }
+}
+
+// The foreign currencies and their rates against the home currency.
+constexpr const char* kCurrencyCodes[] = {"USD", "CHF"};
+constexpr double kCurrencyRates[] = {1.1, 0.95};
+
 records::CompanyRecord generated_company_record() {
   records::CompanyRecord record{};
   records::set_slot_text(record.title_line, "Generated company");
@@ -139,6 +160,12 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
   company.account_header.state_word = records::AccountFileState::accounts_added_or_removed;
 
   std::mt19937_64 random(options.seed);
+  // The options added for the reports draw from their own sequence, so
+  // that a company without them stays what it always was for its seed.
+  std::mt19937_64 extra(options.seed ^ 0x5eedU);
+  if (options.vat_codes) add_vat_setup(company.company, company.vat_table);
+  if (options.currency_percent > 0)
+    for (int c = 0; c < 2; ++c) records::set_currency(company.company, c + 1, kCurrencyCodes[c], kCurrencyRates[c]);
   std::uniform_int_distribution<int> pick_slot(1, account_count);
   std::uniform_int_distribution<long> pick_cents(1, 10'000'000);
   std::uniform_int_distribution<int> pick_percent(0, 99);
@@ -149,6 +176,16 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
     int credit_slot = pick_slot(random);
     if (account_count > 1) {
       while (credit_slot == debit_slot) credit_slot = pick_slot(random);
+    }
+    if (options.busy_account_percent > 0 && account_count > 1 &&
+        pick_percent(extra) < options.busy_account_percent) {
+      if (extra() & 1) {
+        debit_slot = 1;
+        if (credit_slot == 1) credit_slot = 2;
+      } else {
+        credit_slot = 1;
+        if (debit_slot == 1) debit_slot = 2;
+      }
     }
     if (pick_percent(random) < options.one_sided_percent || account_count == 1) {
       if (random() & 1) debit_slot = 0; else credit_slot = 0;
@@ -168,6 +205,28 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
     entry.document_number = static_cast<std::int32_t>(e % 999999 + 1);
     entry.amount = static_cast<double>(pick_cents(random)) / 100.0;
     entry.debit_side_amount = entry.credit_side_amount = entry.amount;
+    if (options.vat_codes) {
+      entry.vat_code = static_cast<std::uint8_t>(extra() % 5);
+      entry.vat_rate = kVatRates[entry.vat_code];
+      entry.vat_amount = std::round(entry.amount * entry.vat_rate) / 100.0;
+    }
+    if (options.currency_percent > 0 && pick_percent(extra) < options.currency_percent) {
+      // Either the entry is in the foreign currency, and so is one side
+      // with the same amount, or one side is kept in the foreign currency
+      // at the rate: never an amount that the rebuild finds odd.
+      const auto c = static_cast<std::int16_t>(extra() % 2 + 1);
+      const bool entry_in_currency = extra() & 1;
+      const double side_amount =
+          entry_in_currency ? entry.amount : std::round(entry.amount / kCurrencyRates[c - 1] * 100.0) / 100.0;
+      if (entry_in_currency) entry.entry_currency = c;
+      if (extra() & 1) {
+        entry.debit_currency = c;
+        entry.debit_side_amount = side_amount;
+      } else {
+        entry.credit_currency = c;
+        entry.credit_side_amount = side_amount;
+      }
+    }
     char text[32];
     std::snprintf(text, sizeof text, "Entry %ld", e + 1);
     records::set_slot_text(entry.entry_text, text);
@@ -180,6 +239,11 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
       JournalRecord& entry = company.entries[e];
       entry.amount = entry.debit_side_amount = entry.credit_side_amount = 0;
     }
+  }
+  if (options.broken_every > 0) {
+    for (std::size_t e = static_cast<std::size_t>(options.broken_every) - 1; e < company.entries.size();
+         e += static_cast<std::size_t>(options.broken_every))
+      company.entries[e].credit_account = kMissingAccountNumber;
   }
   if (options.unlinked) {
     for (JournalRecord& entry : company.entries)

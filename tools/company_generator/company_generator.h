@@ -21,9 +21,14 @@ struct GeneratorOptions {
   unsigned seed = 1;
   int one_sided_percent = 0;   // share of entries with one empty side
   int year = 2023;             // the entries' dates run through this year
+  // What the reports need besides plain home-currency entries:
+  bool vat_codes = false;      // a VAT table of five codes, both VAT registers on, entries with codes
+  int currency_percent = 0;    // share of entries in a foreign currency (USD or CHF) on one side
+  int busy_account_percent = 0;  // share of entries that name the busy account (the first one)
   // Damage for the rebuild to repair, after the posting:
   bool unlinked = false;       // no links, chain ends, totals or counts (as after an import)
   long zero_every = 0;         // every n-th entry (n > 0) without amounts
+  long broken_every = 0;       // every n-th entry (n > 0) credits an account missing from the chart
 };
 
 struct GeneratedCompany {
@@ -36,7 +41,11 @@ struct GeneratedCompany {
 };
 
 // The account number of account i (0-based): four digits, classes 1 to 8.
+// Account 0 (number 1000) is the busy account.
 std::int32_t generated_account_number(int i);
+
+// The number that broken entries credit: in no generated chart.
+constexpr std::int32_t kMissingAccountNumber = 9999;
 
 GeneratedCompany generate_company(const GeneratorOptions& options);
 

@@ -2,11 +2,16 @@
 // posted by the journal program) and, on request, the same transactions
 // as a ledger-cli journal.
 //   make_company [--accounts N] [--entries M] [--seed S] [--one-sided P]
+//                [--vat-codes] [--currencies P] [--busy P] [--broken-every K]
 //                [--unlinked] [--zero-every K] [--company NNN] [--ledger FILE]
 //                DIRECTORY
-// --unlinked leaves out every link, chain end, total and count (as after an
-// import) and --zero-every K takes the amounts off every K-th entry: damage
-// for the rebuild to repair.
+// --vat-codes gives the entries VAT codes (and the company a VAT table and
+// both VAT registers), --currencies P puts P percent of the entries in a
+// foreign currency, --busy P makes P percent of them name the busy account
+// 1000. --unlinked leaves out every link, chain end, total and count (as
+// after an import) and --zero-every K takes the amounts off every K-th
+// entry: damage for the rebuild to repair; --broken-every K makes every K-th
+// entry credit an account missing from the chart.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +24,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: make_company [--accounts N] [--entries M] [--seed S] [--one-sided PERCENT]\n"
+               "                    [--vat-codes] [--currencies P] [--busy P] [--broken-every K]\n"
                "                    [--unlinked] [--zero-every K] [--company NNN] [--ledger FILE]\n"
                "                    DIRECTORY\n");
   return 2;
@@ -51,6 +57,14 @@ int main(int argc, char** argv) {
       options.one_sided_percent = static_cast<int>(value);
     } else if (option == "--zero-every" && has_value && number_argument(argv[++i], 1, 2'000'000'000L, value)) {
       options.zero_every = value;
+    } else if (option == "--vat-codes") {
+      options.vat_codes = true;
+    } else if (option == "--currencies" && has_value && number_argument(argv[++i], 0, 100, value)) {
+      options.currency_percent = static_cast<int>(value);
+    } else if (option == "--busy" && has_value && number_argument(argv[++i], 0, 100, value)) {
+      options.busy_account_percent = static_cast<int>(value);
+    } else if (option == "--broken-every" && has_value && number_argument(argv[++i], 1, 2'000'000'000L, value)) {
+      options.broken_every = value;
     } else if (option == "--unlinked") {
       options.unlinked = true;
     } else if (option == "--company" && has_value && std::strlen(argv[i + 1]) == 3 &&

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Times every report and bulk operation of the suite against its floor and
+# against the comparable ledger-cli and hledger commands.
+#   bench/reports.sh [RUNS]          (default 3 runs of each, the median shown)
+#   SIZES="100000 1000000"           the journal sizes (entries over 4,999 accounts)
+#   PEER_RUNS=1                      runs of each ledger/hledger command (0: none)
+#   PEER_SIZES="1000000"             the sizes at which the peers run (default: the largest)
+# For each size it generates a company with VAT codes, foreign currencies,
+# one-sided entries and a busy account (1000, in 5% of the entries) and the
+# same transactions as a ledger journal, then runs each operation's key
+# script (tests/reports/scripts, the same the golden-file tests run) through
+# the script backend. Times are CPU seconds (user + system) of the whole
+# process, floors included. The floor of a report is one read of the journal plus one copy of
+# the file it writes; of the rebuild, the sorts and the import, one copy of
+# the journal. Operations that change the company run on fresh copies.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${1:-3}"
+sizes="${SIZES:-100000 1000000}"
+peer_runs="${PEER_RUNS:-1}"
+peer_sizes="${PEER_SIZES:-${sizes##* }}"
+
+source "$root/tools/ensure_packages.sh"
+ensure_packages cmake ninja-build g++ libncurses-dev
+if ((peer_runs > 0)); then ensure_packages ledger hledger; fi
+
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
+ninja -C "$build" -j4 vosk lumbra tresk conti quorvent convert fespo make_company >/dev/null
+
+scripts="$root/tests/reports/scripts"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# CPU seconds (user + system) of a command and its children.
+cpu_seconds() {
+  local TIMEFORMAT='%3U %3S' t
+  t=$({ time "$@" >/dev/null 2>&1; } 2>&1) || true
+  awk '{ printf "%.3f", $(NF-1) + $NF }' <<<"$t"
+}
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# The median CPU seconds of RUNS runs of a command.
+median_cpu_seconds() {
+  local times="" run
+  for ((run = 1; run <= runs; run++)); do times+=" $(cpu_seconds "$@")"; done
+  echo "$times" | median
+}
+
+# The operations: name, program, key scripts, the file it writes ("-" for
+# none, "journal" when its floor is a copy of the journal), whether it
+# changes the company, the comparable peer command ("-" for none).
+operations=(
+  "rebuild (Fespo 1)|fespo|rebuild|journal|yes|balance"
+  "trial balance printed (Tresk 4)|tresk|trial_balance|lpt1|yes|balance"
+  "journal list printed (Vosk 5)|vosk|journal_list|lpt1|no|register"
+  "VAT journal printed (Lumbra 2)|lumbra|vat_journal|lpt1|no|register"
+  "statement by scan, busy account (conti 2)|conti|statement_busy|lpt1|no|register Accounts:1000"
+  "ledger card by chain, busy account (conti 4)|conti|card_busy|lpt1|no|register Accounts:1000"
+  "ledger cards of all accounts (conti 4)|conti|cards_all|lpt1|no|register"
+  "balance with a period (Quorvent 3)|quorvent|balance_period|lpt1|yes|balance -b 2023/03/01 -e 2023/10/01"
+  "export (Convert 2)|convert|export|exchange.txt|no|print"
+  "import, overwrite (Convert 1)|convert|import|journal|yes|-"
+  "journal sort by date (Fespo 2)|fespo|sort_by_date|journal|yes|print"
+  "journal stable sort (Fespo 3)|fespo|sort_stable|journal|yes|-"
+  "journal number sort (Fespo 6)|fespo|sort_by_number|journal|yes|-"
+  "start-up (Vosk)|vosk|startup|-|no|-"
+  "posting one entry (Vosk 1)|vosk|posting|-|yes|-"
+  "browser (Vosk 2)|vosk|browser|-|no|-"
+)
+
+# A data directory for the company in $1: its files, the text files and
+# the function-key texts.
+lay_out() {
+  local from="$1" dir="$2"
+  rm -rf "$dir" && mkdir -p "$dir"
+  cp "$from"/*.001 "$dir/"
+  cp "$root"/data/*.ENG "$dir/"
+  for stem in F f CTRL-F Alt-F; do for k in 1 2 3 4 5 6 7 8 9 10; do echo "$stem$k"; done; done >"$dir/fkey.def"
+}
+
+# Runs one operation in directory $1: program $2, scripts $3 (separated by
+# '+'); prints its CPU seconds.
+run_operation() {
+  local dir="$1" program="$2" names="$3" keys="" name
+  for name in ${names//+/ }; do keys+="$(cat "$scripts/$name.keys") "; done
+  printf '%s "0"\n' "$keys" >"$dir/keys"
+  (cd "$dir" && cpu_seconds env TAVIRO_KEYS=keys TAVIRO_SCREEN=/dev/null TAVIRO_TODAY=2024-02-01 \
+    "$build/bin/$program" C: 001 ENG)
+}
+
+declare -A peer_times
+# Median CPU seconds of a peer command on the ledger file into peer_result;
+# each command runs once per size (called without a subshell, so that the
+# times are kept).
+peer_time() {
+  local tool="$1" command="$2" file="$3" key="$1 $2 $3" times="" run
+  if [[ -z "${peer_times[$key]:-}" ]]; then
+    for ((run = 1; run <= peer_runs; run++)); do
+      # shellcheck disable=SC2086
+      times+=" $(cpu_seconds "$tool" -f "$file" $command)"
+    done
+    peer_times[$key]=$(echo "$times" | median)
+  fi
+  peer_result="${peer_times[$key]}"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }'; }
+
+declare -A result floor
+for entries in $sizes; do
+  company="$work/company_$entries"
+  mkdir -p "$company"
+  "$build/bin/make_company" --accounts 4999 --entries "$entries" --seed 17 --one-sided 2 --vat-codes \
+    --currencies 10 --busy 5 --ledger "$work/ledger_$entries.dat" "$company"
+  shared="$work/shared_$entries"
+  lay_out "$company" "$shared"
+  sync
+  journal_read=$(median_cpu_seconds cat "$company/VOSKNA.001")
+  journal_copy=$(median_cpu_seconds cp "$company/VOSKNA.001" "$work/journal.copy")
+  rm -f "$work/journal.copy"
+  for line in "${operations[@]}"; do
+    IFS='|' read -r label program names writes changes peer <<<"$line"
+    if [[ "$names" == import ]]; then
+      # The exchange file to import is the company's own export.
+      run_operation "$shared" convert export >/dev/null
+      names=import
+    fi
+    times=""
+    for ((run = 1; run <= runs; run++)); do
+      dir="$shared"
+      if [[ "$changes" == yes ]]; then
+        dir="$work/run"
+        lay_out "$company" "$dir"
+        [[ -f "$shared/exchange.txt" ]] && cp "$shared/exchange.txt" "$dir/"
+        # The copies are on disk before the clock runs: writing them back
+        # is no part of the operation.
+        sync
+      fi
+      rm -f "$dir/lpt1"
+      times+=" $(run_operation "$dir" "$program" "$names")"
+    done
+    result["$label $entries"]=$(echo "$times" | median)
+    case "$writes" in
+      -) floor["$label $entries"]="-" ;;
+      journal) floor["$label $entries"]=$journal_copy ;;
+      *)
+        output_copy=$(median_cpu_seconds cp "$dir/$writes" "$work/output.copy")
+        rm -f "$work/output.copy"
+        floor["$label $entries"]=$(awk -v a="$journal_read" -v b="$output_copy" 'BEGIN { printf "%.3f", a + b }')
+        ;;
+    esac
+    if ((peer_runs > 0)) && [[ "$peer" != - && " $peer_sizes " == *" $entries "* ]]; then
+      peer_time ledger "$peer" "$work/ledger_$entries.dat"
+      result["$label $entries ledger"]=$peer_result
+      peer_time hledger "$peer" "$work/ledger_$entries.dat"
+      result["$label $entries hledger"]=$peer_result
+    fi
+  done
+  rm -rf "$company" "$shared" "$work/run"
+done
+
+set -- $sizes
+first="$1"
+last="${!#}"
+set -- $peer_sizes
+peer_size="${!#}"
+printf '%-44s' "operation (CPU s, 4,999 accounts)"
+for entries in $sizes; do printf ' %9s %8s %7s' "$entries" "floor" "x floor"; done
+printf ' %7s %9s %9s\n' "growth" "ledger" "hledger"
+for line in "${operations[@]}"; do
+  IFS='|' read -r label _ _ _ _ peer <<<"$line"
+  printf '%-44s' "$label"
+  for entries in $sizes; do
+    t="${result["$label $entries"]}"
+    f="${floor["$label $entries"]}"
+    if [[ "$f" == - ]]; then x="-"; else x="$(ratio "$t" "$f")"; fi
+    printf ' %9s %8s %7s' "$t" "$f" "$x"
+  done
+  growth=$(ratio "${result["$label $last"]}" "${result["$label $first"]}")
+  peer_ledger="${result["$label $peer_size ledger"]:--}"
+  peer_hledger="${result["$label $peer_size hledger"]:--}"
+  printf ' %7s %9s %9s\n' "$growth" "$peer_ledger" "$peer_hledger"
+done
+echo "medians of $runs runs; peers ($peer_runs run(s)) on the same transactions at $peer_size entries;"
+echo "growth: time at $last over time at $first entries (linear growth is $(ratio "$last" "$first"))"
