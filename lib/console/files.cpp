@@ -222,7 +222,6 @@ FileMapping RecordFile::map_for_reading() const {
   return FileMapping(static_cast<const unsigned char*>(p), static_cast<std::size_t>(bytes));
 }
 
-
 bool RecordFile::truncate(long new_size) {
   if (fd_ < 0 || io_call_fails(IoCall::write)) return false;
   return ::ftruncate(fd_, new_size) == 0;
