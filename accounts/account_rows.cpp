@@ -99,7 +99,15 @@ void show_record_row(int record, int y, int attr) {
     console::set_attribute(ui::colour(1010));
     return;
   }
-  read_account(record);
+  // A record that cannot be read shows as a blank row and leaves the
+  // buffer (and what the form offers from it) as it was.
+  const records::AccountRecord kept = voridi.account_buffer;
+  if (read_account(record) != 0) {
+    voridi.account_buffer = kept;
+    ui::put_spaces(ui::screen_width);
+    console::set_attribute(ui::colour(1010));
+    return;
+  }
   console::set_attribute(attr);
   show_account_row(record);
 }

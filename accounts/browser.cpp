@@ -2,6 +2,7 @@
 // the current account. Item 2 views; item 3 also edits, deletes and sets
 // codes with function keys.
 #include <array>
+#include <vector>
 
 #include "accounts/account_form.h"
 #include "accounts/account_rows.h"
@@ -88,46 +89,66 @@ bool choose_start() {
 }
 
 // Del: the current account leaves the file; the later records move down.
+// The records that move are read first; should a write or the header fail,
+// they go back to their places and the account stays.
 void delete_current() {
-  read_account(current());
+  if (read_account_to_change(current()) != 0) return;
   if (voridi.account_buffer.debit_total != 0 || voridi.account_buffer.credit_total != 0) {
     ui::show_message(ui::message(32));
     return;
   }
+  std::vector<records::AccountRecord> moving;
+  for (int j = current(); j <= last_account(); ++j) {
+    if (read_account_to_change(j) != 0) return;
+    moving.push_back(voridi.account_buffer);
+  }
+  auto put_back = [&](int written_up_to) {
+    for (int j = current(); j <= written_up_to; ++j) {
+      voridi.account_buffer = moving[static_cast<std::size_t>(j - current())];
+      write_account(j);
+    }
+  };
   console::go_to(1, band_bottom());
   console::set_attribute(ui::colour(976));
   ui::put_spaces(ui::screen_width);
-  if (current() < last_account()) {
-    auto& cells = index().cells;
-    for (int j = current(); j < last_account(); ++j) {
-      if (read_account(j + 1) != 0 || write_account(j) != 0) return;
-      cells[static_cast<std::size_t>(j)].account_number = cells[static_cast<std::size_t>(j + 1)].account_number;
+  for (int j = current(); j < last_account(); ++j) {
+    voridi.account_buffer = moving[static_cast<std::size_t>(j + 1 - current())];
+    if (write_account(j) != 0) {
+      put_back(j);
+      show_current_row();
+      return;
     }
-    --slot_count();
+  }
+  --slot_count();
+  if (!update_accounts_header()) {
+    ++slot_count();
+    put_back(last_account() - 1);
+    show_current_row();
+    return;
+  }
+  auto& cells = index().cells;
+  for (int j = current(); j < last_account() + 1; ++j)
+    cells[static_cast<std::size_t>(j)].account_number = cells[static_cast<std::size_t>(j + 1)].account_number;
+  if (current() <= last_account()) {
     show_current_row();
   } else {
-    --slot_count();
     ui::scroll_area_line(1, 1, 1, 5, ui::screen_width, band_bottom(), 0);
     --current();
     show_record_row(current() - (band_bottom() - 5), 5, ui::colour(1010));
     show_current_row();
   }
-  update_accounts_header();
   show_account_count(ui::screen_width - 4, 3);
   if (current() >= 1) read_account(current());
 }
 
-// Ins: the account form on the current row.
+// Ins: the account form on the current row. A record that cannot be read
+// is not edited; one whose write fails stays as the file holds it.
 void edit_current() {
+  if (read_account_to_change(current()) != 0) return;
   clear_key_bar();
   auto& cell = index().cells[static_cast<std::size_t>(current())];
   cell.account_number = 0;
-  read_account(current());
-  if (edit_account_form() == 27) {
-    read_account(current());
-  } else {
-    write_account(current());
-  }
+  if (edit_account_form() == 27 || write_account(current()) != 0) read_account(current());
   cell.account_number = voridi.account_buffer.account_number;
   show_current_row();
   draw_browser_key_bar();
@@ -136,7 +157,7 @@ void edit_current() {
 // F1 to F10, Shift+F1 to Shift+F10, Alt+F1 to Alt+F10: the VAT code, the
 // second code or the category code of the current account (F10 sets 0).
 void set_code(int key) {
-  read_account(current());
+  if (read_account_to_change(current()) != 0) return;
   records::AccountRecord& a = voridi.account_buffer;
   auto value = [](int key_code, int first) { return static_cast<std::uint8_t>((key_code - first) / 256 + 1) % 10; };
   if (key >= ui::key::f(1) && key <= ui::key::f(10)) {

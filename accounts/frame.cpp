@@ -24,15 +24,30 @@ void draw_account_column_titles() {
   console::print("%10.10s rec.", ui::message(67));
 }
 
-void update_accounts_header() {
+bool update_accounts_header() {
   records::AccountFileHeader& header = voridi.files.account_header;
-  records::read_record(voridi.files.accounts, header, 0);
+  if (records::read_record(voridi.files.accounts, header, 0) != 0 &&
+      records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
+    // Written from a failed read, the header would lose its totals.
+    ui::show_message(ui::message(kAccountsDamagedLine));
+    return false;
+  }
   header.account_count = static_cast<std::int16_t>(slot_count() - 1);
   header.state_word = records::AccountFileState::accounts_added_or_removed;
-  if (records::write_record(voridi.files.accounts, header, 0) != 0) ui::show_message(ui::message(kWriteFailedLine));
+  if (records::write_record(voridi.files.accounts, header, 0) != 0) {
+    ui::show_message(ui::message(kWriteFailedLine));
+    return false;
+  }
+  return true;
 }
 
 int read_account(int record) { return records::read_record(voridi.files.accounts, voridi.account_buffer, record); }
+
+int read_account_to_change(int record) {
+  const int result = read_account(record);
+  if (result != 0) ui::show_message(ui::message(kAccountsDamagedLine));
+  return result;
+}
 
 int write_account(int record) {
   const int result = records::write_record(voridi.files.accounts, voridi.account_buffer, record);

@@ -11,17 +11,23 @@ constexpr int kVatTableNotSavedLine = 138;    // the VAT table could not be writ
 constexpr int kCompanyNotWrittenLine = 139;   // the company record could not be written
 constexpr int kVatRatesPromptLine = 142;      // the prompt of the VAT-rate list
 constexpr int kCurrencyRatePromptLine = 143;  // the prompt of a rate in the currency editor
+constexpr int kAccountsDamagedLine = 144;     // a count the file cannot hold, a record it holds unreadable
 
 // Row 4 in colour 981: the column titles of the account rows.
 void draw_account_column_titles();
 
 // The accounts header: account_count := slot count - 1, state_word 1.
-void update_accounts_header();
+// False when the header could not be read or written (the message is
+// shown and the header on file is as it was).
+bool update_accounts_header();
 
 // Record j of the accounts file into the account buffer / from it. Both
 // return 0 on success; a failed write shows its message.
 int read_account(int record);
 int write_account(int record);
+// read_account for a record that is to be changed: a failed read shows its
+// message, and the buffer must not be written back.
+int read_account_to_change(int record);
 
 // The number of accounts as "%4d" at (x, H - row_from_bottom) in colour 978.
 void show_account_count(int x, int row_from_bottom);

@@ -9,6 +9,7 @@
 #include "app/account_frame.h"
 #include "app/info_boxes.h"
 #include "app/operations_password.h"
+#include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
@@ -51,7 +52,7 @@ void zero_account_totals() {
   console::set_attribute(ui::colour(978));
   if (!same) return;
   for (int j = 1; j < slot_count(); ++j) {
-    if (read_account(j) != 0) break;  // nothing is written over a record that was not read
+    if (read_account_to_change(j) != 0) break;  // nothing is written over a record that was not read
     records::AccountRecord& a = voridi.account_buffer;
     a.debit_total = a.credit_total = 0;
     a.debit_total_cur = a.credit_total_cur = 0;
@@ -79,17 +80,29 @@ void set_account_count() {
     ui::set_edit_buffer("");
     if (ui::edit_field(0, 1, ui::screen_height - 3, "####") == ui::key::esc) return;
     const long count = records::parse_long(ui::edit_buffer);
-    records::read_record(voridi.files.accounts, header, 0);
+    if (records::read_record(voridi.files.accounts, header, 0) != 0 &&
+        records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
+      // Writing a header that was not read would put zeros over its totals.
+      ui::show_message(ui::message(kAccountsDamagedLine));
+      return;
+    }
     console::ring_bell();
     if (count > kMaxAccountCount) continue;
     header.account_count = static_cast<std::int16_t>(count);
     break;
   }
   std::memset(&header, 0, 4);
-  if (records::write_record(voridi.files.accounts, header, 0) != 0) ui::show_message(ui::message(kWriteFailedLine));
+  if (records::write_record(voridi.files.accounts, header, 0) != 0) {
+    ui::show_message(ui::message(kWriteFailedLine));
+    // The count stays as the file holds it.
+    records::read_record(voridi.files.accounts, header, 0);
+    app::clear_status_band();
+    return;
+  }
   // The index follows the new count at once (records the file does not
-  // hold are not counted).
-  records::build_account_index(index(), voridi.files.accounts, header.account_count, false);
+  // hold are not counted); one that cannot be read whole ends the program.
+  if (records::build_account_index(index(), voridi.files.accounts, header.account_count, false) < 0)
+    app::fail_start(ui::message(kAccountsDamagedLine), -1);
   app::clear_status_band();
 }
 

@@ -21,8 +21,6 @@ namespace voridi {
 
 namespace {
 
-constexpr int kAccountsDamagedLine = 144;
-
 char first_letter(int line, char fallback) {
   const char* text = ui::message(line);
   return text[0] != '\0' ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))) : fallback;
@@ -32,7 +30,13 @@ void open_accounts() {
   app::ProgramFiles& files = voridi.files;
   const auto path = records::accounts_file_path(ui::path_prefix.data(), ui::company_number.data());
   if (!path || !files.accounts.open(*path, "rb+")) app::fail_start(ui::message(57), -1);
-  if (records::read_record(files.accounts, files.account_header, 0) != 0) set_account_count();
+  if (records::read_record(files.accounts, files.account_header, 0) != 0) {
+    // A header the file holds but that cannot be read is a failing file,
+    // not a new one whose count is still to be set.
+    if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
+      app::fail_start(ui::message(kAccountsDamagedLine), -1);
+    set_account_count();
+  }
   // A count the file cannot hold is reported and offered to the set-count
   // utility like an unreadable header; left damaged, it ends the program
   // before anything uses it.
@@ -43,9 +47,11 @@ void open_accounts() {
   }
 }
 
-// The index, with the record counter at (W - 4, H - 4). A record that cannot
-// be read stops the loading with its note; only the records read are
-// counted then, so nothing beyond the end of the file is ever used.
+// The index, with the record counter at (W - 4, H - 4). A file shorter than
+// its count stops the loading with its note; only the records read are
+// counted then, so nothing beyond the end of the file is ever used. A
+// record the file holds that cannot be read ends the program: appending or
+// sorting on part of the chart would overwrite the accounts after it.
 void load_index() {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
@@ -54,6 +60,7 @@ void load_index() {
                                                 [&](int slot, const records::AccountRecord&) {
                                                   ui::print_at(w - 4, h - 4, ui::colour(978), "%4d", slot);
                                                 });
+  if (read < 0) app::fail_start(ui::message(kAccountsDamagedLine), -1);
   const int expected = count < 0 ? 0 : (count < records::kMaxIndexedAccounts ? count : records::kMaxIndexedAccounts);
   if (read < expected) {
     ui::print_at(1, h - 1, ui::colour(978), "Err:read.%d", -1);

@@ -3,6 +3,7 @@
 // balance carried into the new year, and the opening and result entries
 // of the new journal.
 #pragma once
+#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -34,9 +35,10 @@ bool in_profit_and_loss(const records::CompanyRecord& company, std::int32_t acco
 bool in_balance_sheet(const records::CompanyRecord& company, std::int32_t account_number);
 
 // SD and SC over the indexed accounts, each record read from the accounts
-// file; a record that cannot be read adds nothing.
-ResultSums balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
-                              const records::CompanyRecord& company);
+// file; a record past the end of the file adds nothing. Nothing when a
+// record the file holds cannot be read: the year's result is then unknown.
+std::optional<ResultSums> balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
+                                             const records::CompanyRecord& company);
 
 // The account as it starts the new year: dates, spare numbers, chain ends
 // and movement count 0; the year's balance (debit minus credit, home and

@@ -45,6 +45,7 @@ constexpr int kListTitle = 56;
 constexpr int kKeyBar = 60;      // to 69
 constexpr int kCurrentCompany = 74;
 constexpr int kAccountsNotWhole = 75;
+constexpr int kAccountsUnreadable = 76;
 
 // The drive letter of the current directory (drive C: in this suite).
 constexpr char kCurrentDrive = 'C';
@@ -160,7 +161,12 @@ class ClosingDialog {
 
   Step show_result() {
     DarvikProgram& p = program();
-    choice_.sums = balance_sheet_sums(p.files.accounts, app::account_index, ui::company_record);
+    const auto sums = balance_sheet_sums(p.files.accounts, app::account_index, ui::company_record);
+    if (!sums) {
+      ui::show_message(ui::message(kAccountsUnreadable));
+      return Step::leave;
+    }
+    choice_.sums = *sums;
     const int line = choice_.sums.debit >= choice_.sums.credit ? kProfit : kLoss;
     ui::print_at(12, 11, field_attribute(), "%-31s", ui::message(line));
     return Step::list;

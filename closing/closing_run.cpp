@@ -37,6 +37,7 @@ constexpr int kJournalNotCreated = 50;
 constexpr int kEntrySuffix = 51;
 constexpr int kVatTableMissing = 72;
 constexpr int kVatTableNotCreated = 73;
+constexpr int kFileNotReplaced = 77;
 constexpr int kNoMessage = -1;
 
 records::AccountIndexEntry& cell(int j) { return app::account_index.cells[static_cast<std::size_t>(j)]; }
@@ -67,16 +68,18 @@ class ClosingRun {
     if (accounts_.close() != 0) fail(kAccountsNotCreated);
     if (journal_.close() != 0) fail(kJournalNotCreated);
     write_vat_table();
-    if (!target_.commit()) fail(kCompanyNotCreated);
+    if (!target_.commit()) fail(std::string(ui::message(kFileNotReplaced)) + " " + target_.failed_name());
+    if (target_.left_files_aside()) ui::show_message(ui::message(kTemporaryNotDeleted));
     reload_company();
   }
 
  private:
   // A file of the new company that cannot be written: the message, every
   // working file and the temporary copy removed, then the program ends.
-  [[noreturn]] void fail(int line, int exit_code = 0) {
+  [[noreturn]] void fail(int line, int exit_code = 0) { fail(line != kNoMessage ? ui::message(line) : "", exit_code); }
+  [[noreturn]] void fail(const std::string& message, int exit_code = 0) {
     console::reset_window();  // the message stands on the bottom row of the screen
-    if (line != kNoMessage) ui::show_message(ui::message(line));
+    ui::show_message(message.c_str());
     accounts_.close();
     journal_.close();
     target_.discard();
@@ -233,7 +236,10 @@ class ClosingRun {
   void write_vat_table() {
     records::VatTable table{};
     const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-    if (!path || records::read_vat_table(*path, table) != 0) ui::show_message(ui::message(kVatTableMissing));
+    const int read = path ? records::read_vat_table(*path, table) : -1;
+    // A table that is there but cannot be read is not passed on as zeros.
+    if (read == -2) fail(kVatTableNotCreated);
+    if (read != 0) ui::show_message(ui::message(kVatTableMissing));
     console::RecordFile file;
     if (!target_.create(NewFile::vat_table, file)) {
       ui::show_message(ui::message(kVatTableNotCreated));

@@ -1,5 +1,6 @@
 #include "closing/new_company_files.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -20,6 +21,7 @@ std::string_view stem_of(NewFile which) {
 }
 
 constexpr std::string_view kWorkingMark = "NEW";
+constexpr std::string_view kAsideMark = "OLD";
 
 std::size_t slot(NewFile which) { return static_cast<std::size_t>(which); }
 
@@ -44,16 +46,62 @@ bool NewCompanyFiles::create(NewFile which, console::RecordFile& file) {
   return true;
 }
 
+std::optional<std::string> NewCompanyFiles::aside_path(NewFile which) const {
+  return console::data_file_path(prefix_, std::string(kAsideMark) + std::string(stem_of(which)), number_);
+}
+
+bool NewCompanyFiles::undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
+                           const std::vector<NewFile>& aside) {
+  const auto slash = failed.find_last_of('/');
+  failed_name_ = slash == std::string::npos ? failed : failed.substr(slash + 1);
+  auto was_aside = [&](NewFile which) { return std::find(aside.begin(), aside.end(), which) != aside.end(); };
+  // A new file whose name held an old one gets the old one back over it;
+  // one whose name was free goes.
+  for (NewFile which : placed)
+    if (!was_aside(which)) console::remove_file(places[slot(which)]);
+  for (NewFile which : aside)
+    if (const auto from = aside_path(which)) console::rename_file(*from, places[slot(which)]);
+  discard();
+  return false;
+}
+
 bool NewCompanyFiles::commit() {
-  for (NewFile which : {NewFile::accounts, NewFile::journal, NewFile::vat_table, NewFile::company}) {
+  constexpr NewFile kOrder[] = {NewFile::accounts, NewFile::journal, NewFile::vat_table, NewFile::company};
+  failed_name_.clear();
+  left_aside_ = false;
+  // Each name as it is spelled on the drive (a file of another case
+  // keeps its spelling), taken before anything moves.
+  Places places;
+  std::vector<NewFile> aside, placed;
+  for (NewFile which : kOrder) {
+    if (!made_[slot(which)]) continue;
+    const auto to = final_path(which);
+    if (!to) return undo(std::string(stem_of(which)), places, placed, aside);
+    places[slot(which)] = console::resolve_path(*to);
+    const std::string& there = places[slot(which)];
+    if (console::file_exists(there) && !console::is_regular_file(there)) return undo(there, places, placed, aside);
+  }
+  for (NewFile which : kOrder) {
+    if (!made_[slot(which)]) continue;
+    const std::string& there = places[slot(which)];
+    if (!console::file_exists(there)) continue;
+    const auto to = aside_path(which);
+    if (!to || !console::rename_file(there, *to)) return undo(there, places, placed, aside);
+    aside.push_back(which);
+  }
+  for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
     const auto from = working_path(which);
-    const auto to = final_path(which);
-    if (!from || !to || !console::rename_file(*from, console::resolve_path(*to))) {
-      discard();
-      return false;
-    }
+    const std::string& to = places[slot(which)];
+    if (!from || !console::rename_file(*from, to)) return undo(to, places, placed, aside);
+    placed.push_back(which);
     made_[slot(which)] = false;
+  }
+  // The replaced company is gone now; a file that stays behind under its
+  // aside name holds nothing the new company needs.
+  for (NewFile which : aside) {
+    const auto path = aside_path(which);
+    if (!path || !console::remove_file(*path)) left_aside_ = true;
   }
   return true;
 }

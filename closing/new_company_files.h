@@ -4,10 +4,14 @@
 // company name only when the whole company has been written: a closing
 // that fails half-way leaves no half-made company behind, and a company
 // that the closing replaces stays whole until the new one is complete.
+// The names change all or nothing: the replaced company's files are put
+// aside ("OLDDITTA.nnn" and so on) while the new ones take their names, and
+// go back should any rename fail.
 #pragma once
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/files.h"
 
@@ -30,11 +34,24 @@ class NewCompanyFiles {
   // table) and opens it in `file`. False when it cannot be created.
   bool create(NewFile which, console::RecordFile& file);
 
-  // Renames every working file made to its company name: the accounts
-  // file, the journal and the VAT table first, the company record last, so
-  // the company is there only when all its files are. False when a rename
-  // fails; the working files not yet renamed are then removed.
+  // Renames every working file made to its company name, all or nothing:
+  //  1. every name must be free or an ordinary file (a directory or device
+  //     of that name stops the commit before anything changes);
+  //  2. the replaced company's files of those names are put aside;
+  //  3. the working files take their names: the accounts file, the journal
+  //     and the VAT table first, the company record last;
+  //  4. the files put aside are removed (one that cannot be is left as it
+  //     is, and left_files_aside() says so).
+  // False when a step before 4 fails: the files put aside are back, the
+  // new ones and the working files removed, and failed_name() names the
+  // file that could not be replaced.
   bool commit();
+
+  // The company name (file name without the drive's directory) whose
+  // rename failed in the last commit.
+  const std::string& failed_name() const { return failed_name_; }
+  // True when the last commit could not remove a file put aside.
+  bool left_files_aside() const { return left_aside_; }
 
   // Removes the working file of one file (not written whole), so that
   // commit leaves that file of the company as it was.
@@ -44,9 +61,20 @@ class NewCompanyFiles {
   void discard();
 
  private:
+  // The company names of the files, as spelled on the drive.
+  using Places = std::array<std::string, 4>;
+  // The name a replaced company's file is put aside under.
+  std::optional<std::string> aside_path(NewFile which) const;
+  // Notes the file whose name could not be taken, then takes back what
+  // the commit changed: the new files placed, the old ones put aside.
+  bool undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
+            const std::vector<NewFile>& aside);
+
   std::string prefix_;
   std::string number_;
   std::array<bool, 4> made_{};
+  std::string failed_name_;
+  bool left_aside_ = false;
 };
 
 }  // namespace darvik

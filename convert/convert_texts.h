@@ -41,5 +41,6 @@ constexpr int records_skipped = 65;      // followed by their number
 constexpr int widening_duplicates = 66;  // followed by the account number
 constexpr int company_data_file = 67;    // the name of one of the company's own files
 constexpr int read_failed = 68;          // the exchange file could not be read
+constexpr int record_read_failed = 71;   // a record could not be read: the work stopped, nothing changed
 
 }  // namespace convert::line

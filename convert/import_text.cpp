@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/screen.h"
@@ -172,6 +174,77 @@ void show_line_head(const ExchangeLine& line) {
   }
 }
 
+// What the import changes, as it stood before: the company record, both
+// headers and counts, every record the import writes over and the files'
+// lengths. A run that stops puts them back, so that a failed import leaves
+// the company as it was; only when that fails too does the company stay
+// marked for the rebuild.
+class ImportUndo {
+ public:
+  // False when what is to be kept cannot be read.
+  bool begin(ConvertProgram& p) {
+    account_slot_count_ = p.account_slot_count;
+    journal_count_ = p.journal_count;
+    company_ = ui::company_record;
+    accounts_size_ = p.files.accounts.size();
+    journal_size_ = p.files.journal.size();
+    return records::read_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) == 0 &&
+           records::read_record(p.files.accounts, accounts_header_, 0) == 0 &&
+           records::read_record(p.files.journal, journal_header_, 0) == 0;
+  }
+
+  // Keeps the record about to be written over, when the file holds it;
+  // false when it cannot be read. The records are read in large blocks
+  // ahead of the writes, which go up one record at a time.
+  bool keep(ConvertProgram& p, ExchangeKind kind) {
+    if (kind == ExchangeKind::account) return keep(p.files.accounts, account_scan_, p.account_slot_count, accounts_);
+    if (kind == ExchangeKind::journal) return keep(p.files.journal, journal_scan_, p.journal_count, entries_);
+    return true;
+  }
+
+  // Everything back as it was; false when something could not be written.
+  bool put_back(ConvertProgram& p) {
+    bool whole = records::write_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) == 0;
+    ui::company_record = company_;
+    for (const auto& [index, account] : accounts_)
+      whole = records::write_record(p.files.accounts, account, index) == 0 && whole;
+    for (const auto& [index, entry] : entries_) whole = records::write_record(p.files.journal, entry, index) == 0 && whole;
+    whole = cut_to(p.files.accounts, accounts_size_) && cut_to(p.files.journal, journal_size_) && whole;
+    whole = records::write_record(p.files.accounts, accounts_header_, 0) == 0 && whole;
+    whole = records::write_record(p.files.journal, journal_header_, 0) == 0 && whole;
+    p.account_slot_count = account_slot_count_;
+    p.journal_count = journal_count_;
+    return whole;
+  }
+
+ private:
+  template <typename Record>
+  static bool keep(console::RecordFile& file, std::optional<records::RecordScan>& scan, int index,
+                   std::vector<std::pair<int, Record>>& kept) {
+    if (!records::holds_record(file, index, records::kRecordSizeOf<Record>)) return true;
+    if (!scan) scan.emplace(file, records::kRecordSizeOf<Record>, static_cast<int>(file.size() / records::kRecordSizeOf<Record>) - 1);
+    Record record{};
+    if (scan->read(record, index) != 0) return false;
+    kept.emplace_back(index, record);
+    return true;
+  }
+
+  static bool cut_to(console::RecordFile& file, long size) { return file.size() <= size || file.truncate(size); }
+
+  int account_slot_count_ = 1;
+  int journal_count_ = 1;
+  records::CompanyRecord company_{};
+  records::CompanyRecord company_on_file_{};
+  records::AccountFileHeader accounts_header_{};
+  records::JournalFileHeader journal_header_{};
+  long accounts_size_ = 0;
+  long journal_size_ = 0;
+  std::optional<records::RecordScan> account_scan_;
+  std::optional<records::RecordScan> journal_scan_;
+  std::vector<std::pair<int, records::AccountRecord>> accounts_;
+  std::vector<std::pair<int, records::JournalRecord>> entries_;
+};
+
 // The accounts and entries being imported, gathered and written in large
 // transfers; a write that fails is found at the latest when they are
 // flushed.
@@ -220,8 +293,9 @@ bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
 }
 
 // The second reading: every line stored into the program's buffers and
-// written. Stops at the first failure, which it reports.
-void write_exchange_file(ConvertProgram& p, std::FILE* file) {
+// written, what it writes over kept first. False at the first failure,
+// which it reports.
+bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo) {
   const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
   ImportWriters writers(p);
   ExchangeLineReader reader(file);
@@ -229,19 +303,25 @@ void write_exchange_file(ConvertProgram& p, std::FILE* file) {
   std::string raw;
   for (;;) {
     const Reading r = read_exchange_line(reader, line, raw);
-    if (r == Reading::end || r == Reading::failed) break;
+    if (r == Reading::end) break;
+    if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
     show_line_head(line);
     const bool stored = store_line(line, reader.line_number(), buffers);
     console::set_attribute(0x02);
-    if (!stored) break;
+    if (!stored) return false;
+    if (!undo.keep(p, line.kind)) {
+      show_convert_message(line::record_read_failed);
+      return false;
+    }
     if (!write_line_record(p, writers, line.kind)) {
-      flush_writers(p, writers);
       show_convert_message(line::write_failed);
-      return;
+      return false;
     }
   }
-  if (!flush_writers(p, writers)) show_convert_message(line::write_failed);
+  if (flush_writers(p, writers)) return true;
+  show_convert_message(line::write_failed);
+  return false;
 }
 
 }  // namespace
@@ -262,8 +342,14 @@ void import_text() {
     return;
   }
   std::rewind(file.get());
+  ImportUndo undo;
+  if (!undo.begin(p)) {
+    show_convert_message(line::record_read_failed);
+    return;
+  }
   if (!mark_import_started(p)) {
     show_convert_message(line::write_failed);
+    undo.put_back(p);
     return;
   }
 
@@ -274,9 +360,11 @@ void import_text() {
   console::set_attribute(0x02);
   clear_convert_work_areas();
   enter_list_window();
-  write_exchange_file(p, file.get());
+  const bool written = write_exchange_file(p, file.get(), undo);
   console::reset_window();
-  if (!write_headers(p)) show_convert_message(line::write_failed);
+  if (written && write_headers(p)) return;
+  if (written) show_convert_message(line::write_failed);
+  undo.put_back(p);
 }
 
 }  // namespace convert

@@ -5,9 +5,12 @@
 // and counts them; a line that does not hold what its fields must hold
 // stops the import with a message naming the line and field, before
 // anything is written. Before the first record is written the journal
-// header gets the archive state 19, so that a run that stops halfway (a
-// record that cannot be written) leaves the company marked for the
-// rebuild; at the end both headers get the new counts and the state 19.
+// header gets the archive state 19; at the end both headers get the new
+// counts and the state 19. A run that stops halfway (a record that cannot
+// be read or written, the file that cannot be read again) puts back every
+// record it wrote over, the files' lengths, the company record and both
+// headers: the company is as it was. Only when that fails too does it stay
+// marked (19) for the rebuild.
 #pragma once
 
 namespace convert {

@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/operations_password.h"
 #include "console/screen.h"
@@ -28,39 +30,56 @@ bool password_given() {
   return app::ask_operations_password(2, 23, kPasswordMask).matches;
 }
 
-// Widens the accounts file; false when a record could not be written.
-bool widen_accounts(ConvertProgram& p) {
+// What the widening changed, as it was: when a record cannot be read or
+// written, every record changed goes back, so that accounts and journal
+// never name an account by two numbers.
+struct WideningUndo {
+  std::vector<std::pair<int, records::AccountRecord>> accounts;
+  std::vector<std::pair<int, records::JournalRecord>> entries;
+
+  void put_back(ConvertProgram& p) const {
+    for (const auto& [record, account] : accounts) records::write_record(p.files.accounts, account, record);
+    for (const auto& [record, entry] : entries) records::write_record(p.files.journal, entry, record);
+  }
+};
+
+enum class Widened { done, read_failed, write_failed };
+
+// Widens the accounts file.
+Widened widen_accounts(ConvertProgram& p, WideningUndo& undo) {
   const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
   // Each record is written after it was read: the scan never reads one
   // that was written.
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (scan.read(p.current_account, record) != 0) continue;
+    if (scan.read(p.current_account, record) != 0) return Widened::read_failed;
     if (!is_short_account_number(p.current_account.account_number)) continue;
+    undo.accounts.emplace_back(record, p.current_account);
     p.current_account.account_number = widened_account_number(p.current_account.account_number);
-    if (records::write_record(p.files.accounts, p.current_account, record) != 0) return false;
+    if (records::write_record(p.files.accounts, p.current_account, record) != 0) return Widened::write_failed;
     show_convert_account_line(p.current_account, record);
   }
-  return true;
+  return Widened::done;
 }
 
 // Widens both sides of every journal entry; an empty side (0) counts as
-// short and stays 0. False when a record could not be written.
-bool widen_journal(ConvertProgram& p) {
+// short and stays 0.
+Widened widen_journal(ConvertProgram& p, WideningUndo& undo) {
   const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
   records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
   for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
     records::JournalRecord& entry = p.current_entry;
-    if (scan.read(entry, record) != 0) continue;
+    if (scan.read(entry, record) != 0) return Widened::read_failed;
     const bool debit_short = is_short_account_number(entry.debit_account);
     const bool credit_short = is_short_account_number(entry.credit_account);
     if (!debit_short && !credit_short) continue;
+    undo.entries.emplace_back(record, entry);
     entry.debit_account = widened_account_number(entry.debit_account);
     entry.credit_account = widened_account_number(entry.credit_account);
-    if (records::write_record(p.files.journal, entry, record) != 0) return false;
+    if (records::write_record(p.files.journal, entry, record) != 0) return Widened::write_failed;
     show_convert_journal_line(entry, record);
   }
-  return true;
+  return Widened::done;
 }
 
 }  // namespace
@@ -72,15 +91,19 @@ std::int32_t widened_account_number(std::int32_t number) {
   return is_short_account_number(number) ? number * 10 : number;
 }
 
-std::optional<std::int32_t> widening_duplicate() {
+std::optional<std::int32_t> widening_duplicate(bool* unreadable) {
   ConvertProgram& p = program();
   std::set<std::int32_t> staying;
   std::set<std::int32_t> widened;
   const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
   records::AccountRecord account{};
+  if (unreadable) *unreadable = false;
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (scan.read(account, record) != 0) continue;
+    if (scan.read(account, record) != 0) {
+      if (unreadable) *unreadable = true;
+      return std::nullopt;
+    }
     if (is_short_account_number(account.account_number)) {
       widened.insert(widened_account_number(account.account_number));
     } else {
@@ -97,15 +120,23 @@ int widen_account_numbers() {
   if (!password_given()) return -1;
   console::go_to(2, 23);
   ui::put_spaces(kPasswordWidth);
-  if (const auto duplicate = widening_duplicate()) {
+  bool unreadable = false;
+  if (const auto duplicate = widening_duplicate(&unreadable)) {
     show_convert_message(line::widening_duplicates, std::to_string(*duplicate));
     return -1;
   }
+  if (unreadable) {
+    show_convert_message(line::record_read_failed);
+    return -1;
+  }
   enter_list_window();
-  const bool written = widen_accounts(p) && widen_journal(p);
+  WideningUndo undo;
+  Widened widened = widen_accounts(p, undo);
+  if (widened == Widened::done) widened = widen_journal(p, undo);
   console::reset_window();
-  if (!written) {
-    show_convert_message(line::write_failed);
+  if (widened != Widened::done) {
+    undo.put_back(p);
+    show_convert_message(widened == Widened::read_failed ? line::record_read_failed : line::write_failed);
     return -1;
   }
   return 0;

@@ -17,14 +17,15 @@ std::int32_t widened_account_number(std::int32_t number);
 
 // An account number the widening would give twice: a short number of the
 // accounts file whose widened form is already the number of an account
-// that stays as it is. Nothing when the widening keeps every number unique.
-std::optional<std::int32_t> widening_duplicate();
+// that stays as it is. Nothing when the widening keeps every number unique,
+// or when a record of the file cannot be read (*unreadable is then set).
+std::optional<std::int32_t> widening_duplicate(bool* unreadable = nullptr);
 
 // 0 after widening; -1 when the password was not given (Esc, or a text
 // other than the operations password), when the widening would make two
 // accounts carry one number (a message names it), or when a record could
-// not be written (a message says so). Nothing is changed in the first two
-// cases.
+// not be read or written (a message says so). Nothing is changed in the
+// first two cases; in the last, every record widened is put back.
 int widen_account_numbers();
 
 }  // namespace convert

@@ -1,6 +1,10 @@
 #include "journal/correction_insert.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "journal/posting.h"
 #include "journal/vosk_state.h"
@@ -10,11 +14,13 @@
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/message_table.h"
+#include "ui/messages.h"
 
 namespace journal {
 namespace {
 
 constexpr int kEmptyEntryTextLine = 189;
+constexpr int kFileErrorLine = 210;
 
 // A link held by an entry that moves up: every entry it names at or after
 // c has moved up too. 0 (a chain end) stays 0.
@@ -51,15 +57,63 @@ int fail() {
   return -1;
 }
 
+// What the insert changes, kept as it was, so that a write that fails
+// half-way can be taken back: the records before the insert, in the order
+// they were first written.
+class InsertUndo {
+ public:
+  explicit InsertUndo(long journal_size) : journal_size_(journal_size) {}
+
+  void keep_entry(int j, const records::JournalRecord& e) { entries_.emplace_back(j, e); }
+  void keep_account(int slot, const void* record) {
+    AccountBytes bytes{};
+    std::memcpy(bytes.data(), record, bytes.size());
+    accounts_.emplace_back(slot, bytes);
+  }
+
+  // Writes back what was kept, cuts the journal to its old length and
+  // writes the journal header with the old last index last. 0, or -1 when
+  // a record could not be put back.
+  int put_back(int old_last) {
+    int result = 0;
+    for (auto it = accounts_.rbegin(); it != accounts_.rend(); ++it)
+      if (records::write_record(vosk.files.accounts, it->second.data(), it->first, records::kAccountRecordSize) != 0)
+        result = -1;
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+      if (records::write_record(vosk.files.journal, it->second, it->first) != 0) result = -1;
+    if (journal_size_ >= 0 && vosk.files.journal.size() > journal_size_ && !vosk.files.journal.truncate(journal_size_))
+      result = -1;
+    const int next = vosk.next_entry_number;
+    vosk.next_entry_number = old_last + 1;
+    if (rewrite_file_header(2) != 0) {
+      vosk.next_entry_number = next;
+      result = -1;
+    }
+    return result;
+  }
+
+ private:
+  using AccountBytes = std::array<unsigned char, records::kAccountRecordSize>;
+  long journal_size_;
+  std::vector<std::pair<int, records::JournalRecord>> entries_;
+  std::vector<std::pair<int, AccountBytes>> accounts_;
+};
+
 // Entries c to last move one record up, last first, so that no entry is
 // overwritten before it has been copied.
-int move_entries_up(int c, int last, const bool chained[2]) {
+int move_entries_up(int c, int last, const bool chained[2], InsertUndo& undo) {
   records::JournalRecord e{};
+  records::JournalRecord above{};
   // Every record is read before the one above it is written: the scan
   // never hands out a record that was written.
   records::RecordScan journal(vosk.files.journal, records::kJournalRecordSize, last, records::ScanDirection::backward);
   for (int j = last; j >= c; --j) {
     if (journal.read(e, j) != 0) return -1;
+    // Record j + 1 is overwritten: the entry that stood there (entry j + 1
+    // as read just before) is kept; what lay past the last entry the caller
+    // keeps.
+    if (j < last) undo.keep_entry(j + 1, above);
+    above = e;
     e.prev_debit = moved_link(e.prev_debit, c);
     e.prev_credit = moved_link(e.prev_credit, c);
     e.next_debit = moved_link(e.next_debit, c);
@@ -75,11 +129,12 @@ int move_entries_up(int c, int last, const bool chained[2]) {
 }
 
 // Entries before c whose links reach past c follow the moved entries.
-int relink_entries_before(int c) {
+int relink_entries_before(int c, InsertUndo& undo) {
   records::JournalRecord e{};
   records::RecordScan journal = records::journal_scan(vosk.files.journal, c - 1);
   for (int j = 1; j < c; ++j) {
     if (journal.read(e, j) != 0) return -1;
+    const records::JournalRecord before = e;
     std::int32_t* links[] = {&e.prev_debit, &e.prev_credit, &e.next_debit, &e.next_credit};
     bool changed = false;
     for (std::int32_t* link : links) {
@@ -87,25 +142,34 @@ int relink_entries_before(int c) {
       changed = changed || kept != *link;
       *link = kept;
     }
-    if (changed && records::write_record(vosk.files.journal, e, j) != 0) return -1;
+    if (!changed) continue;
+    undo.keep_entry(j, before);
+    if (records::write_record(vosk.files.journal, e, j) != 0) return -1;
   }
   return 0;
 }
 
 // Every account's chain ends, and the suspense chain's in the header.
-int shift_account_chain_ends(int c, records::AccountFileHeader header) {
+int shift_account_chain_ends(int c, records::AccountFileHeader header, InsertUndo& undo) {
+  const records::AccountFileHeader old_header = header;
   if (shift_chain_ends(header.first_entry, header.last_entry, c)) {
+    undo.keep_account(0, &old_header);
     if (records::write_record(vosk.files.accounts, header, 0) != 0) return -1;
     vosk.files.account_header = header;
   }
   records::AccountRecord account{};
   records::RecordScan accounts(vosk.files.accounts, records::kAccountRecordSize, header.account_count);
   for (int slot = 1; slot <= header.account_count; ++slot) {
-    // The records end where the file ends, whatever the header counts.
-    if (accounts.read(account, slot) != 0) break;
-    if (shift_chain_ends(account.first_entry, account.last_entry, c) &&
-        records::write_record(vosk.files.accounts, account, slot) != 0)
-      return -1;
+    // The records end where the file ends, whatever the header counts; a
+    // record the file holds that cannot be read is a failure.
+    if (accounts.read(account, slot) != 0) {
+      if (records::holds_record(vosk.files.accounts, slot, records::kAccountRecordSize)) return -1;
+      break;
+    }
+    const records::AccountRecord before = account;
+    if (!shift_chain_ends(account.first_entry, account.last_entry, c)) continue;
+    undo.keep_account(slot, &before);
+    if (records::write_record(vosk.files.accounts, account, slot) != 0) return -1;
   }
   return 0;
 }
@@ -117,32 +181,48 @@ int insert_empty_entry(int c) {
   if (c < 1 || c > last) return -1;
   records::JournalRecord selected{};
   records::AccountFileHeader header{};
+  records::JournalRecord beyond{};
+  const bool beyond_held = records::holds_record(vosk.files.journal, last + 1, records::kJournalRecordSize);
   if (records::read_record(vosk.files.journal, selected, c) != 0 ||
-      records::read_record(vosk.files.accounts, header, 0) != 0)
-    return fail();
+      records::read_record(vosk.files.accounts, header, 0) != 0 ||
+      (beyond_held && records::read_record(vosk.files.journal, beyond, last + 1) != 0)) {
+    // Nothing has been changed.
+    ui::show_message(ui::message(kFileErrorLine));
+    return -1;
+  }
   const bool chained[2] = {in_chain(selected, 0, c, header), in_chain(selected, 1, c, header)};
 
-  // The journal's new length goes first: should a later write fail, every
-  // entry still lies within last_index (one of them twice) for the rebuild.
+  // The journal's new length goes first, so that every entry stays within
+  // last_index while the entries move. Should a later read or write fail,
+  // every record changed is put back and the length with them; only when
+  // that fails too is the journal left to the rebuild.
+  InsertUndo undo(vosk.files.journal.size());
+  if (beyond_held) undo.keep_entry(last + 1, beyond);
   ++vosk.next_entry_number;
   if (rewrite_file_header(2) != 0) {
     --vosk.next_entry_number;
-    return fail();
+    ui::show_message(ui::message(kFileErrorLine));
+    return -1;
   }
-  if (move_entries_up(c, last, chained) != 0 || relink_entries_before(c) != 0) return fail();
-
-  records::JournalRecord& fresh = vosk.current_entry;
-  fresh = selected;
-  if (chained[0]) fresh.next_debit = c + 1;
-  if (chained[1]) fresh.next_credit = c + 1;
-  records::set_slot_text(fresh.entry_text, ui::message(kEmptyEntryTextLine));
-  fresh.amount = fresh.debit_side_amount = fresh.credit_side_amount = 0;
-  fresh.vat_amount = fresh.vat_rate = 0;
-  fresh.vat_code = 0;
-  if (records::write_record(vosk.files.journal, fresh, c) != 0) return fail();
-
-  if (shift_account_chain_ends(c, header) != 0) return fail();
-  return 0;
+  const bool whole = [&] {
+    if (move_entries_up(c, last, chained, undo) != 0 || relink_entries_before(c, undo) != 0) return false;
+    undo.keep_entry(c, selected);
+    records::JournalRecord& fresh = vosk.current_entry;
+    fresh = selected;
+    if (chained[0]) fresh.next_debit = c + 1;
+    if (chained[1]) fresh.next_credit = c + 1;
+    records::set_slot_text(fresh.entry_text, ui::message(kEmptyEntryTextLine));
+    fresh.amount = fresh.debit_side_amount = fresh.credit_side_amount = 0;
+    fresh.vat_amount = fresh.vat_rate = 0;
+    fresh.vat_code = 0;
+    if (records::write_record(vosk.files.journal, fresh, c) != 0) return false;
+    return shift_account_chain_ends(c, header, undo) == 0;
+  }();
+  if (whole) return 0;
+  if (undo.put_back(last) != 0) return fail();
+  vosk.current_entry = selected;
+  ui::show_message(ui::message(kFileErrorLine));
+  return -1;
 }
 
 }  // namespace journal

@@ -12,8 +12,10 @@ namespace journal {
 // chain end at or after c follows it (the first entry of a chain that
 // began at c is now the new entry). Totals and the archive state are not
 // touched; last_index grows by one. current_entry holds the new entry.
-// 0, or -1 when a record could not be read or written (reported, and the
-// journal marked for the rebuild).
+// 0, or -1 when a record could not be read or written: message line 210,
+// and every record changed put back (journal, accounts and the journal's
+// length as before); only when that fails too is the journal marked for
+// the rebuild.
 int insert_empty_entry(int c);
 
 }  // namespace journal

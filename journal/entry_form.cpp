@@ -35,6 +35,7 @@ namespace key = ui::key;
 
 constexpr int kAccountTooShortLine = 16;
 constexpr int kEqualAccountsLine = 30;
+constexpr int kFileErrorLine = 210;
 constexpr int kCurrencyUnusableLine = 211;
 
 constexpr const char* kAccountMask = "#######";
@@ -193,7 +194,12 @@ class EntryForm {
     console::go_to(x, row());
     console::print("%-7ld ", static_cast<long>(account));
     (side == 0 ? vosk.debit_slot : vosk.credit_slot) = vosk.panel_slot;
-    show_account_panel(side);
+    if (show_account_panel(side) != 0) {
+      // Its currency, VAT code and open items would come from an empty
+      // record: the account is asked again.
+      ui::show_message(ui::message(kFileErrorLine));
+      return {k, field};
+    }
     // F11 comes before the currency test, so that an account whose
     // currency cannot be used can be put right from here.
     if (k == key::f11) {

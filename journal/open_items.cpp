@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "console/console.h"
@@ -46,17 +47,21 @@ constexpr double kSumThreshold = 0.009;
 // The open entries of the account's chain, in chain order. The walk stops
 // where the chain is damaged (an entry that names neither side of the
 // account, a link outside the journal or one that does not lead forward),
-// so the list never holds more than the journal's entries.
-std::vector<std::int32_t> open_entries_of(const records::AccountRecord& account) {
+// so the list never holds more than the journal's entries. Nothing when an
+// entry of the chain could not be read: a list that lacks open entries
+// must not be offered for matching.
+std::optional<std::vector<std::int32_t>> open_entries_of(const records::AccountRecord& account) {
   std::vector<std::int32_t> cells;
   std::int32_t previous = 0;
-  records::walk_chain(vosk.files.journal, vosk.next_entry_number - 1, records::account_chain(account),
-                      [&](std::int32_t entry, const records::JournalRecord& record, records::ChainSide side) {
-                        if (side == records::ChainSide::none || entry <= previous) return false;
-                        previous = entry;
-                        if (!records::is_settled(record)) cells.push_back(entry);
-                        return true;
-                      });
+  const records::ChainWalkResult walked = records::walk_chain(
+      vosk.files.journal, vosk.next_entry_number - 1, records::account_chain(account),
+      [&](std::int32_t entry, const records::JournalRecord& record, records::ChainSide side) {
+        if (side == records::ChainSide::none || entry <= previous) return false;
+        previous = entry;
+        if (!records::is_settled(record)) cells.push_back(entry);
+        return true;
+      });
+  if (walked.broken() && walked.fault == records::ChainBreak::read_failed) return std::nullopt;
   return cells;
 }
 
@@ -225,9 +230,11 @@ struct TypedEntry {
   records::JournalRecord entry;
 
   // Keeps the entry in the free record after the last entry as well, as
-  // the journal program always has.
+  // the journal program always has. Nothing reads that copy back, but a
+  // disk that refuses it is said at once.
   explicit TypedEntry(const records::JournalRecord& e) : entry(e) {
-    records::write_record(vosk.files.journal, entry, vosk.next_entry_number);
+    if (records::write_record(vosk.files.journal, entry, vosk.next_entry_number) != 0)
+      ui::show_message(ui::message(kFileErrorLine));
     vosk.working_date = entry.entry_date;
     vosk.entry_debit_number = entry.debit_account;
     vosk.entry_credit_number = entry.credit_account;
@@ -267,7 +274,12 @@ void match_open_items() {
 
   std::vector<std::int32_t> cells;
   try {
-    cells = open_entries_of(account);
+    auto open = open_entries_of(account);
+    if (!open) {
+      ui::show_message(ui::message(kFileErrorLine));
+      return;
+    }
+    cells = std::move(*open);
   } catch (const std::bad_alloc&) {
     ui::show_message(ui::message(kNoMemoryLine));
     return;

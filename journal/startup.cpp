@@ -49,11 +49,18 @@ void journal_startup(int argc, char** argv) {
 
 void reread_company_files() {
   app::ProgramFiles& files = vosk.files;
-  if (records::read_record(files.company, ui::company_record, 0) == 0)
+  // What cannot be read again is kept as it was: a record read in part is
+  // never used (nor written back later).
+  records::CompanyRecord company{};
+  if (records::read_record(files.company, &company, 0, records::kCompanyRecordSize) == 0) {
+    ui::company_record = company;
     ui::printer_code_base = records::printer_code_base(ui::company_record);
+  }
 
   const auto vat_path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!vat_path || records::read_vat_table(*vat_path, files.vat_table) != 0) files.vat_table = records::VatTable{};
+  records::VatTable table{};
+  const int vat_read = vat_path ? records::read_vat_table(*vat_path, table) : -1;
+  if (vat_read != -2) files.vat_table = table;
 
   records::AccountFileHeader header{};
   if (records::read_record(files.accounts, header, 0) == 0) {

@@ -65,6 +65,11 @@ PasswordOutcome handle_password(std::string_view typed) {
   const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+")) {
+    // A record that is there but cannot be opened is no company to make.
+    if (path && console::is_regular_file(console::resolve_path(*path))) {
+      ui::show_message(ui::message(line::company_record_unreadable));
+      return PasswordOutcome::login_again;
+    }
     create_company(typed);
     return PasswordOutcome::login_again;
   }

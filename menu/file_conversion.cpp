@@ -7,10 +7,13 @@
 
 #include "console/files.h"
 #include "console/screen.h"
+#include "menu/menu_texts.h"
 #include "menu/old_records.h"
 #include "records/company_files.h"
 #include "records/record_file.h"
 #include "ui/keys.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
 
 namespace taviro {
 namespace {
@@ -132,8 +135,9 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
     console::remove_file(*new_journal);
     return ConversionResult::not_put_in_place;
   }
-  console::remove_file(*old_accounts);
-  console::remove_file(*old_journal);
+  // The company is up to date; old files that stay behind are said.
+  const bool removed = console::remove_file(*old_accounts);
+  if (!console::remove_file(*old_journal) || !removed) ui::show_message(ui::message(line::old_files_not_deleted));
   return ConversionResult::done;
 }
 

@@ -47,6 +47,7 @@ constexpr int menu_left_wrongly_first = 171;  // 171 to 178
 constexpr int menu_left_wrongly_last = 178;
 constexpr int program_not_back_first = 179;  // 179 to 194
 constexpr int program_not_back_last = 194;
+constexpr int old_files_not_deleted = 195;
 }  // namespace line
 
 // Loads "TAVIRO." + language into the message table. A language code

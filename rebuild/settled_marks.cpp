@@ -38,22 +38,24 @@ void show_account(const records::AccountRecord& account, int slot) {
 
 // Walks the account's chain and marks every entry on it; an entry that
 // does not name the account belongs to another chain and is left alone
-// (the walk ends there). False when a mark could not be written.
+// (the walk ends there). False when a mark could not be written or an
+// entry of the chain could not be read.
 bool mark_chain(FespoProgram& fespo, records::RecordCache& journal, const records::AccountRecord& account) {
   bool written = true;
-  records::walk_chain(journal, fespo.files.journal_header.last_index, records::account_chain(account),
-                      [&](std::int32_t number, const records::JournalRecord& read, records::ChainSide side) {
-                        if (side == records::ChainSide::none) return true;
-                        records::JournalRecord entry = read;
-                        entry.entry_mark |= records::entry_settled;
-                        if (journal.write(entry, number) != 0) {
-                          written = false;
-                          return false;
-                        }
-                        app::show_journal_record_line(entry, number);
-                        return true;
-                      });
-  return written;
+  const records::ChainWalkResult walked = records::walk_chain(
+      journal, fespo.files.journal_header.last_index, records::account_chain(account),
+      [&](std::int32_t number, const records::JournalRecord& read, records::ChainSide side) {
+        if (side == records::ChainSide::none) return true;
+        records::JournalRecord entry = read;
+        entry.entry_mark |= records::entry_settled;
+        if (journal.write(entry, number) != 0) {
+          written = false;
+          return false;
+        }
+        app::show_journal_record_line(entry, number);
+        return true;
+      });
+  return written && !(walked.broken() && walked.fault == records::ChainBreak::read_failed);
 }
 
 }  // namespace

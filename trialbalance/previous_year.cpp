@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_profiles.h"
@@ -38,14 +39,18 @@ struct Balances {
 
 // The balances of the other company's accounts, by the slot of this
 // company's account of the same number (a later record of the same number
-// replaces an earlier one). Records that cannot be read are passed over.
-std::vector<std::optional<Balances>> balances_by_slot(console::RecordFile& other, int count) {
+// replaces an earlier one). Records past the end of the file are passed
+// over; nothing when a record the file holds cannot be read.
+std::optional<std::vector<std::optional<Balances>>> balances_by_slot(console::RecordFile& other, int count) {
   TreskState& t = program();
   std::vector<std::optional<Balances>> found(static_cast<std::size_t>(app::account_index.account_slot_count));
   records::AccountRecord record{};
   records::RecordScan scan(other, records::kAccountRecordSize, count);
   for (int i = 1; i <= count; ++i) {
-    if (scan.read(record, i) != 0) continue;
+    if (scan.read(record, i) != 0) {
+      if (records::holds_record(other, i, records::kAccountRecordSize)) return std::nullopt;
+      continue;
+    }
     const Balances b{record.debit_total - record.credit_total, record.debit_total_cur - record.credit_total_cur};
     std::snprintf(t.lookup_number_text.data(), t.lookup_number_text.size(), "%ld",
                   static_cast<long>(record.account_number));
@@ -85,21 +90,33 @@ int import_previous_year_balances() {
   ui::print_at(6, h - 2, console::attribute(), "%08d", count + 1);
   const auto found = balances_by_slot(other, count);
   other.close();
+  if (!found) {
+    ui::show_message(ui::message(53));
+    return -1;
+  }
 
   // Every account once: the other company's balance of its number, or 0.
-  bool written = true;
+  // A record that cannot be read or written stops the run, and the
+  // accounts written so far get their old balances back: the year's
+  // figures are never half from one company and half from none.
+  std::vector<std::pair<int, records::AccountRecord>> written;
   records::AccountRecord record{};
   // Each record is written after it was read: the scan never hands out one
   // that was written.
   records::RecordScan accounts(t.files.accounts, records::kAccountRecordSize, app::account_index.account_slot_count - 1);
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
-    if (accounts.read(record, j) != 0) continue;
-    const Balances b = found[static_cast<std::size_t>(j)].value_or(Balances{});
-    record.previous_year_balance = b.home;
-    record.previous_year_currency_balance = b.currency;
-    if (records::write_record(t.files.accounts, record, j) != 0) written = false;
-  }
-  if (!written) {
+    const bool done = [&] {
+      if (accounts.read(record, j) != 0) return false;
+      const records::AccountRecord old = record;
+      const Balances b = (*found)[static_cast<std::size_t>(j)].value_or(Balances{});
+      record.previous_year_balance = b.home;
+      record.previous_year_currency_balance = b.currency;
+      if (records::write_record(t.files.accounts, record, j) != 0) return false;
+      written.emplace_back(j, old);
+      return true;
+    }();
+    if (done) continue;
+    for (const auto& [slot, old] : written) records::write_record(t.files.accounts, old, slot);
     ui::show_message(ui::message(kWriteFailureLine));
     return -1;
   }

@@ -24,6 +24,9 @@ namespace app {
 
 namespace {
 
+// The chart of accounts' message when the name sort stops.
+constexpr int kNameSortFailureLine = 146;
+
 NumberSortVariant tresk_number_sort() {
   NumberSortVariant v;
   v.progress_bar = false;
@@ -32,6 +35,7 @@ NumberSortVariant tresk_number_sort() {
   v.caption_line = 57;
   v.create_failure_line = 58;
   v.delete_failure_line = 59;
+  v.write_failure_line = 86;
   v.exchanges_line = 40;
   v.exchanges_line_by_order = false;
   v.exchanges_format = "%30s %4d";
@@ -39,11 +43,23 @@ NumberSortVariant tresk_number_sort() {
   return v;
 }
 
-void write_state_word(console::RecordFile& accounts, int state_word) {
+bool write_state_word(console::RecordFile& accounts, int state_word) {
   records::AccountFileHeader header{};
-  if (records::read_record(accounts, header, 0) != 0) return;
+  if (records::read_record(accounts, header, 0) != 0) return false;
   header.state_word = static_cast<records::AccountFileState>(state_word);
-  records::write_record(accounts, header, 0);
+  return records::write_record(accounts, header, 0) == 0;
+}
+
+// Records 1 to n of the copy written back to their own places, and the
+// index cells refilled from them; stops at the first record that cannot be
+// moved.
+void put_back_from_copy(console::RecordFile& accounts, console::RecordFile& copy, records::AccountIndex& index,
+                        int n) {
+  records::AccountRecord record{};
+  for (int j = 1; j <= n; ++j) {
+    if (records::read_record(copy, record, j) != 0 || records::write_record(accounts, record, j) != 0) return;
+    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
+  }
 }
 
 // The screen of the number sort while it runs.
@@ -118,27 +134,43 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   const int exchanges = shell_sort_account_index(index, order);
 
   // Every record to the first cell of its number that no record took yet.
+  // A record that cannot be read from the copy or written to the accounts
+  // file stops the sort.
   std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
-  for (int j = 1; j <= n; ++j) {
-    if (records::read_record(temp, record, j) != 0) continue;
+  bool whole = true;
+  for (int j = 1; j <= n && whole; ++j) {
+    if (records::read_record(temp, record, j) != 0) {
+      whole = false;
+      break;
+    }
     for (int k = 1; k <= n; ++k) {
       if (taken[static_cast<std::size_t>(k)] ||
           index.cells[static_cast<std::size_t>(k)].account_number != record.account_number)
         continue;
       taken[static_cast<std::size_t>(k)] = true;
-      records::write_record(accounts, record, k);
+      whole = records::write_record(accounts, record, k) == 0;
       break;
     }
     screen.advance(n + j);
   }
   screen.close();
+  // The state word belongs to the sorted order: without it the records go
+  // back too.
+  if (!whole || !write_state_word(accounts, state_word)) {
+    // The records go back to their old places from the copy, which is
+    // kept; the header keeps its state word.
+    put_back_from_copy(accounts, temp, index, n);
+    temp.close();
+    if (!v.progress_bar) ui::clear_work_area();
+    ui::show_message(ui::message(v.write_failure_line));
+    return;
+  }
 
   const int line = v.exchanges_line + (v.exchanges_line_by_order ? order : 0);
   ui::print_at(v.exchanges_x, v.exchanges_y, ui::colour(990), v.exchanges_format, ui::message(line), exchanges);
   if (!v.progress_bar) ui::clear_work_area();
   temp.close();
   if (!console::remove_file(*path)) ui::show_message(ui::message(v.delete_failure_line));
-  write_state_word(accounts, state_word);
 }
 
 void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word) {
@@ -153,6 +185,7 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
   records::AccountRecord low{};
   records::AccountRecord high{};
   bool sound = true;
+  bool failed = false;
   for (int g = n / 2; g != 0 && sound; g /= 2) {
     const int h = 2 * (g / 2) + 1;
     for (int i = 1; i <= n - h && sound; ++i) {
@@ -160,12 +193,23 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
       do {
         if (records::read_record(accounts, low, j) != 0 || records::read_record(accounts, high, j + h) != 0) {
           sound = false;
+          failed = true;
           break;
         }
         if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
         swap_bytes(&low, &high, sizeof low);
-        records::write_record(accounts, low, j);
-        records::write_record(accounts, high, j + h);
+        if (records::write_record(accounts, low, j) != 0) {
+          sound = false;
+          failed = true;
+          break;
+        }
+        if (records::write_record(accounts, high, j + h) != 0) {
+          // Record j + h is in both places: j gets its own record back.
+          records::write_record(accounts, high, j);
+          sound = false;
+          failed = true;
+          break;
+        }
         ++exchanges;
         j -= h;
       } while (j > 0);
@@ -175,7 +219,13 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
     if (records::read_record(accounts, low, j) != 0) break;
     index.cells[static_cast<std::size_t>(j)].account_number = low.account_number;
   }
-  write_state_word(accounts, state_word);
+  if (failed || !write_state_word(accounts, state_word)) {
+    if (failed && exchanges > 0)
+      write_state_word(accounts, static_cast<int>(records::AccountFileState::accounts_added_or_removed));
+    clear_list_band();
+    ui::show_message(ui::message(kNameSortFailureLine));
+    return;
+  }
   ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(40), exchanges);
   clear_list_band();
 }

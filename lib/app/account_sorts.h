@@ -24,6 +24,9 @@ struct NumberSortVariant {
   int caption_line = 61;
   int create_failure_line = 62;
   int delete_failure_line = 63;
+  // A record that cannot be moved: the sort stops, the records go back to
+  // their places and the temporary copy is kept.
+  int write_failure_line = 145;
   // The exchanges: message line (plus the order where by_order is set),
   // format, place.
   int exchanges_line = 70;
@@ -37,13 +40,18 @@ const NumberSortVariant& number_sort_variant(ui::Program program);
 // Sorts the accounts file by number in the given order and writes
 // state_word into the header. The temporary copy is made first; when it
 // cannot be made whole the accounts file is left untouched. Records of the
-// same number each keep a place of their own.
+// same number each keep a place of their own. When a record cannot be
+// moved, every record goes back to its old place from the copy, the copy
+// is kept, the state word stays and write_failure_line is shown.
 void sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
                              int state_word, const NumberSortVariant& variant);
 
 // Sorts the accounts file by name in place (records exchanged whole),
 // refills the index and writes state_word into the header. A record that
-// cannot be read stops the sort where it stands; nothing is lost.
+// cannot be read or written stops the sort where it stands, with the
+// chart's message line 146; nothing is lost (a half-made exchange is taken
+// back), and the state word becomes 1 (records moved, not sorted) when
+// records moved before the failure, else it stays.
 void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word);
 
 }  // namespace app

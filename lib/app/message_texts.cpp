@@ -23,9 +23,12 @@ int load_message_table(const std::string& path, int buffer_size, ui::MessageTabl
     std::memcpy(slot.data(), buffer.data(), static_cast<std::size_t>(keep > 0 ? keep : 0));
     ++count;
   }
+  // A read that failed is no end of the file: the program must not run
+  // with part of its texts.
+  const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   table.count = count;
-  return count;
+  return failed ? -1 : count;
 }
 
 }  // namespace app

@@ -11,7 +11,7 @@ namespace app {
 // always done: a line longer than buffer_size - 2 characters is read in
 // pieces that take line numbers of their own, and a slot keeps at most 31
 // characters. The number of lines read, or -1 when the file cannot be
-// opened.
+// opened or read.
 int load_message_table(const std::string& path, int buffer_size, ui::MessageTable& table);
 
 }  // namespace app

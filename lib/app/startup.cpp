@@ -112,8 +112,12 @@ void read_program_vat_table(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
   if (s.vat_table_missing_line < 0) return;
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path || records::read_vat_table(*path, files.vat_table) != 0) {
+  const int read = path ? records::read_vat_table(*path, files.vat_table) : -1;
+  if (read != 0) {
     files.vat_table = records::VatTable{};
+    // A table that is there but cannot be read ends the program: working
+    // with zero rates would post wrong VAT and could write the zeros back.
+    if (read == -2) fail_start(ui::message(s.vat_table_missing_line), -1);
     ui::show_message(ui::message(s.vat_table_missing_line));
   }
 }
@@ -150,10 +154,18 @@ void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_
   const auto path = records::accounts_file_path(data_prefix(), ui::company_number.data());
   if (!path || !files.accounts.open(*path, "rb+"))
     fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
-  if (records::read_record(files.accounts, files.account_header, 0) != 0) end_program(-1);
+  // A header or record that the file holds and that cannot be read is a
+  // failing file: the program ends with its message rather than work on
+  // part of the chart.
+  if (records::read_record(files.accounts, files.account_header, 0) != 0) {
+    if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
+      fail_start(message_or_empty(s.accounts_damaged_line), -1);
+    end_program(-1);
+  }
   end_if_damaged(files.account_header, files.accounts);
-  records::build_account_index(account_index, files.accounts, files.account_header.account_count,
-                               s.index_name_keys, on_record);
+  if (records::build_account_index(account_index, files.accounts, files.account_header.account_count,
+                                   s.index_name_keys, on_record) < 0)
+    fail_start(message_or_empty(s.accounts_damaged_line), -1);
 }
 
 void open_journal_file(ProgramFiles& files) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <string>
 
+#include "console/io_faults.h"
 #include "console/screen.h"
 #include "console/script_backend.h"
 #include "console/terminal_backend.h"
@@ -33,6 +34,7 @@ void shutdown_at_exit() { shutdown(); }
 }  // namespace
 
 void init(std::string_view program_name) {
+  take_io_faults_from_environment();
   std::unique_ptr<Backend> chosen;
   if (const char* script = std::getenv("TAVIRO_KEYS"); script && *script) {
     chosen = make_script_backend_from_environment(script);

@@ -10,10 +10,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <utility>
+
+#include "console/io_faults.h"
 
 namespace console {
 
@@ -41,6 +44,11 @@ std::optional<std::string> data_file_path(std::string_view prefix, std::string_v
 bool file_exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
+}
+
+bool is_regular_file(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string resolve_path(const std::string& path) {
@@ -71,37 +79,57 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   return *this;
 }
 
-bool RecordFile::open(const std::string& path, std::string_view mode) {
-  close();
-  int flags = 0;
-  if (mode == "rb" || mode == "r") {
-    flags = O_RDONLY;
-  } else if (mode == "rb+" || mode == "r+b" || mode == "r+") {
-    flags = O_RDWR;
-  } else if (mode == "wb" || mode == "w") {
-    flags = O_WRONLY | O_CREAT | O_TRUNC;
-  } else if (mode == "wb+" || mode == "w+b" || mode == "w+") {
-    flags = O_RDWR | O_CREAT | O_TRUNC;
-  } else {
-    return false;
-  }
-  fd_ = ::open(resolve_path(path).c_str(), flags | O_CLOEXEC, 0644);
-  return fd_ >= 0;
+namespace {
+
+// The open flags of a C library mode, or -1 for a mode not known here.
+int open_flags(std::string_view mode) {
+  if (mode == "rb" || mode == "r") return O_RDONLY;
+  if (mode == "rb+" || mode == "r+b" || mode == "r+") return O_RDWR;
+  if (mode == "wb" || mode == "w") return O_WRONLY | O_CREAT | O_TRUNC;
+  if (mode == "wb+" || mode == "w+b" || mode == "w+") return O_RDWR | O_CREAT | O_TRUNC;
+  if (mode == "ab" || mode == "a") return O_WRONLY | O_CREAT | O_APPEND;
+  if (mode == "ab+" || mode == "a+b" || mode == "a+") return O_RDWR | O_CREAT | O_APPEND;
+  return -1;
 }
 
-int RecordFile::close() {
-  if (fd_ < 0) return 0;
-  const int result = ::close(fd_);
-  fd_ = -1;
+// The file calls every data, text and report file goes through; each
+// counts as one call of its kind for TAVIRO_FAIL_IO.
+int open_call(const std::string& path, int flags) {
+  if (io_call_fails(IoCall::open)) return -1;
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int close_call(int fd) {
+  const bool injected = io_call_fails(IoCall::close);
+  const int saved = errno;
+  // The descriptor is released even when the close reports a failure.
+  const int result = ::close(fd);
+  if (injected) {
+    errno = saved;
+    return -1;
+  }
   return result == 0 ? 0 : -1;
 }
 
-long RecordFile::read_at(long offset, void* buffer, std::size_t size) {
-  if (fd_ < 0 || offset < 0) return -1;
+int sync_call(int fd) {
+  if (io_call_fails(IoCall::sync)) return -1;
+  return ::fsync(fd) == 0 ? 0 : -1;
+}
+
+// Reads up to size bytes at offset (or at the file position for offset
+// -1); the bytes read, short only at the end of the file, or -1.
+long read_call(int fd, long offset, void* buffer, std::size_t size) {
+  if (io_call_fails(IoCall::read)) return -1;
   std::size_t done = 0;
   auto* bytes = static_cast<char*>(buffer);
   while (done < size) {
-    const ssize_t n = ::pread(fd_, bytes + done, size - done, offset + static_cast<long>(done));
+    const ssize_t n = offset < 0 ? ::read(fd, bytes + done, size - done)
+                                 : ::pread(fd, bytes + done, size - done, offset + static_cast<long>(done));
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) return -1;
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
@@ -109,26 +137,64 @@ long RecordFile::read_at(long offset, void* buffer, std::size_t size) {
   return static_cast<long>(done);
 }
 
-namespace {
-
-// The most a single write call hands over: the system takes large writes
-// in pieces of this size at a far lower cost than in one piece.
+// The most a single system write hands over: the system takes large
+// writes in pieces of this size at a far lower cost than in one piece.
 constexpr std::size_t kWritePiece = std::size_t{64} << 10;
 
 std::size_t piece_of(std::size_t left) { return left < kWritePiece ? left : kWritePiece; }
 
-}  // namespace
-
-long RecordFile::write_at(long offset, const void* buffer, std::size_t size) {
-  if (fd_ < 0 || offset < 0) return -1;
+// Writes size bytes at offset (or at the file position for offset -1);
+// the bytes written, short or -1 when the disk refused the rest.
+long write_call(int fd, long offset, const void* buffer, std::size_t size) {
+  if (io_call_fails(IoCall::write)) return -1;
   std::size_t done = 0;
   const auto* bytes = static_cast<const char*>(buffer);
   while (done < size) {
-    const ssize_t n = ::pwrite(fd_, bytes + done, piece_of(size - done), offset + static_cast<long>(done));
+    const std::size_t piece = piece_of(size - done);
+    const ssize_t n = offset < 0 ? ::write(fd, bytes + done, piece)
+                                 : ::pwrite(fd, bytes + done, piece, offset + static_cast<long>(done));
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return done > 0 ? static_cast<long>(done) : -1;
     done += static_cast<std::size_t>(n);
   }
   return static_cast<long>(done);
+}
+
+int remove_call(const std::string& path) {
+  if (io_call_fails(IoCall::remove)) return -1;
+  return ::unlink(path.c_str()) == 0 ? 0 : -1;
+}
+
+int rename_call(const std::string& from, const std::string& to) {
+  if (io_call_fails(IoCall::rename)) return -1;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+bool RecordFile::open(const std::string& path, std::string_view mode) {
+  close();
+  const int flags = open_flags(mode);
+  if (flags < 0 || (flags & O_APPEND) != 0) return false;
+  fd_ = open_call(resolve_path(path), flags);
+  return fd_ >= 0;
+}
+
+int RecordFile::close() {
+  if (fd_ < 0) return 0;
+  const int fd = fd_;
+  fd_ = -1;
+  return close_call(fd);
+}
+
+long RecordFile::read_at(long offset, void* buffer, std::size_t size) {
+  if (fd_ < 0 || offset < 0) return -1;
+  return read_call(fd_, offset, buffer, size);
+}
+
+long RecordFile::write_at(long offset, const void* buffer, std::size_t size) {
+  if (fd_ < 0 || offset < 0) return -1;
+  return write_call(fd_, offset, buffer, size);
 }
 
 long RecordFile::size() const {
@@ -157,17 +223,64 @@ void FileMapping::release() {
 
 FileMapping RecordFile::map_for_reading() const {
   const long bytes = size();
-  if (bytes <= 0) return {};
+  if (bytes <= 0 || io_call_fails(IoCall::read)) return {};
   void* p = ::mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ, MAP_SHARED | MAP_POPULATE, fd_, 0);
   if (p == MAP_FAILED) return {};
   return FileMapping(static_cast<const unsigned char*>(p), static_cast<std::size_t>(bytes));
 }
 
-bool RecordFile::truncate(long new_size) { return fd_ >= 0 && ::ftruncate(fd_, new_size) == 0; }
+bool RecordFile::truncate(long new_size) {
+  if (fd_ < 0 || io_call_fails(IoCall::write)) return false;
+  return ::ftruncate(fd_, new_size) == 0;
+}
+
+bool RecordFile::sync() { return fd_ >= 0 && sync_call(fd_) == 0; }
+
+namespace {
+
+// A C library stream whose reads, writes and close are the calls above, so
+// that text and report files fail as record files do. What the library
+// buffers reaches the file (and any failure the caller) at a flush or at
+// fclose.
+ssize_t stream_read(void* cookie, char* buffer, std::size_t size) {
+  return read_call(*static_cast<int*>(cookie), -1, buffer, size);
+}
+
+ssize_t stream_write(void* cookie, const char* buffer, std::size_t size) {
+  const long n = write_call(*static_cast<int*>(cookie), -1, buffer, size);
+  return n > 0 ? n : 0;  // 0 marks the stream's error
+}
+
+int stream_seek(void* cookie, off64_t* offset, int whence) {
+  const off64_t at = ::lseek64(*static_cast<int*>(cookie), *offset, whence);
+  if (at < 0) return -1;
+  *offset = at;
+  return 0;
+}
+
+int stream_close(void* cookie) {
+  const int fd = *static_cast<int*>(cookie);
+  delete static_cast<int*>(cookie);
+  return close_call(fd);
+}
+
+}  // namespace
 
 std::FILE* open_file(const std::string& path, const char* mode) {
-  std::FILE* f = std::fopen(resolve_path(path).c_str(), mode);
-  return f;
+  const int flags = open_flags(mode);
+  if (flags < 0) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const int fd = open_call(resolve_path(path), flags);
+  if (fd < 0) return nullptr;
+  auto* cookie = new int(fd);
+  std::FILE* file = ::fopencookie(cookie, mode, {stream_read, stream_write, stream_seek, stream_close});
+  if (!file) {
+    delete cookie;
+    ::close(fd);
+  }
+  return file;
 }
 
 char* read_text_line(char* buffer, int size, std::FILE* file) {
@@ -194,35 +307,26 @@ char* read_text_line(char* buffer, int size, std::FILE* file) {
 
 FileReplacement::FileReplacement(const std::string& path)
     : target_(resolve_path(path)), temporary_(target_ + ".new") {
-  fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fd_ = open_call(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
   failed_ = fd_ < 0;
 }
 
 FileReplacement::~FileReplacement() { abandon(); }
 
 bool FileReplacement::write(const void* data, std::size_t size) {
-  std::size_t done = 0;
-  const auto* bytes = static_cast<const char*>(data);
-  while (!failed_ && done < size) {
-    const ssize_t n = ::write(fd_, bytes + done, piece_of(size - done));
-    if (n <= 0) {
-      failed_ = true;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  if (!failed_ && write_call(fd_, -1, data, size) != static_cast<long>(size)) failed_ = true;
   return !failed_;
 }
 
 bool FileReplacement::commit() {
-  if (failed_ || ::fsync(fd_) != 0) {
+  if (failed_ || sync_call(fd_) != 0) {
     abandon();
     return false;
   }
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  const bool closed = close_call(std::exchange(fd_, -1)) == 0;
+  if (!closed || rename_call(temporary_, target_) != 0) {
     failed_ = true;
-    ::unlink(temporary_.c_str());
+    remove_call(temporary_);
     return false;
   }
   return true;
@@ -230,8 +334,8 @@ bool FileReplacement::commit() {
 
 void FileReplacement::abandon() {
   if (fd_ < 0) return;
-  ::close(std::exchange(fd_, -1));
-  ::unlink(temporary_.c_str());
+  close_call(std::exchange(fd_, -1));
+  remove_call(temporary_);
   failed_ = true;
 }
 
@@ -240,10 +344,10 @@ bool replace_file(const std::string& path, const void* data, std::size_t size) {
   return replacement.write(data, size) && replacement.commit();
 }
 
-bool remove_file(const std::string& path) { return ::unlink(resolve_path(path).c_str()) == 0; }
+bool remove_file(const std::string& path) { return remove_call(resolve_path(path)) == 0; }
 
 bool rename_file(const std::string& from, const std::string& to) {
-  return ::rename(resolve_path(from).c_str(), to.c_str()) == 0;
+  return rename_call(resolve_path(from), to) == 0;
 }
 
 namespace {

@@ -4,6 +4,10 @@
 // named by TAVIRO_DRIVE_X, and without it the drive is missing, so every
 // open on it fails. A name that does not exist as spelled is looked up
 // without regard to case in its directory, as the old file system did.
+//
+// Every open, read, write, sync, rename, remove and close of a data, text
+// or report file goes through the functions here, which fail one of them
+// on demand for tests (io_faults.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +33,8 @@ std::optional<std::string> data_file_path(std::string_view prefix, std::string_v
 std::string resolve_path(const std::string& path);
 
 bool file_exists(const std::string& path);
+// True for an ordinary file (not a directory or a device).
+bool is_regular_file(const std::string& path);
 
 // A whole file mapped read-only into memory, as it stood when it was
 // mapped; empty when it could not be mapped.
@@ -80,17 +86,21 @@ class RecordFile {
   // report that visits records all over a large file. Writes made through
   // this file later are seen through the mapping; the file must not be
   // cut while it is mapped. Empty when the file is empty or cannot be
-  // mapped.
+  // mapped (the mapping counts as one read call).
   FileMapping map_for_reading() const;
-  // Cuts or extends the file to size bytes.
+  // Cuts or extends the file to size bytes (a write call).
   bool truncate(long size);
+  // Puts what was written on the disk; false when it cannot.
+  bool sync();
 
  private:
   int fd_ = -1;
 };
 
-// Opens a text or report file with a C library mode, after resolving the
-// name without regard to case.
+// Opens a text or report file with a C library mode ("r", "w", "a" with
+// "b" and "+"), after resolving the name without regard to case. The
+// stream's reads, writes and close are this layer's calls; a write error
+// shows in ferror and in fclose, as with any buffered stream.
 std::FILE* open_file(const std::string& path, const char* mode);
 
 // Reads a line as fgets does, with a CR before the line feed dropped, so

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/files.h"
+#include "console/io_faults.h"
 
 extern char** environ;
 
@@ -40,6 +41,7 @@ int spawn_and_wait(const std::string& path, const std::vector<std::string>& argu
 }  // namespace
 
 int run_program(const std::string& file, const std::vector<std::string>& arguments) {
+  take_io_faults_from_environment();
   if (file.empty() || file.find('/') != std::string::npos) return kStartFailed;
   const std::string path = "./" + resolve_path(file);
   if (::access(path.c_str(), X_OK) != 0) return kStartFailed;
@@ -48,6 +50,7 @@ int run_program(const std::string& file, const std::vector<std::string>& argumen
 }
 
 int run_command(const std::string& command_line) {
+  take_io_faults_from_environment();
   record_event("run " + command_line);
   // The child's environment, with the current directory first on the path.
   std::vector<std::string> entries;

@@ -1,5 +1,7 @@
 // Starting other programs and commands, and waiting for them. The terminal
-// is handed to the child while it runs and taken back afterwards.
+// is handed to the child while it runs and taken back afterwards. The file
+// failures asked of this program (TAVIRO_FAIL_IO) are not passed on to the
+// programs and commands it starts.
 #pragma once
 #include <string>
 #include <vector>

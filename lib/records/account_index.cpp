@@ -25,16 +25,20 @@ int build_account_index(AccountIndex& index, console::RecordFile& accounts, int 
   const int wanted = std::clamp(account_count, 0, kMaxIndexedAccounts);
   index.account_slot_count = wanted + 1;
   int read = 0;
+  bool failed = false;
   AccountRecord record{};
   RecordScan scan(accounts, kAccountRecordSize, wanted);
   for (int slot = 1; slot <= wanted; ++slot) {
-    if (scan.read(record, slot) != 0) break;
+    if (scan.read(record, slot) != 0) {
+      failed = holds_record(accounts, slot, kAccountRecordSize);
+      break;
+    }
     fill_index_cell(index.cells[static_cast<std::size_t>(slot)], record, keep_name_keys);
     ++read;
     if (on_record) on_record(slot, record);
   }
   index.account_slot_count = read + 1;
-  return read;
+  return failed ? -1 : read;
 }
 
 int find_account_slot(const AccountIndex& index, std::int32_t account_number) {

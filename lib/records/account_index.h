@@ -41,7 +41,10 @@ using IndexRecordHook = std::function<void(int slot, const AccountRecord& record
 // account_slot_count - 1 (never beyond 4999) are read into their cells.
 // The first failed read ends the build, and account_slot_count becomes the
 // number of records read + 1, so only filled cells are ever searched. A
-// negative count indexes nothing. Returns the number of records read.
+// negative count indexes nothing. Returns the number of records read, or
+// -1 when a record that the file holds could not be read (a failing disk,
+// not a short file): the index then stops before it and must not be used
+// to add or move records.
 int build_account_index(AccountIndex& index, console::RecordFile& accounts, int account_count,
                         bool keep_name_keys, const IndexRecordHook& on_record = {});
 

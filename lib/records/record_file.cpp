@@ -26,6 +26,11 @@ int read_record(console::RecordFile& file, void* buffer, int index, int size) {
   return -1;
 }
 
+bool holds_record(const console::RecordFile& file, int index, int size) {
+  const long offset = record_offset(index, size);
+  return offset >= 0 && file.size() >= offset + size;
+}
+
 int write_record(console::RecordFile& file, const void* buffer, int index, int size) {
   const long offset = record_offset(index, size);
   if (offset < 0) return -1;

@@ -26,6 +26,10 @@ constexpr int kVatTableSize = 480;
 // the buffer that was not filled is zeroed.
 int read_record(console::RecordFile& file, void* buffer, int index, int size);
 
+// True when the file holds record `index` of `size` bytes whole: a failed
+// read of it is then a failure of the disk, not the end of the file.
+bool holds_record(const console::RecordFile& file, int index, int size);
+
 // Writes record `index` of `size` bytes from buffer. 0 on success, -1 when
 // the whole record was not written.
 int write_record(console::RecordFile& file, const void* buffer, int index, int size);

@@ -24,7 +24,11 @@ int read_vat_table(const std::string& path, VatTable& table) {
   console::RecordFile file;
   if (file.open(path, "rb") && read_record(file, table, 0) == 0) return 0;
   table = VatTable{};
-  return -1;
+  // A table on file that could not be read, as against none (or a
+  // directory or a short file in its place).
+  const bool there = console::is_regular_file(console::resolve_path(path)) &&
+                     (!file.is_open() || holds_record(file, 0, kVatTableSize));
+  return there ? -2 : -1;
 }
 
 int write_vat_table(const std::string& path, const VatTable& table) {

@@ -39,7 +39,9 @@ std::int32_t vat_account_b_of(const VatTable& table, int code);
 
 // Reads the table from path ("rb"). 0 on success; -1 when the file is
 // missing or shorter than the record, and the table is then all zeros (the
-// caller shows its message and goes on).
+// caller shows its message and goes on); -2 when the file is there but
+// cannot be read (a failing disk), the table again all zeros: zeros must
+// then never be written over the table on file.
 int read_vat_table(const std::string& path, VatTable& table);
 
 // Writes the whole table: to a temporary file that is then renamed over the

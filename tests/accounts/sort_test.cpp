@@ -108,4 +108,52 @@ TEST(VoridiSort, ATemporaryCopyThatCannotBeMadeLeavesTheFileUntouched) {
   EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before);
 }
 
+// Writes counted from the sort's start: the copy of records 0 to 4 is
+// writes 1 to 5, the records go back in writes 6 to 9, the state word is
+// write 10.
+TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBackAndKeepsTheCopy) {
+  for (const char* failure : {"write:6", "write:8", "write:9", "write:10"}) {
+    auto company = company_with_accounts({3000, 1000, 4000, 2000});
+    company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+    VoridiDir d(company);
+    const auto before = test_support::read_file(d.file("MASDAT.001"));
+    const auto result = d.run("\"7\" \"n\" <Screen> \"2\" \"3000\" <Enter> <Screen> <Esc> \"0\"", false,
+                              {{"TAVIRO_FAIL_IO", failure}});
+    ASSERT_EQ(result.exit_status, 0) << failure;
+    EXPECT_TRUE(message_shown(result, voridi_line(145))) << failure;
+    EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before) << failure << ": records and state word as before";
+    EXPECT_TRUE(std::filesystem::exists(d.file("MASTMP.001"))) << failure << ": the copy is kept";
+    const auto shots = test_support::screen_snapshots(result);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].text(23, 40, 96).find_first_not_of(' '), std::string::npos) << failure << ": no exchanges shown";
+    EXPECT_EQ(shots[1].text(20, 1, 4), "3000") << failure << ": the index follows the records back";
+    EXPECT_EQ(shots[1].text(20, 93, 96), "   1") << failure;
+  }
+}
+
+TEST(VoridiSort, AFailedWriteOfTheNameSortLosesNoRecord) {
+  struct Case {
+    const char* failure;
+    records::AccountFileState state;  // moved records no longer claim an order
+  };
+  for (const Case& c : {Case{"write:1", records::AccountFileState::sorted_by_number_text},
+                        Case{"write:2", records::AccountFileState::sorted_by_number_text},
+                        Case{"write:4", records::AccountFileState::accounts_added_or_removed}}) {
+    test_support::CompanyFixture company;
+    for (const char* name : {"Delta", "Charlie", "Bravo", "Alpha"}) company.add_account(1000 + name[0], name);
+    company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+    VoridiDir d(company);
+    const auto result = d.run("\"7\" \"m\" \"0\"", false, {{"TAVIRO_FAIL_IO", c.failure}});
+    ASSERT_EQ(result.exit_status, 0) << c.failure;
+    EXPECT_TRUE(message_shown(result, voridi_line(146))) << c.failure;
+    const auto after = d.load();
+    auto kept = names(after);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "Delta"})) << c.failure;
+    for (const auto& a : after.accounts)
+      EXPECT_EQ(a.account_number, 1000 + records::slot_string(a.account_name)[0]) << c.failure;
+    EXPECT_EQ(after.account_header.state_word, c.state) << c.failure;
+  }
+}
+
 }  // namespace

@@ -37,8 +37,10 @@ VoridiDir::VoridiDir(const test_support::CompanyFixture& company) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-test_support::ProgramResult VoridiDir::run(const std::string& keys, bool attributes) const {
+test_support::ProgramResult VoridiDir::run(const std::string& keys, bool attributes,
+                                           const std::map<std::string, std::string>& environment) const {
   test_support::ProgramRun run = test_support::company_program_run("voridi", dir.path(), keys, attributes);
+  run.environment = environment;
   return test_support::run_program(run);
 }
 

@@ -1,6 +1,7 @@
 // Running the built chart-of-accounts program on a company in a temporary
 // data directory, with the shipped VORIDI.ENG, and reading the company back.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ test_support::CompanyFixture company_of(int count);
 struct VoridiDir {
   test_support::TempDir dir;
   explicit VoridiDir(const test_support::CompanyFixture& company);
-  // Runs voridi C: 001 ENG with the key script (snapshots at pauses).
-  test_support::ProgramResult run(const std::string& keys, bool attributes = false) const;
+  // Runs voridi C: 001 ENG with the key script (snapshots at pauses) and
+  // the environment added.
+  test_support::ProgramResult run(const std::string& keys, bool attributes = false,
+                                  const std::map<std::string, std::string>& environment = {}) const;
   test_support::CompanyFixture load() const;
   std::string file(const std::string& name) const { return dir.file(name); }
 };

@@ -5,6 +5,7 @@
 // company is left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "closing/darvik_run.h"
@@ -99,6 +100,55 @@ TEST(ClosingFailures, AVatTableThatCannotBeWrittenIsReportedAndTheClosingComplet
   EXPECT_TRUE(d.exists("DITTA.002"));
   EXPECT_TRUE(d.exists("VOSKNA.002"));
   EXPECT_FALSE(d.exists("TASSE.002"));
+}
+
+// A name the new company cannot take: nothing changes on the target drive
+// or in a company being replaced, and the message names the file.
+TEST(ClosingFailures, ANameThatCannotBeReplacedStopsTheClosingBeforeAnyRename) {
+  struct Case {
+    const char* what;
+    std::string drive;        // the target drive
+    std::string in_the_way;   // a directory of that name on the drive
+    bool company_there;       // company 005 exists on the drive
+  };
+  const std::vector<Case> cases = {
+      {"a directory named like the new journal", "D", "VOSKNA.005", false},
+      {"a replaced company whose VAT table is a directory", "C", "TASSE.005", true},
+  };
+  for (const auto& c : cases) {
+    DarvikDir d(sample_company());
+    const std::string drive_dir = c.drive == "C" ? d.dir.path() : d.file("drive_d");
+    std::filesystem::create_directories(drive_dir);
+    if (c.company_there) {
+      test_support::CompanyFixture other;
+      other.company_number = "005";
+      other.add_account(5555, "Kept");
+      other.write(drive_dir);
+      std::filesystem::remove(drive_dir + "/" + c.in_the_way);
+    }
+    std::filesystem::create_directory(drive_dir + "/" + c.in_the_way);
+    auto names_in = [&] {
+      std::vector<std::string> names;
+      for (const auto& e : std::filesystem::directory_iterator(drive_dir)) names.push_back(e.path().filename());
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const auto names = names_in();
+    std::vector<test_support::Bytes> kept;
+    for (const char* stem : {"DITTA.005", "MASDAT.005", "VOSKNA.005"})
+      if (c.company_there) kept.push_back(test_support::read_file_bytes(drive_dir + "/" + stem));
+    const std::string confirm = c.company_there ? "\"Y\" " : "";
+    const auto result = d.run("\"1\" \"" + c.drive + "\" <Enter> \"005\" <Enter> " + confirm +
+                                  "\"31\" <Enter> \"12\" <Enter> \"2023\" <Enter> <Ctrl-X> \"2100\" <Enter> \"0\"",
+                              false, {{"TAVIRO_DRIVE_D", d.file("drive_d")}});
+    EXPECT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_TRUE(message_shown(result, darvik_line(77) + " " + c.in_the_way)) << c.what;
+    EXPECT_EQ(names_in(), names) << c.what << ": no file made, moved or left behind";
+    std::vector<test_support::Bytes> after;
+    for (const char* stem : {"DITTA.005", "MASDAT.005", "VOSKNA.005"})
+      if (c.company_there) after.push_back(test_support::read_file_bytes(drive_dir + "/" + stem));
+    EXPECT_EQ(after, kept) << c.what << ": the replaced company keeps its files";
+  }
 }
 
 // A header counting more accounts than the file holds is a damaged file:

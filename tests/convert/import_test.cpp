@@ -389,13 +389,16 @@ TEST(Import, ThenTheRebuildMakesTheFilesHoldTogether) {
   EXPECT_EQ(rebuilt.account(5000)->debit_total, 5.0);
 }
 
-TEST(Import, ARecordThatCannotBeWrittenStopsTheRunWithTheJournalMarked) {
+// A file that cannot grow stops the import halfway: every record written
+// is taken back and the company stays as it was.
+TEST(Import, ARecordThatCannotBeWrittenStopsTheRunAndPutsTheCompanyBack) {
   const DataDir dir(CompanyFixture{});
   std::string file;
   for (int i = 1; i <= 400; ++i)
     file += complete_line("M;" + std::to_string(i) + ";" + std::to_string(10000 + i)) + "\n";
   file += complete_line("G;1;01032022;10001;10002") + "\n";
   test_support::write_file(dir.file("big.txt"), file);
+  const std::string before = convert_tests::company_bytes(dir.path());
 
   // The files may grow to 80 blocks (40 or 80 KB): the accounts file of
   // 400 imported records (100 KB) cannot.
@@ -409,14 +412,7 @@ TEST(Import, ARecordThatCannotBeWrittenStopsTheRunWithTheJournalMarked) {
   const auto result = test_support::run_program(run);
   ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
   EXPECT_EQ(shown_message(result), convert_line(60));
-
-  const CompanyFixture stopped = dir.load();
-  EXPECT_EQ(static_cast<int>(stopped.journal_header.archive_state), kImported);
-  const int written = stopped.account_header.account_count;
-  EXPECT_GT(written, 100);
-  EXPECT_LT(written, 400);
-  for (int i = 0; i < written; ++i) EXPECT_EQ(stopped.accounts[static_cast<std::size_t>(i)].account_number, 10001 + i);
-  EXPECT_EQ(stopped.journal_header.last_index, 0) << "the run stopped before the journal line";
+  EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // chain ends) must be valid right after the insert.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "journal/browser.h"
@@ -181,41 +182,41 @@ TEST(EntryInsert, TheScreenShowsTheNewEntryAndTheNewCount) {
   EXPECT_EQ(EngineHarness::row_text(17, 91, 96), "     8") << "the entry count";
 }
 
+// A file that refuses the insert's writes: the journal file at once (its
+// new length), the accounts file only after every entry has moved (the
+// chain ends). Either way every record written is put back, and the
+// journal and the accounts are as they were. Only the accounts file, which
+// refuses the put-back of its record as well, leaves the journal marked
+// for the rebuild.
 TEST(EntryInsert, AFileThatCannotBeWrittenLosesNoEntry) {
   struct Case {
-    const char* name;
     const char* read_only;  // the file reopened for reading only
-    int last_index;         // what the journal header then says
+    int archive_state;      // what the program then holds
   };
-  const Case cases[] = {
-      {"journal file: nothing moves", "VOSKNA.001", 7},
-      {"accounts file: the entries moved, the chain ends not", "MASDAT.001", 8},
-  };
+  const Case cases[] = {{"VOSKNA.001", 0}, {"MASDAT.001", 2}};
   const CompanyFixture company = journal_company();
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
+    const char* read_only = c.read_only;
     EngineHarness engine(company, "\"2\" <Enter> <Ins> <Esc>");
     ui::menu_current = kCorrectionItem;
     const CompanyFixture before = engine.load();
-    auto& file = std::string(c.read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
-    ASSERT_TRUE(file.open(engine.path() + "/" + c.read_only, "rb"));
-    EXPECT_EQ(journal::browse_journal(), -1) << c.name << ": the browser ends at the failure";
-    EXPECT_EQ(engine.messages(), std::vector<std::string>{vosk_test::text_line(210)}) << c.name;
-    EXPECT_EQ(vosk.archive_state_at_start, 2) << c.name;
+    auto& file = std::string(read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
+    ASSERT_TRUE(file.open(engine.path() + "/" + read_only, "rb"));
+    EXPECT_EQ(journal::browse_journal(), -1) << read_only << ": the browser ends at the failure";
+    EXPECT_EQ(engine.messages(), std::vector<std::string>{vosk_test::text_line(210)}) << read_only;
+    EXPECT_EQ(vosk.archive_state_at_start, c.archive_state) << read_only;
+    EXPECT_EQ(vosk.next_entry_number, 8) << read_only;
     const CompanyFixture after = engine.load();
-    EXPECT_EQ(after.journal_header.last_index, c.last_index) << c.name;
-    EXPECT_EQ(vosk.next_entry_number, c.last_index + 1) << c.name;
-    // Every entry is still within the journal, in its order.
-    const int shift = c.last_index - 7;
-    EXPECT_EQ(record_differences(unlinked(after.entries[0]), unlinked(before.entries[0])), "") << c.name;
-    for (int j = 2; j <= 7; ++j)
-      EXPECT_EQ(record_differences(unlinked(after.entries[j - 1 + shift]), unlinked(before.entries[j - 1])), "")
-          << c.name << ": entry " << j;
-    if (shift == 0) {
-      EXPECT_EQ(after.accounts.size(), before.accounts.size());
-      EXPECT_EQ(record_differences(after.journal_header, before.journal_header), "") << c.name;
-    } else {
-      EXPECT_EQ(after.journal_header.archive_state, records::ArchiveState::accounts_corrected) << c.name;
-    }
+    records::JournalFileHeader expected_header = before.journal_header;
+    expected_header.archive_state = static_cast<records::ArchiveState>(c.archive_state);
+    EXPECT_EQ(record_differences(after.journal_header, expected_header), "") << read_only;
+    ASSERT_EQ(after.entries.size(), before.entries.size()) << read_only << ": the journal keeps its length";
+    for (std::size_t j = 0; j < before.entries.size(); ++j)
+      EXPECT_EQ(record_differences(after.entries[j], before.entries[j]), "") << read_only << ": entry " << j + 1;
+    ASSERT_EQ(after.accounts.size(), before.accounts.size());
+    for (std::size_t a = 0; a < before.accounts.size(); ++a)
+      EXPECT_EQ(std::memcmp(&after.accounts[a], &before.accounts[a], sizeof after.accounts[a]), 0)
+          << read_only << ": account record " << a + 1;
   }
 }
 

@@ -1,14 +1,18 @@
 #include "support/program_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "support/temp_dir.h"
 
@@ -20,6 +24,35 @@ std::string built_program(const std::string& name) {
   if (name.find('/') != std::string::npos) return name;
   return std::string(SUITE_BIN_DIR) + "/" + name;
 }
+
+namespace {
+
+// Waits for the process; after timeout_seconds (when above 0) kills it and
+// sets hung. Its wait status.
+int wait_for_program(pid_t pid, int timeout_seconds, bool& hung) {
+  int status = 0;
+  if (timeout_seconds > 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+    auto nap = std::chrono::microseconds(500);
+    for (;;) {
+      const pid_t done = waitpid(pid, &status, WNOHANG);
+      if (done == pid) return status;
+      if (done < 0 && errno != EINTR) return status;
+      if (std::chrono::steady_clock::now() >= deadline) {
+        hung = true;
+        kill(pid, SIGKILL);
+        break;
+      }
+      std::this_thread::sleep_for(nap);
+      nap = std::min(nap * 2, std::chrono::microseconds(20000));
+    }
+  }
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+}  // namespace
 
 ProgramResult run_program(const ProgramRun& run) {
   TempDir scratch;
@@ -70,10 +103,8 @@ ProgramResult run_program(const ProgramRun& run) {
   const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + exe + ": " + std::strerror(rc));
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
   ProgramResult result;
+  const int status = wait_for_program(pid, run.timeout_seconds, result.hung);
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.screens = read_file(screens);
   result.events = read_file(events);

@@ -17,6 +17,9 @@ struct ProgramRun {
   bool attributes = false;             // TAVIRO_SCREEN_ATTRS=1
   bool snapshot_on_pause = false;      // TAVIRO_SCREEN_ON_PAUSE=1
   bool snapshot_on_bell = false;       // TAVIRO_SCREEN_ON_BELL=1
+  // Seconds after which a program that has not ended is killed (0: no
+  // limit); the result then says it hung.
+  int timeout_seconds = 0;
 };
 
 struct ProgramResult {
@@ -24,6 +27,7 @@ struct ProgramResult {
   std::string screens;   // the whole screen file
   std::string events;    // the whole event file
   std::string stderr_text;
+  bool hung = false;     // killed after timeout_seconds
 };
 
 // The defaults: TAVIRO_TODAY=2024-02-01, TAVIRO_NOW=10:00:00.

@@ -1,0 +1,47 @@
+// Failing file calls on demand, so that tests can show what a program does
+// when its disk fails. The environment variable TAVIRO_FAIL_IO holds a list
+// "OP:N,OP:N,..." with OP one of open, read, write, rename, sync, remove and
+// close, N counted from 1: the N-th call of that kind that the program
+// makes through the file functions of this layer fails as the real failure
+// would, a write with ENOSPC (no space left on the device), every other
+// kind with EIO. Each failure made so is written to the event file as
+// "io-fail OP N".
+//
+// The list belongs to the program started with it: it is taken out of the
+// environment when the program starts, so the programs it starts run with
+// sound files.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+enum class IoCall { open, read, write, rename, sync, remove, close };
+constexpr int kIoCallKinds = 7;
+
+// "open", "read", ... as in TAVIRO_FAIL_IO.
+std::string_view io_call_name(IoCall call);
+
+// The calls to fail: a kind and its number, counted from 1.
+struct IoFault {
+  IoCall call = IoCall::open;
+  long number = 0;
+  bool operator==(const IoFault&) const = default;
+};
+
+// The list of TAVIRO_FAIL_IO, or nothing when an item is not OP:N with a
+// known OP and N from 1.
+std::optional<std::vector<IoFault>> parse_io_faults(std::string_view text);
+
+// Reads TAVIRO_FAIL_IO once and takes it out of the environment; later
+// calls do nothing. A list that cannot be read fails nothing and is
+// reported on the standard error.
+void take_io_faults_from_environment();
+
+// Counts one call of the kind. True when this call is to fail: errno holds
+// the error it fails with and the event is recorded.
+bool io_call_fails(IoCall call);
+
+}  // namespace console

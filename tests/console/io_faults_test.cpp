@@ -1,0 +1,123 @@
+// Failing file calls on demand (TAVIRO_FAIL_IO): the list as written, and
+// a probe program whose calls of every kind fail exactly where asked, with
+// the error the real failure gives, an event line for each, and children
+// that run without the list.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/io_faults.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using console::IoCall;
+using console::IoFault;
+
+TEST(IoFaults, TheListIsKindColonNumberSeparatedByCommas) {
+  struct Case {
+    const char* text;
+    std::optional<std::vector<IoFault>> expected;
+  };
+  const std::vector<Case> cases = {
+      {"", std::vector<IoFault>{}},
+      {"write:3", std::vector<IoFault>{{IoCall::write, 3}}},
+      {"open:1,read:20,rename:2,sync:1,remove:4,close:9",
+       std::vector<IoFault>{{IoCall::open, 1},
+                            {IoCall::read, 20},
+                            {IoCall::rename, 2},
+                            {IoCall::sync, 1},
+                            {IoCall::remove, 4},
+                            {IoCall::close, 9}}},
+      {"write:0", std::nullopt},
+      {"write:-1", std::nullopt},
+      {"write:", std::nullopt},
+      {"write", std::nullopt},
+      {"write:2x", std::nullopt},
+      {"seek:1", std::nullopt},
+      {"WRITE:1", std::nullopt},
+      {"write:1,", std::nullopt},
+      {"write:1,,read:2", std::nullopt},
+      {"write:99999999999999999999", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(console::parse_io_faults(c.text), c.expected) << c.text;
+}
+
+struct ProbeRun {
+  std::vector<std::string> report;  // the probe's lines, then the child's
+  std::vector<std::string> failures;  // the io-fail event lines
+};
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+ProbeRun run_probe(const std::string& fail_io) {
+  test_support::TempDir dir;
+  test_support::ProgramRun run;
+  run.program = "io_probe";
+  run.arguments = {dir.path()};
+  run.directory = SUITE_BIN_DIR;  // where the probe finds itself for its child
+  run.environment["TAVIRO_FAIL_IO"] = fail_io;
+  run.timeout_seconds = 30;
+  const auto result = test_support::run_program(run);
+  EXPECT_EQ(result.exit_status, 0) << fail_io << "\n" << result.stderr_text;
+  ProbeRun probe;
+  probe.report = lines_of(test_support::read_file(dir.file("report.txt")));
+  for (const auto& line : lines_of(result.events))
+    if (line.find(" io-fail ") != std::string::npos) probe.failures.push_back(line);
+  return probe;
+}
+
+// The probe's calls in the order it makes them.
+const std::vector<std::string> kProbeCalls = {
+    "open 1",  "write 1", "write 2", "sync 1",   "read 1",   "read 2",   "close 1", "open 2",   "write 3",
+    "close 2", "open 3",  "read 3",  "close 3",  "rename 1", "rename 2", "remove 1", "remove 2"};
+
+TEST(IoFaults, EachCallOfEachKindFailsAloneWithTheErrorOfTheRealFailure) {
+  for (std::size_t k = 0; k < kProbeCalls.size(); ++k) {
+    const std::string& call = kProbeCalls[k];
+    const std::string kind = call.substr(0, call.find(' '));
+    const std::string number = call.substr(call.find(' ') + 1);
+    const ProbeRun probe = run_probe(kind + ":" + number);
+    ASSERT_GT(probe.report.size(), k) << call;
+    // The calls before it went through; it failed as the disk would have
+    // failed it.
+    for (std::size_t before = 0; before < k; ++before)
+      EXPECT_EQ(probe.report[before], kProbeCalls[before] + " ok") << "failing " << call;
+    const int error = kind == "write" ? ENOSPC : EIO;
+    EXPECT_EQ(probe.report[k], call + " failed " + std::to_string(error));
+    EXPECT_EQ(probe.failures, std::vector<std::string>{"io-probe io-fail " + call});
+    EXPECT_EQ(probe.report.back(), "child runs without it") << "failing " << call;
+  }
+}
+
+TEST(IoFaults, SeveralFailuresAndOnesNeverReached) {
+  const ProbeRun probe = run_probe("read:2,close:3,open:9");
+  ASSERT_EQ(probe.report.size(), kProbeCalls.size() + 1);
+  for (std::size_t k = 0; k < kProbeCalls.size(); ++k) {
+    const std::string& call = kProbeCalls[k];
+    if (call == "read 2" || call == "close 3") {
+      EXPECT_EQ(probe.report[k], call + " failed " + std::to_string(EIO));
+    } else {
+      EXPECT_EQ(probe.report[k], call + " ok");
+    }
+  }
+  EXPECT_EQ(probe.failures, (std::vector<std::string>{"io-probe io-fail read 2", "io-probe io-fail close 3"}));
+}
+
+TEST(IoFaults, AListThatCannotBeReadFailsNothing) {
+  const ProbeRun probe = run_probe("write:first");
+  ASSERT_EQ(probe.report.size(), kProbeCalls.size() + 1);
+  for (std::size_t k = 0; k < kProbeCalls.size(); ++k) EXPECT_EQ(probe.report[k], kProbeCalls[k] + " ok");
+  EXPECT_TRUE(probe.failures.empty());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// A small program for the tests of failing file calls: it makes a fixed
+// series of calls through the platform layer's file functions in the
+// directory given as its argument and reports one line per call to
+// "report.txt" there, "KIND N ok" or "KIND N failed ERRNO", N counting the
+// calls of that kind. Then it starts a copy of itself ("child DIR") from the
+// current directory, which reports whether TAVIRO_FAIL_IO reached it. Run
+// it under the script backend (TAVIRO_KEYS).
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "console/console.h"
+#include "console/files.h"
+#include "console/process.h"
+
+namespace {
+
+std::map<std::string, int> counts;
+std::string report_path;
+
+// Written past the layer, so that the report itself fails nothing.
+void report_line(const std::string& line) {
+  if (std::FILE* f = std::fopen(report_path.c_str(), "a")) {
+    std::fprintf(f, "%s\n", line.c_str());
+    std::fclose(f);
+  }
+}
+
+void report(const std::string& kind, bool ok) {
+  const int error = errno;
+  const std::string call = kind + " " + std::to_string(++counts[kind]);
+  report_line(ok ? call + " ok" : call + " failed " + std::to_string(error));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "child") {
+    report_path = std::string(argv[2]) + "/report.txt";
+    report_line(std::string("child ") + (std::getenv("TAVIRO_FAIL_IO") ? "sees TAVIRO_FAIL_IO" : "runs without it"));
+    return 0;
+  }
+  console::init("io-probe");
+  const std::string dir = argc > 1 ? argv[1] : ".";
+  report_path = dir + "/report.txt";
+  const std::string records = dir + "/records.dat";
+  const char block[8] = "record";
+  char back[8] = {};
+
+  console::RecordFile file;
+  report("open", file.open(records, "wb+"));
+  report("write", file.write_at(0, block, sizeof block) == sizeof block);
+  report("write", file.write_at(8, block, sizeof block) == sizeof block);
+  report("sync", file.sync());
+  report("read", file.read_at(0, back, sizeof back) == sizeof back);
+  report("read", file.read_at(8, back, sizeof back) == sizeof back);
+  report("close", file.close() == 0);
+
+  // A text file: the stream's buffer reaches the file at the flush.
+  std::FILE* text = console::open_file(dir + "/text.txt", "w");
+  report("open", text != nullptr);
+  if (text) {
+    std::fputs("a line\n", text);
+    report("write", std::fflush(text) == 0);
+    report("close", std::fclose(text) == 0);
+  }
+  text = console::open_file(dir + "/text.txt", "r");
+  report("open", text != nullptr);
+  if (text) {
+    char line[16];
+    report("read", console::read_text_line(line, sizeof line, text) != nullptr);
+    report("close", std::fclose(text) == 0);
+  }
+
+  report("rename", console::rename_file(records, dir + "/moved.dat"));
+  report("rename", console::rename_file(dir + "/moved.dat", records));
+  report("remove", console::remove_file(dir + "/text.txt"));
+  report("remove", console::remove_file(records));
+
+  console::run_program("io_probe", {"io_probe", "child", dir});
+  return 0;
+}

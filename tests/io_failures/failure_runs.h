@@ -1,0 +1,97 @@
+// Every path of the suite that writes, run again and again with one of its
+// file calls failing (TAVIRO_FAIL_IO): each N of each kind in turn, until
+// the run no longer reaches an N-th call of that kind. Where the calls of
+// a kind run past a dozen, a spread of them is failed, the first and the
+// last always.
+//
+// After each run:
+//  - the program ended by itself (no crash, no sanitizer report, no hang);
+//  - the files it watches are what the run without a failure left (the
+//    failure did no harm; the bytes after the end of a text are not
+//    compared, as records carry them from whatever was read before), or else the program showed a message after the
+//    failure and did not report the work as done;
+//  - and the files are those from before, or (where the path allows it)
+//    the rebuild of the maintenance program makes the company consistent
+//    again with no entry or account lost: every entry and account that the
+//    run without a failure kept is there, and none stands more often than
+//    the files before or the finished work hold it. (The keys typed after a
+//    failure land elsewhere in the program and may add records of their
+//    own; those may stand.)
+// A failed write or sync always needs the message, whatever the files say.
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/journal_record.h"
+#include "support/company_fixture.h"
+#include "support/file_bytes.h"
+#include "support/program_run.h"
+
+namespace io_failures {
+
+// A company whose totals and chains the rebuild may put right after a
+// failure: its accounts and journal file in the data directory (or in a
+// drive's directory below it).
+struct RepairableCompany {
+  std::string directory;  // below the data directory; "" for the data directory
+  std::string number = "001";
+};
+
+// What a finished run shows.
+struct RunView {
+  test_support::ProgramResult result;
+  std::vector<test_support::Snapshot> shots;
+  // True when some snapshot shows `text` on row y from column x.
+  bool shows(int y, int x, const std::string& text) const;
+};
+
+struct WritePath {
+  std::string name;
+  std::string program;
+  std::vector<std::string> arguments = {"C:", "001", "ENG"};
+  // Lays out the data directory; returns the environment to add (drives).
+  std::function<std::map<std::string, std::string>(const std::string& directory)> prepare;
+  std::string keys;
+  // The files that the path changes or must keep, relative to the data
+  // directory; a file may be missing before or after.
+  std::vector<std::string> files;
+  // True when the run reported the work as done (its success screen);
+  // none where the work ends without a word.
+  std::function<bool(const RunView&)> reported_done;
+  // After a failure, no file may be there (below the data directory) that
+  // neither the run without a failure nor the files before had: no working
+  // file, temporary copy or file put aside is left behind, unless it is the
+  // one a failed remove could not take, and the program said so.
+  bool leaves_no_other_file = false;
+  // Files the finished work may leave as they were, with a message, while
+  // every other file is done (a part the program reports and goes on
+  // without).
+  std::vector<std::string> may_stay_as_before;
+  // Files of whole records that the keys typed after a failure may reach
+  // through another editor of the same screen (the form goes on where the
+  // failure left it): after a failure they may hold any whole record.
+  std::vector<std::string> reachable_by_later_keys;
+  // The company the rebuild may repair; without one, the files must be as
+  // before or as the finished work left them, all of them alike.
+  std::optional<RepairableCompany> repairable;
+  // Every call of a kind up to this many is failed; past it, a spread of
+  // ten more up to the last.
+  int every_call_up_to = 12;
+};
+
+// Runs the path without a failure, then with each failure; every finding
+// is a test failure. Prints the failures made per kind of call.
+void check_write_path(const WritePath& path);
+
+// Pieces for the paths.
+
+// The shipped text file of a program copied into the directory.
+void install_text(const std::string& directory, const std::string& file_name);
+
+// An empty environment addition (paths without drives).
+std::map<std::string, std::string> no_drives(const std::string& directory);
+
+}  // namespace io_failures
