@@ -1,5 +1,6 @@
 #include "app/amounts.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/text_format.h"
@@ -10,12 +11,14 @@ const char* format_amount(const char* format, double value) {
   // Large enough for any double printed with a field width of two digits.
   static char plain[400];
   static char grouped[sizeof plain * 2];
-  console::format_text(plain, sizeof plain, format, value);
+  const int printed = console::format_text(plain, sizeof plain, format, value);
+  const int length = printed < 0 ? 0 : std::min(printed, static_cast<int>(sizeof plain) - 1);
+  plain[length] = '\0';
 
-  const char* point = std::strchr(plain, '.');
-  int before = point ? static_cast<int>(point - plain) : static_cast<int>(std::strlen(plain));
-  const int integer_length = before;
-  std::size_t out = 0;
+  int integer_length = 0;
+  while (integer_length < length && plain[integer_length] != '.') ++integer_length;
+  int before = integer_length;
+  int out = 0;
   for (int i = 0; i < integer_length; ++i) {
     const char ch = plain[i];
     --before;
@@ -23,14 +26,12 @@ const char* format_amount(const char* format, double value) {
     grouped[out++] = ch;
     if (before != 0 && before % 3 == 0 && ch != '-') grouped[out++] = '\'';
   }
-  if (point) {
-    // The point and the decimals as printed.
-    const std::size_t rest = std::strlen(point);
-    std::memcpy(grouped + out, point, rest);
-    out += rest;
-  }
+  // The point and the decimals as printed.
+  const int rest = length - integer_length;
+  std::memcpy(grouped + out, plain + integer_length, static_cast<std::size_t>(rest));
+  out += rest;
   grouped[out] = '\0';
-  return out > std::strlen(plain) ? plain : grouped;
+  return out > length ? plain : grouped;
 }
 
 }  // namespace app

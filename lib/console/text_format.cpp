@@ -102,12 +102,20 @@ class Output {
  public:
   Output(char* out, std::size_t size) : out_(out), size_(size) {}
 
+  // The few bytes of a field are moved here, in loops: a call of the
+  // library's memcpy or memset costs more than they do.
   void put(const char* text, std::size_t n) {
-    if (fits(n)) std::memcpy(out_ + length_, text, n);
+    if (fits(n)) {
+      char* to = out_ + length_;
+      for (std::size_t i = 0; i < n; ++i) to[i] = text[i];
+    }
     length_ += n;
   }
   void fill(char c, std::size_t n) {
-    if (fits(n)) std::memset(out_ + length_, c, n);
+    if (fits(n)) {
+      char* to = out_ + length_;
+      for (std::size_t i = 0; i < n; ++i) to[i] = c;
+    }
     length_ += n;
   }
   // Pads body (sign, then digits) to width: blanks after it (left), zeros
@@ -293,10 +301,9 @@ bool put_conversion(Output& out, char conversion, const Spec& spec, std::va_list
 bool format_all(Output& out, const char* f, std::va_list& args) {
   while (*f) {
     if (*f != '%') {
-      const char* next = std::strchr(f, '%');
-      const std::size_t n = next ? static_cast<std::size_t>(next - f) : std::strlen(f);
-      out.put(f, n);
-      f += n;
+      const char* text = f;
+      while (*f != '\0' && *f != '%') ++f;
+      out.put(text, static_cast<std::size_t>(f - text));
       continue;
     }
     ++f;

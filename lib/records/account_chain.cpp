@@ -61,6 +61,8 @@ ChainWalkResult walk_chain(RecordCache& journal, std::int32_t last_index, const 
     result.entry = entry;
 
     const ChainSide side = chain_side(record, walk.account);
+    // The next entry is fetched while the visitor works on this one.
+    if (side != ChainSide::none) journal.prefetch(chain_link(record, side, walk.direction));
     if (visit && !visit(entry, record, side)) {
       result.status = ChainWalkStatus::stopped;
       return result;

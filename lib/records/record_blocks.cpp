@@ -132,6 +132,25 @@ int RecordCache::read(void* buffer, int index) {
   return copy_record(block.bytes, block.bytes_read, offset, size_, buffer);
 }
 
+void RecordCache::prefetch(int index) const {
+  if (index < 0) return;
+  const unsigned char* bytes = nullptr;
+  long available = 0;
+  if (!mapping_.empty()) {
+    bytes = mapping_.data();
+    available = static_cast<long>(mapping_.size());
+  } else {
+    const std::size_t b = static_cast<std::size_t>(index / block_records_);
+    if (b >= blocks_.size() || !blocks_[b].bytes) return;
+    bytes = blocks_[b].bytes;
+    available = blocks_[b].bytes_read;
+    index -= static_cast<int>(b) * block_records_;
+  }
+  const long offset = static_cast<long>(index) * size_;
+  constexpr long kCacheLine = 64;
+  for (long at = offset; at < offset + size_ && at < available; at += kCacheLine) __builtin_prefetch(bytes + at);
+}
+
 int RecordCache::write(const void* buffer, int index) {
   const int result = write_record(file_, buffer, index, size_);
   if (result != 0 || index < 0) {

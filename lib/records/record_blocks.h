@@ -94,6 +94,9 @@ class RecordCache {
   int read(Record& record, int index) {
     return read(&record, index);
   }
+  // A hint that record index is read next: where it is held in memory its
+  // bytes are fetched ahead, while the caller works on the record before.
+  void prefetch(int index) const;
   // Writes a record to the file (as write_record) and keeps the cached
   // copy equal to it.
   int write(const void* buffer, int index);
