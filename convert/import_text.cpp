@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/large_buffer.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
@@ -197,8 +198,10 @@ class ImportUndo {
   // false when it cannot be read. The records are read in large blocks
   // ahead of the writes, which go up one record at a time.
   bool keep(ConvertProgram& p, ExchangeKind kind) {
-    if (kind == ExchangeKind::account) return keep(p.files.accounts, account_scan_, p.account_slot_count, accounts_);
-    if (kind == ExchangeKind::journal) return keep(p.files.journal, journal_scan_, p.journal_count, entries_);
+    if (kind == ExchangeKind::account)
+      return keep(p.files.accounts, accounts_size_, account_scan_, p.account_slot_count, accounts_);
+    if (kind == ExchangeKind::journal)
+      return keep(p.files.journal, journal_size_, journal_scan_, p.journal_count, entries_);
     return true;
   }
 
@@ -218,11 +221,23 @@ class ImportUndo {
   }
 
  private:
+  // Only the records the file held when the import began are kept: what
+  // lies past its old length goes when the file is cut back to it.
+  // An overwriting import keeps the whole old journal: the copies go to
+  // memory asked for at once, in large pages.
   template <typename Record>
-  static bool keep(console::RecordFile& file, std::optional<records::RecordScan>& scan, int index,
-                   std::vector<std::pair<int, Record>>& kept) {
-    if (!records::holds_record(file, index, records::kRecordSizeOf<Record>)) return true;
-    if (!scan) scan.emplace(file, records::kRecordSizeOf<Record>, static_cast<int>(file.size() / records::kRecordSizeOf<Record>) - 1);
+  using Kept = std::vector<std::pair<int, Record>, console::LargeAllocator<std::pair<int, Record>>>;
+
+  template <typename Record>
+  static bool keep(console::RecordFile& file, long old_size, std::optional<records::RecordScan>& scan, int index,
+                   Kept<Record>& kept) {
+    constexpr long kSize = records::kRecordSizeOf<Record>;
+    const long old_records = old_size / kSize;
+    if (index < 0 || index >= old_records) return true;
+    if (!scan) {
+      scan.emplace(file, static_cast<int>(kSize), static_cast<int>(old_records) - 1);
+      kept.reserve(static_cast<std::size_t>(old_records - index));
+    }
     Record record{};
     if (scan->read(record, index) != 0) return false;
     kept.emplace_back(index, record);
@@ -241,8 +256,8 @@ class ImportUndo {
   long journal_size_ = 0;
   std::optional<records::RecordScan> account_scan_;
   std::optional<records::RecordScan> journal_scan_;
-  std::vector<std::pair<int, records::AccountRecord>> accounts_;
-  std::vector<std::pair<int, records::JournalRecord>> entries_;
+  Kept<records::AccountRecord> accounts_;
+  Kept<records::JournalRecord> entries_;
 };
 
 // The accounts and entries being imported, gathered and written in large
