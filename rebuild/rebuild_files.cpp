@@ -46,9 +46,11 @@ bool same_header(const records::JournalFileHeader& a, const records::JournalFile
 constexpr long kLinkChunk = 1L << 15;
 
 // Sets the new links in place, a stretch of entries at a time, and writes
-// each run of changed records once; the header is left for later.
+// the stretch from its first changed record to its last in one transfer
+// (the records between are written back as they were read: a system call
+// costs more than the bytes); the header is left for later.
 bool link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
-  std::vector<records::JournalRecord> chunk;
+  std::vector<records::JournalRecord, console::LargeAllocator<records::JournalRecord>> chunk;
   std::vector<int> changed;
   for (long first = 1; first <= plan.last_index; first += kLinkChunk) {
     const long count = std::min<long>(kLinkChunk, plan.last_index - first + 1);
@@ -60,7 +62,12 @@ bool link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
     if (read_entries(journal, first, count, chunk.data()) != count) return false;
     changed.clear();
     link_entries(chunk.data(), first, count, plan, changed);
-    if (!write_records(journal, chunk.data(), first, changed)) return false;
+    if (changed.empty()) continue;
+    const long from = changed.front(), to = changed.back();
+    const auto bytes = static_cast<std::size_t>(to - from + 1) * sizeof(records::JournalRecord);
+    if (journal.write_at(record_offset<records::JournalRecord>(from), chunk.data() + (from - first), bytes) !=
+        static_cast<long>(bytes))
+      return false;
   }
   if (plan.after_kept_changes &&
       records::write_record(journal, plan.after_kept, plan.last_index + 1) != 0)

@@ -26,6 +26,20 @@ void clear_links(records::JournalRecord& entry) {
 
 bool same_bytes(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
 
+// Entries looked ahead: the account records of the entry this far on are
+// fetched into the cache while the entries before it are posted.
+constexpr long kLookAhead = 8;
+
+// Asks for the lines of an account record that posting reads and writes
+// (totals, dates and links, the movement count, the month figures).
+void fetch_account(const std::vector<records::AccountRecord>& accounts, const AccountSlots& slots,
+                   std::int32_t number) {
+  const int slot = number == 0 ? 0 : slots.find(number);
+  if (slot < 0) return;
+  const auto* bytes = reinterpret_cast<const char*>(&accounts[static_cast<std::size_t>(slot)]);
+  for (int at : {0x00, 0x40, 0x80, 0xB8}) __builtin_prefetch(bytes + at, 1);
+}
+
 }  // namespace
 
 Links links_of(const records::JournalRecord& entry) {
@@ -145,6 +159,11 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
       const int s = static_cast<int>(first + i);
       if (i >= got) return {EntryFault::unreadable, s};
       const records::JournalRecord& entry = chunk[static_cast<std::size_t>(i)];
+      if (i + kLookAhead < got) {
+        const records::JournalRecord& ahead = chunk[static_cast<std::size_t>(i + kLookAhead)];
+        fetch_account(accounts, slots, ahead.debit_account);
+        fetch_account(accounts, slots, ahead.credit_account);
+      }
       report(on_progress, ++handled);
       if (s == last_index) last_entry = entry;
       if (!has_amount(entry)) {

@@ -51,14 +51,16 @@ int find_account_slot(const AccountIndex& index, std::int32_t account_number) {
 
 AccountSlots::AccountSlots(const AccountIndex& index) {
   const int end = std::min(index.account_slot_count, kAccountIndexCells);
-  slots_.reserve(static_cast<std::size_t>(std::max(end, 1)) * 2);
-  for (int slot = 1; slot < end; ++slot)
-    slots_.emplace(index.cells[static_cast<std::size_t>(slot)].account_number, slot);  // keeps the first
-}
-
-int AccountSlots::find(std::int32_t account_number) const {
-  const auto found = slots_.find(account_number);
-  return found == slots_.end() ? -1 : found->second;
+  std::uint32_t size = 16;
+  while (size < static_cast<std::uint32_t>(std::max(end, 1)) * 2) size *= 2;
+  cells_.assign(size, Cell{0, 0});
+  mask_ = size - 1;
+  for (int slot = 1; slot < end; ++slot) {
+    const std::int32_t number = index.cells[static_cast<std::size_t>(slot)].account_number;
+    std::uint32_t cell = first_cell(number);
+    while (cells_[cell].slot != 0 && cells_[cell].account_number != number) cell = (cell + 1) & mask_;
+    if (cells_[cell].slot == 0) cells_[cell] = Cell{number, slot};  // keeps the first
+  }
 }
 
 int find_account_slot_by_text(const AccountIndex& index, const char* number_text) {

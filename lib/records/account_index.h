@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <vector>
 
 #include "console/files.h"
 #include "records/account_record.h"
@@ -60,10 +60,29 @@ class AccountSlots {
   explicit AccountSlots(const AccountIndex& index);
   // Slot 1 to account_slot_count - 1, or -1. Number 0 (the suspense
   // account) is never found, as cell 0 is never searched.
-  int find(std::int32_t account_number) const;
+  int find(std::int32_t account_number) const {
+    for (std::uint32_t cell = first_cell(account_number);; cell = (cell + 1) & mask_) {
+      const Cell& c = cells_[cell];
+      if (c.slot == 0) return -1;
+      if (c.account_number == account_number) return c.slot;
+    }
+  }
 
  private:
-  std::unordered_map<std::int32_t, int> slots_;
+  // An open table: a number's cell is found from its hash, and the cells
+  // after it in turn until the number or an empty cell (slot 0) comes.
+  // It stays at most half full, so a search seldom looks at more
+  // than one cell, and the whole table stays in the processor's cache.
+  struct Cell {
+    std::int32_t account_number;
+    std::int32_t slot;
+  };
+  std::uint32_t first_cell(std::int32_t account_number) const {
+    return (static_cast<std::uint32_t>(account_number) * 0x9E3779B1u >> 16) & mask_;
+  }
+
+  std::vector<Cell> cells_;
+  std::uint32_t mask_ = 0;
 };
 
 // The same search for the decimal value of a text (parse_long), for the

@@ -1,6 +1,7 @@
 // The account index built from the accounts file and searched by number.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -139,6 +140,32 @@ TEST(AccountIndex, HookSeesEveryRecordRead) {
   build_account_index(*chart.index, accounts, 3, false,
                       [&](int slot, const AccountRecord& record) { seen.emplace_back(slot, record.account_number); });
   EXPECT_EQ(seen, (std::vector<std::pair<int, std::int32_t>>{{1, 1001}, {2, 1002}, {3, 1003}}));
+}
+
+// The table a pass builds once must find what the linear search finds:
+// the first slot of a number, -1 for a number not held, whatever the
+// numbers (clustered, equal, far apart, negative, the extremes of the
+// field).
+TEST(AccountSlots, FindsWhatTheLinearSearchFinds) {
+  AccountIndex index;
+  std::vector<std::int32_t> numbers;
+  for (std::int32_t n = 1000; n < 1000 + 3000; ++n) numbers.push_back(n);          // a run
+  for (std::int32_t n = 0; n < 1500; ++n) numbers.push_back(n * 65536 + 7);        // same low bits
+  for (std::int32_t n : {1500, 1000, INT32_MIN, INT32_MAX, -1, 1500, 0}) numbers.push_back(n);  // equal, extremes
+  while (numbers.size() < kMaxIndexedAccounts) numbers.push_back(static_cast<std::int32_t>(numbers.size()) * -977);
+  index.account_slot_count = static_cast<int>(numbers.size()) + 1;
+  for (std::size_t i = 0; i < numbers.size(); ++i) index.cells[i + 1].account_number = numbers[i];
+  const AccountSlots slots(index);
+
+  std::vector<std::int32_t> asked = numbers;
+  for (std::int32_t n : {999, 4000, 8, 65543, INT32_MIN + 1, INT32_MAX - 1, -2}) asked.push_back(n);
+  for (const std::int32_t n : asked) {
+    EXPECT_EQ(slots.find(n), find_account_slot(index, n)) << n;
+  }
+
+  AccountIndex small;
+  small.account_slot_count = 1;
+  EXPECT_EQ(AccountSlots(small).find(1000), -1);
 }
 
 TEST(AccountLevel, LevelAndClassByTheDigits) {
