@@ -10,6 +10,7 @@
 #include "journal/journal_line.h"
 #include "journal/journal_list_filter.h"
 #include "journal/journal_list_print.h"
+#include "journal/list_echo.h"
 #include "journal/vosk_state.h"
 #include "records/record_blocks.h"
 #include "ui/globals.h"
@@ -79,6 +80,7 @@ class JournalListRun {
       show_status_text(kPrintingLine);
     }
     open_list_window();
+    if (printing_ && !filter_.detailed) echo_.emplace(list_window_rows());
     records::RecordScan journal = records::journal_scan(vosk.files.journal, filter_.last_entry);
     for (int n = filter_.first_entry; n <= filter_.last_entry; ++n) {
       // A record that cannot be read ends the list: nothing past it can
@@ -112,6 +114,11 @@ class JournalListRun {
     console::set_window(1, 5, ui::screen_width, ui::screen_height - (printing_ ? 9 : 7));
   }
 
+  int list_window_rows() const {
+    const console::ConsoleInfo info = console::console_info();
+    return info.window_bottom - info.window_top + 1;
+  }
+
   // Selects entry n (in current_entry). An entry comes into the counts and
   // sums only the first time it is met: Page Up shows entries again but
   // does not count them twice.
@@ -127,7 +134,11 @@ class JournalListRun {
     if (first_time) add_account_sums(filter_, e, sums_);
     if (!listed) return Step::skipped;
     if (first_time) add_listed_entry(e, sums_);
-    show_journal_line(n);
+    if (echo_) {
+      echo_->add(e, n);
+    } else {
+      show_journal_line(n);
+    }
     if (filter_.detailed) show_journal_detail_line();
     if (printing_) printer_->print_entry(n, e);
     return Step::listed;
@@ -165,6 +176,7 @@ class JournalListRun {
   const JournalFilter& filter_;
   const bool printing_;
   std::optional<JournalPrinter> printer_;
+  std::optional<ListEcho> echo_;
   JournalListSums sums_;
   int counted_through_ = 0;
   int shown_on_page_ = 0;

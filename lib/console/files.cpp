@@ -241,26 +241,34 @@ namespace {
 // A C library stream whose reads, writes and close are the calls above, so
 // that text and report files fail as record files do. What the library
 // buffers reaches the file (and any failure the caller) at a flush or at
-// fclose.
+// fclose. The buffer is large: a printed report of a large journal is
+// hundreds of megabytes, and a system call for every few kilobytes of it
+// would cost more than the writing itself.
+struct StreamCookie {
+  static constexpr std::size_t kBufferSize = std::size_t{64} << 10;
+  int fd;
+  char buffer[kBufferSize];
+};
+
 ssize_t stream_read(void* cookie, char* buffer, std::size_t size) {
-  return read_call(*static_cast<int*>(cookie), -1, buffer, size);
+  return read_call(static_cast<StreamCookie*>(cookie)->fd, -1, buffer, size);
 }
 
 ssize_t stream_write(void* cookie, const char* buffer, std::size_t size) {
-  const long n = write_call(*static_cast<int*>(cookie), -1, buffer, size);
+  const long n = write_call(static_cast<StreamCookie*>(cookie)->fd, -1, buffer, size);
   return n > 0 ? n : 0;  // 0 marks the stream's error
 }
 
 int stream_seek(void* cookie, off64_t* offset, int whence) {
-  const off64_t at = ::lseek64(*static_cast<int*>(cookie), *offset, whence);
+  const off64_t at = ::lseek64(static_cast<StreamCookie*>(cookie)->fd, *offset, whence);
   if (at < 0) return -1;
   *offset = at;
   return 0;
 }
 
 int stream_close(void* cookie) {
-  const int fd = *static_cast<int*>(cookie);
-  delete static_cast<int*>(cookie);
+  const int fd = static_cast<StreamCookie*>(cookie)->fd;
+  delete static_cast<StreamCookie*>(cookie);
   return close_call(fd);
 }
 
@@ -274,12 +282,15 @@ std::FILE* open_file(const std::string& path, const char* mode) {
   }
   const int fd = open_call(resolve_path(path), flags);
   if (fd < 0) return nullptr;
-  auto* cookie = new int(fd);
+  auto* cookie = new StreamCookie;
+  cookie->fd = fd;
   std::FILE* file = ::fopencookie(cookie, mode, {stream_read, stream_write, stream_seek, stream_close});
   if (!file) {
     delete cookie;
     ::close(fd);
+    return nullptr;
   }
+  std::setvbuf(file, cookie->buffer, _IOFBF, sizeof cookie->buffer);
   return file;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -21,8 +22,13 @@ struct ScreenState {
   bool dirty = true;
 };
 
+DeferredOutput deferred_write = nullptr;
+void* deferred_context = nullptr;
+
 ScreenState& state() {
   static ScreenState s;
+  if (deferred_write) [[unlikely]]
+    write_deferred_output();
   return s;
 }
 
@@ -255,6 +261,18 @@ ConsoleInfo console_info() {
   const auto& s = state();
   return ConsoleInfo{s.win_left, s.win_top, s.win_right, s.win_bottom, s.attr, kNormalAttribute,
                      3,          kScreenRows, kScreenColumns, s.cx,    s.cy};
+}
+
+void defer_output(DeferredOutput write, void* context) {
+  write_deferred_output();
+  deferred_write = write;
+  deferred_context = context;
+}
+
+void write_deferred_output() {
+  // Taken first: the writing itself uses the screen.
+  const DeferredOutput write = std::exchange(deferred_write, nullptr);
+  if (write) write(std::exchange(deferred_context, nullptr));
 }
 
 bool screen_dirty() { return state().dirty; }

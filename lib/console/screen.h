@@ -74,6 +74,19 @@ Cell cell_at(int x, int y);
 
 ConsoleInfo console_info();
 
+// Output put off by a loop that writes rows into a scrolling window far
+// faster than anyone can read them, where all but the window's last rows
+// scroll away before the screen is next shown: the loop registers the
+// function that writes what it put off, and the screen calls it once,
+// before anything else reads or changes the screen (a backend showing it,
+// a snapshot, any other output). So what can be seen is the same as if
+// every row had been written at once. A new registration replaces the
+// old, which must have been written.
+using DeferredOutput = void (*)(void* context);
+void defer_output(DeferredOutput write, void* context);
+// Writes what was put off now (nothing when nothing was).
+void write_deferred_output();
+
 // Set when the cells changed since the backend last showed them.
 bool screen_dirty();
 void mark_screen_shown();

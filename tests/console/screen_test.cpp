@@ -129,4 +129,29 @@ TEST_F(ScreenTest, PreparedRowAndConsoleInformation) {
   EXPECT_EQ(info.height, 25);
 }
 
+// Output put off is written once, before anything else reads or changes
+// the screen, so it lands in its place in the order of the output.
+TEST_F(ScreenTest, OutputPutOffIsWrittenBeforeTheScreenIsNextUsed) {
+  struct PutOff {
+    int writes = 0;
+    static void write(void* self) {
+      ++static_cast<PutOff*>(self)->writes;
+      console::print("first");
+    }
+  } put_off;
+  console::go_to(1, 3);
+  console::defer_output(&PutOff::write, &put_off);
+  EXPECT_EQ(put_off.writes, 0);
+  console::print(" then");  // continues where the put-off output ended
+  EXPECT_EQ(put_off.writes, 1);
+  EXPECT_EQ(row(3, 1, 10), "first then");
+
+  console::defer_output(&PutOff::write, &put_off);
+  EXPECT_EQ(row(3, 1, 5), "first") << "reading the cells writes it first";
+  EXPECT_EQ(put_off.writes, 2);
+  EXPECT_EQ(row(3, 11, 15), "first");
+  console::write_deferred_output();
+  EXPECT_EQ(put_off.writes, 2) << "written once";
+}
+
 }  // namespace

@@ -148,6 +148,37 @@ TEST(JournalPrint, EscWhilePrintingStillPrintsTheSummary) {
   EXPECT_EQ(run.screen(0).text(25, 1, 39), vosk_test::padded(text_line(13), 39)) << "status line back to the menu";
 }
 
+// While printing, the entries echo through the list window (rows 5 to
+// 16, the last left blank by the final scroll); afterwards it holds the
+// last eleven listed, each in its colours, and a description holding a
+// bell rang it once, however fast the echo goes.
+TEST(JournalPrint, TheScreenEchoEndsWithTheLastEntriesAndRingsForABellInADescription) {
+  CompanyFixture c = print_company();
+  records::set_slot_text(c.entries[24].entry_text, "Ring\a once");
+  c.company.colours[1010 - 960] = 0x17;
+  c.company.colours[1011 - 960] = 0x1A;
+  c.company.colours[1022 - 960] = 0x4E;
+  c.company.colours[1023 - 960] = 0x1F;
+  DataDir data(c);
+  const auto run = run_vosk(data.path(), "\"5\" " + list_keys({}) + " <Screen> \"0\"", {.attributes = true});
+  ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
+  const auto& shot = run.screen(0);
+  EXPECT_EQ(shot.bells, 1);
+  for (int row = 5; row <= 15; ++row) {
+    const int n = 50 + row - 5;
+    EXPECT_EQ(shot.text(row, 94, 96), std::to_string(n).insert(0, 1, ' ')) << row;
+    if (n % 6 != 0) EXPECT_NE(shot.text(row).find("Entry " + std::to_string(n) + " "), std::string::npos) << row;
+    // Every row in the same colours: the date, and the number in the
+    // colour of its mark (every fifth entry is settled).
+    EXPECT_EQ(shot.attribute(1, row), shot.attribute(1, 15)) << row;
+    EXPECT_EQ(shot.attribute(96, row), shot.attribute(96, n % 5 == 0 ? 15 : 14)) << row;
+  }
+  EXPECT_EQ(shot.attribute(1, 15), 0x1F);
+  EXPECT_EQ(shot.attribute(96, 15), 0x1A);
+  EXPECT_EQ(shot.attribute(96, 14), 0x1F);
+  EXPECT_EQ(shot.text(16), std::string(96, ' '));
+}
+
 TEST(JournalPrint, ASecondProfileAndAWideLinePrintElsewhereWithoutCondensing) {
   CompanyFixture c = print_company();
   c.company.active_profile = 1;

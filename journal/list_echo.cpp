@@ -1,0 +1,68 @@
+#include "journal/list_echo.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "console/screen.h"
+#include "journal/journal_line.h"
+#include "journal/vosk_state.h"
+#include "records/company_record.h"
+#include "ui/globals.h"
+
+namespace journal {
+
+namespace {
+
+// A line fills exactly its rows only when its texts hold no character
+// that moves the cursor or rings the bell; such a line is written at once.
+bool moves_cursor(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\a' || c == '\b'; });
+}
+
+bool plain_line(const records::JournalRecord& e) {
+  const std::string_view text(e.entry_text, sizeof e.entry_text);
+  return !moves_cursor(text.substr(0, text.find('\0'))) &&
+         !moves_cursor(records::currency_code(ui::company_record, e.entry_currency));
+}
+
+}  // namespace
+
+ListEcho::ListEcho(int rows) : lines_(static_cast<std::size_t>(std::max(rows, 1))) {}
+
+ListEcho::~ListEcho() { console::write_deferred_output(); }
+
+void ListEcho::add(const records::JournalRecord& e, int n) {
+  if (!plain_line(e)) {
+    console::write_deferred_output();
+    show_journal_line(n);
+    return;
+  }
+  if (count_ == 0) console::defer_output(&ListEcho::write, this);
+  if (count_ == lines_.size()) {
+    // Each line fills at least one whole row of the window, so a line a
+    // window-full back can no longer be seen.
+    first_ = (first_ + 1) % lines_.size();
+    --count_;
+    dropped_ = true;
+  }
+  lines_[(first_ + count_) % lines_.size()] = Line{e, n};
+  ++count_;
+}
+
+void ListEcho::write(void* self) { static_cast<ListEcho*>(self)->write_lines(); }
+
+void ListEcho::write_lines() {
+  const records::JournalRecord current = vosk.current_entry;
+  // What the last dropped line would have left.
+  if (dropped_) console::set_attribute(ui::colour(1010));
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Line& line = lines_[(first_ + i) % lines_.size()];
+    vosk.current_entry = line.entry;
+    show_journal_line(line.n);
+  }
+  vosk.current_entry = current;
+  first_ = count_ = 0;
+  dropped_ = false;
+}
+
+}  // namespace journal
