@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/large_buffer.h"
+#include "console/files.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
@@ -51,7 +51,8 @@ enum class Reading { line, skipped, end, failed };
 
 // Reads the next line; a line of no kind is skipped. A failure has been
 // reported with its message.
-Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out, std::string& raw) {
+Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
+  std::string_view raw;
   const auto status = reader.next(raw);
   if (status == ExchangeLineReader::Status::end) return Reading::end;
   if (status == ExchangeLineReader::Status::error) {
@@ -113,9 +114,8 @@ bool check_exchange_file(std::FILE* file, LineCounts& counts) {
   const ExchangeBuffers scratch{&company, &account, &entry};
   ExchangeLineReader reader(file);
   ExchangeLine line;
-  std::string raw;
   for (;;) {
-    const Reading r = read_exchange_line(reader, line, raw);
+    const Reading r = read_exchange_line(reader, line);
     if (r == Reading::end) return true;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
@@ -162,18 +162,59 @@ int kind_attribute(ExchangeKind kind) {
   return 0x02;
 }
 
+// A label and at most `most` characters of a field, at the cursor. The
+// fields hold no byte below 0x20 (the line's copy leaves them out), so the
+// text goes to the screen as it stands.
+void put_labelled(std::string_view label, std::string_view field, std::size_t most) {
+  char text[32];
+  field = field.substr(0, most);
+  label.copy(text, label.size());
+  field.copy(text + label.size(), field.size());
+  console::put_text(std::string_view(text, label.size() + field.size()));
+}
+
 // Fields 0 and 1 of the line at the top of the list window.
 void show_line_head(const ExchangeLine& line) {
   console::set_attribute(kind_attribute(line.kind));
   if (!line.fields.empty()) {
     console::go_to(1, 1);
-    console::print("type : %.10s", std::string(line.fields[0]).c_str());
+    put_labelled("type : ", line.fields[0], 10);
   }
   if (line.fields.size() > 1) {
     console::go_to(20, 1);
-    console::print("record : %.12s", std::string(line.fields[1]).c_str());
+    put_labelled("record : ", line.fields[1], 12);
   }
 }
+
+// The records of a file that the import writes over: from the first of
+// them to the file's old end, copied aside inside the system (not through
+// the program's memory) before the first is written over. The writes go
+// up one record at a time, so every later record written over lies in the
+// copy; what lies past the old end goes when the file is cut back to it.
+class KeptRecords {
+ public:
+  // False when the records cannot be copied aside.
+  bool keep(console::RecordFile& file, long old_size, long record_size, int index) {
+    const long offset = static_cast<long>(index) * record_size;
+    if (copy_.is_open() || index < 0 || offset >= old_size) return true;
+    if (!copy_.open_scratch()) return false;
+    if (copy_.copy_from(file, offset, 0, old_size - offset)) {
+      offset_ = offset;
+      bytes_ = old_size - offset;
+      return true;
+    }
+    copy_.close();
+    return false;
+  }
+
+  // The copied records back in their place; false when they cannot be.
+  bool put_back(console::RecordFile& file) { return !copy_.is_open() || file.copy_from(copy_, 0, offset_, bytes_); }
+
+ private:
+  console::RecordFile copy_;
+  long offset_ = 0;
+  long bytes_ = 0;
+};
 
 // What the import changes, as it stood before: the company record, both
 // headers and counts, every record the import writes over and the files'
@@ -195,13 +236,12 @@ class ImportUndo {
   }
 
   // Keeps the record about to be written over, when the file holds it;
-  // false when it cannot be read. The records are read in large blocks
-  // ahead of the writes, which go up one record at a time.
+  // false when it cannot be read.
   bool keep(ConvertProgram& p, ExchangeKind kind) {
     if (kind == ExchangeKind::account)
-      return keep(p.files.accounts, accounts_size_, account_scan_, p.account_slot_count, accounts_);
+      return accounts_.keep(p.files.accounts, accounts_size_, records::kAccountRecordSize, p.account_slot_count);
     if (kind == ExchangeKind::journal)
-      return keep(p.files.journal, journal_size_, journal_scan_, p.journal_count, entries_);
+      return entries_.keep(p.files.journal, journal_size_, records::kJournalRecordSize, p.journal_count);
     return true;
   }
 
@@ -209,9 +249,8 @@ class ImportUndo {
   bool put_back(ConvertProgram& p) {
     bool whole = records::write_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) == 0;
     ui::company_record = company_;
-    for (const auto& [index, account] : accounts_)
-      whole = records::write_record(p.files.accounts, account, index) == 0 && whole;
-    for (const auto& [index, entry] : entries_) whole = records::write_record(p.files.journal, entry, index) == 0 && whole;
+    whole = accounts_.put_back(p.files.accounts) && whole;
+    whole = entries_.put_back(p.files.journal) && whole;
     whole = cut_to(p.files.accounts, accounts_size_) && cut_to(p.files.journal, journal_size_) && whole;
     whole = records::write_record(p.files.accounts, accounts_header_, 0) == 0 && whole;
     whole = records::write_record(p.files.journal, journal_header_, 0) == 0 && whole;
@@ -221,29 +260,6 @@ class ImportUndo {
   }
 
  private:
-  // Only the records the file held when the import began are kept: what
-  // lies past its old length goes when the file is cut back to it.
-  // An overwriting import keeps the whole old journal: the copies go to
-  // memory asked for at once, in large pages.
-  template <typename Record>
-  using Kept = std::vector<std::pair<int, Record>, console::LargeAllocator<std::pair<int, Record>>>;
-
-  template <typename Record>
-  static bool keep(console::RecordFile& file, long old_size, std::optional<records::RecordScan>& scan, int index,
-                   Kept<Record>& kept) {
-    constexpr long kSize = records::kRecordSizeOf<Record>;
-    const long old_records = old_size / kSize;
-    if (index < 0 || index >= old_records) return true;
-    if (!scan) {
-      scan.emplace(file, static_cast<int>(kSize), static_cast<int>(old_records) - 1);
-      kept.reserve(static_cast<std::size_t>(old_records - index));
-    }
-    Record record{};
-    if (scan->read(record, index) != 0) return false;
-    kept.emplace_back(index, record);
-    return true;
-  }
-
   static bool cut_to(console::RecordFile& file, long size) { return file.size() <= size || file.truncate(size); }
 
   int account_slot_count_ = 1;
@@ -254,10 +270,8 @@ class ImportUndo {
   records::JournalFileHeader journal_header_{};
   long accounts_size_ = 0;
   long journal_size_ = 0;
-  std::optional<records::RecordScan> account_scan_;
-  std::optional<records::RecordScan> journal_scan_;
-  Kept<records::AccountRecord> accounts_;
-  Kept<records::JournalRecord> entries_;
+  KeptRecords accounts_;
+  KeptRecords entries_;
 };
 
 // The accounts and entries being imported, gathered and written in large
@@ -315,9 +329,8 @@ bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo) {
   ImportWriters writers(p);
   ExchangeLineReader reader(file);
   ExchangeLine line;
-  std::string raw;
   for (;;) {
-    const Reading r = read_exchange_line(reader, line, raw);
+    const Reading r = read_exchange_line(reader, line);
     if (r == Reading::end) break;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
