@@ -15,6 +15,7 @@
 #include "convert/convert_texts.h"
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_lines.h"
+#include "convert/import_scratch.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -106,23 +107,32 @@ struct LineCounts {
 
 // The first reading: every line of a kind is taken apart and stored into
 // scratch buffers, so a line that the import would refuse is found before
-// anything is written.
-bool check_exchange_file(std::FILE* file, LineCounts& counts) {
+// anything is written. The entries are staged as they come; the scratch
+// entry starts as the program's does, so that each is byte for byte the
+// record the second reading would make of its line (a text leaves the
+// bytes after its end as the entry before had them).
+bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedEntries& staged) {
   records::CompanyRecord company = ui::company_record;
   records::AccountRecord account{};
-  records::JournalRecord entry{};
+  records::JournalRecord entry = program().current_entry;
   const ExchangeBuffers scratch{&company, &account, &entry};
   ExchangeLineReader reader(file);
   ExchangeLine line;
   for (;;) {
     const Reading r = read_exchange_line(reader, line);
-    if (r == Reading::end) return true;
+    if (r == Reading::end) break;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
     if (!store_line(line, reader.line_number(), scratch)) return false;
     if (line.kind == ExchangeKind::account) ++counts.accounts;
-    if (line.kind == ExchangeKind::journal) ++counts.entries;
+    if (line.kind == ExchangeKind::journal) {
+      if (!staged.add(entry)) break;
+      ++counts.entries;
+    }
   }
+  if (staged.finish()) return true;
+  show_convert_message(line::write_failed);
+  return false;
 }
 
 // Bytes 110 and 111 of the journal header as the 16-bit value 19.
@@ -185,36 +195,6 @@ void show_line_head(const ExchangeLine& line) {
     put_labelled("record : ", line.fields[1], 12);
   }
 }
-
-// The records of a file that the import writes over: from the first of
-// them to the file's old end, copied aside inside the system (not through
-// the program's memory) before the first is written over. The writes go
-// up one record at a time, so every later record written over lies in the
-// copy; what lies past the old end goes when the file is cut back to it.
-class KeptRecords {
- public:
-  // False when the records cannot be copied aside.
-  bool keep(console::RecordFile& file, long old_size, long record_size, int index) {
-    const long offset = static_cast<long>(index) * record_size;
-    if (copy_.is_open() || index < 0 || offset >= old_size) return true;
-    if (!copy_.open_scratch()) return false;
-    if (copy_.copy_from(file, offset, 0, old_size - offset)) {
-      offset_ = offset;
-      bytes_ = old_size - offset;
-      return true;
-    }
-    copy_.close();
-    return false;
-  }
-
-  // The copied records back in their place; false when they cannot be.
-  bool put_back(console::RecordFile& file) { return !copy_.is_open() || file.copy_from(copy_, 0, offset_, bytes_); }
-
- private:
-  console::RecordFile copy_;
-  long offset_ = 0;
-  long bytes_ = 0;
-};
 
 // What the import changes, as it stood before: the company record, both
 // headers and counts, every record the import writes over and the files'
@@ -324,18 +304,25 @@ bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
 // The second reading: every line stored into the program's buffers and
 // written, what it writes over kept first. False at the first failure,
 // which it reports.
-bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo) {
+bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo, StagedEntries& staged) {
   const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
   ImportWriters writers(p);
   ExchangeLineReader reader(file);
   ExchangeLine line;
+  int entries = 0;
   for (;;) {
     const Reading r = read_exchange_line(reader, line);
     if (r == Reading::end) break;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
     show_line_head(line);
-    const bool stored = store_line(line, reader.line_number(), buffers);
+    bool stored = false;
+    if (line.kind == ExchangeKind::journal) {
+      records::JournalRecord entry;
+      stored = staged.take(entries++, entry);
+      if (stored) p.current_entry = entry;
+    }
+    if (!stored) stored = store_line(line, reader.line_number(), buffers);
     console::set_attribute(0x02);
     if (!stored) return false;
     if (!undo.keep(p, line.kind)) {
@@ -362,7 +349,12 @@ void import_text() {
   if (!file) return;
 
   LineCounts counts;
-  if (!check_exchange_file(file.get(), counts)) return;
+  StagedEntries staged;
+  if (!staged.open()) {
+    show_convert_message(line::write_failed);
+    return;
+  }
+  if (!check_exchange_file(file.get(), counts, staged)) return;
   const long first_account = overwrite ? 1 : p.account_slot_count;
   const long first_entry = overwrite ? 1 : p.journal_count;
   if (first_account - 1 + counts.accounts > kMaxAccounts || first_entry - 1 + counts.entries > kMaxEntries) {
@@ -388,7 +380,7 @@ void import_text() {
   console::set_attribute(0x02);
   clear_convert_work_areas();
   enter_list_window();
-  const bool written = write_exchange_file(p, file.get(), undo);
+  const bool written = write_exchange_file(p, file.get(), undo, staged);
   console::reset_window();
   if (written && write_headers(p)) return;
   if (written) show_convert_message(line::write_failed);
