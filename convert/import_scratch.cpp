@@ -2,6 +2,13 @@
 
 namespace convert {
 
+namespace {
+
+// The staged entries are read back a megabyte at a time.
+constexpr int kReadBlockRecords = (1 << 20) / records::kJournalRecordSize;
+
+}  // namespace
+
 bool KeptRecords::keep(console::RecordFile& file, long old_size, long record_size, int index) {
   const long offset = static_cast<long>(index) * record_size;
   if (copy_.is_open() || index < 0 || offset >= old_size) return true;
@@ -35,7 +42,7 @@ bool StagedEntries::finish() { return writer_ && writer_->flush(); }
 
 bool StagedEntries::take(int n, records::JournalRecord& entry) {
   if (!writer_ || n < 0 || n >= count_) return false;
-  if (!reader_) reader_.emplace(file_, records::kJournalRecordSize, count_ - 1);
+  if (!reader_) reader_.emplace(file_, records::kJournalRecordSize, count_ - 1, records::ScanDirection::forward, kReadBlockRecords);
   return reader_->read(entry, n) == 0;
 }
 
