@@ -273,24 +273,50 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
 
 std::optional<double> parse_exchange_decimal(std::string_view text) { return parse_decimal_text(text); }
 
-std::optional<records::PackedDate> parse_exchange_date(std::string_view text) {
-  text = trim_blanks(text);
-  if (text.empty()) return records::PackedDate{0};
-  if (!all_digits(text) || text.size() < 7 || text.size() > 8) return std::nullopt;
-  const std::size_t n = text.size();
-  const auto number = [](std::string_view digits) {
-    int value = 0;
-    for (const char c : digits) value = value * 10 + (c - '0');
-    return value;
-  };
-  const int day = number(text.substr(0, n - 6));
-  const int month = number(text.substr(n - 6, 2));
-  const int year = number(text.substr(n - 4));
+namespace {
+
+// The value of a run of digits.
+int digits_value(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// The date of a day, month and year as the file writes them: a day of the
+// calendar from 1800 on, or the empty date 0 0 1800.
+std::optional<records::PackedDate> exchange_date(int day, int month, int year) {
   if (day == 0 && month == 0 && year == records::kDateBaseYear) return records::PackedDate{0};
   if (year < records::kDateBaseYear || month < 1 || month > 12 || day < 1 ||
       day > records::days_in_month(month, year))
     return std::nullopt;
   return records::pack_date(day, month, year);
+}
+
+// A date as the export writes it, eight digits up to the next ';' or the
+// end, read in place from p (left at its end); false for any other text,
+// which the general reading then takes or refuses.
+bool read_plain_date(const char*& p, const char* end, records::PackedDate& date) {
+  constexpr std::ptrdiff_t kDigits = 8;
+  if (end - p < kDigits || (end - p > kDigits && p[kDigits] != ';')) return false;
+  const std::string_view text(p, kDigits);
+  if (!all_digits(text)) return false;
+  const auto value = exchange_date(digits_value(text.substr(0, 2)), digits_value(text.substr(2, 2)),
+                                   digits_value(text.substr(4)));
+  if (!value) return false;
+  date = *value;
+  p += kDigits;
+  return true;
+}
+
+}  // namespace
+
+std::optional<records::PackedDate> parse_exchange_date(std::string_view text) {
+  text = trim_blanks(text);
+  if (text.empty()) return records::PackedDate{0};
+  if (!all_digits(text) || text.size() < 7 || text.size() > 8) return std::nullopt;
+  const std::size_t n = text.size();
+  return exchange_date(digits_value(text.substr(0, n - 6)), digits_value(text.substr(n - 6, 2)),
+                       digits_value(text.substr(n - 4)));
 }
 
 namespace {
@@ -390,8 +416,14 @@ inline bool read_plain_field(const ExchangeField& field, const char*& p, const c
           return true;
         }
         break;
-      case F::text:
-      case F::date: break;
+      case F::date:
+        if (records::PackedDate date{}; read_plain_date(q, end, date)) {
+          store(record, field.offset, date);
+          p = q;
+          return true;
+        }
+        break;
+      case F::text: break;
       default:
         if (long long value = 0; read_plain_whole(q, end, value) && store_whole(field, value, record)) {
           p = q;

@@ -49,20 +49,33 @@ bool ExchangeLineReader::fill() {
   return end_ > 0;
 }
 
-ExchangeLineReader::Status ExchangeLineReader::next(std::string& line) {
-  line.clear();
+ExchangeLineReader::Status ExchangeLineReader::next(std::string_view& line) {
+  // A line that lies whole in the piece read is handed out where it stands.
+  if (at_ < end_) {
+    const char* start = piece_.data() + at_;
+    if (const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - at_))) {
+      const auto length = static_cast<std::size_t>(newline - start);
+      if (length <= kMaxExchangeLine) {
+        line = std::string_view(start, length);
+        at_ += length + 1;
+        ++line_number_;
+        return Status::line;
+      }
+    }
+  }
+  joined_.clear();
   bool too_long = false;
   for (;;) {
     if (at_ == end_ && !fill()) {
       if (std::ferror(file_)) return Status::error;
-      if (line.empty() && !too_long) return Status::end;
+      if (joined_.empty() && !too_long) return Status::end;
       break;
     }
     const char* start = piece_.data() + at_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
     const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - at_;
-    const std::size_t kept = std::min(length, kMaxExchangeLine - line.size());
-    line.append(start, kept);
+    const std::size_t kept = std::min(length, kMaxExchangeLine - joined_.size());
+    joined_.append(start, kept);
     if (kept < length) too_long = true;
     at_ += length;
     if (newline) {
@@ -70,6 +83,7 @@ ExchangeLineReader::Status ExchangeLineReader::next(std::string& line) {
       break;
     }
   }
+  line = joined_;
   ++line_number_;
   return too_long ? Status::too_long : Status::line;
 }

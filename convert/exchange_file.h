@@ -40,7 +40,8 @@ class ExchangeLineReader {
   };
 
   explicit ExchangeLineReader(std::FILE* file) : file_(file) {}
-  Status next(std::string& line);
+  // The line stays readable until the next call.
+  Status next(std::string_view& line);
   // The number of the line last read, counted from 1.
   long line_number() const { return line_number_; }
 
@@ -54,6 +55,8 @@ class ExchangeLineReader {
   std::vector<char> piece_;
   std::size_t at_ = 0;
   std::size_t end_ = 0;
+  // A line that runs over the end of a piece, gathered.
+  std::string joined_;
 };
 
 }  // namespace convert

@@ -3,18 +3,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "console/large_buffer.h"
+#include "console/files.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_lines.h"
+#include "convert/import_scratch.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -27,6 +29,7 @@ constexpr std::uint8_t kImportedState = static_cast<std::uint8_t>(records::Archi
 // The accounts header counts its records in 16 bits.
 constexpr long kMaxAccounts = std::numeric_limits<std::int16_t>::max();
 constexpr long kMaxEntries = std::numeric_limits<std::int32_t>::max() - 1;
+constexpr std::size_t kExchangeReadBuffer = std::size_t{1} << 20;
 
 // One line of the file, taken apart. A line whose fields 0 and 1 are plain
 // (as in every line the export writes) is first stored as it stands, which
@@ -51,7 +54,8 @@ enum class Reading { line, skipped, end, failed };
 
 // Reads the next line; a line of no kind is skipped. A failure has been
 // reported with its message.
-Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out, std::string& raw) {
+Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
+  std::string_view raw;
   const auto status = reader.next(raw);
   if (status == ExchangeLineReader::Status::end) return Reading::end;
   if (status == ExchangeLineReader::Status::error) {
@@ -105,24 +109,32 @@ struct LineCounts {
 
 // The first reading: every line of a kind is taken apart and stored into
 // scratch buffers, so a line that the import would refuse is found before
-// anything is written.
-bool check_exchange_file(std::FILE* file, LineCounts& counts) {
+// anything is written. The entries are staged as they come; the scratch
+// entry starts as the program's does, so that each is byte for byte the
+// record the second reading would make of its line (a text leaves the
+// bytes after its end as the entry before had them).
+bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedEntries& staged) {
   records::CompanyRecord company = ui::company_record;
   records::AccountRecord account{};
-  records::JournalRecord entry{};
+  records::JournalRecord entry = program().current_entry;
   const ExchangeBuffers scratch{&company, &account, &entry};
   ExchangeLineReader reader(file);
   ExchangeLine line;
-  std::string raw;
   for (;;) {
-    const Reading r = read_exchange_line(reader, line, raw);
-    if (r == Reading::end) return true;
+    const Reading r = read_exchange_line(reader, line);
+    if (r == Reading::end) break;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
     if (!store_line(line, reader.line_number(), scratch)) return false;
     if (line.kind == ExchangeKind::account) ++counts.accounts;
-    if (line.kind == ExchangeKind::journal) ++counts.entries;
+    if (line.kind == ExchangeKind::journal) {
+      if (!staged.add(entry)) break;
+      ++counts.entries;
+    }
   }
+  if (staged.finish()) return true;
+  show_convert_message(line::write_failed);
+  return false;
 }
 
 // Bytes 110 and 111 of the journal header as the 16-bit value 19.
@@ -162,16 +174,27 @@ int kind_attribute(ExchangeKind kind) {
   return 0x02;
 }
 
+// A label and at most `most` characters of a field, at the cursor. The
+// fields hold no byte below 0x20 (the line's copy leaves them out), so the
+// text goes to the screen as it stands.
+void put_labelled(std::string_view label, std::string_view field, std::size_t most) {
+  char text[32];
+  field = field.substr(0, most);
+  label.copy(text, label.size());
+  field.copy(text + label.size(), field.size());
+  console::put_text(std::string_view(text, label.size() + field.size()));
+}
+
 // Fields 0 and 1 of the line at the top of the list window.
 void show_line_head(const ExchangeLine& line) {
   console::set_attribute(kind_attribute(line.kind));
   if (!line.fields.empty()) {
     console::go_to(1, 1);
-    console::print("type : %.10s", std::string(line.fields[0]).c_str());
+    put_labelled("type : ", line.fields[0], 10);
   }
   if (line.fields.size() > 1) {
     console::go_to(20, 1);
-    console::print("record : %.12s", std::string(line.fields[1]).c_str());
+    put_labelled("record : ", line.fields[1], 12);
   }
 }
 
@@ -195,13 +218,12 @@ class ImportUndo {
   }
 
   // Keeps the record about to be written over, when the file holds it;
-  // false when it cannot be read. The records are read in large blocks
-  // ahead of the writes, which go up one record at a time.
+  // false when it cannot be read.
   bool keep(ConvertProgram& p, ExchangeKind kind) {
     if (kind == ExchangeKind::account)
-      return keep(p.files.accounts, accounts_size_, account_scan_, p.account_slot_count, accounts_);
+      return accounts_.keep(p.files.accounts, accounts_size_, records::kAccountRecordSize, p.account_slot_count);
     if (kind == ExchangeKind::journal)
-      return keep(p.files.journal, journal_size_, journal_scan_, p.journal_count, entries_);
+      return entries_.keep(p.files.journal, journal_size_, records::kJournalRecordSize, p.journal_count);
     return true;
   }
 
@@ -209,9 +231,8 @@ class ImportUndo {
   bool put_back(ConvertProgram& p) {
     bool whole = records::write_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) == 0;
     ui::company_record = company_;
-    for (const auto& [index, account] : accounts_)
-      whole = records::write_record(p.files.accounts, account, index) == 0 && whole;
-    for (const auto& [index, entry] : entries_) whole = records::write_record(p.files.journal, entry, index) == 0 && whole;
+    whole = accounts_.put_back(p.files.accounts) && whole;
+    whole = entries_.put_back(p.files.journal) && whole;
     whole = cut_to(p.files.accounts, accounts_size_) && cut_to(p.files.journal, journal_size_) && whole;
     whole = records::write_record(p.files.accounts, accounts_header_, 0) == 0 && whole;
     whole = records::write_record(p.files.journal, journal_header_, 0) == 0 && whole;
@@ -221,29 +242,6 @@ class ImportUndo {
   }
 
  private:
-  // Only the records the file held when the import began are kept: what
-  // lies past its old length goes when the file is cut back to it.
-  // An overwriting import keeps the whole old journal: the copies go to
-  // memory asked for at once, in large pages.
-  template <typename Record>
-  using Kept = std::vector<std::pair<int, Record>, console::LargeAllocator<std::pair<int, Record>>>;
-
-  template <typename Record>
-  static bool keep(console::RecordFile& file, long old_size, std::optional<records::RecordScan>& scan, int index,
-                   Kept<Record>& kept) {
-    constexpr long kSize = records::kRecordSizeOf<Record>;
-    const long old_records = old_size / kSize;
-    if (index < 0 || index >= old_records) return true;
-    if (!scan) {
-      scan.emplace(file, static_cast<int>(kSize), static_cast<int>(old_records) - 1);
-      kept.reserve(static_cast<std::size_t>(old_records - index));
-    }
-    Record record{};
-    if (scan->read(record, index) != 0) return false;
-    kept.emplace_back(index, record);
-    return true;
-  }
-
   static bool cut_to(console::RecordFile& file, long size) { return file.size() <= size || file.truncate(size); }
 
   int account_slot_count_ = 1;
@@ -254,10 +252,8 @@ class ImportUndo {
   records::JournalFileHeader journal_header_{};
   long accounts_size_ = 0;
   long journal_size_ = 0;
-  std::optional<records::RecordScan> account_scan_;
-  std::optional<records::RecordScan> journal_scan_;
-  Kept<records::AccountRecord> accounts_;
-  Kept<records::JournalRecord> entries_;
+  KeptRecords accounts_;
+  KeptRecords entries_;
 };
 
 // The accounts and entries being imported, gathered and written in large
@@ -310,19 +306,25 @@ bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
 // The second reading: every line stored into the program's buffers and
 // written, what it writes over kept first. False at the first failure,
 // which it reports.
-bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo) {
+bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo, StagedEntries& staged) {
   const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
   ImportWriters writers(p);
   ExchangeLineReader reader(file);
   ExchangeLine line;
-  std::string raw;
+  int entries = 0;
   for (;;) {
-    const Reading r = read_exchange_line(reader, line, raw);
+    const Reading r = read_exchange_line(reader, line);
     if (r == Reading::end) break;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
     show_line_head(line);
-    const bool stored = store_line(line, reader.line_number(), buffers);
+    bool stored = false;
+    if (line.kind == ExchangeKind::journal) {
+      records::JournalRecord entry;
+      stored = staged.take(entries++, entry);
+      if (stored) p.current_entry = entry;
+    }
+    if (!stored) stored = store_line(line, reader.line_number(), buffers);
     console::set_attribute(0x02);
     if (!stored) return false;
     if (!undo.keep(p, line.kind)) {
@@ -345,11 +347,20 @@ void import_text() {
   ConvertProgram& p = program();
   convert_status_line(line::import_mode);
   const bool overwrite = read_answer_key() == 'N';
+  // The file is read twice from end to end: in large pieces, few calls.
+  // The stream's buffer outlives the stream.
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kExchangeReadBuffer);
   const ExchangeFile file = open_exchange_file("r");
   if (!file) return;
+  std::setvbuf(file.get(), buffer.get(), _IOFBF, kExchangeReadBuffer);
 
   LineCounts counts;
-  if (!check_exchange_file(file.get(), counts)) return;
+  StagedEntries staged;
+  if (!staged.open()) {
+    show_convert_message(line::write_failed);
+    return;
+  }
+  if (!check_exchange_file(file.get(), counts, staged)) return;
   const long first_account = overwrite ? 1 : p.account_slot_count;
   const long first_entry = overwrite ? 1 : p.journal_count;
   if (first_account - 1 + counts.accounts > kMaxAccounts || first_entry - 1 + counts.entries > kMaxEntries) {
@@ -375,7 +386,7 @@ void import_text() {
   console::set_attribute(0x02);
   clear_convert_work_areas();
   enter_list_window();
-  const bool written = write_exchange_file(p, file.get(), undo);
+  const bool written = write_exchange_file(p, file.get(), undo, staged);
   console::reset_window();
   if (written && write_headers(p)) return;
   if (written) show_convert_message(line::write_failed);

@@ -5,6 +5,7 @@
 #include <fnmatch.h>
 #include <strings.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,6 +236,30 @@ bool RecordFile::truncate(long new_size) {
 }
 
 bool RecordFile::sync() { return fd_ >= 0 && sync_call(fd_) == 0; }
+
+bool RecordFile::open_scratch() {
+  close();
+  if (io_call_fails(IoCall::open)) return false;
+  fd_ = ::memfd_create("kept", MFD_CLOEXEC);
+  return fd_ >= 0;
+}
+
+bool RecordFile::copy_from(const RecordFile& from, long from_offset, long to_offset, long size) {
+  if (fd_ < 0 || from.fd_ < 0 || from_offset < 0 || to_offset < 0 || size < 0) return false;
+  if (io_call_fails(IoCall::read) || io_call_fails(IoCall::write)) return false;
+  // sendfile writes at the file position of this file and reads at the
+  // offset given; a short count means the source ended early.
+  if (::lseek(fd_, to_offset, SEEK_SET) != to_offset) return false;
+  off_t at = from_offset;
+  long left = size;
+  while (left > 0) {
+    const ssize_t n = ::sendfile(fd_, from.fd_, &at, static_cast<std::size_t>(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    left -= n;
+  }
+  return true;
+}
 
 namespace {
 

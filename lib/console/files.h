@@ -90,6 +90,15 @@ class RecordFile {
   FileMapping map_for_reading() const;
   // Cuts or extends the file to size bytes (a write call).
   bool truncate(long size);
+  // Opens a file of no name held in memory, for bytes kept aside while the
+  // program runs; it goes when it is closed. False when it cannot be made
+  // (an open call).
+  bool open_scratch();
+  // Copies size bytes from offset `from_offset` of `from` to offset
+  // `to_offset` of this file inside the system, without passing them
+  // through the program (a read call and a write call). False when they
+  // cannot all be read or written.
+  bool copy_from(const RecordFile& from, long from_offset, long to_offset, long size);
   // Puts what was written on the disk; false when it cannot.
   bool sync();
 

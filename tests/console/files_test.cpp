@@ -1,5 +1,6 @@
 // Drives, data file names, case-insensitive names, record files shared by
-// two processes, safe replacement, CRLF text and directory listings.
+// two processes, bytes kept aside in a scratch file, safe replacement, CRLF
+// text and directory listings.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -87,6 +88,26 @@ TEST(Files, ShortReadsAndWriteModes) {
   EXPECT_EQ(f.close(), 0);
   ASSERT_TRUE(f.open(dir.file("NEW"), "rb"));
   EXPECT_EQ(f.write_at(0, "z", 1), -1) << "read-only";
+}
+
+TEST(Files, BytesCopiedAsideToAScratchFileGoBackInPlace) {
+  TempDir dir;
+  write_file(dir.file("VOSKNA.001"), "header|record one|record two");
+  console::RecordFile journal;
+  ASSERT_TRUE(journal.open(dir.file("VOSKNA.001"), "rb+"));
+  console::RecordFile kept;
+  ASSERT_TRUE(kept.open_scratch());
+  ASSERT_TRUE(kept.copy_from(journal, 7, 0, 21));
+  EXPECT_EQ(journal.write_at(7, "written over and more", 21), 21);
+  EXPECT_TRUE(journal.truncate(10));
+  ASSERT_TRUE(journal.copy_from(kept, 0, 7, 21));
+  EXPECT_EQ(read_file(dir.file("VOSKNA.001")), "header|record one|record two");
+  EXPECT_EQ(kept.size(), 21);
+
+  EXPECT_FALSE(kept.copy_from(journal, 20, 0, 9)) << "the source ends after 8 bytes";
+  console::RecordFile closed;
+  EXPECT_FALSE(closed.copy_from(journal, 0, 0, 1));
+  EXPECT_FALSE(journal.copy_from(closed, 0, 0, 1));
 }
 
 TEST(Files, ReplaceFileKeepsTheOldContentWhenItFails) {
