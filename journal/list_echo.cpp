@@ -15,14 +15,10 @@ namespace {
 
 // A line fills exactly its rows only when its texts hold no character
 // that moves the cursor or rings the bell; such a line is written at once.
-bool moves_cursor(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\a' || c == '\b'; });
-}
-
 bool plain_line(const records::JournalRecord& e) {
   const std::string_view text(e.entry_text, sizeof e.entry_text);
-  return !moves_cursor(text.substr(0, text.find('\0'))) &&
-         !moves_cursor(records::currency_code(ui::company_record, e.entry_currency));
+  return !console::has_control_characters(text.substr(0, text.find('\0'))) &&
+         !console::has_control_characters(records::currency_code(ui::company_record, e.entry_currency));
 }
 
 }  // namespace

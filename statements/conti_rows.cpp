@@ -82,9 +82,13 @@ void show_side_currency_amount(records::ChainSide side, const char* code_format,
 }  // namespace
 
 void show_entry_line(int record) {
+  add_entry_to_sums();
+  draw_entry_line(record);
+}
+
+void draw_entry_line(int record) {
   const records::JournalRecord& e = state.entry;
   const records::ChainSide side = statement_side();
-  add_entry_to_sums();
   show_row_head();
   const std::string text = records::slot_string(e.entry_text);
   text_colour(1010);
@@ -141,9 +145,13 @@ void show_entry_currency_line() {
 }
 
 void show_card_entry_line(int record) {
+  add_entry_to_sums();
+  draw_card_entry_line(record);
+}
+
+void draw_card_entry_line(int record) {
   const records::JournalRecord& e = state.entry;
   const records::ChainSide side = statement_side();
-  add_entry_to_sums();
   show_row_head();
   text_colour(1010);
   const std::string text = records::slot_string(e.entry_text);

@@ -1,6 +1,7 @@
 // The ledger cards by chain walk.
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/report.h"
@@ -9,6 +10,7 @@
 #include "records/account_chain.h"
 #include "records/company_record.h"
 #include "records/record_file.h"
+#include "statements/row_echo.h"
 #include "statements/run_support.h"
 #include "statements/statement_dialog.h"
 #include "statements/statement_print.h"
@@ -68,6 +70,15 @@ struct CardRun {
   int rows_on_page = 0;
   // Esc at a screen pause ended the whole run.
   bool ended = false;
+  // While printing, the entries' rows where the form lets them be put off.
+  std::optional<RowEcho> echo;
+
+  int first_row(int record, bool currency_mode) {
+    return echo ? echo->first_row(record, currency_mode) : form.card_rows.first_row(record, currency_mode);
+  }
+  int second_row(bool currency_mode) {
+    return echo ? echo->second_row(currency_mode) : form.card_rows.second_row(currency_mode);
+  }
 };
 
 bool card_is_skipped(const CardRun& run) {
@@ -142,7 +153,7 @@ bool card_page_pause(CardRun& run, int rows) {
 bool list_card_entry(CardRun& run, int record) {
   const StatementForm& f = run.form;
   const bool currency_mode = run.answers.currency_mode;
-  int rows = f.card_rows.first_row(record, currency_mode);
+  int rows = run.first_row(record, currency_mode);
   ++state.statement_lines;
   if (run.printing) {
     if (f.card_rows.prints_currency(currency_mode)) {
@@ -157,7 +168,7 @@ bool list_card_entry(CardRun& run, int record) {
     }
     if (page_is_full()) break_statement_page(f.card_carry, f.carry_label, f.card_line_end, currency_mode, false);
   }
-  rows += f.card_rows.second_row(currency_mode);
+  rows += run.second_row(currency_mode);
   if (!run.printing && !card_page_pause(run, rows)) {
     run.ended = true;
     return false;
@@ -317,6 +328,7 @@ void account_ledger_cards(int mode) {
   run.page_size = run.answers.currency_mode ? 8 : 16;
   run.form.show_prompt(-1);
   if (run.printing && !open_statement_device()) return;
+  if (run.printing && run.form.card_rows.draw_first_row) run.echo.emplace(run.form.card_rows, list_window_rows());
 
   const CardJournal journal;
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot)

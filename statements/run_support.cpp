@@ -15,6 +15,8 @@ namespace statements {
 
 void set_list_window() { console::set_window(1, 5, ui::screen_width, ui::screen_height - 4); }
 
+int list_window_rows() { return ui::screen_height - 4 - 5 + 1; }
+
 void show_account_row(const AccountRowForm& row) {
   const records::AccountRecord& a = state.account;
   text_colour(1023);

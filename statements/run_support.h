@@ -9,6 +9,8 @@ namespace statements {
 
 // The text window of the listed rows: rows 5 to H - 4, full width.
 void set_list_window();
+// The height of that window.
+int list_window_rows();
 
 // The account in the account-record buffer with its year totals (or, for
 // statement_account 0, the text for the entries with an empty side).

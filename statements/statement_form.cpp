@@ -90,6 +90,14 @@ int conti_card_first_row(int record, bool currency_mode) {
   return 1;
 }
 
+void conti_card_draw_first_row(int record, bool currency_mode) {
+  if (card_entry_in_currency(currency_mode)) {
+    draw_card_entry_line(record);
+  } else {
+    draw_entry_line(record);
+  }
+}
+
 int conti_card_second_row(bool currency_mode) {
   if (!card_entry_in_currency(currency_mode)) return 0;
   show_card_entry_amounts();
@@ -230,7 +238,8 @@ StatementForm make_conti_form() {
   f.opening_label = 57;
   f.opening_row = sum_row("%-42.42s ", three(k15), "%5ld");
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n\r");
-  f.card_rows = EntryRowsForm{conti_card_first_row, conti_card_second_row, card_entry_in_currency};
+  f.card_rows = EntryRowsForm{conti_card_first_row, conti_card_second_row, card_entry_in_currency,
+                              conti_card_draw_first_row, card_entry_in_currency};
   f.card_pause_counts_rows = true;
   f.card_carry = f.statement_carry;
   f.card_line_end = "\n\r";

@@ -107,6 +107,12 @@ struct EntryRowsForm {
   int (*first_row)(int record, bool currency_mode);
   int (*second_row)(bool currency_mode);
   bool (*prints_currency)(bool currency_mode);
+  // Where every row the form writes ends at least one screen row, the rows
+  // may be put off while printing (RowEcho): the first row drawn from the
+  // sums as first_row left them, and the second row where the entry has
+  // one. Null where the rows cannot be put off.
+  void (*draw_first_row)(int record, bool currency_mode) = nullptr;
+  bool (*has_second_row)(bool currency_mode) = nullptr;
 };
 
 struct StatementForm {

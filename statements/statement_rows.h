@@ -31,10 +31,13 @@ void text_colour(int k);
 void show_statement_line(int record);
 void show_statement_currency_line();
 
-// The account-statement program's rows.
+// The account-statement program's rows. The draw_ forms write the first
+// rows from the sums as they stand, without adding the entry to them.
 void show_entry_line(int record);
+void draw_entry_line(int record);
 void show_entry_currency_line();
 void show_card_entry_line(int record);
+void draw_card_entry_line(int record);
 void show_card_entry_amounts();
 
 }  // namespace statements

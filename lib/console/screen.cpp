@@ -166,6 +166,12 @@ bool is_control(unsigned char byte) {
 
 }  // namespace
 
+bool has_control_characters(std::string_view text) {
+  for (const char c : text)
+    if (is_control(static_cast<unsigned char>(c))) return true;
+  return false;
+}
+
 void put_text(std::string_view text) {
   auto& s = state();
   std::size_t i = 0;

@@ -59,6 +59,9 @@ void clear_to_end_of_line();
 void put_char(int ch);
 void put_text(std::string_view text);
 int print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Whether text holds one of those control characters, which move the
+// cursor or ring the bell rather than fill a cell.
+bool has_control_characters(std::string_view text);
 int vprint(const char* format, std::va_list args);
 
 // Rectangles of cells, absolute coordinates, corners included. Each returns

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "journal/vosk_run.h"
+#include "records/company_record.h"
 #include "records/journal_record.h"
+#include "records/packed_date.h"
+#include "records/text_slot.h"
 #include "statements/statements_run.h"
 #include "support/file_bytes.h"
 
@@ -171,6 +175,50 @@ TEST(ContiCards, PrintedCardsInCurrencyMode) {
   auto run = run_conti(data, "\"4\" \"y\" \"y\" " + february() + " <Enter> \"0\"");
   ASSERT_EQ(run.result.exit_status, 0);
   expect_golden(data.printed(), "conti_cards_currency.txt");
+}
+
+// While cards print, the entries' rows echo through the list window far
+// faster than they can be read; the screen afterwards is as if each row
+// had been written: the last card's last rows in order (an entry with a
+// currency on two rows), and a description holding a bell rang it once on
+// each of its two cards.
+TEST(ContiCards, PrintedCardsLeaveTheLastRowsOnTheScreenAndRingForABell) {
+  test_support::CompanyFixture c;
+  records::set_currency(c.company, 1, "USD", 0.95);
+  c.add_account(1000, "Cash");
+  c.add_account(1100, "Bank").currency_index = 1;
+  c.add_account(3200, "Sales");
+  for (int i = 1; i <= 60; ++i) {
+    const auto date = records::pack_date(1 + (i - 1) % 28, 1 + (i - 1) / 28, 2024);
+    auto& e = c.add_entry(date, i % 3 == 0 ? 1100 : 1000, 3200, 10.0 * i, i == 20 ? "Ring\a" : "Entry " + std::to_string(i));
+    if (i % 3 == 0) {
+      e.entry_currency = 1;
+      e.debit_currency = 1;
+      e.debit_side_amount = 9.5 * i;
+    }
+  }
+  vosk_test::post_fixture_entries(c);
+  DataDir data(c);
+  auto run = run_conti(data, "\"4\" \"y\" \"y\" " + date_keys(1, 1, 2024) + " " + date_keys(31, 12, 2024) +
+                                 " <Enter> <Screen> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
+  const auto& s = run.screen(0);
+  EXPECT_EQ(s.bells, 2);
+  // The card of 3200 ends with entries 51 to 60 (51, 54, 57, 60 on two
+  // rows) above one blank row.
+  int row = 20;
+  EXPECT_EQ(s.text(row + 1), std::string(96, ' '));
+  for (int n = 60; n >= 51; --n) {
+    if (n % 3 == 0) {
+      EXPECT_EQ(s.text(row, 1, 37), std::string(37, ' ')) << n;
+      EXPECT_NE(s.text(row).find("EUR"), std::string::npos) << n;
+      --row;
+    }
+    EXPECT_NE(s.text(row).find("Entry " + std::to_string(n) + " "), std::string::npos) << n;
+    if (n % 3 != 0)
+      EXPECT_EQ(s.text(row, 92, 96), std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n)) << n;
+    --row;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "statements/row_echo.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "console/screen.h"
+#include "records/company_record.h"
+#include "statements/statement_rows.h"
+#include "statements/statement_state.h"
+#include "ui/globals.h"
+
+namespace statements {
+
+namespace {
+
+// An entry's rows fill whole rows only when its texts hold no character
+// that moves the cursor or rings the bell; such rows are written at once.
+bool plain_entry(const records::JournalRecord& e) {
+  const std::string_view text(e.entry_text, sizeof e.entry_text);
+  for (const int currency : {e.entry_currency, e.debit_currency, e.credit_currency})
+    if (console::has_control_characters(records::currency_code(ui::company_record, currency))) return false;
+  return !console::has_control_characters(text.substr(0, text.find('\0')));
+}
+
+}  // namespace
+
+// Each entry's rows end at least one screen row; twice the window's height
+// of them scroll away even rows that did not fill their row.
+RowEcho::RowEcho(const EntryRowsForm& form, int rows)
+    : form_(form), ring_(static_cast<std::size_t>(std::max(rows, 1)) * 2) {}
+
+RowEcho::~RowEcho() { console::write_deferred_output(); }
+
+RowEcho::Rows RowEcho::taken(int record, bool currency_mode, bool first) const {
+  return Rows{state.entry,           record,
+              state.statement_account, state.statement_debit,
+              state.statement_credit,  state.statement_debit_cur,
+              state.statement_credit_cur, currency_mode,
+              first,                   !first};
+}
+
+int RowEcho::first_row(int record, bool currency_mode) {
+  if (!plain_entry(state.entry)) {
+    console::write_deferred_output();
+    return form_.first_row(record, currency_mode);
+  }
+  add_entry_to_sums();
+  add(taken(record, currency_mode, true));
+  return 1;
+}
+
+int RowEcho::second_row(bool currency_mode) {
+  if (!form_.has_second_row(currency_mode)) return 0;
+  if (!plain_entry(state.entry)) {
+    console::write_deferred_output();
+    return form_.second_row(currency_mode);
+  }
+  // The entry's first row may still wait: then this row joins it.
+  if (count_ > 0) {
+    Rows& last = ring_[(first_ + count_ - 1) % ring_.size()];
+    if (last.first && !last.second) {
+      last.second = true;
+      return 1;
+    }
+  }
+  add(taken(0, currency_mode, false));
+  return 1;
+}
+
+void RowEcho::add(const Rows& rows) {
+  if (count_ == 0) console::defer_output(&RowEcho::write, this);
+  if (count_ == ring_.size()) {
+    first_ = (first_ + 1) % ring_.size();
+    --count_;
+    dropped_ = true;
+  }
+  ring_[(first_ + count_) % ring_.size()] = rows;
+  ++count_;
+}
+
+void RowEcho::write(void* self) { static_cast<RowEcho*>(self)->write_rows(); }
+
+void RowEcho::put_in_state(const Rows& r) {
+  state.entry = r.entry;
+  state.statement_account = r.account;
+  state.statement_debit = r.debit;
+  state.statement_credit = r.credit;
+  state.statement_debit_cur = r.debit_cur;
+  state.statement_credit_cur = r.credit_cur;
+}
+
+void RowEcho::write_rows() {
+  const Rows now = taken(0, false, false);
+  // What the last dropped row would have left.
+  if (dropped_) text_colour(1010);
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Rows& r = ring_[(first_ + i) % ring_.size()];
+    put_in_state(r);
+    if (r.first) form_.draw_first_row(r.record, r.currency_mode);
+    if (r.second) form_.second_row(r.currency_mode);
+  }
+  put_in_state(now);
+  first_ = count_ = 0;
+  dropped_ = false;
+}
+
+}  // namespace statements

@@ -1,0 +1,52 @@
+// The screen rows of the entries while a run prints. They scroll through
+// the list window far faster than anyone can read them, and only the
+// window's last rows can be seen when the screen is next shown; so they
+// are put off and, when the screen is next used, only the last of them are
+// written, which leaves the screen exactly as writing every row would.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "records/journal_record.h"
+#include "statements/statement_form.h"
+
+namespace statements {
+
+class RowEcho {
+ public:
+  // rows: the height of the list window. Only for a form whose rows can
+  // be put off (draw_first_row set).
+  RowEcho(const EntryRowsForm& form, int rows);
+  ~RowEcho();
+  RowEcho(const RowEcho&) = delete;
+  RowEcho& operator=(const RowEcho&) = delete;
+
+  // In place of form.first_row and form.second_row, for the entry in
+  // state.entry; first_row adds it to the sums at once.
+  int first_row(int record, bool currency_mode);
+  int second_row(bool currency_mode);
+
+ private:
+  // The rows of one entry, with what they are drawn from.
+  struct Rows {
+    records::JournalRecord entry;
+    int record;
+    std::int32_t account;
+    double debit, credit, debit_cur, credit_cur;
+    bool currency_mode;
+    bool first, second;
+  };
+  static void write(void* self);
+  void write_rows();
+  void add(const Rows& rows);
+  Rows taken(int record, bool currency_mode, bool first) const;
+  static void put_in_state(const Rows& r);
+
+  const EntryRowsForm& form_;
+  std::vector<Rows> ring_;  // the last entries' rows put off
+  std::size_t first_ = 0;
+  std::size_t count_ = 0;
+  bool dropped_ = false;  // earlier rows scrolled away unwritten
+};
+
+}  // namespace statements
