@@ -1,6 +1,5 @@
 #include "journal/list_echo.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "console/screen.h"
@@ -23,7 +22,7 @@ bool plain_line(const records::JournalRecord& e) {
 
 }  // namespace
 
-ListEcho::ListEcho(int rows) : lines_(static_cast<std::size_t>(std::max(rows, 1))) {}
+ListEcho::ListEcho(int rows) : lines_(static_cast<std::size_t>(rows)) {}
 
 ListEcho::~ListEcho() { console::write_deferred_output(); }
 
@@ -33,16 +32,8 @@ void ListEcho::add(const records::JournalRecord& e, int n) {
     show_journal_line(n);
     return;
   }
-  if (count_ == 0) console::defer_output(&ListEcho::write, this);
-  if (count_ == lines_.size()) {
-    // Each line fills at least one whole row of the window, so a line a
-    // window-full back can no longer be seen.
-    first_ = (first_ + 1) % lines_.size();
-    --count_;
-    dropped_ = true;
-  }
-  lines_[(first_ + count_) % lines_.size()] = Line{e, n};
-  ++count_;
+  if (lines_.empty()) console::defer_output(&ListEcho::write, this);
+  lines_.push(Line{e, n});
 }
 
 void ListEcho::write(void* self) { static_cast<ListEcho*>(self)->write_lines(); }
@@ -50,15 +41,12 @@ void ListEcho::write(void* self) { static_cast<ListEcho*>(self)->write_lines(); 
 void ListEcho::write_lines() {
   const records::JournalRecord current = vosk.current_entry;
   // What the last dropped line would have left.
-  if (dropped_) console::set_attribute(ui::colour(1010));
-  for (std::size_t i = 0; i < count_; ++i) {
-    const Line& line = lines_[(first_ + i) % lines_.size()];
+  if (lines_.any_dropped()) console::set_attribute(ui::colour(1010));
+  lines_.take_all([](const Line& line) {
     vosk.current_entry = line.entry;
     show_journal_line(line.n);
-  }
+  });
   vosk.current_entry = current;
-  first_ = count_ = 0;
-  dropped_ = false;
 }
 
 }  // namespace journal

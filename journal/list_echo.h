@@ -5,9 +5,8 @@
 // window-full of them is written, which leaves the screen exactly as
 // writing every line would have.
 #pragma once
-#include <vector>
-
 #include "records/journal_record.h"
+#include "ui/row_ring.h"
 
 namespace journal {
 
@@ -30,10 +29,9 @@ class ListEcho {
   static void write(void* self);
   void write_lines();
 
-  std::vector<Line> lines_;  // a ring of the last lines put off
-  std::size_t first_ = 0;
-  std::size_t count_ = 0;
-  bool dropped_ = false;  // earlier lines scrolled away unwritten
+  // Each line fills at least one whole row of the window, so a line a
+  // window-full back can no longer be seen.
+  ui::RowRing<Line> lines_;
 };
 
 }  // namespace journal

@@ -27,7 +27,7 @@ bool plain_entry(const records::JournalRecord& e) {
 // Each entry's rows end at least one screen row; twice the window's height
 // of them scroll away even rows that did not fill their row.
 RowEcho::RowEcho(const EntryRowsForm& form, int rows)
-    : form_(form), ring_(static_cast<std::size_t>(std::max(rows, 1)) * 2) {}
+    : form_(form), ring_(static_cast<std::size_t>(rows) * 2) {}
 
 RowEcho::~RowEcho() { console::write_deferred_output(); }
 
@@ -45,7 +45,8 @@ int RowEcho::first_row(int record, bool currency_mode) {
     return form_.first_row(record, currency_mode);
   }
   add_entry_to_sums();
-  add(taken(record, currency_mode, true));
+  if (ring_.empty()) console::defer_output(&RowEcho::write, this);
+  ring_.push(taken(record, currency_mode, true));
   return 1;
 }
 
@@ -56,26 +57,13 @@ int RowEcho::second_row(bool currency_mode) {
     return form_.second_row(currency_mode);
   }
   // The entry's first row may still wait: then this row joins it.
-  if (count_ > 0) {
-    Rows& last = ring_[(first_ + count_ - 1) % ring_.size()];
-    if (last.first && !last.second) {
-      last.second = true;
-      return 1;
-    }
+  if (!ring_.empty() && ring_.newest().first && !ring_.newest().second) {
+    ring_.newest().second = true;
+    return 1;
   }
-  add(taken(0, currency_mode, false));
+  if (ring_.empty()) console::defer_output(&RowEcho::write, this);
+  ring_.push(taken(0, currency_mode, false));
   return 1;
-}
-
-void RowEcho::add(const Rows& rows) {
-  if (count_ == 0) console::defer_output(&RowEcho::write, this);
-  if (count_ == ring_.size()) {
-    first_ = (first_ + 1) % ring_.size();
-    --count_;
-    dropped_ = true;
-  }
-  ring_[(first_ + count_) % ring_.size()] = rows;
-  ++count_;
 }
 
 void RowEcho::write(void* self) { static_cast<RowEcho*>(self)->write_rows(); }
@@ -92,16 +80,13 @@ void RowEcho::put_in_state(const Rows& r) {
 void RowEcho::write_rows() {
   const Rows now = taken(0, false, false);
   // What the last dropped row would have left.
-  if (dropped_) text_colour(1010);
-  for (std::size_t i = 0; i < count_; ++i) {
-    const Rows& r = ring_[(first_ + i) % ring_.size()];
+  if (ring_.any_dropped()) text_colour(1010);
+  ring_.take_all([this](const Rows& r) {
     put_in_state(r);
     if (r.first) form_.draw_first_row(r.record, r.currency_mode);
     if (r.second) form_.second_row(r.currency_mode);
-  }
+  });
   put_in_state(now);
-  first_ = count_ = 0;
-  dropped_ = false;
 }
 
 }  // namespace statements

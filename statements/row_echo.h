@@ -5,10 +5,10 @@
 // written, which leaves the screen exactly as writing every row would.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "records/journal_record.h"
 #include "statements/statement_form.h"
+#include "ui/row_ring.h"
 
 namespace statements {
 
@@ -38,15 +38,11 @@ class RowEcho {
   };
   static void write(void* self);
   void write_rows();
-  void add(const Rows& rows);
   Rows taken(int record, bool currency_mode, bool first) const;
   static void put_in_state(const Rows& r);
 
   const EntryRowsForm& form_;
-  std::vector<Rows> ring_;  // the last entries' rows put off
-  std::size_t first_ = 0;
-  std::size_t count_ = 0;
-  bool dropped_ = false;  // earlier rows scrolled away unwritten
+  ui::RowRing<Rows> ring_;  // the last entries' rows put off
 };
 
 }  // namespace statements

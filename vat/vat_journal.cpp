@@ -17,6 +17,7 @@
 #include "ui/messages.h"
 #include "ui/work_area.h"
 #include "vat/lumbra_program.h"
+#include "vat/vat_echo.h"
 #include "vat/vat_report.h"
 #include "vat/vat_screen.h"
 #include "vat/vat_selection.h"
@@ -92,6 +93,8 @@ void set_list_window(bool printer) {
   console::set_window(1, 5, ui::screen_width, ui::screen_height - (printer ? 5 : 4));
 }
 
+int list_window_rows(bool printer) { return ui::screen_height - (printer ? 5 : 4) - 5 + 1; }
+
 // The pause of a screen run; false when the user ends the run with Esc.
 bool pause_goes_on() {
   ui::status_line(kPauseLine);
@@ -137,7 +140,8 @@ void sort_entries_into_groups(const VatRun& run, records::RecordCache& journal, 
 }
 
 // Lists one group; false when the user ended the run.
-bool list_group(const VatRun& run, VatReport& report, records::RecordCache& journal, GroupEntries& g) {
+bool list_group(const VatRun& run, VatReport& report, records::RecordCache& journal, GroupEntries& g,
+                std::optional<VatEcho>& echo) {
   LumbraProgram& p = program();
   VatGroup& group = g.group;
   const int per_page = run.detailed ? 5 : 16;
@@ -153,7 +157,11 @@ bool list_group(const VatRun& run, VatReport& report, records::RecordCache& jour
     apply_table_rate(p.entry, group.rate);
     group.vat += p.entry.vat_amount;
     ++group.count;
-    show_vat_journal_line(n);
+    if (echo) {
+      echo->add(p.entry, n);
+    } else {
+      show_vat_journal_line(n);
+    }
     if (run.detailed) show_vat_journal_detail_lines();
     if (!run.printer && group.count % per_page == 0) {
       show_group_sums(group, 78 + group.vat_register, 32);
@@ -177,8 +185,12 @@ void list_groups(const VatRun& run, VatReport& report) {
   if (groups.empty()) return;
   records::RecordCache journal(program().files.journal, records::kJournalRecordSize, records::kScanBlockRecords);
   sort_entries_into_groups(run, journal, groups);
+  // A printed run's echo is put off; the detailed layout's is written as
+  // it comes.
+  std::optional<VatEcho> echo;
+  if (run.printer && !run.detailed) echo.emplace(list_window_rows(true));
   for (GroupEntries& g : groups)
-    if (!list_group(run, report, journal, g)) return;
+    if (!list_group(run, report, journal, g, echo)) return;
 }
 
 }  // namespace
