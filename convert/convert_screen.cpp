@@ -78,6 +78,8 @@ void enter_list_window() {
   console::set_window(2, 7, ui::screen_width - 1, ui::screen_height - 7);
 }
 
+int list_window_rows() { return ui::screen_height - 7 - 7 + 1; }
+
 void clear_convert_work_areas() {
   console::set_attribute(kNormal);
   ui::clear_work_area();

@@ -28,6 +28,8 @@ void show_entry_count(long last_index);
 // The list window (2, 7) to (W - 1, H - 7), in which the lines of the
 // import, export and widening are shown.
 void enter_list_window();
+// The height of that window.
+int list_window_rows();
 
 // Attribute 2; both work areas cleared: the list window, and in attribute
 // 0x60 the rows 20 to H - 2 (columns 2 to W - 1), which leaves 0x60 the

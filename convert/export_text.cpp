@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
+#include "convert/export_echo.h"
 #include "convert/convert_texts.h"
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_fields.h"
@@ -131,6 +132,7 @@ int write_journal_lines(ExchangeWriter& writer, const JournalFilter& filter, lon
   enter_list_window();
   const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
   records::RecordScan scan = records::journal_scan(p.files.journal, static_cast<int>(filter.last));
+  ExportEcho echo(list_window_rows());
   for (long record = filter.first; record <= filter.last && writer.ok(); ++record) {
     if (record > in_file) {
       skipped += filter.last - record + 1;
@@ -142,7 +144,7 @@ int write_journal_lines(ExchangeWriter& writer, const JournalFilter& filter, lon
     }
     if (!matches_filter(filter, p.current_entry)) continue;
     ++count;
-    show_convert_journal_line(p.current_entry, record);
+    echo.add(p.current_entry, record);
     writer.write(journal_exchange_line(record, p.current_entry));
   }
   console::reset_window();

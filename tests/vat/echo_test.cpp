@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/screen.h"
-#include "console/script_backend.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
+#include "support/echo_screen.h"
 #include "ui/globals.h"
 #include "vat/lumbra_program.h"
 #include "vat/vat_echo.h"
@@ -23,53 +21,20 @@
 
 namespace {
 
-struct ScriptEnded {};
-
 struct Line {
   records::JournalRecord entry;
   int n;
 };
 
-// The whole screen, characters and attributes, with the bells rung.
-std::string screen_and_bells() {
-  std::string out;
-  for (int y = 1; y <= console::kScreenRows; ++y)
-    for (int x = 1; x <= console::kScreenColumns; ++x) {
-      out += static_cast<char>(console::cell_at(x, y).ch);
-      out += static_cast<char>(console::cell_at(x, y).attr);
-    }
-  return out + " bells=" + std::to_string(console::bell_count());
-}
-
-// The printed run's list window (rows 5 to 20), the cursor at (x, y), then
-// the lines written by write.
+// The printed run's list window (rows 5 to 20), the cursor at (x, y).
 std::string run_lines(int x, int y, const std::function<void()>& write) {
-  console::init_with_backend("echo-test", console::make_memory_script_backend("", [] { throw ScriptEnded{}; }));
-  console::reset_screen();
-  for (int row = 1; row <= console::kScreenRows; ++row) {
-    console::go_to(1, row);
-    console::print("%-96.96s", ("what stood on row " + std::to_string(row)).c_str());
-  }
-  console::set_attribute(0x1E);
-  console::set_window(1, 5, ui::screen_width, ui::screen_height - 5);
-  console::go_to(x, y);
-  write();
-  return screen_and_bells();
+  return test_support::screen_after(1, 5, ui::screen_width, ui::screen_height - 5, x, y, write);
 }
 
 std::vector<Line> lines(int count, int first_n, std::int32_t account, int odd_every = 0) {
   std::vector<Line> out;
   for (int i = 0; i < count; ++i) {
-    records::JournalRecord e{};
-    e.entry_date = records::pack_date(1 + i % 28, 1 + i % 12, 2024);
-    e.debit_account = account + i;
-    e.credit_account = 3000 + i % 7;
-    e.document_number = 100 + i;
-    e.vat_code = static_cast<std::uint8_t>(i % 3);
-    e.amount = 10.25 * (i + 1) * (i % 2 ? -1 : 1);
-    e.highlight_flag = static_cast<std::uint8_t>(i % 4 == 0);
-    if (i % 5 == 0) e.entry_mark = records::entry_settled;
-    records::set_slot_text(e.entry_text, "Entry " + std::to_string(i));
+    records::JournalRecord e = test_support::echo_entry(i, account);
     if (odd_every != 0 && i % odd_every == odd_every - 1) {
       // A bell in the text, an amount past its field: written at once.
       if (i % 2) records::set_slot_text(e.entry_text, "Ring\a" + std::to_string(i));
