@@ -14,7 +14,7 @@ namespace {
 // How many records pass between two progress reports.
 constexpr long kProgressStep = 1L << 14;
 // Entries read at a time.
-constexpr long kChunk = 1L << 15;
+constexpr long kChunk = 1L << 12;
 
 void report(const ProgressHandler& on_progress, long handled, bool last = false) {
   if (on_progress && (last || handled % kProgressStep == 0)) on_progress(handled);
