@@ -18,6 +18,11 @@ void* map_memory(std::size_t size) {
   void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
   ::madvise(p, size, MADV_HUGEPAGE);  // a hint: without huge pages the memory serves as well
+#ifdef MADV_POPULATE_WRITE
+  // The pages are made at once in one call rather than one fault each as
+  // they are first written (a hint too: older systems fault them in).
+  ::madvise(p, size, MADV_POPULATE_WRITE);
+#endif
   return p;
 }
 
