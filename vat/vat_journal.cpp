@@ -151,7 +151,12 @@ bool list_group(const VatRun& run, VatReport& report, records::RecordCache& jour
   // A printed run echoes its entries in a window one row shorter.
   set_list_window(run.printer);
   if (run.printer) begin_group_pages(report, group);
-  for (const int n : g.entries) {
+  // The group's entries lie apart in the file: each is fetched some
+  // entries ahead, while those before it are listed.
+  constexpr std::size_t kFetchAhead = 8;
+  for (std::size_t i = 0; i < g.entries.size(); ++i) {
+    const int n = g.entries[i];
+    if (i + kFetchAhead < g.entries.size()) journal.prefetch(g.entries[i + kFetchAhead]);
     journal.read(p.entry, n);
     group.taxable += p.entry.amount;
     apply_table_rate(p.entry, group.rate);

@@ -1,7 +1,5 @@
 #include "vat/vat_selection.h"
 
-#include <cstdio>
-
 namespace lumbra {
 
 void note_vat_code(VatCodesUsed& used, int vat_code) {
@@ -22,9 +20,11 @@ bool in_period(records::PackedDate date, int period) {
 }
 
 int class_digit(std::int32_t account) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%ld", static_cast<long>(account));
-  return text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : -1;
+  // The first character of the number written out: its leading digit, or
+  // a minus sign (no class) for a negative number.
+  if (account < 0) return -1;
+  while (account >= 10) account /= 10;
+  return account;
 }
 
 std::int32_t tested_account(const records::CompanyRecord& company, int vat_register,

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,15 @@ TEST(VatRegisters, EachRegisterTestsItsSideAgainstItsFourClassDigits) {
     records::JournalRecord e = test_support::make_entry(records::pack_date(1, 2, 2024), c.debit, c.credit, 10);
     EXPECT_EQ(register_takes(company, 0, e), c.register_0) << c.what;
     EXPECT_EQ(register_takes(company, 1, e), c.register_1) << c.what;
+  }
+}
+
+// The class of an account is the first character of its number written
+// out: the leading digit, none for a negative number.
+TEST(VatRegisters, TheClassIsTheLeadingDigitOfTheNumber) {
+  for (const std::int32_t account : {0, 7, 10, 99, 4999, 100000, 123456789, INT32_MAX, -1, -4000, INT32_MIN}) {
+    const std::string text = std::to_string(account);
+    EXPECT_EQ(lumbra::class_digit(account), text[0] == '-' ? -1 : text[0] - '0') << account;
   }
 }
 
