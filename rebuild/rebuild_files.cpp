@@ -48,16 +48,13 @@ constexpr long kLinkChunk = 1L << 15;
 // Sets the new links in place, a stretch of entries at a time, and writes
 // the stretch from its first changed record to its last in one transfer
 // (the records between are written back as they were read: a system call
-// costs more than the bytes); the header is left for later.
+// costs more than the bytes); a stretch whose links all stand is left as
+// it is. The header is left for later.
 bool link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
   std::vector<records::JournalRecord, console::LargeAllocator<records::JournalRecord>> chunk;
   std::vector<int> changed;
   for (long first = 1; first <= plan.last_index; first += kLinkChunk) {
     const long count = std::min<long>(kLinkChunk, plan.last_index - first + 1);
-    bool any = false;
-    for (long e = first; e < first + count && !any; ++e)
-      any = plan.links[static_cast<std::size_t>(e)] != plan.old_links[static_cast<std::size_t>(e)];
-    if (!any) continue;
     chunk.resize(static_cast<std::size_t>(count));
     if (read_entries(journal, first, count, chunk.data()) != count) return false;
     changed.clear();

@@ -141,8 +141,6 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
   LinkTable& links = plan.links;
   links.reserve(room);
   links.push_back({});
-  plan.old_links.reserve(room);
-  plan.old_links.push_back({});
   std::vector<std::int32_t, console::LargeAllocator<std::int32_t>> debit_account_of;
   debit_account_of.reserve(room);
   debit_account_of.push_back(0);
@@ -192,13 +190,11 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
         links[static_cast<std::size_t>(q)][debit_account_of[static_cast<std::size_t>(q)] == entry.credit_account ? 2 : 3] = j;
       links.push_back({p, q, 0, 0});
       debit_account_of.push_back(entry.debit_account);
-      if (first_dropped == 0) plan.old_links.push_back(links_of(entry));
     }
   }
 
   plan.last_index = j;
   plan.entries_moved = first_dropped != 0 && first_dropped <= j;
-  if (plan.entries_moved) plan.old_links.clear();
   if (!plan.entries_moved && j < last_index) {
     // Only dropped entries follow the kept ones: each is written to the
     // place after them, where the last stays, with cleared links.

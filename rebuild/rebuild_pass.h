@@ -92,7 +92,6 @@ struct RebuildPlan {
   int last_index = 0;            // the new number of entries
   bool entries_moved = false;    // a dropped entry lies before a kept one
   LinkTable links;      // the links of entries 1 to last_index (0 unused)
-  LinkTable old_links;  // their links in the file (only when no entry moves)
   // With dropped entries after the last kept one (and none before it): the
   // record that ends up after the kept entries, and whether it differs
   // from what the file holds there.
