@@ -6,6 +6,7 @@
 #include "journal/journal_line.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
+#include "records/text_slot.h"
 #include "ui/globals.h"
 
 namespace journal {
@@ -15,8 +16,7 @@ namespace {
 // A line fills exactly its rows only when its texts hold no character
 // that moves the cursor or rings the bell; such a line is written at once.
 bool plain_line(const records::JournalRecord& e) {
-  const std::string_view text(e.entry_text, sizeof e.entry_text);
-  return !console::has_control_characters(text.substr(0, text.find('\0'))) &&
+  return !console::has_control_characters(records::slot_text(e.entry_text)) &&
          !console::has_control_characters(records::currency_code(ui::company_record, e.entry_currency));
 }
 

@@ -1,10 +1,10 @@
 #include "statements/row_echo.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "console/screen.h"
 #include "records/company_record.h"
+#include "records/text_slot.h"
 #include "statements/statement_rows.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
@@ -16,10 +16,9 @@ namespace {
 // An entry's rows fill whole rows only when its texts hold no character
 // that moves the cursor or rings the bell; such rows are written at once.
 bool plain_entry(const records::JournalRecord& e) {
-  const std::string_view text(e.entry_text, sizeof e.entry_text);
   for (const int currency : {e.entry_currency, e.debit_currency, e.credit_currency})
     if (console::has_control_characters(records::currency_code(ui::company_record, currency))) return false;
-  return !console::has_control_characters(text.substr(0, text.find('\0')));
+  return !console::has_control_characters(records::slot_text(e.entry_text));
 }
 
 }  // namespace

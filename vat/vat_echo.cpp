@@ -6,6 +6,7 @@
 
 #include "console/screen.h"
 #include "records/company_record.h"
+#include "records/text_slot.h"
 #include "records/packed_date.h"
 #include "ui/globals.h"
 #include "vat/lumbra_program.h"
@@ -31,9 +32,8 @@ constexpr double kWidestAmount = 99999999999.0;
 // character which moves the cursor or rings the bell, or an amount past
 // its field.
 int line_length(const records::JournalRecord& e, int n) {
-  const std::string_view text(e.entry_text, sizeof e.entry_text);
   const std::string_view currency = records::currency_code(ui::company_record, e.entry_currency);
-  if (console::has_control_characters(text.substr(0, text.find('\0'))) || console::has_control_characters(currency) ||
+  if (console::has_control_characters(records::slot_text(e.entry_text)) || console::has_control_characters(currency) ||
       !(std::fabs(e.amount) <= kWidestAmount))
     return 0;
   int length = std::max(6, decimal_length(static_cast<long>(records::date_to_ddmmyy(e.entry_date)))) + 1;
