@@ -59,6 +59,9 @@ operations=(
   "statement by scan, busy account (conti 2)|conti|statement_busy|lpt1|no|register Accounts:1000"
   "ledger card by chain, busy account (conti 4)|conti|card_busy|lpt1|no|register Accounts:1000"
   "ledger cards of all accounts (conti 4)|conti|cards_all|lpt1|no|register"
+  "statement by scan, busy account (Quorvent 2)|quorvent|quorvent_statement_busy|lpt1|no|register Accounts:1000"
+  "ledger card by chain, busy account (Quorvent 2)|quorvent|quorvent_card_busy|lpt1|no|register Accounts:1000"
+  "ledger cards of all accounts (Quorvent 2)|quorvent|quorvent_cards_all|lpt1|no|register"
   "balance with a period (Quorvent 3)|quorvent|balance_period|lpt1|yes|balance -b 2023/03/01 -e 2023/10/01"
   "export (Convert 2)|convert|export|exchange.txt|no|print"
   "import, overwrite (Convert 1)|convert|import|journal|yes|-"
@@ -166,12 +169,12 @@ first="$1"
 last="${!#}"
 set -- $peer_sizes
 peer_size="${!#}"
-printf '%-44s' "operation (CPU s, 4,999 accounts)"
+printf '%-48s' "operation (CPU s, 4,999 accounts)"
 for entries in $sizes; do printf ' %9s %8s %7s' "$entries" "floor" "x floor"; done
 printf ' %7s %9s %9s\n' "growth" "ledger" "hledger"
 for line in "${operations[@]}"; do
   IFS='|' read -r label _ _ _ _ peer <<<"$line"
-  printf '%-44s' "$label"
+  printf '%-48s' "$label"
   for entries in $sizes; do
     t="${result["$label $entries"]}"
     f="${floor["$label $entries"]}"

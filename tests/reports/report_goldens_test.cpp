@@ -49,12 +49,16 @@ const GoldenCompany kCompanies[] = {
 };
 
 // One operation: a program, the key scripts typed one after the other in
-// one run (then "0" to leave), and the text files it writes.
+// one run (then "0" to leave), the text files it writes, and whether the
+// screen as the run leaves it is kept too, with the attributes of every
+// screen kept (the operations added after the first golden files were
+// recorded; the first ones keep the text of the screens at pauses alone).
 struct Operation {
   const char* name;
   const char* program;
   std::vector<const char*> scripts;
   std::vector<const char*> text_files;
+  bool whole_screens = false;
 };
 
 const std::vector<Operation> kOperations = {
@@ -71,6 +75,9 @@ const std::vector<Operation> kOperations = {
     {"card_busy", "conti", {"card_busy"}, {"lpt1"}},
     {"cards_all", "conti", {"cards_all"}, {"lpt1"}},
     {"balance_period", "quorvent", {"balance_period"}, {"lpt1"}},
+    {"quorvent_statement_busy", "quorvent", {"quorvent_statement_busy"}, {"lpt1"}, true},
+    {"quorvent_card_busy", "quorvent", {"quorvent_card_busy"}, {"lpt1"}, true},
+    {"quorvent_cards_all", "quorvent", {"quorvent_cards_all"}, {"lpt1"}, true},
     {"export", "convert", {"export"}, {"exchange.txt"}},
     {"import", "convert", {"export", "import"}, {"exchange.txt"}},
 };
@@ -157,8 +164,9 @@ TEST_P(ReportGoldens, EveryOperationWritesWhatItAlwaysWrote) {
     lay_out(c, dir.path());
     std::string keys;
     for (const char* name : op.scripts) keys += script(name) + " ";
+    if (op.whole_screens) keys += "<Screen> ";
     test_support::ProgramRun run =
-        test_support::company_program_run(program_path(op.program), dir.path(), keys + "\"0\"");
+        test_support::company_program_run(program_path(op.program), dir.path(), keys + "\"0\"", op.whole_screens);
     run.snapshot_on_bell = true;
     run.environment["TAVIRO_TODAY"] = "2024-02-01";
     const test_support::ProgramResult result = test_support::run_program(run);
