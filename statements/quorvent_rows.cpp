@@ -112,9 +112,13 @@ void show_layout_with_balance(records::ChainSide side) {
 }  // namespace
 
 void show_statement_line(int record) {
+  add_entry_to_sums();
+  draw_statement_line(record);
+}
+
+void draw_statement_line(int record) {
   const records::JournalRecord& e = state.entry;
   const records::ChainSide side = statement_side();
-  add_entry_to_sums();
   text_colour(1023);
   console::print("%06ld ", static_cast<long>(records::date_to_ddmmyy(e.entry_date)));
   text_colour(1011);

@@ -78,7 +78,9 @@ void RowEcho::put_in_state(const Rows& r) {
 
 void RowEcho::write_rows() {
   const Rows now = taken(0, false, false);
-  // What the last dropped row would have left.
+  // What the last dropped row would have left (the balance-sheet program's
+  // rows set the background too, but a row kept sets it again before any
+  // row that stays in the window).
   if (ring_.any_dropped()) text_colour(1010);
   ring_.take_all([this](const Rows& r) {
     put_in_state(r);

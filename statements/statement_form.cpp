@@ -62,6 +62,8 @@ int quorvent_second_row(bool currency_mode) {
   return 1;
 }
 
+void quorvent_draw_first_row(int record, bool) { draw_statement_line(record); }
+
 bool in_currency_mode(bool currency_mode) { return currency_mode; }
 
 int conti_first_row(int record, bool) {
@@ -168,6 +170,8 @@ StatementForm make_quorvent_form() {
   f.opening_row = sum_row("%-46.46s - ", {k12, k12, AmountColumn{"%13.2lf", "%13s "}}, "%5ld");
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n");
   f.card_rows = f.statement_rows;
+  f.card_rows.draw_first_row = quorvent_draw_first_row;
+  f.card_rows.has_second_row = in_currency_mode;
   f.card_pause_counts_rows = false;
   f.card_carry = sum_row("%-46s ", three(k20), "%5ld\n");
   f.card_line_end = "\n";

@@ -27,8 +27,10 @@ void end_screen_row();
 // Sets only the foreground and blink bits of colour k.
 void text_colour(int k);
 
-// The balance-sheet program's rows.
+// The balance-sheet program's rows; draw_statement_line writes the first
+// row from the sums as they stand, without adding the entry to them.
 void show_statement_line(int record);
+void draw_statement_line(int record);
 void show_statement_currency_line();
 
 // The account-statement program's rows. The draw_ forms write the first
