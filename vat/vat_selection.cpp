@@ -1,5 +1,7 @@
 #include "vat/vat_selection.h"
 
+#include "records/account_record.h"
+
 namespace lumbra {
 
 void note_vat_code(VatCodesUsed& used, int vat_code) {
@@ -19,13 +21,7 @@ bool in_period(records::PackedDate date, int period) {
   return (month - 1) / 6 + 5 == period;
 }
 
-int class_digit(std::int32_t account) {
-  // The first character of the number written out: its leading digit, or
-  // a minus sign (no class) for a negative number.
-  if (account < 0) return -1;
-  while (account >= 10) account /= 10;
-  return account;
-}
+int class_digit(std::int32_t account) { return static_cast<int>(records::account_class_digit(account)); }
 
 std::int32_t tested_account(const records::CompanyRecord& company, int vat_register,
                             const records::JournalRecord& entry) {

@@ -14,10 +14,11 @@ AccountLevel account_level(std::int32_t account_number) {
 }
 
 long account_class_digit(long account_number) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%ld", account_number);
-  if (text[0] < '0' || text[0] > '9') return -1;
-  return text[0] - '0';
+  // The leading digit, found without writing the number out: reports ask
+  // for it once per entry.
+  if (account_number < 0) return -1;
+  while (account_number >= 10) account_number /= 10;
+  return account_number;
 }
 
 }  // namespace records
