@@ -14,6 +14,24 @@ namespace {
 constexpr std::array<short, 14> kDaysBeforeMonth = {0,   0,   31,  59,  90,  120, 151,
                                                     181, 212, 243, 273, 304, 334, 365};
 
+// The text of a date whose day and month have at most two digits and whose
+// year at most year_digits: "%2ld-%02ld-%0Nld" written digit by digit,
+// since reports write a date on every line. False for any other.
+bool put_date_fields(char (&result)[12], long day, long month, long year, int year_digits) {
+  const long year_limit = year_digits == 4 ? 10000 : 100;
+  if (day < 0 || day > 99 || month < 0 || month > 99 || year < 0 || year >= year_limit) return false;
+  char* p = result;
+  *p++ = day >= 10 ? static_cast<char>('0' + day / 10) : ' ';
+  *p++ = static_cast<char>('0' + day % 10);
+  *p++ = '-';
+  *p++ = static_cast<char>('0' + month / 10);
+  *p++ = static_cast<char>('0' + month % 10);
+  *p++ = '-';
+  for (int d = year_digits - 1; d >= 0; --d, year /= 10) p[d] = static_cast<char>('0' + year % 10);
+  p[year_digits] = '\0';
+  return true;
+}
+
 // Splits a date number into day (n / day_unit), month (the rest / month_unit)
 // and year (what remains), prints them with format and keeps what fits in
 // the 12-byte result buffer: a sound date always fits, a damaged one is cut.
@@ -22,6 +40,9 @@ const char* format_date_number(char (&result)[12], const char* format, long n, l
   const long day = n / day_unit;
   const long month = (n - day * day_unit) / month_unit;
   const long year = n - day * day_unit - month * month_unit;
+  // The year field's width: 4 digits per 10000 of the month's unit, else 2.
+  const int year_digits = month_unit == 10000 ? 4 : 2;
+  if (put_date_fields(result, day, month, year, year_digits)) return result;
   char text[80];
   console::format_text(text, sizeof text, format, day, month, year);
   console::format_text(result, sizeof result, "%.11s", text);

@@ -1,9 +1,11 @@
 // Packed dates and their number and text forms.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "records/packed_date.h"
 
@@ -62,6 +64,29 @@ TEST(PackedDate, DamagedDatesNeverOverflowTheTextBuffers) {
     EXPECT_LE(std::strlen(format_date_short(n)), 11u);
   }
   EXPECT_EQ(date_display_text(worst, false), "63-15-4196103");
+}
+
+// Both formatters give printf's text, cut to 11 characters, for every day
+// and month of two digits and years around the fields' widths, and for
+// numbers whose parts do not fit their fields.
+TEST(PackedDate, DateTextsAreThoseOfPrintf) {
+  const auto printed = [](const char* format, long n, long day_unit, long month_unit) {
+    const long day = n / day_unit;
+    const long month = (n - day * day_unit) / month_unit;
+    const long year = n - day * day_unit - month * month_unit;
+    char text[80];
+    std::snprintf(text, sizeof text, format, day, month, year);
+    return std::string(text).substr(0, 11);
+  };
+  std::vector<long> longs{-1, -2147483647L - 1, 2147483647L, 100000000, 99999999, 10000, 99};
+  std::vector<long> shorts{-1, -2147483647L - 1, 2147483647L, 1000000, 999999, 100, 9};
+  for (long day = 0; day <= 99; day += 3)
+    for (long month = 0; month <= 99; month += 7) {
+      for (long year : {0L, 7L, 99L, 100L, 1800L, 2024L, 9999L}) longs.push_back(day * 1000000 + month * 10000 + year);
+      for (long year : {0L, 7L, 99L}) shorts.push_back(day * 10000 + month * 100 + year);
+    }
+  for (const long n : longs) EXPECT_EQ(format_date_long(n), printed("%2ld-%02ld-%04ld", n, 1000000, 10000)) << n;
+  for (const long n : shorts) EXPECT_EQ(format_date_short(n), printed("%2ld-%02ld-%02ld", n, 10000, 100)) << n;
 }
 
 TEST(PackedDate, DisplayTextOfTheDateField) {
