@@ -123,7 +123,7 @@ StatementForm make_quorvent_form() {
   f.broken_chain_line = 154;
   f.report_line_end = "\n\r";
   f.print_page_header = [](int page, bool) { print_report_page_header(1, page); };
-  f.printed_line = PrintedLineForm{"%-6ld ", "%-25.25s ", "%15.2lf", "%15s ", 16, "%5ld\n"};
+  f.printed_line = PrintedLineForm{6, 25, 15, 16, "\n"};
   f.clear_list_window = [] { clear_journal_window(1); };
 
   f.statement_dialog = dialog({
@@ -201,7 +201,7 @@ StatementForm make_conti_form() {
   f.broken_chain_line = 39;
   f.report_line_end = "\n\r";
   f.print_page_header = print_statement_page_header;
-  f.printed_line = PrintedLineForm{"%-5ld ", "%-32.32s ", "%13.2lf", "%13s ", 14, "%5ld\n\r"};
+  f.printed_line = PrintedLineForm{5, 32, 13, 14, "\n\r"};
   f.clear_list_window = ui::clear_work_area;
 
   f.statement_dialog = dialog({

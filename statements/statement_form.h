@@ -88,14 +88,16 @@ struct SumRowForm {
   int amounts_x = 0;
 };
 
-// The printed entry line, 115 columns after the left margin.
+// The printed entry line, 115 columns after the left margin: the widths
+// of its document number ("%-Wld "), description ("%-W.Ws ") and amounts
+// ("%W.2lf" grouped, in "%Ws "), the blanks of the other side's column,
+// and what follows the record number ("%5ld").
 struct PrintedLineForm {
-  const char* document_format;
-  const char* text_format;
-  const char* amount_format;  // for format_amount
-  const char* amount_field;
-  int other_column_blanks;    // the column of the other side
-  const char* number_format;  // the record number, with the line end
+  int document_width;
+  int text_width;
+  int amount_width;
+  int other_column_blanks;
+  const char* line_end;
 };
 
 // The screen rows of the listed entry in the journal-record buffer: the

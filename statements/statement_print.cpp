@@ -5,6 +5,7 @@
 
 #include "app/amounts.h"
 #include "app/report.h"
+#include "app/report_line.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -20,45 +21,60 @@ namespace {
 
 constexpr int kRuleWidth = 115;
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
-
 void print_amount(const AmountColumn& column, double value) {
   app::report_print(column.field_format, app::format_amount(column.value_format, value));
 }
 
 // The line up to and including the description.
-void print_line_head() {
+void put_line_head(app::ReportLine& line) {
   const records::JournalRecord& e = state.entry;
   const PrintedLineForm& f = statement_form().printed_line;
-  app::report_spaces(state.print.left_margin);
-  app::report_print("%10s %-6ld %-6ld ", records::format_date_long(records::date_to_ddmmyyyy(e.entry_date)),
-                    static_cast<long>(e.debit_account), static_cast<long>(e.credit_account));
-  app::report_print(f.document_format, static_cast<long>(e.document_number));
-  app::report_print(f.text_format, records::slot_string(e.entry_text).c_str());
+  line.spaces(state.print.left_margin);
+  line.right_text(records::format_date_long(records::date_to_ddmmyyyy(e.entry_date)), 10);
+  line.text(" ");
+  line.left_number(e.debit_account, 6);
+  line.text(" ");
+  line.left_number(e.credit_account, 6);
+  line.text(" ");
+  line.left_number(e.document_number, f.document_width);
+  line.text(" ");
+  line.left_text(records::slot_text(e.entry_text), f.text_width, f.text_width);
+  line.text(" ");
+}
+
+void put_amount(app::ReportLine& line, double value) {
+  line.amount(value, statement_form().printed_line.amount_width, 2);
+  line.text(" ");
+}
+
+// The currency code of the line ("%-3s ").
+void put_currency(app::ReportLine& line, int index) {
+  line.left_text(records::currency_code(ui::company_record, index), 3);
+  line.text(" ");
 }
 
 // The amount in the debit or the credit column, the other column blank.
-void print_side_amount(records::ChainSide side, double value) {
+void put_side_amount(app::ReportLine& line, records::ChainSide side, double value) {
   const PrintedLineForm& f = statement_form().printed_line;
-  const AmountColumn column{f.amount_format, f.amount_field};
   if (side == records::ChainSide::debit) {
-    print_amount(column, value);
-    app::report_spaces(f.other_column_blanks);
+    put_amount(line, value);
+    line.spaces(f.other_column_blanks);
   } else if (side == records::ChainSide::credit) {
-    app::report_spaces(f.other_column_blanks);
-    print_amount(column, value);
+    line.spaces(f.other_column_blanks);
+    put_amount(line, value);
   }
 }
 
 // The running balance and the record number, between the emphasis codes
-// for a settled entry.
-void print_line_tail(int record, double balance) {
-  const PrintedLineForm& f = statement_form().printed_line;
-  print_amount(AmountColumn{f.amount_format, f.amount_field}, balance);
+// for a settled entry; then the line is written.
+void put_line_tail(app::ReportLine& line, int record, double balance) {
+  put_amount(line, balance);
   const bool settled = records::is_settled(state.entry);
-  if (settled) app::report_code(records::code_emphasis_on);
-  app::report_print(f.number_format, static_cast<long>(record));
-  if (settled) app::report_code(records::code_emphasis_off);
+  if (settled) line.code(records::code_emphasis_on);
+  line.number(record, 5);
+  line.text(statement_form().printed_line.line_end);
+  if (settled) line.code(records::code_emphasis_off);
+  line.write();
 }
 
 }  // namespace
@@ -75,24 +91,26 @@ void start_print_job() {
 
 void print_statement_line(int record) {
   const records::JournalRecord& e = state.entry;
-  print_line_head();
-  app::report_print("%-3s ", currency_text(e.entry_currency).c_str());
-  print_side_amount(statement_side(), e.amount);
-  print_line_tail(record, state.statement_debit - state.statement_credit);
+  app::ReportLine line;
+  put_line_head(line);
+  put_currency(line, e.entry_currency);
+  put_side_amount(line, statement_side(), e.amount);
+  put_line_tail(line, record, state.statement_debit - state.statement_credit);
 }
 
 void print_statement_currency_line(int record) {
   const records::JournalRecord& e = state.entry;
-  print_line_head();
+  app::ReportLine line;
+  put_line_head(line);
   const records::ChainSide side = statement_side();
   if (side == records::ChainSide::debit) {
-    app::report_print("%-3s ", currency_text(e.debit_currency).c_str());
-    print_side_amount(side, e.debit_side_amount);
+    put_currency(line, e.debit_currency);
+    put_side_amount(line, side, e.debit_side_amount);
   } else if (side == records::ChainSide::credit) {
-    app::report_print("%-3s ", currency_text(e.credit_currency).c_str());
-    print_side_amount(side, e.credit_side_amount);
+    put_currency(line, e.credit_currency);
+    put_side_amount(line, side, e.credit_side_amount);
   }
-  print_line_tail(record, state.statement_debit_cur - state.statement_credit_cur);
+  put_line_tail(line, record, state.statement_debit_cur - state.statement_credit_cur);
 }
 
 void print_sum_row(const SumRowForm& row, const char* label, std::string_view currency, double debit,

@@ -1,6 +1,7 @@
 // Amounts as the suite shows and prints them: an apostrophe between groups
 // of three integer digits.
 #pragma once
+#include <cstddef>
 
 namespace app {
 
@@ -10,5 +11,10 @@ namespace app {
 // returned instead, blanks included. The result lives in a static buffer
 // until the next call; no value (1e300, NaN, infinity) can overflow it.
 const char* format_amount(const char* format, double value);
+
+// format_amount of "%W.Plf" (width W, precision P from 0 to 9) in a field
+// of the same width, as "%Ws" writes it: into out (NUL-terminated), its
+// length; -1 when it does not fit size.
+int format_amount_field(char* out, std::size_t size, double value, int width, int precision);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -59,6 +60,32 @@ TEST(FormatAmount, HugeAndNonFiniteValuesNeverOverflow) {
   EXPECT_STREQ(app::format_amount("%15.2lf", std::numeric_limits<double>::infinity()), "inf");
   EXPECT_STREQ(app::format_amount("%15.2lf", -std::numeric_limits<double>::infinity()), "-inf");
   EXPECT_NE(std::string(app::format_amount("%15.2lf", std::nan(""))).find("nan"), std::string::npos);
+}
+
+// The field is the grouped text right-aligned in the width of the plain
+// text, as "%Ws" writes format_amount's result, for values of every size,
+// sign and rounding, also those the exact path cannot take.
+TEST(FormatAmount, TheFieldIsTheGroupedTextInItsWidth) {
+  const double values[] = {0.0,          -0.0,         0.125,        -0.001,       2.675,       999.999,
+                           -1234567.5,   123456789.25, 1234567890.5, -12345678.0,  1e15,        -1e15,
+                           4.2e17,       1e19,         -9.99e22,     1e300,        12345.678,   -0.5,
+                           std::numeric_limits<double>::infinity(),  std::nan("")};
+  for (const int width : {5, 12, 13, 14, 15, 20})
+    for (const int precision : {0, 2, 9})
+      for (const double value : values) {
+        char format[16];
+        std::snprintf(format, sizeof format, "%%%d.%dlf", width, precision);
+        char expected[1024];
+        const int n = std::snprintf(expected, sizeof expected, "%*s", width, app::format_amount(format, value));
+        char field[128];
+        const int length = app::format_amount_field(field, sizeof field, value, width, precision);
+        if (n >= static_cast<int>(sizeof field)) {
+          EXPECT_EQ(length, -1) << format << " " << value;
+        } else {
+          EXPECT_EQ(length, n) << format << " " << value;
+          EXPECT_STREQ(field, expected) << format << " " << value;
+        }
+      }
 }
 
 }  // namespace

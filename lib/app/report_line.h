@@ -1,0 +1,44 @@
+// A printed line gathered in memory and written to the report device in
+// one piece. Reports that print a line for every entry of a large journal
+// build it here field by field, each field exactly as the printf format
+// named beside it writes it, without reading a format for every field.
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace app {
+
+class ReportLine {
+ public:
+  ReportLine() = default;
+  ReportLine(const ReportLine&) = delete;
+  ReportLine& operator=(const ReportLine&) = delete;
+
+  // n blanks.
+  void spaces(int n);
+  // "%s".
+  void text(std::string_view text);
+  // "%-W.Ps": at most precision characters (all of them for -1), then
+  // blanks up to the width; "%Ws": blanks up to the width, then the text.
+  void left_text(std::string_view text, int width, int precision = -1);
+  void right_text(std::string_view text, int width);
+  // "%-Wld" and "%Wld".
+  void left_number(long value, int width);
+  void number(long value, int width);
+  // "%Ws" of format_amount("%W.Plf", value).
+  void amount(double value, int width, int precision);
+  // The control string of code slot `slot` of the active code set.
+  void code(int slot);
+  // Writes what was gathered to ui::report_file (nothing without one).
+  void write();
+
+ private:
+  // Room for n more bytes, written out first where the line would not
+  // hold them.
+  char* room(std::size_t n);
+
+  char bytes_[512];
+  std::size_t length_ = 0;
+};
+
+}  // namespace app

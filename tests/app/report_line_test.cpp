@@ -1,0 +1,79 @@
+// A report line built field by field writes what the printf formats of
+// its fields write.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/amounts.h"
+#include "app/report_line.h"
+#include "records/company_record.h"
+#include "ui/globals.h"
+
+namespace {
+
+// What the fields wrote to the report device.
+template <typename Fill>
+std::string written(Fill fill) {
+  std::FILE* file = std::tmpfile();
+  ui::report_file = file;
+  {
+    app::ReportLine line;
+    fill(line);
+    line.write();
+  }
+  ui::report_file = nullptr;
+  std::string out(static_cast<std::size_t>(std::ftell(file)), '\0');
+  std::rewind(file);
+  EXPECT_EQ(std::fread(out.data(), 1, out.size(), file), out.size());
+  std::fclose(file);
+  return out;
+}
+
+template <typename... Args>
+std::string printed(const char* format, Args... args) {
+  char text[2048];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+TEST(ReportLine, EachFieldIsWhatItsFormatPrints) {
+  for (const long n : {0L, 7L, -5L, 12345L, 123456L, 1234567L, -1234567L, 2147483647L, -2147483647L - 1}) {
+    EXPECT_EQ(written([n](app::ReportLine& l) { l.left_number(n, 6); }), printed("%-6ld", n)) << n;
+    EXPECT_EQ(written([n](app::ReportLine& l) { l.number(n, 5); }), printed("%5ld", n)) << n;
+  }
+  for (const char* text : {"", "EUR", "Entry 12", "A description longer than its field of 25"}) {
+    EXPECT_EQ(written([text](app::ReportLine& l) { l.left_text(text, 25, 25); }), printed("%-25.25s", text)) << text;
+    EXPECT_EQ(written([text](app::ReportLine& l) { l.left_text(text, 3); }), printed("%-3s", text)) << text;
+    EXPECT_EQ(written([text](app::ReportLine& l) { l.right_text(text, 10); }), printed("%10s", text)) << text;
+  }
+  for (const double value : {0.0, -1234567.5, 1234567890.5, 1e300}) {
+    EXPECT_EQ(written([value](app::ReportLine& l) { l.amount(value, 13, 2); }),
+              printed("%13s", app::format_amount("%13.2lf", value)))
+        << value;
+  }
+}
+
+TEST(ReportLine, ALineLongerThanItsBufferIsWrittenWhole) {
+  const std::string text(700, 'x');
+  const std::string out = written([&text](app::ReportLine& l) {
+    l.spaces(600);
+    l.text(text);
+    l.left_text("end", 5);
+    l.text("\n");
+  });
+  EXPECT_EQ(out, std::string(600, ' ') + text + "end  \n");
+}
+
+TEST(ReportLine, CodesOfTheActiveCodeSet) {
+  ui::company_record = records::CompanyRecord{};
+  records::set_printer_code(ui::company_record, 0, records::code_emphasis_on, "<E>");
+  EXPECT_EQ(written([](app::ReportLine& l) {
+              l.text("a");
+              l.code(records::code_emphasis_on);
+              l.text("b");
+            }),
+            "a<E>b");
+}
+
+}  // namespace
