@@ -26,7 +26,7 @@ bool plain_entry(const records::JournalRecord& e) {
 // Each entry's rows end at least one screen row; twice the window's height
 // of them scroll away even rows that did not fill their row.
 RowEcho::RowEcho(const EntryRowsForm& form, int rows)
-    : form_(form), ring_(static_cast<std::size_t>(rows) * 2) {}
+    : form_(form), window_rows_(static_cast<std::size_t>(rows)), ring_(static_cast<std::size_t>(rows) * 2) {}
 
 RowEcho::~RowEcho() { console::write_deferred_output(); }
 
@@ -78,6 +78,18 @@ void RowEcho::put_in_state(const Rows& r) {
 
 void RowEcho::write_rows() {
   const Rows now = taken(0, false, false);
+  // Only the newest entries leave anything to be seen: those whose rows
+  // (at least one screen row each) fill the window twice, so that every
+  // row left in the window was scrolled in as it would have been (a row
+  // that ends early keeps the rest of the row it is written on), and the
+  // one before them, which may start in the middle of a row where the
+  // older ones are left out.
+  std::size_t kept = 0;
+  for (std::size_t rows = 0; kept < ring_.size() && rows < 2 * window_rows_; ++kept) {
+    const Rows& r = ring_.at(ring_.size() - 1 - kept);
+    rows += (r.first ? 1 : 0) + (r.second ? 1 : 0);
+  }
+  ring_.drop_oldest(ring_.size() - std::min(kept + 1, ring_.size()));
   // What the last dropped row would have left (the balance-sheet program's
   // rows set the background too, but a row kept sets it again before any
   // row that stays in the window).

@@ -42,6 +42,7 @@ class RowEcho {
   static void put_in_state(const Rows& r);
 
   const EntryRowsForm& form_;
+  std::size_t window_rows_;
   ui::RowRing<Rows> ring_;  // the last entries' rows put off
 };
 

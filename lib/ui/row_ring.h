@@ -35,6 +35,18 @@ class RowRing {
     push(row, [](const Row&) {});
   }
 
+  std::size_t size() const { return count_; }
+  // Row i of those kept, 0 the oldest.
+  const Row& at(std::size_t i) const { return rows_[(first_ + i) % rows_.size()]; }
+  // Drops the n oldest rows kept.
+  void drop_oldest(std::size_t n) {
+    n = std::min(n, count_);
+    if (n == 0) return;
+    first_ = (first_ + n) % rows_.size();
+    count_ -= n;
+    dropped_ = true;
+  }
+
   // Hands every row kept to f, oldest first, and empties the ring.
   template <typename F>
   void take_all(F f) {

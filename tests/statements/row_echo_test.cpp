@@ -74,6 +74,7 @@ struct Case {
   int count;
   int first_record;
   int odd_every;
+  int x = 1, y = 1;  // where the cursor stands in the window
 };
 
 const Case kCases[] = {
@@ -86,6 +87,8 @@ const Case kCases[] = {
     {"record numbers of seven digits, layout N", false, 'N', 60, 1999950, 0},
     {"entries written at once among the others", true, 'Y', 200, 99900, 13},
     {"just more entries than are kept", false, 'Y', 33, 1, 0},
+    {"from the middle of a row, currency rows", true, 'Y', 90, 5, 0, 37, 6},
+    {"from the middle of a row, one row each", false, 'N', 90, 5, 0, 37, 6},
 };
 
 // The sums and the layout of a fresh card.
@@ -122,7 +125,7 @@ TEST_P(CardEcho, LeavesTheScreenAsWritingEveryRowDoes) {
       }
     };
     const auto in_window = [&](const std::function<void()>& write) {
-      return test_support::screen_after(1, 5, ui::screen_width, ui::screen_height - 4, 1, 1, write);
+      return test_support::screen_after(1, 5, ui::screen_width, ui::screen_height - 4, c.x, c.y, write);
     };
     const std::string each = in_window([&] {
       write_all([&](int record) { rows.first_row(record, c.currency_mode); },
