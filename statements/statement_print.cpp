@@ -47,12 +47,6 @@ void put_amount(app::ReportLine& line, double value) {
   line.text(" ");
 }
 
-// The currency code of the line ("%-3s ").
-void put_currency(app::ReportLine& line, int index) {
-  line.left_text(records::currency_code(ui::company_record, index), 3);
-  line.text(" ");
-}
-
 // The amount in the debit or the credit column, the other column blank.
 void put_side_amount(app::ReportLine& line, records::ChainSide side, double value) {
   const PrintedLineForm& f = statement_form().printed_line;
@@ -93,7 +87,8 @@ void print_statement_line(int record) {
   const records::JournalRecord& e = state.entry;
   app::ReportLine line;
   put_line_head(line);
-  put_currency(line, e.entry_currency);
+  line.currency(e.entry_currency);
+  line.text(" ");
   put_side_amount(line, statement_side(), e.amount);
   put_line_tail(line, record, state.statement_debit - state.statement_credit);
 }
@@ -104,10 +99,12 @@ void print_statement_currency_line(int record) {
   put_line_head(line);
   const records::ChainSide side = statement_side();
   if (side == records::ChainSide::debit) {
-    put_currency(line, e.debit_currency);
+    line.currency(e.debit_currency);
+    line.text(" ");
     put_side_amount(line, side, e.debit_side_amount);
   } else if (side == records::ChainSide::credit) {
-    put_currency(line, e.credit_currency);
+    line.currency(e.credit_currency);
+    line.text(" ");
     put_side_amount(line, side, e.credit_side_amount);
   }
   put_line_tail(line, record, state.statement_debit_cur - state.statement_credit_cur);

@@ -1,6 +1,7 @@
 #include "app/amounts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -47,29 +48,43 @@ const char* format_amount(const char* format, double value) {
 }
 
 int format_amount_field(char* out, std::size_t size, double value, int width, int precision) {
-  char plain[64];
-  char grouped[sizeof plain * 2];
-  const char* text = plain;
-  int length = 0;
-  if (console::format_fixed(plain, sizeof plain, value, width, precision)) {
-    length = static_cast<int>(std::strlen(plain));
-    const int grouped_length = group_digits(plain, length, grouped);
-    if (grouped_length <= length) {
-      text = grouped;
-      length = grouped_length;
-    }
-  } else {
+  char digits[40];
+  char* const end = digits + sizeof digits;
+  const int n = console::fixed_digits(value, precision, end);
+  if (n < 0) {
+    // Not finite, or too large for the exact digits: printf's way.
     char format[32];
     std::snprintf(format, sizeof format, "%%%d.%dlf", width, precision);
-    text = format_amount(format, value);
-    length = static_cast<int>(std::strlen(text));
+    const char* text = format_amount(format, value);
+    const int length = static_cast<int>(std::strlen(text));
+    const int pad = std::max(width - length, 0);
+    if (static_cast<std::size_t>(pad + length) >= size) return -1;
+    std::memset(out, ' ', static_cast<std::size_t>(pad));
+    std::memcpy(out + pad, text, static_cast<std::size_t>(length) + 1);
+    return pad + length;
   }
+  // As format_amount groups the printed text: an apostrophe before each
+  // group of three integer digits but the first, unless the grouped text
+  // would be longer than the printed one (blanks included).
+  const int sign = std::signbit(value) ? 1 : 0;
+  const int integer_digits = precision > 0 ? n - precision - 1 : n;
+  const int printed_length = std::max(width, sign + n);
+  const int apostrophes = sign + n + (integer_digits - 1) / 3 <= printed_length ? (integer_digits - 1) / 3 : 0;
+  const int length = sign + n + apostrophes;
   const int pad = std::max(width - length, 0);
   if (static_cast<std::size_t>(pad + length) >= size) return -1;
-  std::memset(out, ' ', static_cast<std::size_t>(pad));
-  std::memcpy(out + pad, text, static_cast<std::size_t>(length));
-  out[pad + length] = '\0';
-  return pad + length;
+  char* p = out;
+  for (int i = 0; i < pad; ++i) *p++ = ' ';
+  if (sign) *p++ = '-';
+  const char* d = end - n;
+  for (int i = 0; i < integer_digits; ++i) {
+    *p++ = *d++;
+    const int left = integer_digits - 1 - i;
+    if (apostrophes > 0 && left > 0 && left % 3 == 0) *p++ = '\'';
+  }
+  while (d < end) *p++ = *d++;
+  *p = '\0';
+  return static_cast<int>(p - out);
 }
 
 }  // namespace app

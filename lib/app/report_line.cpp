@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/amounts.h"
+#include "console/text_format.h"
 #include "records/company_record.h"
 #include "ui/globals.h"
 
@@ -88,6 +90,21 @@ void ReportLine::amount(double value, int width, int precision) {
   std::snprintf(format, sizeof format, "%%%d.%dlf", width, precision);
   right_text(format_amount(format, value), width);
 }
+
+void ReportLine::fixed(double value, int width, int precision) {
+  char field[128];
+  if (console::format_fixed(field, sizeof field, value, width, precision)) {
+    text(field);
+    return;
+  }
+  // A value the exact path does not take (not finite, or of many digits).
+  std::string wide(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%*.*f", width, precision, value)) + 1, '\0');
+  std::snprintf(wide.data(), wide.size(), "%*.*f", width, precision, value);
+  wide.pop_back();
+  text(wide);
+}
+
+void ReportLine::currency(int index) { left_text(records::currency_code(ui::company_record, index), 3); }
 
 void ReportLine::code(int slot) { text(records::printer_code(ui::company_record, slot)); }
 

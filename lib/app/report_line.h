@@ -25,8 +25,11 @@ class ReportLine {
   // "%-Wld" and "%Wld".
   void left_number(long value, int width);
   void number(long value, int width);
-  // "%Ws" of format_amount("%W.Plf", value).
+  // "%Ws" of format_amount("%W.Plf", value); "%W.Plf" itself.
   void amount(double value, int width, int precision);
+  void fixed(double value, int width, int precision);
+  // "%-3s" of currency code `index` of the company record.
+  void currency(int index);
   // The control string of code slot `slot` of the active code set.
   void code(int slot);
   // Writes what was gathered to ui::report_file (nothing without one).

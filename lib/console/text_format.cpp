@@ -79,22 +79,6 @@ int digits_backwards(std::uint64_t value, char* end) {
   return static_cast<int>(end - p);
 }
 
-// The digits of "%.Pf" of |value| (no sign) ending at end; their count, or
-// -1 when they cannot be had exactly.
-int fixed_digits(double value, int precision, char* end) {
-  std::uint64_t units = 0;
-  if (precision < 0 || precision > kMaxPrecision || !scaled_units(value, precision, units)) return -1;
-  char* p = end;
-  if (precision > 0) {
-    const std::uint64_t scale = kPowersOfTen[precision];
-    std::uint64_t decimals = units % scale;
-    units /= scale;
-    for (int d = 0; d < precision; ++d, decimals /= 10) *--p = static_cast<char>('0' + decimals % 10);
-    *--p = '.';
-  }
-  p -= digits_backwards(units, p);
-  return static_cast<int>(end - p);
-}
 
 // The output of one format_text call: counts the whole length, stores what
 // fits and notes when something did not.
@@ -320,6 +304,21 @@ bool format_all(Output& out, const char* f, std::va_list& args) {
 }
 
 }  // namespace
+
+int fixed_digits(double value, int precision, char* end) {
+  std::uint64_t units = 0;
+  if (precision < 0 || precision > kMaxPrecision || !scaled_units(value, precision, units)) return -1;
+  char* p = end;
+  if (precision > 0) {
+    const std::uint64_t scale = kPowersOfTen[precision];
+    std::uint64_t decimals = units % scale;
+    units /= scale;
+    for (int d = 0; d < precision; ++d, decimals /= 10) *--p = static_cast<char>('0' + decimals % 10);
+    *--p = '.';
+  }
+  p -= digits_backwards(units, p);
+  return static_cast<int>(end - p);
+}
 
 int format_text(char* out, std::size_t size, const char* format, std::va_list args) {
   std::va_list mine;

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/amounts.h"
 
@@ -70,9 +73,17 @@ TEST(FormatAmount, TheFieldIsTheGroupedTextInItsWidth) {
                            -1234567.5,   123456789.25, 1234567890.5, -12345678.0,  1e15,        -1e15,
                            4.2e17,       1e19,         -9.99e22,     1e300,        12345.678,   -0.5,
                            std::numeric_limits<double>::infinity(),  std::nan("")};
+  std::vector<double> all(std::begin(values), std::end(values));
+  // And values of every magnitude from a fixed sequence.
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+    all.push_back((i % 2 ? -1 : 1) * mantissa * std::pow(10.0, i % 18 - 3));
+  }
   for (const int width : {5, 12, 13, 14, 15, 20})
     for (const int precision : {0, 2, 9})
-      for (const double value : values) {
+      for (const double value : all) {
         char format[16];
         std::snprintf(format, sizeof format, "%%%d.%dlf", width, precision);
         char expected[1024];

@@ -2,6 +2,7 @@
 // its fields write.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -47,10 +48,11 @@ TEST(ReportLine, EachFieldIsWhatItsFormatPrints) {
     EXPECT_EQ(written([text](app::ReportLine& l) { l.left_text(text, 3); }), printed("%-3s", text)) << text;
     EXPECT_EQ(written([text](app::ReportLine& l) { l.right_text(text, 10); }), printed("%10s", text)) << text;
   }
-  for (const double value : {0.0, -1234567.5, 1234567890.5, 1e300}) {
+  for (const double value : {0.0, -0.0, 0.19, -1234567.5, 1234567890.5, 1e300, std::nan("")}) {
     EXPECT_EQ(written([value](app::ReportLine& l) { l.amount(value, 13, 2); }),
               printed("%13s", app::format_amount("%13.2lf", value)))
         << value;
+    EXPECT_EQ(written([value](app::ReportLine& l) { l.fixed(value, 9, 6); }), printed("%9.6lf", value)) << value;
   }
 }
 
