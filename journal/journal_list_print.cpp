@@ -5,6 +5,7 @@
 
 #include "app/report_header.h"
 #include "app/amounts.h"
+#include "app/report_line.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -36,7 +37,8 @@ void print_titles(const Titles& titles) {
   for (const Title& t : titles) app::report_print(t.format, ui::message(t.line));
 }
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+// The first character of a text ("%1.1s" takes no more).
+std::string_view first_character(const char* text) { return std::string_view(text).substr(0, 1); }
 
 
 // A date as D-MM-YYYY, the day padded with a blank.
@@ -115,35 +117,56 @@ JournalPrinter::JournalPrinter(const JournalFilter& filter) : filter_(filter) {
 bool JournalPrinter::open() { return app::open_report(frame_); }
 
 void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
-  app::report_margin(frame_);
-  app::report_print("%10s %-6ld %-6ld %-6ld ", long_date(e.entry_date).c_str(), static_cast<long>(e.debit_account),
-                     static_cast<long>(e.credit_account), static_cast<long>(e.document_number));
-  app::report_print(filter_.detailed ? "%-30.30s " : "%-32.32s ", records::slot_string(e.entry_text).c_str());
-  app::report_print("%-3s %18s ", currency_text(e.entry_currency).c_str(), app::format_amount("%18.2lf", e.amount));
+  // Each printed line is gathered and written in one piece before the
+  // line is counted, which may break the page.
+  app::ReportLine line;
+  line.spaces(frame_.left_margin);
+  line.right_text(records::format_date_long(records::date_to_ddmmyyyy(e.entry_date)), 10);
+  line.text(" ");
+  for (const std::int32_t number : {e.debit_account, e.credit_account, e.document_number}) {
+    line.left_number(number, 6);
+    line.text(" ");
+  }
+  const int text_width = filter_.detailed ? 30 : 32;
+  line.left_text(records::slot_text(e.entry_text), text_width, text_width);
+  line.text(" ");
+  line.currency(e.entry_currency);
+  line.text(" ");
+  line.amount(e.amount, 18, 2);
+  line.text(" ");
 
   if (filter_.detailed) {
-    app::report_print("%-3s ", currency_text(e.debit_currency).c_str());
-    app::report_print("%18s", app::format_amount("%18.2lf", e.debit_side_amount));
-    app::report_print("%1.1s\n", ui::message(21));
+    line.currency(e.debit_currency);
+    line.text(" ");
+    line.amount(e.debit_side_amount, 18, 2);
+    line.right_text(first_character(ui::message(21)), 1);
+    line.text("\n");
+    line.write();
     frame_.continuation_after_margin = true;
     app::end_report_line(frame_);
     frame_.continuation_after_margin = false;
-    app::report_margin(frame_);
-    app::report_spaces(86);
-    app::report_print("%-3s ", currency_text(e.credit_currency).c_str());
-    app::report_print("%18s", app::format_amount("%18.2lf", e.credit_side_amount));
-    app::report_print("%1.1s ", ui::message(22));
+    line.spaces(frame_.left_margin);
+    line.spaces(86);
+    line.currency(e.credit_currency);
+    line.text(" ");
+    line.amount(e.credit_side_amount, 18, 2);
+    line.right_text(first_character(ui::message(22)), 1);
+    line.text(" ");
   } else if (e.vat_amount != 0) {
-    app::report_print("%9.6lf ", e.vat_rate);
-    app::report_print("%11.2lf ", e.vat_amount);
+    line.fixed(e.vat_rate, 9, 6);
+    line.text(" ");
+    line.fixed(e.vat_amount, 11, 2);
+    line.text(" ");
   } else {
-    app::report_spaces(22);
+    line.spaces(22);
   }
 
   const bool settled = records::is_settled(e);
-  if (settled) app::report_code(records::code_emphasis_on);
-  app::report_print("%5d\n", n);
-  if (settled) app::report_code(records::code_emphasis_off);
+  if (settled) line.code(records::code_emphasis_on);
+  line.number(n, 5);
+  line.text("\n");
+  if (settled) line.code(records::code_emphasis_off);
+  line.write();
   app::end_report_line(frame_);
 }
 

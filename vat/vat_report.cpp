@@ -5,6 +5,7 @@
 
 #include "app/report_header.h"
 #include "app/amounts.h"
+#include "app/report_line.h"
 #include "app/report.h"
 #include "console/printer.h"
 #include "records/company_record.h"
@@ -29,7 +30,6 @@ std::FILE* out() { return ui::report_file; }
 std::string code(int slot) { return std::string(records::printer_code(ui::company_record, slot)); }
 
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
 // "%18s  " of an amount grouped with "%18.2lf"; "%11s " of a VAT amount
 // grouped with "%11.2lf".
@@ -152,26 +152,45 @@ void print_vat_page_header(const VatReport& report, const VatGroup& group, int p
 }
 
 void print_vat_entry(VatReport& report, const VatGroup& group, const records::JournalRecord& e, int n) {
+  // Each printed line is gathered and written in one piece before the
+  // line is counted, which may break the page.
   const app::ReportFrame& f = report.frame;
-  app::report_margin(f);
-  app::report_print("%8s ", records::format_date_short(records::date_to_ddmmyy(e.entry_date)));
-  app::report_print("%-6ld %-6ld %-6ld ", static_cast<long>(e.debit_account), static_cast<long>(e.credit_account),
-               static_cast<long>(e.document_number));
-  app::report_print("%-31.31s ", records::slot_string(e.entry_text).c_str());
-  app::report_print("%-3s ", currency_text(e.entry_currency).c_str());
-  print_amount(e.amount);
-  if (report.detailed) {
-    app::report_print("%-3s %18sD\n", currency_text(e.debit_currency).c_str(),
-                 app::format_amount("%18.2lf", e.debit_side_amount));
-    count_line(report, group, 32);
-    app::report_margin(f);
-    app::report_spaces(86);
-    app::report_print("%-3s %18sA ", currency_text(e.credit_currency).c_str(),
-                 app::format_amount("%18.2lf", e.credit_side_amount));
-  } else {
-    print_rate_and_vat(e.vat_rate, e.vat_amount);
+  app::ReportLine line;
+  line.spaces(f.left_margin);
+  line.right_text(records::format_date_short(records::date_to_ddmmyy(e.entry_date)), 8);
+  line.text(" ");
+  for (const std::int32_t number : {e.debit_account, e.credit_account, e.document_number}) {
+    line.left_number(number, 6);
+    line.text(" ");
   }
-  app::report_print("%5d\n", n);
+  line.left_text(records::slot_text(e.entry_text), 31, 31);
+  line.text(" ");
+  line.currency(e.entry_currency);
+  line.text(" ");
+  line.amount(e.amount, 18, 2);
+  line.text("  ");
+  if (report.detailed) {
+    line.currency(e.debit_currency);
+    line.text(" ");
+    line.amount(e.debit_side_amount, 18, 2);
+    line.text("D\n");
+    line.write();
+    count_line(report, group, 32);
+    line.spaces(f.left_margin);
+    line.spaces(86);
+    line.currency(e.credit_currency);
+    line.text(" ");
+    line.amount(e.credit_side_amount, 18, 2);
+    line.text("A ");
+  } else {
+    line.fixed(e.vat_rate, 11, 6);
+    line.text(" ");
+    line.amount(e.vat_amount, 11, 2);
+    line.text(" ");
+  }
+  line.number(n, 5);
+  line.text("\n");
+  line.write();
   count_line(report, group, 33);
 }
 
