@@ -123,10 +123,7 @@ void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
   line.spaces(frame_.left_margin);
   line.right_text(records::format_date_long(records::date_to_ddmmyyyy(e.entry_date)), 10);
   line.text(" ");
-  for (const std::int32_t number : {e.debit_account, e.credit_account, e.document_number}) {
-    line.left_number(number, 6);
-    line.text(" ");
-  }
+  line.entry_numbers(e, 6);
   const int text_width = filter_.detailed ? 30 : 32;
   line.left_text(records::slot_text(e.entry_text), text_width, text_width);
   line.text(" ");

@@ -32,12 +32,7 @@ void put_line_head(app::ReportLine& line) {
   line.spaces(state.print.left_margin);
   line.right_text(records::format_date_long(records::date_to_ddmmyyyy(e.entry_date)), 10);
   line.text(" ");
-  line.left_number(e.debit_account, 6);
-  line.text(" ");
-  line.left_number(e.credit_account, 6);
-  line.text(" ");
-  line.left_number(e.document_number, f.document_width);
-  line.text(" ");
+  line.entry_numbers(e, f.document_width);
   line.left_text(records::slot_text(e.entry_text), f.text_width, f.text_width);
   line.text(" ");
 }

@@ -159,10 +159,7 @@ void print_vat_entry(VatReport& report, const VatGroup& group, const records::Jo
   line.spaces(f.left_margin);
   line.right_text(records::format_date_short(records::date_to_ddmmyy(e.entry_date)), 8);
   line.text(" ");
-  for (const std::int32_t number : {e.debit_account, e.credit_account, e.document_number}) {
-    line.left_number(number, 6);
-    line.text(" ");
-  }
+  line.entry_numbers(e, 6);
   line.left_text(records::slot_text(e.entry_text), 31, 31);
   line.text(" ");
   line.currency(e.entry_currency);

@@ -104,6 +104,15 @@ void ReportLine::fixed(double value, int width, int precision) {
   text(wide);
 }
 
+void ReportLine::entry_numbers(const records::JournalRecord& entry, int document_width) {
+  left_number(entry.debit_account, 6);
+  text(" ");
+  left_number(entry.credit_account, 6);
+  text(" ");
+  left_number(entry.document_number, document_width);
+  text(" ");
+}
+
 void ReportLine::currency(int index) { left_text(records::currency_code(ui::company_record, index), 3); }
 
 void ReportLine::code(int slot) { text(records::printer_code(ui::company_record, slot)); }

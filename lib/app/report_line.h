@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "records/journal_record.h"
+
 namespace app {
 
 class ReportLine {
@@ -28,6 +30,9 @@ class ReportLine {
   // "%Ws" of format_amount("%W.Plf", value); "%W.Plf" itself.
   void amount(double value, int width, int precision);
   void fixed(double value, int width, int precision);
+  // The debit and credit account and the document number of an entry as
+  // "%-6ld %-6ld %-Wld ", as the entry lines of the reports have them.
+  void entry_numbers(const records::JournalRecord& entry, int document_width);
   // "%-3s" of currency code `index` of the company record.
   void currency(int index);
   // The control string of code slot `slot` of the active code set.
