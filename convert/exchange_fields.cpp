@@ -10,6 +10,7 @@
 #include <limits>
 #include <system_error>
 
+#include "console/text_format.h"
 #include "records/text_slot.h"
 
 namespace convert {
@@ -88,8 +89,17 @@ void append_number(std::string& line, long long value) {
   line.append(text, result.ptr);
 }
 
-// Two decimals with '.', as "%.2f" writes in the C locale.
+// Two decimals with '.', as "%.2f" writes in the C locale: from the exact
+// digits where the value has them (every amount of the books), else as the
+// library writes it.
 void append_two_decimals(std::string& line, double value) {
+  char digits[40];
+  const int n = console::fixed_digits(value, 2, digits + sizeof digits);
+  if (n >= 0) {
+    if (std::signbit(value)) line += '-';
+    line.append(digits + sizeof digits - n, static_cast<std::size_t>(n));
+    return;
+  }
   char text[400];  // the largest double has 309 integer digits
   const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
   if (result.ec == std::errc{}) {
@@ -255,10 +265,11 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
       append_text(line, record, field.offset);
       break;
     case F::date: {
-      char text[24];
-      std::snprintf(text, sizeof text, "%08ld",
-                    static_cast<long>(records::date_to_ddmmyyyy(load<records::PackedDate>(record, field.offset))));
-      line += text;
+      // "%08ld" of the DDMMYYYY number (never negative, at most 8 digits).
+      long n = records::date_to_ddmmyyyy(load<records::PackedDate>(record, field.offset));
+      char text[8];
+      for (int i = 7; i >= 0; --i, n /= 10) text[i] = static_cast<char>('0' + n % 10);
+      line.append(text, sizeof text);
       break;
     }
     case F::int32: append_number(line, load<std::int32_t>(record, field.offset)); break;

@@ -10,7 +10,11 @@ namespace convert {
 namespace {
 
 std::string exchange_line(const char* head, const void* record, ExchangeKind kind) {
-  std::string line = head;
+  std::string line;
+  // Room for a journal line as the export writes it, so that it is not
+  // moved while it grows.
+  line.reserve(384);
+  line += head;
   const auto fields = exchange_fields(kind);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     append_exchange_field(line, fields[i], record);
