@@ -31,26 +31,26 @@ void print_statement_page_header(int page, bool statement) {
   for (int i = 0; i < state.print.top_margin; ++i) std::fputs(kLineEnd, out);
 
   print_margin();
-  std::fprintf(out, "%-40s ", app::company_address_line(1).c_str());
+  app::report_print("%-40s ", app::company_address_line(1).c_str());
   app::report_code(records::code_title_on);
-  std::fprintf(out, "%-31s", ui::message(statement ? 49 : 44));
+  app::report_print("%-31s", ui::message(statement ? 49 : 44));
   app::report_code(records::code_title_off);
   std::fputs(kLineEnd, out);
 
   print_margin();
   const console::CalendarDate& today = ui::system_date;
-  std::fprintf(out, "%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(46), today.day, today.month,
+  app::report_print("%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(46), today.day, today.month,
                today.year);
-  std::fprintf(out, "%51s %5d\n\r", ui::message(45), page);
+  app::report_print("%51s %5d\n\r", ui::message(45), page);
 
   print_margin();
-  std::fprintf(out, "%-40s ", app::company_address_line(3).c_str());
+  app::report_print("%-40s ", app::company_address_line(3).c_str());
   if (state.report_from_date != 0 || state.report_to_date != 0) {
-    std::fprintf(out, "%-20.20s ", ui::message(60));
+    app::report_print("%-20.20s ", ui::message(60));
     if (state.report_from_date != 0)
-      std::fprintf(out, "%15.15s %10s ", ui::message(61), long_date(state.report_from_date).c_str());
+      app::report_print("%15.15s %10s ", ui::message(61), long_date(state.report_from_date).c_str());
     if (state.report_to_date != 0)
-      std::fprintf(out, "%15.15s %10s ", ui::message(62), long_date(state.report_to_date).c_str());
+      app::report_print("%15.15s %10s ", ui::message(62), long_date(state.report_to_date).c_str());
   }
   std::fputs(kLineEnd, out);
 

@@ -20,24 +20,23 @@ void print_margin() { app::report_spaces(state.print.left_margin); }
 
 
 void print_account_line(int no_account_line) {
-  std::FILE* out = ui::report_file;
   print_margin();
   app::report_code(records::code_account_line_on);
   if (state.statement_account != 0) {
-    std::fprintf(out, "%-8ld", static_cast<long>(state.account.account_number));
+    app::report_print("%-8ld", static_cast<long>(state.account.account_number));
     app::report_spaces(7);
-    std::fprintf(out, "%-33s %8ld", records::slot_string(state.account.account_name).c_str(),
+    app::report_print("%-33s %8ld", records::slot_string(state.account.account_name).c_str(),
                  static_cast<long>(state.account.account_number));
   } else {
-    std::fprintf(out, "0      ");
+    app::report_print("0      ");
     app::report_spaces(7);
-    std::fprintf(out, "%-33s", ui::message(no_account_line));
+    app::report_print("%-33s", ui::message(no_account_line));
   }
   app::report_code(records::code_account_line_off);
 }
 
 void print_titles(std::span<const Title> titles) {
-  for (const Title& t : titles) std::fprintf(ui::report_file, t.format, ui::message(t.line));
+  for (const Title& t : titles) app::report_print(t.format, ui::message(t.line));
 }
 
 }  // namespace statements

@@ -19,30 +19,28 @@ namespace {
 constexpr int kRuleWidth = 115;
 
 void print_period(int type) {
-  std::FILE* out = ui::report_file;
   if (type == 2 && state.report_month != 0) {
-    std::fprintf(out, "%-31.31s : ", ui::message(174));
-    std::fprintf(out, "%40s", ui::message(188 + state.report_month));
+    app::report_print("%-31.31s : ", ui::message(174));
+    app::report_print("%40s", ui::message(188 + state.report_month));
   } else if (state.report_from_date != 0 || state.report_to_date != 0) {
-    std::fprintf(out, "%-31.31s : ", ui::message(163));
+    app::report_print("%-31.31s : ", ui::message(163));
     if (state.report_from_date != 0)
-      std::fprintf(out, "%9.9s %-10s ", ui::message(164), long_date(state.report_from_date).c_str());
+      app::report_print("%9.9s %-10s ", ui::message(164), long_date(state.report_from_date).c_str());
     if (state.report_to_date != 0)
-      std::fprintf(out, "%8.8s %-10s", ui::message(165), long_date(state.report_to_date).c_str());
+      app::report_print("%8.8s %-10s", ui::message(165), long_date(state.report_to_date).c_str());
   }
-  std::fprintf(out, "\n");
+  app::report_print("\n");
 }
 
 void print_class_line() {
-  std::FILE* out = ui::report_file;
   print_margin();
   app::report_code(records::code_account_line_on);
   if (state.report_class != 0) {
-    std::fprintf(out, "%-2d", state.report_class);
+    app::report_print("%-2d", state.report_class);
     app::report_spaces(7);
-    std::fprintf(out, "%-45s %-2d", class_name(state.report_class), state.report_class);
+    app::report_print("%-45s %-2d", class_name(state.report_class), state.report_class);
   } else {
-    std::fprintf(out, "%-45s", class_name(0));
+    app::report_print("%-45s", class_name(0));
   }
   app::report_code(records::code_account_line_off);
 }
@@ -64,8 +62,8 @@ void print_column_titles(int type) {
     print_titles(kStatementTitles);
   } else if (state.report_class == 0) {
     print_titles(kSummaryTitles);
-    std::fprintf(ui::report_file, " %% ");
-    std::fprintf(ui::report_file, "%18.18s\n", ui::message(91));
+    app::report_print(" %% ");
+    app::report_print("%18.18s\n", ui::message(91));
   } else {
     print_titles(kClassTitles);
   }
@@ -75,34 +73,33 @@ void print_column_titles(int type) {
 
 void print_report_page_header(int type, int page) {
   app::report_code(records::code_start_of_page);
-  for (int i = 0; i < state.print.top_margin; ++i) std::fprintf(ui::report_file, "\n");
+  for (int i = 0; i < state.print.top_margin; ++i) app::report_print("\n");
   print_report_header_lines(type, page);
 }
 
 void print_report_header_lines(int type, int page) {
-  std::FILE* out = ui::report_file;
   const records::CompanyRecord& company = ui::company_record;
 
   print_margin();
-  std::fprintf(out, "%-40s ", app::company_address_line(1).c_str());
+  app::report_print("%-40s ", app::company_address_line(1).c_str());
   if (type == 1) {
     app::report_code(records::code_title_on);
-    std::fprintf(out, "%-31s", ui::message(92));
+    app::report_print("%-31s", ui::message(92));
     app::report_code(records::code_title_off);
-    std::fprintf(out, "\n");
+    app::report_print("\n");
   } else if (state.report_journal_code != 0) {
-    std::fprintf(out, "%-31s : %d\n", ui::message(96), state.report_journal_code);
+    app::report_print("%-31s : %d\n", ui::message(96), state.report_journal_code);
   } else {
-    std::fprintf(out, "\n");
+    app::report_print("\n");
   }
 
   print_margin();
-  std::fprintf(out, "%-40s %-5s ", app::company_address_line(2).c_str(), ui::message(47));
-  std::fprintf(out, "%-10s ", long_date(state.today).c_str());
-  std::fprintf(out, "%51s %5d\n", ui::message(48), page);
+  app::report_print("%-40s %-5s ", app::company_address_line(2).c_str(), ui::message(47));
+  app::report_print("%-10s ", long_date(state.today).c_str());
+  app::report_print("%51s %5d\n", ui::message(48), page);
 
   print_margin();
-  std::fprintf(out, "%-40s ", app::company_address_line(3).c_str());
+  app::report_print("%-40s ", app::company_address_line(3).c_str());
   print_period(type);
 
   app::report_address_with_note(state.print, 4, ui::message(141), records::slot_text(company.note_line), 31);
@@ -112,7 +109,7 @@ void print_report_header_lines(int type, int page) {
   } else {
     print_class_line();
   }
-  std::fprintf(out, "\n");
+  app::report_print("\n");
   print_margin();
   app::report_rule(kRuleWidth);
   print_column_titles(type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/program_profiles.h"
@@ -58,9 +59,13 @@ void report_spaces(int n) {
 }
 
 void report_rule_characters(int n) {
-  const std::string rule_slot(records::printer_code(ui::company_record, records::code_rule_character));
+  const std::string_view rule_slot = records::printer_code(ui::company_record, records::code_rule_character);
   const char rule = rule_slot.empty() ? '\0' : rule_slot[0];
-  for (int i = 0; i < n; ++i) std::fputc(rule, ui::report_file);
+  // Written in pieces of a line's length rather than a character at a time.
+  char rules[256];
+  std::memset(rules, rule, sizeof rules);
+  for (int left = n; left > 0; left -= static_cast<int>(sizeof rules))
+    std::fwrite(rules, 1, std::min<std::size_t>(static_cast<std::size_t>(left), sizeof rules), ui::report_file);
 }
 
 void report_rule(int n) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/report.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
 
@@ -15,10 +16,10 @@ std::string company_address_line(int n) {
 void report_address_with_note(const ReportFrame& frame, int n, const char* label, std::string_view value,
                               int value_width, const char* line_end) {
   report_margin(frame);
-  std::fprintf(ui::report_file, "%-40s ", company_address_line(n).c_str());
+  app::report_print("%-40s ", company_address_line(n).c_str());
   if (!value.empty()) {
     const std::string text(value);
-    std::fprintf(ui::report_file, "%-31s : %*s", label, value_width, text.c_str());
+    app::report_print("%-31s : %*s", label, value_width, text.c_str());
   }
   std::fputs(line_end, ui::report_file);
 }
