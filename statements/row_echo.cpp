@@ -11,22 +11,25 @@
 
 namespace statements {
 
-namespace {
+// Each entry's rows end at least one screen row; twice the window's height
+// of them scroll away even rows that did not fill their row. The currency
+// codes cannot change during a run: each is looked at once.
+RowEcho::RowEcho(const EntryRowsForm& form, int rows)
+    : form_(form), window_rows_(static_cast<std::size_t>(rows)), ring_(static_cast<std::size_t>(rows) * 2) {
+  for (int c = 0; c < records::kCurrencyCount; ++c)
+    plain_currency_[static_cast<std::size_t>(c)] =
+        !console::has_control_characters(records::currency_code(ui::company_record, c));
+}
 
 // An entry's rows fill whole rows only when its texts hold no character
 // that moves the cursor or rings the bell; such rows are written at once.
-bool plain_entry(const records::JournalRecord& e) {
+// A currency number outside the table has no code to show.
+bool RowEcho::plain_entry(const records::JournalRecord& e) const {
   for (const int currency : {e.entry_currency, e.debit_currency, e.credit_currency})
-    if (console::has_control_characters(records::currency_code(ui::company_record, currency))) return false;
+    if (currency >= 0 && currency < records::kCurrencyCount && !plain_currency_[static_cast<std::size_t>(currency)])
+      return false;
   return !console::has_control_characters(records::slot_text(e.entry_text));
 }
-
-}  // namespace
-
-// Each entry's rows end at least one screen row; twice the window's height
-// of them scroll away even rows that did not fill their row.
-RowEcho::RowEcho(const EntryRowsForm& form, int rows)
-    : form_(form), window_rows_(static_cast<std::size_t>(rows)), ring_(static_cast<std::size_t>(rows) * 2) {}
 
 RowEcho::~RowEcho() { console::write_deferred_output(); }
 

@@ -4,8 +4,10 @@
 // are put off and, when the screen is next used, only the last of them are
 // written, which leaves the screen exactly as writing every row would.
 #pragma once
+#include <array>
 #include <cstdint>
 
+#include "records/company_record.h"
 #include "records/journal_record.h"
 #include "statements/statement_form.h"
 #include "ui/row_ring.h"
@@ -39,11 +41,13 @@ class RowEcho {
   static void write(void* self);
   void write_rows();
   Rows taken(int record, bool currency_mode, bool first) const;
+  bool plain_entry(const records::JournalRecord& e) const;
   static void put_in_state(const Rows& r);
 
   const EntryRowsForm& form_;
   std::size_t window_rows_;
   ui::RowRing<Rows> ring_;  // the last entries' rows put off
+  std::array<bool, records::kCurrencyCount> plain_currency_{};
 };
 
 }  // namespace statements

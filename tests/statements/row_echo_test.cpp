@@ -75,6 +75,7 @@ struct Case {
   int first_record;
   int odd_every;
   int x = 1, y = 1;  // where the cursor stands in the window
+  const char* third_currency = "CHF";
 };
 
 const Case kCases[] = {
@@ -89,6 +90,7 @@ const Case kCases[] = {
     {"just more entries than are kept", false, 'Y', 33, 1, 0},
     {"from the middle of a row, currency rows", true, 'Y', 90, 5, 0, 37, 6},
     {"from the middle of a row, one row each", false, 'N', 90, 5, 0, 37, 6},
+    {"a currency code with a bell, written at once", true, 'Y', 100, 1, 0, 1, 1, "C\aF"},
 };
 
 // The sums and the layout of a fresh card.
@@ -108,13 +110,13 @@ TEST_P(CardEcho, LeavesTheScreenAsWritingEveryRowDoes) {
   for (int k = 0; k < 64; ++k) ui::company_record.colours[k] = static_cast<std::uint8_t>((k * 37 + 11) & 0x7F);
   records::set_slot_text(ui::company_record.currency_codes[0], "EUR");
   records::set_slot_text(ui::company_record.currency_codes[1], "USD");
-  records::set_slot_text(ui::company_record.currency_codes[2], "CHF");
   ASSERT_GT(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/" + program.texts, 38, ui::message_table()), 0);
   const statements::EntryRowsForm& rows = program.form().card_rows;
   ASSERT_NE(rows.draw_first_row, nullptr);
   const int window_rows = statements::list_window_rows();
 
   for (const Case& c : kCases) {
+    records::set_slot_text(ui::company_record.currency_codes[2], c.third_currency);
     const std::vector<records::JournalRecord> entries = card_entries(c.count, c.odd_every);
     const auto write_all = [&](auto&& first_row, auto&& second_row) {
       start_card(c.layout_key);
