@@ -1,11 +1,14 @@
 #include "convert/import_scratch.h"
 
+#include <new>
+#include <utility>
+
 namespace convert {
 
 namespace {
 
-// The staged entries are read back a megabyte at a time.
-constexpr int kReadBlockRecords = (1 << 20) / records::kJournalRecordSize;
+// Entries per piece of the staged entries: 8 MiB.
+constexpr int kPieceEntries = (8 << 20) / records::kJournalRecordSize;
 
 }  // namespace
 
@@ -26,24 +29,22 @@ bool KeptRecords::put_back(console::RecordFile& file) {
   return !copy_.is_open() || file.copy_from(copy_, 0, offset_, bytes_);
 }
 
-bool StagedEntries::open() {
-  if (!file_.open_scratch()) return false;
-  writer_.emplace(file_, records::kJournalRecordSize);
-  return true;
-}
-
 bool StagedEntries::add(const records::JournalRecord& entry) {
-  if (!writer_ || !writer_->append(entry, count_)) return false;
+  const int at = count_ % kPieceEntries;
+  if (at == 0) {
+    std::unique_ptr<records::JournalRecord[]> piece(new (std::nothrow) records::JournalRecord[kPieceEntries]);
+    if (!piece) return false;
+    pieces_.push_back(std::move(piece));
+  }
+  pieces_.back()[at] = entry;
   ++count_;
   return true;
 }
 
-bool StagedEntries::finish() { return writer_ && writer_->flush(); }
-
-bool StagedEntries::take(int n, records::JournalRecord& entry) {
-  if (!writer_ || n < 0 || n >= count_) return false;
-  if (!reader_) reader_.emplace(file_, records::kJournalRecordSize, count_ - 1, records::ScanDirection::forward, kReadBlockRecords);
-  return reader_->read(entry, n) == 0;
+bool StagedEntries::take(int n, records::JournalRecord& entry) const {
+  if (n < 0 || n >= count_) return false;
+  entry = pieces_[static_cast<std::size_t>(n / kPieceEntries)][n % kPieceEntries];
+  return true;
 }
 
 }  // namespace convert

@@ -1,14 +1,14 @@
-// Records the import holds aside in files of no name in memory, copied and
-// read in large transfers: the records an import writes over (to put them
-// back when it fails), and the entries its first reading of the exchange
-// file took apart (so that the second reading need not take the lines
-// apart again).
+// Records the import holds aside: the records an import writes over (to
+// put them back when it fails), in a file of no name in memory, copied in
+// large transfers; and the entries its first reading of the exchange file
+// took apart (so that the second reading need not take the lines apart
+// again), in the program's memory.
 #pragma once
-#include <optional>
+#include <memory>
+#include <vector>
 
 #include "console/files.h"
 #include "records/journal_record.h"
-#include "records/record_blocks.h"
 
 namespace convert {
 
@@ -40,19 +40,15 @@ class StagedEntries {
   StagedEntries(const StagedEntries&) = delete;
   StagedEntries& operator=(const StagedEntries&) = delete;
 
-  // False when the file cannot be made.
-  bool open();
-  // Adds the next entry; false when it cannot be written.
+  // Adds the next entry; false when no memory can be had for it.
   bool add(const records::JournalRecord& entry);
-  // Writes what add() gathered; false when it cannot be written.
-  bool finish();
   // Entry n (from 0) into entry; false when there is none.
-  bool take(int n, records::JournalRecord& entry);
+  bool take(int n, records::JournalRecord& entry) const;
 
  private:
-  console::RecordFile file_;
-  std::optional<records::RecordAppender> writer_;
-  std::optional<records::RecordScan> reader_;
+  // The entries in pieces of a few megabytes, so that none is moved while
+  // more come.
+  std::vector<std::unique_ptr<records::JournalRecord[]>> pieces_;
   int count_ = 0;
 };
 

@@ -128,13 +128,14 @@ bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedEntries& sta
     if (!store_line(line, reader.line_number(), scratch)) return false;
     if (line.kind == ExchangeKind::account) ++counts.accounts;
     if (line.kind == ExchangeKind::journal) {
-      if (!staged.add(entry)) break;
+      if (!staged.add(entry)) {
+        show_convert_message(line::write_failed);
+        return false;
+      }
       ++counts.entries;
     }
   }
-  if (staged.finish()) return true;
-  show_convert_message(line::write_failed);
-  return false;
+  return true;
 }
 
 // Bytes 110 and 111 of the journal header as the 16-bit value 19.
@@ -356,10 +357,6 @@ void import_text() {
 
   LineCounts counts;
   StagedEntries staged;
-  if (!staged.open()) {
-    show_convert_message(line::write_failed);
-    return;
-  }
   if (!check_exchange_file(file.get(), counts, staged)) return;
   const long first_account = overwrite ? 1 : p.account_slot_count;
   const long first_entry = overwrite ? 1 : p.journal_count;
