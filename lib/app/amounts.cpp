@@ -77,12 +77,20 @@ int format_amount_field(char* out, std::size_t size, double value, int width, in
   for (int i = 0; i < pad; ++i) *p++ = ' ';
   if (sign) *p++ = '-';
   const char* d = end - n;
-  for (int i = 0; i < integer_digits; ++i) {
-    *p++ = *d++;
-    const int left = integer_digits - 1 - i;
-    if (apostrophes > 0 && left > 0 && left % 3 == 0) *p++ = '\'';
+  if (apostrophes == 0) {
+    while (d < end) *p++ = *d++;
+  } else {
+    // The first group holds one to three digits, every later one three.
+    int group = integer_digits - apostrophes * 3;
+    for (int left = integer_digits; left > 0; --left) {
+      *p++ = *d++;
+      if (--group == 0 && left > 1) {
+        *p++ = '\'';
+        group = 3;
+      }
+    }
+    while (d < end) *p++ = *d++;
   }
-  while (d < end) *p++ = *d++;
   *p = '\0';
   return static_cast<int>(p - out);
 }

@@ -14,40 +14,58 @@ namespace app {
 
 namespace {
 
-// The decimal digits of value ending at end, with a minus sign before them
-// for a negative value; their count.
-int signed_digits(long value, char* end) {
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-  char* p = end;
+// The number of decimal digits of magnitude.
+int digit_count(unsigned long magnitude) {
+  int n = 1;
+  for (; magnitude >= 10; magnitude /= 10) ++n;
+  return n;
+}
+
+// The digits of magnitude written so that they end at end.
+void put_digits(unsigned long magnitude, char* end) {
   do {
-    *--p = static_cast<char>('0' + magnitude % 10);
+    *--end = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (value < 0) *--p = '-';
-  return static_cast<int>(end - p);
+}
+
+void fill(char* to, char c, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) to[i] = c;
+}
+
+void copy(char* to, const char* from, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+}
+
+std::size_t blanks_to(int width, std::size_t length) {
+  return width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
 }
 
 }  // namespace
 
+// Each field is written straight into the line where it fits; a field
+// larger than the whole line goes out in pieces.
 char* ReportLine::room(std::size_t n) {
-  if (length_ + n > sizeof bytes_) write();
+  if (length_ + n > sizeof bytes_) {
+    write();
+    if (n > sizeof bytes_) return nullptr;
+  }
   return bytes_ + length_;
 }
 
 void ReportLine::spaces(int n) {
   while (n > 0) {
     const std::size_t part = std::min<std::size_t>(static_cast<std::size_t>(n), sizeof bytes_);
-    std::memset(room(part), ' ', part);
+    fill(room(part), ' ', part);
     length_ += part;
     n -= static_cast<int>(part);
   }
 }
 
 void ReportLine::text(std::string_view text) {
-  // A text longer than the line goes out in pieces.
   while (!text.empty()) {
     const std::size_t part = std::min(text.size(), sizeof bytes_);
-    std::memcpy(room(part), text.data(), part);
+    copy(room(part), text.data(), part);
     length_ += part;
     text.remove_prefix(part);
   }
@@ -56,34 +74,71 @@ void ReportLine::text(std::string_view text) {
 void ReportLine::left_text(std::string_view text_, int width, int precision) {
   if (precision >= 0 && text_.size() > static_cast<std::size_t>(precision))
     text_ = text_.substr(0, static_cast<std::size_t>(precision));
+  const std::size_t pad = blanks_to(width, text_.size());
+  if (char* p = room(text_.size() + pad)) {
+    copy(p, text_.data(), text_.size());
+    fill(p + text_.size(), ' ', pad);
+    length_ += text_.size() + pad;
+    return;
+  }
   text(text_);
-  spaces(width - static_cast<int>(text_.size()));
+  spaces(static_cast<int>(pad));
 }
 
 void ReportLine::right_text(std::string_view text_, int width) {
-  spaces(width - static_cast<int>(text_.size()));
+  const std::size_t pad = blanks_to(width, text_.size());
+  if (char* p = room(text_.size() + pad)) {
+    fill(p, ' ', pad);
+    copy(p + pad, text_.data(), text_.size());
+    length_ += text_.size() + pad;
+    return;
+  }
+  spaces(static_cast<int>(pad));
   text(text_);
 }
 
 void ReportLine::left_number(long value, int width) {
-  char digits[24];
-  const int n = signed_digits(value, digits + sizeof digits);
-  text(std::string_view(digits + sizeof digits - n, static_cast<std::size_t>(n)));
-  spaces(width - n);
+  const unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  const std::size_t n = static_cast<std::size_t>(digit_count(magnitude) + (value < 0 ? 1 : 0));
+  const std::size_t pad = blanks_to(width, n);
+  if (char* p = room(n + pad)) {
+    if (value < 0) *p = '-';
+    put_digits(magnitude, p + n);
+    fill(p + n, ' ', pad);
+    length_ += n + pad;
+    return;
+  }
+  // A width larger than the whole line.
+  number(value, 0);
+  spaces(static_cast<int>(pad));
 }
 
 void ReportLine::number(long value, int width) {
-  char digits[24];
-  const int n = signed_digits(value, digits + sizeof digits);
-  right_text(std::string_view(digits + sizeof digits - n, static_cast<std::size_t>(n)), width);
+  const unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  const std::size_t n = static_cast<std::size_t>(digit_count(magnitude) + (value < 0 ? 1 : 0));
+  const std::size_t pad = blanks_to(width, n);
+  if (char* p = room(n + pad)) {
+    fill(p, ' ', pad);
+    if (value < 0) p[pad] = '-';
+    put_digits(magnitude, p + pad + n);
+    length_ += n + pad;
+    return;
+  }
+  spaces(static_cast<int>(pad));
+  number(value, 0);
 }
 
 void ReportLine::amount(double value, int width, int precision) {
-  char field[128];
-  const int n = format_amount_field(field, sizeof field, value, width, precision);
-  if (n >= 0) {
-    text(std::string_view(field, static_cast<std::size_t>(n)));
-    return;
+  // The grouped field straight into the line where it fits.
+  constexpr std::size_t kField = 128;
+  if (char* p = room(kField)) {
+    const int n = format_amount_field(p, kField, value, width, precision);
+    if (n >= 0) {
+      length_ += static_cast<std::size_t>(n);
+      return;
+    }
   }
   // A field wider than any report has: printf's way.
   char format[32];

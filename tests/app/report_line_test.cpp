@@ -62,9 +62,16 @@ TEST(ReportLine, ALineLongerThanItsBufferIsWrittenWhole) {
     l.spaces(600);
     l.text(text);
     l.left_text("end", 5);
+    l.left_number(-42, 600);
+    l.number(42, 600);
+    l.right_text(text, 800);
+    l.left_text(text, 900, 650);
+    l.amount(-1234.5, 20, 2);
     l.text("\n");
   });
-  EXPECT_EQ(out, std::string(600, ' ') + text + "end  \n");
+  EXPECT_EQ(out, std::string(600, ' ') + text + "end  " + printed("%-600ld", -42L) + printed("%600ld", 42L) +
+                     std::string(100, ' ') + text + text.substr(0, 650) + std::string(250, ' ') +
+                     printed("%20s", "-1'234.50") + "\n");
 }
 
 TEST(ReportLine, CodesOfTheActiveCodeSet) {
