@@ -16,6 +16,7 @@
 #include "convert/convert_texts.h"
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_lines.h"
+#include "convert/import_echo.h"
 #include "convert/import_scratch.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
@@ -175,30 +176,6 @@ int kind_attribute(ExchangeKind kind) {
   return 0x02;
 }
 
-// A label and at most `most` characters of a field, at the cursor. The
-// fields hold no byte below 0x20 (the line's copy leaves them out), so the
-// text goes to the screen as it stands.
-void put_labelled(std::string_view label, std::string_view field, std::size_t most) {
-  char text[32];
-  field = field.substr(0, most);
-  label.copy(text, label.size());
-  field.copy(text + label.size(), field.size());
-  console::put_text(std::string_view(text, label.size() + field.size()));
-}
-
-// Fields 0 and 1 of the line at the top of the list window.
-void show_line_head(const ExchangeLine& line) {
-  console::set_attribute(kind_attribute(line.kind));
-  if (!line.fields.empty()) {
-    console::go_to(1, 1);
-    put_labelled("type : ", line.fields[0], 10);
-  }
-  if (line.fields.size() > 1) {
-    console::go_to(20, 1);
-    put_labelled("record : ", line.fields[1], 12);
-  }
-}
-
 // What the import changes, as it stood before: the company record, both
 // headers and counts, every record the import writes over and the files'
 // lengths. A run that stops puts them back, so that a failed import leaves
@@ -312,13 +289,14 @@ bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo, S
   ImportWriters writers(p);
   ExchangeLineReader reader(file);
   ExchangeLine line;
+  ImportHeads heads;
   int entries = 0;
   for (;;) {
     const Reading r = read_exchange_line(reader, line);
     if (r == Reading::end) break;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
-    show_line_head(line);
+    heads.show(kind_attribute(line.kind), line.fields);
     bool stored = false;
     if (line.kind == ExchangeKind::journal) {
       records::JournalRecord entry;
@@ -326,7 +304,7 @@ bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo, S
       if (stored) p.current_entry = entry;
     }
     if (!stored) stored = store_line(line, reader.line_number(), buffers);
-    console::set_attribute(0x02);
+    heads.set_attribute(0x02);
     if (!stored) return false;
     if (!undo.keep(p, line.kind)) {
       show_convert_message(line::record_read_failed);

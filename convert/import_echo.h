@@ -1,0 +1,52 @@
+// The screen echo of the import's writing: fields 0 and 1 of every line
+// written ("type : G", "record : 17") at the top of the list window, each
+// line's over the one before, far faster than anyone can read them. They
+// are put off, and when the screen is next used the cells are written as
+// the lines left them: for each of the two places, the last line's field
+// and, over the cells past its end, what the longer fields of the lines
+// before it left there (a shorter field does not blank the rest of a
+// longer one).
+#pragma once
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace convert {
+
+class ImportHeads {
+ public:
+  // The list window is set; it is not changed while the heads are shown.
+  ImportHeads();
+  ~ImportHeads();
+  ImportHeads(const ImportHeads&) = delete;
+  ImportHeads& operator=(const ImportHeads&) = delete;
+
+  // A line's head in `attribute`: fields 0 and 1 at the top of the window.
+  void show(int attribute, std::span<const std::string_view> fields);
+  // The attribute set after the line was stored.
+  void set_attribute(int attribute);
+
+ private:
+  // One field as written: its attribute and its text with the label.
+  struct Field {
+    int attribute;
+    std::size_t length;
+    char text[24];
+  };
+  // The fields written at one place that can still be seen: each longer
+  // than every later one, the newest last.
+  using Place = std::vector<Field>;
+
+  static void write(void* self);
+  void write_heads();
+  void add(Place& place, int attribute, std::string_view label, std::string_view field, std::size_t most);
+
+  bool put_off_ = false;  // false where the window is too narrow for both places
+  bool waiting_ = false;  // heads are put off
+  Place type_, record_;
+  bool record_last_ = true;  // the last head's last field is its record field
+  int attribute_ = 0;        // the attribute as the last head left it
+};
+
+}  // namespace convert
