@@ -45,10 +45,14 @@ records::ChainWalkResult walk_card_chain(std::int32_t start, const records::Chai
   return records::walk_chain(state.files.journal, state.journal_count - 1, card_chain(start), visit);
 }
 
-// Keeps the run's journal records while it lives.
+// Keeps the run's journal records while it lives; the cards of every
+// account walk every chain, so they hold the whole journal.
 class CardJournal {
  public:
-  CardJournal() : cache_(records::journal_cache(state.files.journal)) { card_journal = &cache_; }
+  explicit CardJournal(bool every_chain) : cache_(records::journal_cache(state.files.journal)) {
+    if (every_chain) cache_.hold_whole_file();
+    card_journal = &cache_;
+  }
   ~CardJournal() { card_journal = nullptr; }
   CardJournal(const CardJournal&) = delete;
   CardJournal& operator=(const CardJournal&) = delete;
@@ -330,7 +334,7 @@ void account_ledger_cards(int mode) {
   if (run.printing && !open_statement_device()) return;
   if (run.printing && run.form.card_rows.draw_first_row) run.echo.emplace(run.form.card_rows, list_window_rows());
 
-  const CardJournal journal;
+  const CardJournal journal(run.answers.prefix.empty() && run.answers.category == 0);
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot)
     if (run_card(run, slot) == CardEnd::stop) return;
   if (run.printing) close_statement_device();

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace records {
 
 namespace {
+
+// Files of a few blocks are read as blocks; larger ones are mapped.
+constexpr long kMappedFrom = 1L << 20;
 
 int failed(void* buffer, int size) {
   std::memset(buffer, 0, static_cast<std::size_t>(size));
@@ -95,16 +99,16 @@ unsigned char* RecordCache::room_for_block() {
 int RecordCache::read(void* buffer, int index) {
   if (index < 0) return failed(buffer, size_);
   if (!mapping_tried_) {
-    // Files of a few blocks are read as blocks.
-    constexpr long kMappedFrom = 1L << 20;
     mapping_tried_ = true;
     if (file_.size() >= kMappedFrom) mapping_ = file_.map_for_reading();
   }
-  if (!mapping_.empty()) {
+  if (!whole_.empty() || !mapping_.empty()) {
+    const unsigned char* bytes = whole_.empty() ? mapping_.data() : whole_.data();
+    const long held = static_cast<long>(whole_.empty() ? mapping_.size() : whole_.size());
     const long offset = static_cast<long>(index) * size_;
-    // A record that lies past the mapping (the file grew) is read alone.
-    if (offset + size_ > static_cast<long>(mapping_.size())) return read_record(file_, buffer, index, size_);
-    std::memcpy(buffer, mapping_.data() + offset, static_cast<std::size_t>(size_));
+    // A record that lies past what is held (the file grew) is read alone.
+    if (offset + size_ > held) return read_record(file_, buffer, index, size_);
+    std::memcpy(buffer, bytes + offset, static_cast<std::size_t>(size_));
     return 0;
   }
   const std::size_t b = static_cast<std::size_t>(index / block_records_);
@@ -132,11 +136,24 @@ int RecordCache::read(void* buffer, int index) {
   return copy_record(block.bytes, block.bytes_read, offset, size_, buffer);
 }
 
+void RecordCache::hold_whole_file() {
+  const long size = file_.size();
+  if (mapping_tried_ || size < kMappedFrom) return;
+  console::LargeBuffer whole(static_cast<std::size_t>(size));
+  if (!whole.empty() && file_.read_at(0, whole.data(), whole.size()) == size) {
+    whole_ = std::move(whole);
+    mapping_tried_ = true;
+  }
+}
+
 void RecordCache::prefetch(int index) const {
   if (index < 0) return;
   const unsigned char* bytes = nullptr;
   long available = 0;
-  if (!mapping_.empty()) {
+  if (!whole_.empty()) {
+    bytes = whole_.data();
+    available = static_cast<long>(whole_.size());
+  } else if (!mapping_.empty()) {
     bytes = mapping_.data();
     available = static_cast<long>(mapping_.size());
   } else {
@@ -158,15 +175,18 @@ int RecordCache::write(const void* buffer, int index) {
     forget();
     return result;
   }
+  const long offset = static_cast<long>(index) * size_;
+  if (!whole_.empty() && offset + size_ <= static_cast<long>(whole_.size()))
+    std::memcpy(whole_.data() + offset, buffer, static_cast<std::size_t>(size_));
   const std::size_t b = static_cast<std::size_t>(index / block_records_);
   if (b < blocks_.size() && blocks_[b].bytes) {
     Block& block = blocks_[b];
-    const long offset = static_cast<long>(index - static_cast<int>(b) * block_records_) * size_;
+    const long in_block = static_cast<long>(index - static_cast<int>(b) * block_records_) * size_;
     // A record written past the end of what was read leaves zeros between.
-    if (offset > block.bytes_read)
-      std::memset(block.bytes + block.bytes_read, 0, static_cast<std::size_t>(offset - block.bytes_read));
-    std::memcpy(block.bytes + offset, buffer, static_cast<std::size_t>(size_));
-    block.bytes_read = std::max(block.bytes_read, offset + size_);
+    if (in_block > block.bytes_read)
+      std::memset(block.bytes + block.bytes_read, 0, static_cast<std::size_t>(in_block - block.bytes_read));
+    std::memcpy(block.bytes + in_block, buffer, static_cast<std::size_t>(size_));
+    block.bytes_read = std::max(block.bytes_read, in_block + size_);
   }
   return result;
 }
@@ -174,6 +194,11 @@ int RecordCache::write(const void* buffer, int index) {
 void RecordCache::forget() {
   blocks_.clear();
   chunk_used_ = chunks_.empty() ? 0 : chunks_.back().size();
+  // Without the copy the file is read as it now stands (mapped).
+  if (!whole_.empty()) {
+    whole_ = console::LargeBuffer();
+    mapping_tried_ = false;
+  }
 }
 
 RecordAppender::RecordAppender(console::RecordFile& file, int record_size, int block_records)

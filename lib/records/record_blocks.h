@@ -94,6 +94,12 @@ class RecordCache {
   int read(Record& record, int index) {
     return read(&record, index);
   }
+  // For a pass that walks every chain of the file: a large file is read
+  // whole into memory of its own instead of being mapped, in large pages,
+  // where records scattered over it are reached without the processor
+  // walking the page tables of a mapping for nearly every one. Where it
+  // cannot be read whole it is mapped as ever.
+  void hold_whole_file();
   // A hint that record index is read next: where it is held in memory its
   // bytes are fetched ahead, while the caller works on the record before.
   void prefetch(int index) const;
@@ -120,6 +126,7 @@ class RecordCache {
   std::size_t block_bytes_;
   bool mapping_tried_ = false;
   console::FileMapping mapping_;
+  console::LargeBuffer whole_;  // empty unless the whole file is held
   std::vector<Block> blocks_;
   // The blocks' bytes, carved from large buffers in the order they are read.
   std::vector<console::LargeBuffer> chunks_;

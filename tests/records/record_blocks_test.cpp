@@ -2,7 +2,8 @@
 // the same bytes, and a failed read (past the end, in a torn last record,
 // at a negative index) at the same record with the same zeroed tail, in
 // file order, backward and in any order; small files read in blocks and
-// large ones mapped. The cache sees the records written through it.
+// large ones mapped or held whole. The cache sees the records written
+// through it, and after forget() those written past it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,30 +81,41 @@ TEST(RecordBlocks, EveryReaderGivesWhatReadRecordGives) {
     RecordScan backward(file, kSize, 0, ScanDirection::backward);
     for (int i = beyond; i >= -1; --i) expect_same(backward, file, i);
 
-    RecordCache cache(file, kSize);
     std::vector<int> order;
     for (int i = -1; i <= beyond; ++i) order.push_back(i);
     std::shuffle(order.begin(), order.end(), std::mt19937(3));
-    for (int pass = 0; pass < 2; ++pass)
-      for (int i : order) expect_same(cache, file, i);
+    for (const bool whole : {false, true}) {
+      SCOPED_TRACE(whole ? "held whole" : "as it comes");
+      RecordCache cache(file, kSize);
+      if (whole) cache.hold_whole_file();
+      for (int pass = 0; pass < 2; ++pass)
+        for (int i : order) expect_same(cache, file, i);
+    }
   }
 }
 
 TEST(RecordBlocks, TheCacheKeepsWhatIsWrittenThroughIt) {
-  for (const int records : {40, 9000}) {
-    SCOPED_TRACE(records);
-    TempDir dir;
-    const std::string path = records_file(dir, records, 0);
-    console::RecordFile file;
-    ASSERT_TRUE(file.open(path, "rb+"));
-    RecordCache cache(file, kSize);
-    std::vector<unsigned char> record(kSize);
-    ASSERT_EQ(cache.read(record.data(), 5), 0);
-    std::fill(record.begin(), record.end(), 0x5A);
-    ASSERT_EQ(cache.write(record.data(), 5), 0);
-    ASSERT_EQ(cache.write(record.data(), records), 0) << "a record appended";
-    for (int i : {4, 5, 6, records - 1, records, records + 1}) expect_same(cache, file, i);
-  }
+  for (const int records : {40, 9000})
+    for (const bool whole : {false, true}) {
+      SCOPED_TRACE(std::to_string(records) + (whole ? " held whole" : ""));
+      TempDir dir;
+      const std::string path = records_file(dir, records, 0);
+      console::RecordFile file;
+      ASSERT_TRUE(file.open(path, "rb+"));
+      RecordCache cache(file, kSize);
+      if (whole) cache.hold_whole_file();
+      std::vector<unsigned char> record(kSize);
+      ASSERT_EQ(cache.read(record.data(), 5), 0);
+      std::fill(record.begin(), record.end(), 0x5A);
+      ASSERT_EQ(cache.write(record.data(), 5), 0);
+      ASSERT_EQ(cache.write(record.data(), records), 0) << "a record appended";
+      for (int i : {4, 5, 6, records - 1, records, records + 1}) expect_same(cache, file, i);
+      // Written past the cache, then forgotten: the file as it now stands.
+      std::fill(record.begin(), record.end(), 0x3C);
+      ASSERT_EQ(write_record(file, record.data(), 6, kSize), 0);
+      cache.forget();
+      for (int i : {5, 6, 7}) expect_same(cache, file, i);
+    }
 }
 
 TEST(RecordBlocks, AScanStopsAtTheFirstRecordThatCannotBeRead) {
