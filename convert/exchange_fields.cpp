@@ -154,14 +154,17 @@ bool read_plain_whole(const char*& p, const char* end, long long& value) {
   const bool negative = q != end && *q == '-';
   if (negative) ++q;
   const char* const first = q;
-  long long digits = 0;
-  for (; q != end && *q != ';'; ++q) {
+  // The digits up to the first other byte; past 18 of them the sum may
+  // wrap, but such a number is refused below.
+  unsigned long long digits = 0;
+  for (; q != end; ++q) {
     const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
-    if (digit > 9 || q - first == 18) return false;
+    if (digit > 9) break;
     digits = digits * 10 + digit;
   }
-  if (q == first) return false;
-  value = negative ? -digits : digits;
+  if ((q != end && *q != ';') || q == first || q - first > 18) return false;
+  const auto whole = static_cast<long long>(digits);
+  value = negative ? -whole : whole;
   p = q;
   return true;
 }

@@ -59,9 +59,9 @@ void ImportHeads::show(int attribute, std::span<const std::string_view> fields) 
     console::defer_output(&ImportHeads::write, this);
     waiting_ = true;
   }
-  add(type_, attribute, kTypeLabel, fields[0], kTypeMost);
+  add(type_, attribute, fields[0], kTypeMost);
   record_last_ = fields.size() > 1;
-  if (record_last_) add(record_, attribute, kRecordLabel, fields[1], kRecordMost);
+  if (record_last_) add(record_, attribute, fields[1], kRecordMost);
   attribute_ = attribute;
 }
 
@@ -73,37 +73,35 @@ void ImportHeads::set_attribute(int attribute) {
   }
 }
 
-void ImportHeads::add(Place& place, int attribute, std::string_view label, std::string_view field,
-                      std::size_t most) {
-  Field f{attribute, 0, {}};
+void ImportHeads::add(Place& place, int attribute, std::string_view field, std::size_t most) {
   field = field.substr(0, most);
-  label.copy(f.text, label.size());
-  field.copy(f.text + label.size(), field.size());
-  f.length = label.size() + field.size();
   // A field no longer than this one is written over by it wholly.
-  while (!place.empty() && place.back().length <= f.length) place.pop_back();
-  place.push_back(f);
+  while (!place.empty() && place.back().length <= field.size()) place.pop_back();
+  Field& f = place.emplace_back();
+  f.attribute = attribute;
+  f.length = field.copy(f.text, sizeof f.text);
+}
+
+void ImportHeads::replay(Place& place, int column, std::string_view label) {
+  for (const Field& f : place) {
+    console::set_attribute(f.attribute);
+    console::go_to(column, 1);
+    put_labelled(label, std::string_view(f.text, f.length), sizeof f.text);
+  }
+  place.clear();
 }
 
 void ImportHeads::write(void* self) { static_cast<ImportHeads*>(self)->write_heads(); }
 
 void ImportHeads::write_heads() {
   waiting_ = false;
-  const auto replay = [](Place& place, int column) {
-    for (const Field& f : place) {
-      console::set_attribute(f.attribute);
-      console::go_to(column, 1);
-      console::put_text(std::string_view(f.text, f.length));
-    }
-    place.clear();
-  };
   // The last head's last field last, where its writing left the cursor.
   if (record_last_) {
-    replay(type_, kTypeColumn);
-    replay(record_, kRecordColumn);
+    replay(type_, kTypeColumn, kTypeLabel);
+    replay(record_, kRecordColumn, kRecordLabel);
   } else {
-    replay(record_, kRecordColumn);
-    replay(type_, kTypeColumn);
+    replay(record_, kRecordColumn, kRecordLabel);
+    replay(type_, kTypeColumn, kTypeLabel);
   }
   console::set_attribute(attribute_);
 }

@@ -28,11 +28,11 @@ class ImportHeads {
   void set_attribute(int attribute);
 
  private:
-  // One field as written: its attribute and its text with the label.
+  // One field as written: its attribute and what of it is shown.
   struct Field {
     int attribute;
     std::size_t length;
-    char text[24];
+    char text[12];
   };
   // The fields written at one place that can still be seen: each longer
   // than every later one, the newest last.
@@ -40,7 +40,8 @@ class ImportHeads {
 
   static void write(void* self);
   void write_heads();
-  void add(Place& place, int attribute, std::string_view label, std::string_view field, std::size_t most);
+  static void add(Place& place, int attribute, std::string_view field, std::size_t most);
+  static void replay(Place& place, int column, std::string_view label);
 
   bool put_off_ = false;  // false where the window is too narrow for both places
   bool waiting_ = false;  // heads are put off
