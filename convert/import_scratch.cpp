@@ -1,5 +1,8 @@
 #include "convert/import_scratch.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -44,6 +47,69 @@ bool StagedEntries::add(const records::JournalRecord& entry) {
 bool StagedEntries::take(int n, records::JournalRecord& entry) const {
   if (n < 0 || n >= count_) return false;
   entry = pieces_[static_cast<std::size_t>(n / kPieceEntries)][n % kPieceEntries];
+  return true;
+}
+
+namespace {
+
+// A staged line: kind, number of head fields, the two head lengths, the
+// line number, the text's length, then the head fields and the text.
+struct LineHead {
+  std::uint8_t kind;
+  std::uint8_t head_fields;
+  std::uint8_t head_lengths[2];
+  std::uint32_t text_length;
+  long number;
+};
+
+constexpr std::size_t kLinePiece = std::size_t{1} << 20;
+
+}  // namespace
+
+bool StagedLines::add(const Line& line) {
+  LineHead h{};
+  h.kind = static_cast<std::uint8_t>(line.kind);
+  h.head_fields = static_cast<std::uint8_t>(line.head_fields);
+  for (std::size_t i = 0; i < 2; ++i) h.head_lengths[i] = static_cast<std::uint8_t>(std::min<std::size_t>(line.head[i].size(), 255));
+  h.text_length = static_cast<std::uint32_t>(line.text.size());
+  h.number = line.number;
+  const std::size_t bytes = sizeof h + h.head_lengths[0] + h.head_lengths[1] + line.text.size();
+  if (pieces_.empty() || pieces_.back().size - pieces_.back().used < bytes) {
+    Piece piece;
+    piece.size = std::max(kLinePiece, bytes);
+    piece.bytes.reset(new (std::nothrow) char[piece.size]);
+    if (!piece.bytes) return false;
+    pieces_.push_back(std::move(piece));
+  }
+  Piece& piece = pieces_.back();
+  char* at = piece.bytes.get() + piece.used;
+  std::memcpy(at, &h, sizeof h);
+  at += sizeof h;
+  for (std::size_t i = 0; i < 2; ++i) at += line.head[i].copy(at, h.head_lengths[i]);
+  line.text.copy(at, line.text.size());
+  piece.used += bytes;
+  return true;
+}
+
+bool StagedLines::next(Line& line) {
+  while (read_piece_ < pieces_.size() && read_at_ == pieces_[read_piece_].used) {
+    ++read_piece_;
+    read_at_ = 0;
+  }
+  if (read_piece_ == pieces_.size()) return false;
+  const char* at = pieces_[read_piece_].bytes.get() + read_at_;
+  LineHead h;
+  std::memcpy(&h, at, sizeof h);
+  at += sizeof h;
+  line.kind = static_cast<ExchangeKind>(h.kind);
+  line.number = h.number;
+  line.head_fields = h.head_fields;
+  for (std::size_t i = 0; i < 2; ++i) {
+    line.head[i] = std::string_view(at, h.head_lengths[i]);
+    at += h.head_lengths[i];
+  }
+  line.text = std::string_view(at, h.text_length);
+  read_at_ += sizeof h + h.head_lengths[0] + h.head_lengths[1] + h.text_length;
   return true;
 }
 

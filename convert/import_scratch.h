@@ -1,13 +1,17 @@
-// Records the import holds aside: the records an import writes over (to
-// put them back when it fails), in a file of no name in memory, copied in
-// large transfers; and the entries its first reading of the exchange file
-// took apart (so that the second reading need not take the lines apart
-// again), in the program's memory.
+// What the import holds aside: the records an import writes over (to put
+// them back when it fails), in a file of no name in memory, copied in large
+// transfers; and what its first reading of the exchange file took from the
+// lines (so that the second pass need neither read the file again nor take
+// its lines apart), in the program's memory.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "console/files.h"
+#include "convert/exchange_fields.h"
 #include "records/journal_record.h"
 
 namespace convert {
@@ -31,9 +35,8 @@ class KeptRecords {
   long bytes_ = 0;
 };
 
-// The entries of the first reading, in the order of their lines. The
-// second reading takes entry n for the n-th journal line; where none can
-// be read it takes the line apart itself.
+// The entries of the first reading, in the order of their lines: the
+// second pass takes entry n for the n-th journal line.
 class StagedEntries {
  public:
   StagedEntries() = default;
@@ -50,6 +53,43 @@ class StagedEntries {
   // more come.
   std::vector<std::unique_ptr<records::JournalRecord[]>> pieces_;
   int count_ = 0;
+};
+
+// The lines of the first reading that the second pass stores and writes,
+// in their order: each line's kind and number, its fields 0 and 1 as the
+// screen shows them, and the text of every line but the journal's (whose
+// entries are staged).
+class StagedLines {
+ public:
+  struct Line {
+    ExchangeKind kind = ExchangeKind::journal;
+    long number = 0;
+    std::array<std::string_view, 2> head{};
+    std::size_t head_fields = 0;  // 0 to 2
+    std::string_view text;        // empty for a journal line
+  };
+
+  StagedLines() = default;
+  StagedLines(const StagedLines&) = delete;
+  StagedLines& operator=(const StagedLines&) = delete;
+
+  // Adds the next line (each head field at most 255 characters); false
+  // when no memory can be had for it.
+  bool add(const Line& line);
+  // The lines one after the other from the first; false after the last.
+  // What a line refers to lives as long as the staged lines.
+  bool next(Line& line);
+
+ private:
+  // The lines packed one after the other in pieces of a megabyte or more.
+  struct Piece {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::size_t used = 0;
+  };
+  std::vector<Piece> pieces_;
+  std::size_t read_piece_ = 0;
+  std::size_t read_at_ = 0;
 };
 
 }  // namespace convert

@@ -1,10 +1,12 @@
 #include "convert/import_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,7 @@ constexpr std::size_t kExchangeReadBuffer = std::size_t{1} << 20;
 // Until then only its fields 0 and 1 are listed.
 struct ExchangeLine {
   ExchangeKind kind;
+  std::string_view raw;  // the line as read
   bool maybe_plain;
   std::string_view normalised;
   std::string normalised_copy;
@@ -52,6 +55,21 @@ std::size_t head_end(std::string_view line) {
 }
 
 enum class Reading { line, skipped, end, failed };
+
+// A line of a kind, as read: listed in out.
+void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
+  out.kind = kind;
+  out.raw = raw;
+  out.maybe_plain = is_plain_exchange_line(std::string_view(raw).substr(0, head_end(raw)));
+  if (out.maybe_plain) {
+    out.normalised = raw;
+    split_exchange_fields(out.normalised, out.fields, 2);
+  } else {
+    out.normalised_copy = normalise_exchange_line(raw);
+    out.normalised = out.normalised_copy;
+    split_exchange_fields(out.normalised, out.fields);
+  }
+}
 
 // Reads the next line; a line of no kind is skipped. A failure has been
 // reported with its message.
@@ -69,16 +87,7 @@ Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
     show_convert_message(line::line_too_long, std::to_string(reader.line_number()));
     return Reading::failed;
   }
-  out.kind = *kind;
-  out.maybe_plain = is_plain_exchange_line(std::string_view(raw).substr(0, head_end(raw)));
-  if (out.maybe_plain) {
-    out.normalised = raw;
-    split_exchange_fields(out.normalised, out.fields, 2);
-  } else {
-    out.normalised_copy = normalise_exchange_line(raw);
-    out.normalised = out.normalised_copy;
-    split_exchange_fields(out.normalised, out.fields);
-  }
+  take_apart(*kind, raw, out);
   return Reading::line;
 }
 
@@ -110,22 +119,34 @@ struct LineCounts {
 
 // The first reading: every line of a kind is taken apart and stored into
 // scratch buffers, so a line that the import would refuse is found before
-// anything is written. The entries are staged as they come; the scratch
-// entry starts as the program's does, so that each is byte for byte the
-// record the second reading would make of its line (a text leaves the
-// bytes after its end as the entry before had them).
-bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedEntries& staged) {
+// anything is written. The lines and entries are staged as they come; the
+// scratch entry starts as the program's does, so that each is byte for
+// byte the record the second pass would make of its line (a text leaves
+// the bytes after its end as the entry before had them).
+bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedLines& lines, StagedEntries& staged) {
   records::CompanyRecord company = ui::company_record;
   records::AccountRecord account{};
   records::JournalRecord entry = program().current_entry;
   const ExchangeBuffers scratch{&company, &account, &entry};
   ExchangeLineReader reader(file);
   ExchangeLine line;
+  StagedLines::Line staged_line;
   for (;;) {
     const Reading r = read_exchange_line(reader, line);
     if (r == Reading::end) break;
     if (r == Reading::failed) return false;
     if (r == Reading::skipped) continue;
+    // The line as the second pass shows and stores it, taken before the
+    // line is stored (which may take it apart further).
+    staged_line.kind = line.kind;
+    staged_line.number = reader.line_number();
+    staged_line.head_fields = std::min<std::size_t>(line.fields.size(), 2);
+    for (std::size_t i = 0; i < staged_line.head_fields; ++i) staged_line.head[i] = line.fields[i];
+    staged_line.text = line.kind == ExchangeKind::journal ? std::string_view() : line.raw;
+    if (!lines.add(staged_line)) {
+      show_convert_message(line::write_failed);
+      return false;
+    }
     if (!store_line(line, reader.line_number(), scratch)) return false;
     if (line.kind == ExchangeKind::account) ++counts.accounts;
     if (line.kind == ExchangeKind::journal) {
@@ -281,36 +302,35 @@ bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
   return false;
 }
 
-// The second reading: every line stored into the program's buffers and
+// The second pass, over the lines the first reading staged: every line
+// stored into the program's buffers (a journal line's entry as staged) and
 // written, what it writes over kept first. False at the first failure,
 // which it reports.
-bool write_exchange_file(ConvertProgram& p, std::FILE* file, ImportUndo& undo, StagedEntries& staged) {
+bool write_exchange_file(ConvertProgram& p, StagedLines& lines, ImportUndo& undo, const StagedEntries& staged) {
   const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
   ImportWriters writers(p);
-  ExchangeLineReader reader(file);
   ExchangeLine line;
+  StagedLines::Line staged_line;
   ImportHeads heads;
   int entries = 0;
-  for (;;) {
-    const Reading r = read_exchange_line(reader, line);
-    if (r == Reading::end) break;
-    if (r == Reading::failed) return false;
-    if (r == Reading::skipped) continue;
-    heads.show(kind_attribute(line.kind), line.fields);
+  while (lines.next(staged_line)) {
+    heads.show(kind_attribute(staged_line.kind), std::span(staged_line.head.data(), staged_line.head_fields));
     bool stored = false;
-    if (line.kind == ExchangeKind::journal) {
-      records::JournalRecord entry;
-      stored = staged.take(entries++, entry);
-      if (stored) p.current_entry = entry;
+    if (staged_line.kind == ExchangeKind::journal) {
+      // The first reading staged an entry for every journal line.
+      stored = staged.take(entries++, p.current_entry);
+      if (!stored) show_convert_message(line::read_failed);
+    } else {
+      take_apart(staged_line.kind, staged_line.text, line);
+      stored = store_line(line, staged_line.number, buffers);
     }
-    if (!stored) stored = store_line(line, reader.line_number(), buffers);
     heads.set_attribute(0x02);
     if (!stored) return false;
-    if (!undo.keep(p, line.kind)) {
+    if (!undo.keep(p, staged_line.kind)) {
       show_convert_message(line::record_read_failed);
       return false;
     }
-    if (!write_line_record(p, writers, line.kind)) {
+    if (!write_line_record(p, writers, staged_line.kind)) {
       show_convert_message(line::write_failed);
       return false;
     }
@@ -326,7 +346,7 @@ void import_text() {
   ConvertProgram& p = program();
   convert_status_line(line::import_mode);
   const bool overwrite = read_answer_key() == 'N';
-  // The file is read twice from end to end: in large pieces, few calls.
+  // The file is read once from end to end: in large pieces, few calls.
   // The stream's buffer outlives the stream.
   const auto buffer = std::make_unique_for_overwrite<char[]>(kExchangeReadBuffer);
   const ExchangeFile file = open_exchange_file("r");
@@ -334,15 +354,15 @@ void import_text() {
   std::setvbuf(file.get(), buffer.get(), _IOFBF, kExchangeReadBuffer);
 
   LineCounts counts;
+  StagedLines lines;
   StagedEntries staged;
-  if (!check_exchange_file(file.get(), counts, staged)) return;
+  if (!check_exchange_file(file.get(), counts, lines, staged)) return;
   const long first_account = overwrite ? 1 : p.account_slot_count;
   const long first_entry = overwrite ? 1 : p.journal_count;
   if (first_account - 1 + counts.accounts > kMaxAccounts || first_entry - 1 + counts.entries > kMaxEntries) {
     show_convert_message(line::too_many_records);
     return;
   }
-  std::rewind(file.get());
   ImportUndo undo;
   if (!undo.begin(p)) {
     show_convert_message(line::record_read_failed);
@@ -361,7 +381,7 @@ void import_text() {
   console::set_attribute(0x02);
   clear_convert_work_areas();
   enter_list_window();
-  const bool written = write_exchange_file(p, file.get(), undo, staged);
+  const bool written = write_exchange_file(p, lines, undo, staged);
   console::reset_window();
   if (written && write_headers(p)) return;
   if (written) show_convert_message(line::write_failed);
