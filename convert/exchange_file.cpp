@@ -42,9 +42,7 @@ bool is_company_data_file(const std::string& path) {
 }
 
 bool ExchangeLineReader::fill() {
-  // A piece as large as the import's stream buffer: the library then
-  // reads into the piece itself instead of copying from its buffer.
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  constexpr std::size_t kPiece = std::size_t{64} << 10;
   piece_.resize(kPiece);
   at_ = 0;
   end_ = std::fread(piece_.data(), 1, piece_.size(), file_);
