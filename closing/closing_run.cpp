@@ -188,18 +188,13 @@ class ClosingRun {
       read_account(s);
       if (!needs_opening_entry(p_.account)) continue;
       p_.entry = opening_entry(p_.account, choice_.closing_date, suffix);
-      post_month_figures(p_.account.monthly_movement, p_.account.account_number, p_.entry);
-      post_month_figures(suspense_months_, 0, p_.entry);
+      post_opening_entry(p_.account, suspense_, p_.entry, e);
       write_entry(p_.entry, e);
       app::show_journal_record_line(p_.entry, e);
-      p_.account.first_entry = e;
-      p_.account.last_entry = e;
-      p_.account.movement_count = 1;
       write_account(s);
       ++e;
     }
     write_result_entry(e, suffix);
-    post_month_figures(suspense_months_, 0, p_.entry);
     ++e;
     header.last_index = e - 1;
     if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
@@ -211,7 +206,8 @@ class ClosingRun {
   void write_suspense_months() {
     records::AccountFileHeader header{};
     if (records::read_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
-    std::copy(std::begin(suspense_months_), std::end(suspense_months_), std::begin(header.monthly_movement));
+    std::copy(std::begin(suspense_.monthly_movement), std::end(suspense_.monthly_movement),
+              std::begin(header.monthly_movement));
     if (records::write_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
   }
 
@@ -220,7 +216,7 @@ class ClosingRun {
     if (slot < 0) fail(kNoMessage, -1);
     read_account(slot);
     p_.entry = result_entry(p_.account, choice_.closing_date, suffix, choice_.sums);
-    const std::int32_t previous = post_result_entry(p_.account, p_.entry, e);
+    const std::int32_t previous = post_result_entry(p_.account, suspense_, p_.entry, e);
     if (previous > 0) {
       records::JournalRecord opening{};
       if (records::read_record(journal_, opening, previous) != 0) fail(kJournalNotCreated);
@@ -260,7 +256,9 @@ class ClosingRun {
   bool temporary_made_ = false;
   console::RecordFile accounts_;
   console::RecordFile journal_;
-  float suspense_months_[12] = {};
+  // The new year's entries posted to the suspense record: only its month
+  // figures change, which go into the new accounts file's header.
+  records::AccountRecord suspense_{};
 };
 
 }  // namespace

@@ -20,54 +20,15 @@ namespace {
 
 constexpr int kPostingFailedLine = 210;
 
-// The month figure of the entry's month, or nothing for a date without a
-// month of 1 to 12.
-float* month_figure(records::AccountRecord& account) {
-  const int month = records::date_month(vosk.current_entry.entry_date);
-  vosk.month_index = month - 1;
-  if (month < 1 || month > 12) return nullptr;
-  return &account.monthly_movement[month - 1];
+// Live posting keeps dates and chain ends only in the posting loop.
+const records::PostingRules& posting_rules() {
+  return in_posting_loop() ? records::kPostingLoopRules : records::kCorrectionRules;
 }
 
-// The figure plus (or minus) the amount, kept in single precision.
-void add_to_figure(float* figure, double amount) {
-  if (figure) *figure = static_cast<float>(static_cast<double>(*figure) + amount);
-}
-
-double side_amount(int side) {
-  return side == 0 ? vosk.current_entry.debit_side_amount : vosk.current_entry.credit_side_amount;
-}
-
-// The side's home and currency totals and the month figure of the entry's
-// month, changed by the entry's amounts: sign +1 posts, -1 takes back.
-// A debit adds to the month figure, a credit subtracts.
-void book_side(records::AccountRecord& account, int side, double sign) {
-  const records::JournalRecord& entry = vosk.current_entry;
-  if (side == 0) {
-    account.debit_total += sign * entry.amount;
-    account.debit_total_cur += sign * side_amount(0);
-  } else {
-    account.credit_total += sign * entry.amount;
-    account.credit_total_cur += sign * side_amount(1);
-  }
-  add_to_figure(month_figure(account), (side == 0 ? sign : -sign) * entry.amount);
-}
-
-bool all_amounts_set() {
-  const records::JournalRecord& e = vosk.current_entry;
-  return e.amount != 0 && e.debit_side_amount != 0 && e.credit_side_amount != 0;
-}
-
-// The suspense record after a change: all four totals 0 once debit and
-// credit are equal, and the open imbalance offered for the next entry.
-void settle_suspense(records::AccountRecord& suspense) {
-  if (suspense.debit_total == suspense.credit_total) {
-    suspense.debit_total = suspense.credit_total = 0;
-    suspense.debit_total_cur = suspense.credit_total_cur = 0;
-    vosk.stored_amounts[stored_open_imbalance] = 0;
-  } else {
-    vosk.stored_amounts[stored_open_imbalance] = std::fabs(suspense.debit_total - suspense.credit_total);
-  }
+// The suspense record after a change: the open imbalance offered for the
+// next entry is the difference of its totals (0 once they were settled).
+void note_open_imbalance(const records::AccountRecord& suspense) {
+  vosk.stored_amounts[stored_open_imbalance] = std::fabs(suspense.debit_total - suspense.credit_total);
 }
 
 }  // namespace
@@ -76,23 +37,15 @@ bool in_posting_loop() { return ui::menu_current == 1; }
 
 int post_to_account(int side, int slot) {
   records::AccountRecord& account = vosk.current_account;
+  const records::JournalRecord& entry = vosk.current_entry;
   if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
-  book_side(account, side, +1);
+  vosk.month_index = records::date_month(entry.entry_date) - 1;
+  const std::int32_t previous_last =
+      records::post_side(account, records::posted_to_slot(slot), entry, side, vosk.next_entry_number, posting_rules());
   if (slot == 0) {
-    settle_suspense(account);
-  } else {
-    if (in_posting_loop()) {
-      if (side == 0) {
-        account.last_debit_date = vosk.working_date;
-        vosk.pending_prev_debit = account.last_entry;
-      } else {
-        account.last_credit_date = vosk.working_date;
-        vosk.pending_prev_credit = account.last_entry;
-      }
-      account.last_entry = vosk.next_entry_number;
-    }
-    if (account.first_entry == 0) account.first_entry = vosk.next_entry_number;
-    if (all_amounts_set()) records::count_movement(account.movement_count);
+    note_open_imbalance(account);
+  } else if (in_posting_loop()) {
+    (side == 0 ? vosk.pending_prev_debit : vosk.pending_prev_credit) = previous_last;
   }
   return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
 }
@@ -102,22 +55,11 @@ int unpost_from_account(int side, int slot) {
   const records::JournalRecord& entry = vosk.current_entry;
   if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
   vosk.working_date = entry.entry_date;
-  book_side(account, side, -1);
-  if (slot == 0) {
-    settle_suspense(account);
-  } else {
-    if (in_posting_loop()) {
-      if (side == 0) {
-        account.last_debit_date = vosk.working_date;
-        account.last_entry = vosk.pending_prev_debit;
-      } else {
-        account.last_credit_date = vosk.working_date;
-        account.last_entry = vosk.pending_prev_credit;
-      }
-    }
-    if (account.first_entry == vosk.next_entry_number) account.first_entry = account.last_entry = 0;
-    if (all_amounts_set()) --account.movement_count;
-  }
+  vosk.month_index = records::date_month(entry.entry_date) - 1;
+  const std::int32_t previous_last = side == 0 ? vosk.pending_prev_debit : vosk.pending_prev_credit;
+  records::take_back_side(account, records::posted_to_slot(slot), entry, side, vosk.next_entry_number, previous_last,
+                          posting_rules());
+  if (slot == 0) note_open_imbalance(account);
   return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
 }
 

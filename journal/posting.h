@@ -13,20 +13,18 @@
 namespace journal {
 
 // Adds side `side` of current_entry to account record `slot` (read into
-// current_account and written back): the side's home and currency totals,
-// the month figure of the entry's month (single precision), and then
-//  - for slot 0: its four totals become 0 when debit and credit are equal,
-//    and the open imbalance (stored amount 0) is their difference;
-//  - for any other slot: in the posting loop the side's last date and the
-//    chain end (the old last_entry is kept as the pending previous link),
-//    in every mode first_entry when it was 0, and movement_count when all
-//    three amounts are non-zero.
-// 0, or -1 when the record could not be read or written.
+// current_account and written back) by the library's posting rule
+// (records::post_side): in the posting loop with the loop's rules, the old
+// last_entry kept as the pending previous link; outside it with the
+// correction's rules, which leave dates and chain ends alone. For slot 0
+// the open imbalance (stored amount 0) becomes the difference of the
+// suspense totals. 0, or -1 when the record could not be read or written.
 int post_to_account(int side, int slot);
 
-// The mirror image: takes side `side` of current_entry out of record
-// `slot`; the chain end goes back to the pending previous link, and an
-// account whose first entry was this one loses both chain ends.
+// The mirror image (records::take_back_side): takes side `side` of
+// current_entry out of record `slot`; in the posting loop the chain end
+// goes back to the pending previous link, and an account whose first entry
+// was this one loses both chain ends.
 int unpost_from_account(int side, int slot);
 
 // Puts back into account record `slot` what un-posting outside the
