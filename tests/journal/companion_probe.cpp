@@ -1,6 +1,8 @@
-// A stand-in for a companion program of the journal program. It appends
-// its arguments, one per line, to "companion_args.txt" in the current
-// directory. With PROBE_ADD_ACCOUNT=<number>:<name> it also appends that
+// A stand-in for a companion program of the journal program. Started as a
+// companion (drive and company number of a company whose record is in the
+// data directory) it appends its arguments, one per line, to
+// "companion_args.txt" in that directory; started any other way it writes
+// nothing, so that it leaves no file wherever it is run by hand. With PROBE_ADD_ACCOUNT=<number>:<name> it also appends that
 // account to the company's accounts file and sorts the file by account
 // number, as the chart-of-accounts program's sort does, so every record
 // may move to another index.
@@ -43,14 +45,22 @@ int add_account_and_sort(const char* prefix, const char* company, const std::str
   return records::write_record(file, header, 0) == 0 ? 0 : 7;
 }
 
+// Started with the arguments of a company whose record is at hand.
+bool started_for_a_company(int argc, char** argv) {
+  if (argc < 3) return false;
+  const auto path = records::company_file_path(argv[1], argv[2]);
+  return path && console::file_exists(*path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!started_for_a_company(argc, argv)) return 0;
   if (std::FILE* out = std::fopen("companion_args.txt", "a")) {
     for (int i = 0; i < argc; ++i) std::fprintf(out, "%s\n", argv[i]);
     std::fclose(out);
   }
   const char* account_text = std::getenv("PROBE_ADD_ACCOUNT");
-  if (account_text && argc >= 3) return add_account_and_sort(argv[1], argv[2], account_text);
+  if (account_text) return add_account_and_sort(argv[1], argv[2], account_text);
   return 0;
 }
