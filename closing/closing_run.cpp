@@ -173,14 +173,14 @@ class ClosingRun {
 
   // Steps 9 to 12: the header, one opening entry per account with a
   // balance, the result entry, the header's last index. Every entry is
-  // posted into the month figures of its account and, for its empty side,
-  // of the suspense account in the accounts header, as the rebuild posts
-  // them.
+  // posted to its account and, for its empty side, to the suspense record
+  // in the accounts header, by the closing's posting rules.
   void write_journal_file() {
     if (!target_.create(NewFile::journal, journal_)) fail(kJournalNotCreated);
     records::JournalFileHeader header{};
     header.opening_date = choice_.closing_date;
     if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
+    read_suspense_record();
     const char* suffix = ui::message(kEntrySuffix);
     int e = 1;
     for (int s = 1; s <= n_; ++s) {
@@ -198,17 +198,15 @@ class ClosingRun {
     ++e;
     header.last_index = e - 1;
     if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
-    write_suspense_months();
+    if (records::write_record(accounts_, suspense_, 0) != 0) fail(kAccountsNotCreated);
   }
 
-  // The suspense account's month figures of the new year into the header
-  // of the new accounts file.
-  void write_suspense_months() {
-    records::AccountFileHeader header{};
-    if (records::read_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
-    std::copy(std::begin(suspense_.monthly_movement), std::end(suspense_.monthly_movement),
-              std::begin(header.monthly_movement));
-    if (records::write_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
+  // The suspense record of the new accounts file, the header, as the new
+  // year's entries are posted to it: its totals and chain ends are those of
+  // the old header, its month figures start from zero.
+  void read_suspense_record() {
+    if (records::read_record(accounts_, suspense_, 0) != 0) fail(kAccountsNotCreated);
+    std::fill(std::begin(suspense_.monthly_movement), std::end(suspense_.monthly_movement), 0.0f);
   }
 
   void write_result_entry(int e, const char* suffix) {
@@ -256,8 +254,8 @@ class ClosingRun {
   bool temporary_made_ = false;
   console::RecordFile accounts_;
   console::RecordFile journal_;
-  // The new year's entries posted to the suspense record: only its month
-  // figures change, which go into the new accounts file's header.
+  // The header of the new accounts file as the suspense record that the
+  // empty sides of the new year's entries are posted to.
   records::AccountRecord suspense_{};
 };
 

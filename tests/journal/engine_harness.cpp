@@ -92,4 +92,17 @@ std::string EngineHarness::row_text(int y, int x1, int x2) {
 
 int EngineHarness::attribute(int x, int y) { return console::cell_at(x, y).attr; }
 
+void prepare_entry(const records::JournalRecord& entry) {
+  journal::VoskState& vosk = journal::vosk;
+  vosk.current_entry = entry;
+  vosk.working_date = entry.entry_date;
+  vosk.entry_debit_number = entry.debit_account;
+  vosk.entry_credit_number = entry.credit_account;
+  auto slot_of = [](std::int32_t account) {
+    return account == 0 ? 0 : records::find_account_slot(app::account_index, account);
+  };
+  vosk.debit_slot = slot_of(entry.debit_account);
+  vosk.credit_slot = slot_of(entry.credit_account);
+}
+
 }  // namespace vosk_test
