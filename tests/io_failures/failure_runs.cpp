@@ -27,11 +27,6 @@ constexpr int kTimeoutSeconds = 60;
 // How many calls past every_call_up_to are failed, spread up to the last.
 constexpr long kSpread = 10;
 
-// A program ended by itself: with a status of its own (0, a start-up
-// failure's -1 as 255, the menu program's 1, 97 for a key script used up),
-// not by a signal (128 and up). A sanitizer's report is checked apart.
-bool ended_by_itself(int status) { return (status >= 0 && status < 128) || status == 255; }
-
 using Files = std::map<std::string, std::optional<Bytes>>;
 
 // A text slot: its place in a record and its size.
@@ -88,14 +83,11 @@ bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Whether the run reached the failure, and whether a message came after
-// it: a bell whose snapshot (the k-th bell snapshot for the k-th bell
-// event) shows text in the message area, row 25 from column 41.
-struct FailureSeen {
-  bool reached = false;
-  bool message_after = false;
-};
+}  // namespace
 
+bool ended_by_itself(int status) { return (status >= 0 && status < 128) || status == 255; }
+
+// The k-th bell snapshot belongs to the k-th bell event.
 FailureSeen failure_seen(const RunView& run, const std::string& kind, long n) {
   std::vector<const test_support::Snapshot*> bell_shots;
   for (const auto& shot : run.shots)
@@ -115,6 +107,8 @@ FailureSeen failure_seen(const RunView& run, const std::string& kind, long n) {
   }
   return seen;
 }
+
+namespace {
 
 // An entry as the rebuild cannot change it: its bytes without the links.
 std::string entry_key(const records::JournalRecord& entry) {
