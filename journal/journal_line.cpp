@@ -62,7 +62,9 @@ void show_journal_window() {
   console::set_attribute(ui::colour(1022));
   console::set_window(1, 5, ui::screen_width, ui::screen_height - 8);
   for (int n = vosk.next_entry_number - lines; n < vosk.next_entry_number; ++n) {
-    if (n <= 0 || records::read_record(vosk.files.journal, vosk.current_entry, n) != 0) {
+    // The window shows the entries last posted while the next one is
+    // typed; one that cannot be read leaves its row blank.
+    if (n <= 0 || !records::read_record(vosk.files.journal, vosk.current_entry, n)) {
       console::put_char('\r');
       ui::put_spaces(ui::screen_width);
       continue;

@@ -26,10 +26,10 @@ int add_account_and_sort(const char* prefix, const char* company, const std::str
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+")) return 3;
   records::AccountFileHeader header{};
-  if (records::read_record(file, header, 0) != 0) return 4;
+  if (!records::read_record(file, header, 0)) return 4;
   std::vector<records::AccountRecord> accounts(static_cast<std::size_t>(header.account_count));
   for (int j = 1; j <= header.account_count; ++j)
-    if (records::read_record(file, accounts[static_cast<std::size_t>(j - 1)], j) != 0) return 5;
+    if (!records::read_record(file, accounts[static_cast<std::size_t>(j - 1)], j)) return 5;
   records::AccountRecord added{};
   added.account_number = std::atoi(account_text.substr(0, colon).c_str());
   records::set_slot_text(added.account_name, account_text.substr(colon + 1));
@@ -37,10 +37,10 @@ int add_account_and_sort(const char* prefix, const char* company, const std::str
   std::stable_sort(accounts.begin(), accounts.end(),
                    [](const auto& a, const auto& b) { return a.account_number < b.account_number; });
   for (std::size_t j = 0; j < accounts.size(); ++j)
-    if (records::write_record(file, accounts[j], static_cast<int>(j + 1)) != 0) return 6;
+    if (!records::write_record(file, accounts[j], static_cast<int>(j + 1))) return 6;
   header.account_count = static_cast<std::int16_t>(accounts.size());
   header.state_word = records::AccountFileState::sorted_by_accounts_program;
-  return records::write_record(file, header, 0) == 0 ? 0 : 7;
+  return records::write_record(file, header, 0) ? 0 : 7;
 }
 
 }  // namespace
