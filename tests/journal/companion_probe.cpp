@@ -3,7 +3,9 @@
 // directory. With PROBE_ADD_ACCOUNT=<number>:<name> it also appends that
 // account to the company's accounts file and sorts the file by account
 // number, as the chart-of-accounts program's sort does, so every record
-// may move to another index.
+// may move to another index. With PROBE_DAMAGE_HEADER=accounts (or
+// journal) it writes a count into that file's header that the file cannot
+// hold, as a damaged file would have.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "console/files.h"
 #include "records/account_record.h"
 #include "records/company_files.h"
+#include "records/journal_record.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 
@@ -43,6 +46,24 @@ int add_account_and_sort(const char* prefix, const char* company, const std::str
   return records::write_record(file, header, 0) ? 0 : 7;
 }
 
+// The header's count raised by 1000 records past what the file holds.
+int damage_header(const char* prefix, const char* company, const std::string& which) {
+  const bool accounts = which == "accounts";
+  const auto path = accounts ? records::accounts_file_path(prefix, company) : records::journal_file_path(prefix, company);
+  console::RecordFile file;
+  if (!path || !file.open(*path, "rb+")) return 3;
+  if (accounts) {
+    records::AccountFileHeader header{};
+    if (!records::read_record(file, header, 0)) return 4;
+    header.account_count = static_cast<std::int16_t>(header.account_count + 1000);
+    return records::write_record(file, header, 0) ? 0 : 7;
+  }
+  records::JournalFileHeader header{};
+  if (!records::read_record(file, header, 0)) return 4;
+  header.last_index += 1000;
+  return records::write_record(file, header, 0) ? 0 : 7;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,5 +73,7 @@ int main(int argc, char** argv) {
   }
   const char* account_text = std::getenv("PROBE_ADD_ACCOUNT");
   if (account_text && argc >= 3) return add_account_and_sort(argv[1], argv[2], account_text);
+  const char* damaged = std::getenv("PROBE_DAMAGE_HEADER");
+  if (damaged && argc >= 3) return damage_header(argv[1], argv[2], damaged);
   return 0;
 }
