@@ -96,14 +96,10 @@ class Browser {
   // and stops the browser once the keys that drew it are done.
   void show_entry(int i) {
     if (i >= 1 && i <= last_entry_number() && failure_) {
-      failure_ = records::read_record(vosk.files.journal, vosk.current_entry, i);
-      if (failure_) {
-        show_journal_line(i);
-        return;
-      }
+      failure_ = show_journal_entry(i);
+    } else {
+      show_blank_row();
     }
-    console::put_char('\r');
-    ui::put_spaces(ui::screen_width);
   }
 
   // The browser ends at a read that failed, with the message that names

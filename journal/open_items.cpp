@@ -127,14 +127,12 @@ class OpenItemList {
     const std::int32_t entry = entry_of(i);
     console::go_to(1, kTopRow + r);
     console::set_attribute(ui::colour(line_colour));
-    if (failure_) failure_ = records::read_record(vosk.files.journal, vosk.current_entry, entry);
     if (failure_) {
-      show_journal_line(entry);
+      failure_ = show_journal_entry(entry);
     } else {
-      console::put_char('\r');
-      ui::put_spaces(ui::screen_width);
-      console::set_attribute(ui::colour(1010));
+      show_blank_row();
     }
+    if (!failure_) console::set_attribute(ui::colour(1010));
   }
 
   void move_cursor_to(int i, int r) {

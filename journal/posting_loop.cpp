@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/account_panel.h"
@@ -160,10 +161,12 @@ int delete_last_entry() {
 
   ui::scroll_area_line(1, 1, 1, 5, w, h - 9, 0);
   const int top = vosk.next_entry_number - (h - 14);
-  if (top > 0 && records::read_record(vosk.files.journal, vosk.current_entry, top)) {
+  if (top > 0) {
+    // The entry that scrolls into the window's top row; one that cannot
+    // be read leaves it blank, and the message says so.
     console::go_to(1, 5);
     console::set_attribute(ui::colour(1022));
-    show_journal_line(top);
+    if (console::IoResult shown = show_journal_entry(top); !shown) app::show_read_failure(shown);
   }
 
   vosk.next_entry_number = last;

@@ -3,7 +3,9 @@
 // browser).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +13,7 @@
 
 #include "io_failures/failure_runs.h"
 #include "io_failures/read_runs.h"
+#include "io_failures/standard_company.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -39,13 +42,20 @@ struct ScreenRun {
   std::vector<std::vector<std::string>> screens;
 };
 
-void run_screen_path(const std::string& keys, const std::string& fail_io, ScreenRun& out) {
+// The journal program on a company the path lays out.
+struct ScreenPath {
+  std::string name;
+  std::function<std::map<std::string, std::string>(const std::string& directory)> prepare = write_generated_company;
+  std::string keys;
+};
+
+void run_screen_path(const ScreenPath& path, const std::string& fail_io, ScreenRun& out) {
   test_support::ProgramRun run;
   run.program = "vosk";
   run.arguments = {"C:", "001", "ENG"};
   run.directory = out.dir.path();
-  run.keys = keys;
-  run.environment = write_generated_company(out.dir.path());
+  run.keys = path.keys;
+  run.environment = path.prepare(out.dir.path());
   run.snapshot_on_pause = true;
   run.snapshot_on_bell = true;
   run.timeout_seconds = 60;
@@ -56,15 +66,16 @@ void run_screen_path(const std::string& keys, const std::string& fail_io, Screen
 }
 
 // Returns the run without a failure, for checks of what it shows.
-std::unique_ptr<ScreenRun> check_screen_path(const std::string& name, const std::string& keys) {
+std::unique_ptr<ScreenRun> check_screen_path(const ScreenPath& path) {
+  const std::string& name = path.name;
   auto clean = std::make_unique<ScreenRun>();
-  run_screen_path(keys, "", *clean);
+  run_screen_path(path, "", *clean);
   EXPECT_EQ(clean->view.result.exit_status, 0) << name << "\n" << clean->view.result.stderr_text;
   EXPECT_FALSE(clean->screens.empty()) << name;
   long failed = 0, same = 0;
   for (long n = 1;; ++n) {
     ScreenRun run;
-    run_screen_path(keys, "read:" + std::to_string(n), run);
+    run_screen_path(path, "read:" + std::to_string(n), run);
     const FailureSeen seen = failure_seen(run.view, "read", n);
     if (!seen.reached) break;
     ++failed;
@@ -89,9 +100,10 @@ TEST(ScreenReadFailures, JournalListOnTheScreen) {
   // The entries debited to the busy account 1000 with document number
   // 142: the list reads the whole journal for the account's sum, which
   // the summary shows under the one entry it lists.
-  const auto clean = check_screen_path("vosk journal list on the screen",
-                                       "\"4\" \"N\" <Enter> <Enter> \"1000\" <Enter> <Enter> \"142\" <Enter> "
-                                       "<Enter> <Enter> <Enter> <Enter> <Enter> <Enter> <Enter> <Enter> <Screen> \"0\"");
+  const auto clean = check_screen_path(
+      {.name = "vosk journal list on the screen",
+       .keys = "\"4\" \"N\" <Enter> <Enter> \"1000\" <Enter> <Enter> \"142\" <Enter> <Enter> <Enter> <Enter> "
+               "<Enter> <Enter> <Enter> <Enter> <Enter> <Screen> \"0\""});
   ASSERT_EQ(clean->screens.size(), 1u);
   EXPECT_NE(clean->screens[0][4].find("Entry 142"), std::string::npos);
   EXPECT_NE(clean->screens[0][20].find("7'861'433.76"), std::string::npos) << "the debit sum of account 1000";
@@ -99,8 +111,8 @@ TEST(ScreenReadFailures, JournalListOnTheScreen) {
 
 TEST(ScreenReadFailures, Browser) {
   // The twelve entries up to 150, then a page back and a page forward.
-  const auto clean = check_screen_path("vosk browser", "\"2\" \"150\" <Enter> <Screen> <PgUp> <Screen> <PgDn> "
-                                                       "<Screen> <Esc> \"0\"");
+  const auto clean = check_screen_path(
+      {.name = "vosk browser", .keys = "\"2\" \"150\" <Enter> <Screen> <PgUp> <Screen> <PgDn> <Screen> <Esc> \"0\""});
   ASSERT_EQ(clean->screens.size(), 3u);
   for (const auto& [screen, first] : {std::pair{0, 139}, std::pair{1, 127}, std::pair{2, 139}})
     for (int row = 0; row < 12; ++row)
@@ -108,6 +120,29 @@ TEST(ScreenReadFailures, Browser) {
                     "Entry " + std::to_string(first + row) + " "),
                 std::string::npos)
           << screen << " " << row;
+}
+
+TEST(ScreenReadFailures, AccountSearch) {
+  // The whole chart from the debit account's field: the first fourteen
+  // accounts, then a page further.
+  const auto clean = check_screen_path(
+      {.name = "vosk account search",
+       .keys = "\"1\" \"3\" <Enter> \"2\" <Enter> \"2024\" <Enter> <Down> <Enter> <Enter> <Screen> <PgDn> <Screen> "
+               "<Esc> <Esc> \"0\""});
+  ASSERT_EQ(clean->screens.size(), 2u);
+  EXPECT_NE(clean->screens[0][5].find("1000 "), std::string::npos) << "the first account";
+}
+
+TEST(ScreenReadFailures, OpenItems) {
+  // Crediting the customer lists its open items; the cursor goes up one.
+  const auto clean = check_screen_path(
+      {.name = "vosk open items",
+       .prepare = company_path("vosk open items", "vosk", "").prepare,
+       .keys = "\"1\" \"3\" <Enter> \"2\" <Enter> \"2024\" <Enter> \"1100\" <Enter> \"1300\" <Enter> <Screen> <Up> "
+               "<Screen> <Esc> <Esc> \"0\""});
+  ASSERT_EQ(clean->screens.size(), 2u);
+  EXPECT_NE(clean->screens[0][4].find("Invoice 17"), std::string::npos);
+  EXPECT_NE(clean->screens[0][5].find("Part payment 17"), std::string::npos);
 }
 
 }  // namespace
