@@ -53,7 +53,9 @@ int colour(int k) { return ui::colour(k); }
 // The record of a slot into current_account. A record that cannot be read
 // stops the search (stop_search): a list of accounts with totals the file
 // does not give must not pass for the chart.
-console::IoResult load_account(int slot) { return records::read_record(vosk.files.accounts, vosk.current_account, slot); }
+console::IoResult load_account(int slot) {
+  return records::read_record(vosk.files.accounts, vosk.current_account, slot);
+}
 
 // The account of a slot as one list line on a row, in the colour given;
 // nothing is written for a record that cannot be read.

@@ -77,8 +77,8 @@ class InsertUndo {
   console::IoResult put_back(int old_last) {
     console::IoResult result;
     for (auto it = accounts_.rbegin(); it != accounts_.rend(); ++it)
-      result = console::first_failure(
-          result, records::write_record(vosk.files.accounts, it->second.data(), it->first, records::kAccountRecordSize));
+      result = console::first_failure(result, records::write_record(vosk.files.accounts, it->second.data(), it->first,
+                                                                     records::kAccountRecordSize));
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
       result = console::first_failure(result, records::write_record(vosk.files.journal, it->second, it->first));
     if (journal_size_ >= 0 && vosk.files.journal.size() > journal_size_)

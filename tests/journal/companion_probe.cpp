@@ -49,7 +49,8 @@ int add_account_and_sort(const char* prefix, const char* company, const std::str
 // The header's count raised by 1000 records past what the file holds.
 int damage_header(const char* prefix, const char* company, const std::string& which) {
   const bool accounts = which == "accounts";
-  const auto path = accounts ? records::accounts_file_path(prefix, company) : records::journal_file_path(prefix, company);
+  const auto path =
+      accounts ? records::accounts_file_path(prefix, company) : records::journal_file_path(prefix, company);
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+")) return 3;
   if (accounts) {
