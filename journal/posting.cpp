@@ -74,9 +74,9 @@ void settle_suspense(records::AccountRecord& suspense) {
 
 bool in_posting_loop() { return ui::menu_current == 1; }
 
-int post_to_account(int side, int slot) {
+console::IoResult post_to_account(int side, int slot) {
   records::AccountRecord& account = vosk.current_account;
-  if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
   book_side(account, side, +1);
   if (slot == 0) {
     settle_suspense(account);
@@ -94,13 +94,13 @@ int post_to_account(int side, int slot) {
     if (account.first_entry == 0) account.first_entry = vosk.next_entry_number;
     if (all_amounts_set()) records::count_movement(account.movement_count);
   }
-  return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
+  return records::write_record(vosk.files.accounts, account, slot);
 }
 
-int unpost_from_account(int side, int slot) {
+console::IoResult unpost_from_account(int side, int slot) {
   records::AccountRecord& account = vosk.current_account;
   const records::JournalRecord& entry = vosk.current_entry;
-  if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
   vosk.working_date = entry.entry_date;
   book_side(account, side, -1);
   if (slot == 0) {
@@ -118,12 +118,12 @@ int unpost_from_account(int side, int slot) {
     if (account.first_entry == vosk.next_entry_number) account.first_entry = account.last_entry = 0;
     if (all_amounts_set()) --account.movement_count;
   }
-  return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
+  return records::write_record(vosk.files.accounts, account, slot);
 }
 
-int restore_posted_fields(int slot, const records::AccountRecord& before) {
+console::IoResult restore_posted_fields(int slot, const records::AccountRecord& before) {
   records::AccountRecord account{};
-  if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
   account.debit_total = before.debit_total;
   account.credit_total = before.credit_total;
   account.debit_total_cur = before.debit_total_cur;
@@ -136,40 +136,46 @@ int restore_posted_fields(int slot, const records::AccountRecord& before) {
     account.last_entry = before.last_entry;
     account.movement_count = before.movement_count;
   }
-  return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
+  return records::write_record(vosk.files.accounts, account, slot);
 }
 
-int rewrite_file_header(int kind) {
-  int result = 0;
-  if (kind == 2) {
-    records::JournalFileHeader header{};
-    result = -1;
-    if (records::read_record(vosk.files.journal, header, 0) == 0) {
-      header.last_index = vosk.next_entry_number - 1;
-      header.open_imbalance = vosk.stored_amounts[stored_open_imbalance];
-      if (records::write_record(vosk.files.journal, header, 0) == 0) {
-        vosk.files.journal_header = header;
-        result = 0;
-      }
-    }
-  }
+namespace {
+
+// Kind 2 of rewrite_file_header.
+console::IoResult write_last_index() {
+  records::JournalFileHeader header{};
+  if (console::IoResult read = records::read_record(vosk.files.journal, header, 0); !read) return read;
+  header.last_index = vosk.next_entry_number - 1;
+  header.open_imbalance = vosk.stored_amounts[stored_open_imbalance];
+  if (console::IoResult written = records::write_record(vosk.files.journal, header, 0); !written) return written;
+  vosk.files.journal_header = header;
+  return {};
+}
+
+}  // namespace
+
+console::IoResult rewrite_file_header(int kind) {
+  const console::IoResult result = kind == 2 ? write_last_index() : console::IoResult{};
   console::set_attribute(ui::colour(978));
   return result;
 }
 
-int mark_journal_for_rebuild() {
+console::IoResult mark_journal_for_rebuild() {
   vosk.archive_state_at_start = static_cast<int>(records::ArchiveState::accounts_corrected);
   records::JournalFileHeader header{};
-  if (records::read_record(vosk.files.journal, header, 0) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.journal, header, 0); !read) return read;
   header.archive_state = records::ArchiveState::accounts_corrected;
-  if (records::write_record(vosk.files.journal, header, 0) != 0) return -1;
+  if (console::IoResult written = records::write_record(vosk.files.journal, header, 0); !written) return written;
   vosk.files.journal_header = header;
-  return 0;
+  return {};
 }
 
 void report_posting_failure() {
   ui::show_message(ui::message(kPostingFailedLine));
-  mark_journal_for_rebuild();
+  // The program keeps the state for the run, so its warning box asks for
+  // the rebuild even when the header could not take it; the message has
+  // said that a file failed.
+  static_cast<void>(mark_journal_for_rebuild());
 }
 
 }  // namespace journal
