@@ -215,8 +215,9 @@ TEST(ContiCards, PrintedCardsLeaveTheLastRowsOnTheScreenAndRingForABell) {
       --row;
     }
     EXPECT_NE(s.text(row).find("Entry " + std::to_string(n) + " "), std::string::npos) << n;
-    if (n % 3 != 0)
+    if (n % 3 != 0) {
       EXPECT_EQ(s.text(row, 92, 96), std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n)) << n;
+    }
     --row;
   }
 }
