@@ -55,6 +55,9 @@ bool load_function_key_labels(FunctionKeyLabels& labels) {
   // default texts for it.
   if (read || read.call() != console::IoCall::open) return true;
   ui::show_message(ui::message(63));
+  // Only a missing file is made anew: one that is there and cannot be
+  // opened holds the user's own texts, which the defaults must not replace.
+  if (console::file_exists(console::resolve_path(kFunctionKeyFile))) return false;
   if (!write_default_function_keys(kFunctionKeyFile)) return false;
   return read_function_key_labels(kFunctionKeyFile, labels).ok();
 }

@@ -97,6 +97,28 @@ TEST(VoskStartup, AFunctionKeyFileThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(run.result.events, "vosk bell\nvosk pause 3\n") << "no menu was offered";
 }
 
+TEST(VoskStartup, AFunctionKeyFileThatIsThereButCannotBeOpenedIsKept) {
+  DataDir data(basic_company());
+  test_support::write_file(data.file("fkey.def"), "mine\n");
+  // Which open is the one of the function-key file: the trace tells.
+  auto traced = run_vosk(data.path(), "\"0\"", {.environment = {{"TAVIRO_TRACE_IO", "1"}}});
+  long opens = 0, fkey_open = 0;
+  std::istringstream events(traced.result.events);
+  for (std::string line; std::getline(events, line);) {
+    if (line.find(" io open ") == std::string::npos) continue;
+    ++opens;
+    if (line.find("fkey.def") != std::string::npos && fkey_open == 0) fkey_open = opens;
+  }
+  ASSERT_GT(fkey_open, 0);
+
+  auto run = run_vosk(data.path(), "\"0\"",
+                      {.snapshot_on_pause = true, .environment = {{"TAVIRO_FAIL_IO", "open:" + std::to_string(fkey_open)}}});
+  EXPECT_EQ(run.result.exit_status, 0);
+  ASSERT_FALSE(run.shots.empty());
+  EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text_line(63).size())), text_line(63));
+  EXPECT_EQ(test_support::read_file(data.file("fkey.def")), "mine\n") << "the user's texts are not replaced";
+}
+
 TEST(VoskStartup, AMissingVatTableIsReportedAndTheProgramGoesOn) {
   DataDir data(basic_company());
   std::filesystem::remove(data.file("TASSE.001"));
