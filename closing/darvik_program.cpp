@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "app/program_profiles.h"
 #include "closing/closing_dialog.h"
 #include "closing/closing_frame.h"
 #include "console/screen.h"
@@ -10,13 +11,6 @@
 #include "ui/messages.h"
 
 namespace darvik {
-
-namespace {
-
-// The damaged-file line of the accounts file.
-constexpr int kAccountsDamagedLine = 76;
-
-}  // namespace
 
 DarvikProgram& program() {
   static DarvikProgram state;
@@ -38,7 +32,8 @@ void reload_company() {
 }
 
 void show_accounts_read_failure(const console::IoResult& failure) {
-  const std::string text = std::string(ui::message(kAccountsDamagedLine)) + " " + std::string(failure.file());
+  const std::string text =
+      std::string(ui::message(app::startup_profile().accounts_damaged_line)) + " " + std::string(failure.file());
   ui::show_message(text.c_str());
 }
 
