@@ -7,6 +7,7 @@
 // active code set.
 #pragma once
 
+#include "console/io_result.h"
 #include "records/journal_record.h"
 #include "reminders/reminder_run.h"
 
@@ -20,6 +21,12 @@ constexpr int kLetterFullPage = 58;
 // payment slip (empty in its place when no slip is printed).
 constexpr int kBottomBlankRows = 13;
 constexpr int kSlipRows = 24;
+
+// Reads what the letter of the run's account prints from the reminder's
+// own files into the run: the opening and closing text blocks of its
+// address record (the current one) and, for a payment slip with a payee,
+// the payee's record. A failure when one could not be read.
+console::IoResult read_letter_texts(ReminderRun& run);
 
 // Letter start: the line counter, the start of job and of page (slots 9
 // and 10), then the head.

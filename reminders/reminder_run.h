@@ -9,6 +9,7 @@
 #include "records/account_record.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"
+#include "reminders/reminder_files.h"
 
 namespace plomet {
 
@@ -34,6 +35,12 @@ struct ReminderRun {
   int shown_count = 0;
 
   int line_counter = 0;  // of the letter being printed
+
+  // What the letter prints from the reminder's own files, read before it
+  // begins: the opening and closing texts, and the payee of the slip.
+  TextBlock opening_text{};
+  TextBlock closing_text{};
+  AddressRecord payee{};
 };
 
 // Menu items 1 (on screen) and 2 (printed); menu_current tells them apart.
