@@ -43,7 +43,8 @@ struct WideningUndo {
   void put_back(ConvertProgram& p) const {
     for (const auto& [record, account] : accounts)
       static_cast<void>(records::write_record(p.files.accounts, account, record));
-    for (const auto& [record, entry] : entries) static_cast<void>(records::write_record(p.files.journal, entry, record));
+    for (const auto& [record, entry] : entries)
+      static_cast<void>(records::write_record(p.files.journal, entry, record));
   }
 };
 

@@ -79,8 +79,8 @@ app::ProgramEnd open_address_files(PlometProgram& p) {
   if (!open_first_of(p.address_file, {"INDIR.DAT", company_file_name("INDIR.")}))
     return app::fail_start(ui::message(59), 0);
   try {
-    // Without every key a customer would seem to have no address, and his
-    // letter would be left out.
+    // Without every key a customer would seem to have no address, and the
+    // letter to the customer would be left out.
     if (console::IoResult read = read_address_keys(p.address_file, p.address_keys); !read) {
       app::show_read_failure(read);
       return app::ProgramEnd::with_status(0);
