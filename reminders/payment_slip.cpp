@@ -50,7 +50,7 @@ void print_payment_slip(const ReminderRun& run) {
   const records::CompanyRecord& company = ui::company_record;
   PlometProgram& p = program();
   const bool with_payee = records::letter_option(company, records::letter_slip_payee) && run.payee_slot > 0;
-  // The payee's record was read with the letter's texts.
+  // The payee's record, as read when the run's dialog chose it.
   const AddressRecord& payee = run.payee;
   const AddressRecord& debtor = p.address;
   const bool swapped_lines = debtor.layout_type == 1 || debtor.layout_type == 3;

@@ -158,10 +158,7 @@ std::string amount_text(const char* format, double value) { return app::format_a
 console::IoResult read_letter_texts(ReminderRun& run) {
   PlometProgram& p = program();
   if (console::IoResult read = read_letter_block(p.address.opening_block, run.opening_text); !read) return read;
-  if (console::IoResult read = read_letter_block(p.address.closing_block, run.closing_text); !read) return read;
-  if (records::letter_option(ui::company_record, records::letter_slip_payee) && run.payee_slot > 0)
-    return read_address_record(p.address_file, run.payee_slot, run.payee);
-  return {};
+  return read_letter_block(p.address.closing_block, run.closing_text);
 }
 
 void start_letter(ReminderRun& run) {

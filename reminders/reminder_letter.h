@@ -22,10 +22,9 @@ constexpr int kLetterFullPage = 58;
 constexpr int kBottomBlankRows = 13;
 constexpr int kSlipRows = 24;
 
-// Reads what the letter of the run's account prints from the reminder's
-// own files into the run: the opening and closing text blocks of its
-// address record (the current one) and, for a payment slip with a payee,
-// the payee's record. A failure when one could not be read.
+// Reads the opening and closing text blocks of the current address record
+// (the run's account) into the run, before its letter begins. A failure
+// when one could not be read.
 console::IoResult read_letter_texts(ReminderRun& run);
 
 // Letter start: the line counter, the start of job and of page (slots 9

@@ -89,6 +89,7 @@ bool run_dialog(ReminderRun& run) {
           app::show_read_failure(read);
           return false;
         }
+        run.payee = p.address;
         const std::string name = address_line(p.address, 1);
         ui::print_at(37 - static_cast<int>(name.size()) / 2, 24, ui::colour(988), "%6ld %-31s", number, name.c_str());
         step = Step::filter;

@@ -36,11 +36,11 @@ struct ReminderRun {
 
   int line_counter = 0;  // of the letter being printed
 
-  // What the letter prints from the reminder's own files, read before it
-  // begins: the opening and closing texts, and the payee of the slip.
+  // The payee's record, read when it was chosen.
+  AddressRecord payee{};
+  // The opening and closing texts of the letter, read before it begins.
   TextBlock opening_text{};
   TextBlock closing_text{};
-  AddressRecord payee{};
 };
 
 // Menu items 1 (on screen) and 2 (printed); menu_current tells them apart.
