@@ -7,6 +7,7 @@
 // active code set.
 #pragma once
 
+#include "console/io_result.h"
 #include "records/journal_record.h"
 #include "reminders/reminder_run.h"
 
@@ -20,6 +21,11 @@ constexpr int kLetterFullPage = 58;
 // payment slip (empty in its place when no slip is printed).
 constexpr int kBottomBlankRows = 13;
 constexpr int kSlipRows = 24;
+
+// Reads the opening and closing text blocks of the current address record
+// (the run's account) into the run, before its letter begins. A failure
+// when one could not be read.
+console::IoResult read_letter_texts(ReminderRun& run);
 
 // Letter start: the line counter, the start of job and of page (slots 9
 // and 10), then the head.
