@@ -180,7 +180,9 @@ void print_letter_head(ReminderRun& run) {
 
 void print_posting_line(const ReminderRun& run, const records::JournalRecord& entry) {
   print_entry_start(entry);
-  letter_print(" %-3s ", currency_code(entry.entry_currency).c_str());
+  // The amount is the home-currency one, whatever currency the entry was
+  // typed in: it is labelled with the home currency's code (currency 0).
+  letter_print(" %-3s ", currency_code(0).c_str());
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
       letter_print("%13s", app::format_amount("%13.2lf", entry.amount));

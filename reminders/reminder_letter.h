@@ -33,6 +33,8 @@ void start_letter(ReminderRun& run);
 void print_letter_head(ReminderRun& run);
 
 // One entry as a posting line of the view, counted; a full page breaks.
+// The home view prints the entry's amount with the home currency's code,
+// the currency view the side amount with its account currency's code.
 void print_letter_posting(ReminderRun& run, const records::JournalRecord& entry);
 void print_posting_line(const ReminderRun& run, const records::JournalRecord& entry);
 void print_posting_currency_line(const ReminderRun& run, const records::JournalRecord& entry);
