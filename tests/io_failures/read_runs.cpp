@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -21,7 +22,6 @@ const char* const kIncompleteLine = "*** INCOMPLETE: READ FAILED";
 
 namespace {
 
-constexpr int kTimeoutSeconds = 60;
 // A run that fails more reads than this is cut short: no report of the
 // tests' companies needs nearly as many.
 constexpr long kMostReads = 2000;
@@ -37,16 +37,8 @@ struct ReadRun {
 };
 
 void run_read_path(const ReadPath& path, const std::string& fail_io, ReadRun& out) {
-  test_support::ProgramRun run;
-  run.program = path.program;
-  run.arguments = path.arguments;
-  run.directory = out.dir.path();
-  run.keys = path.keys;
-  run.environment = path.prepare(out.dir.path());
-  run.snapshot_on_pause = true;
-  run.snapshot_on_bell = true;
-  run.timeout_seconds = kTimeoutSeconds;
-  if (!fail_io.empty()) run.environment["TAVIRO_FAIL_IO"] = fail_io;
+  const test_support::ProgramRun run = failure_run(path.program, path.arguments, out.dir.path(), path.keys,
+                                                   path.prepare(out.dir.path()), fail_io);
   out.view.result = test_support::run_program(run);
   out.view.shots = test_support::parse_snapshots(out.view.result.screens);
   for (const auto& name : path.outputs) {
@@ -67,6 +59,43 @@ bool marked_incomplete(const std::string& text) { return last_line(text).rfind(k
 
 }  // namespace
 
+namespace {
+
+// Fails each read of the path in turn; `same` tells whether a run shows
+// what the run without a failure showed, and `differs` checks one that
+// does not. Prints what was done.
+void fail_each_read(const ReadPath& path, const std::function<bool(const ReadRun&)>& same,
+                    const std::function<void(const ReadRun&, const std::string& label)>& differs) {
+  long failed = 0, equal = 0, told = 0;
+  for (long n = 1; n <= kMostReads; ++n) {
+    ReadRun run;
+    run_read_path(path, "read:" + std::to_string(n), run);
+    const FailureSeen seen = failure_seen(run.view, "read", n);
+    if (!seen.reached) break;
+    ++failed;
+    const std::string label = path.name + ", read:" + std::to_string(n);
+    expect_sound_end(run.view.result, label);
+    if (same(run)) {
+      ++equal;
+      continue;
+    }
+    ++told;
+    EXPECT_TRUE(seen.message_after) << label << ": what the run shows differs and no message came after the failure";
+    differs(run, label);
+  }
+  EXPECT_GT(failed, 0) << path.name << ": no read was failed";
+  std::cout << "[read-fail] " << path.name << ": " << failed << " reads failed, " << equal
+            << " runs showed the same, " << told << " stopped with a message" << std::endl;
+}
+
+Screens asked_screens(const ReadRun& run) {
+  Screens screens;
+  for (const auto& shot : test_support::screen_snapshots(run.view.result)) screens.push_back(shot.rows);
+  return screens;
+}
+
+}  // namespace
+
 void check_read_path(const ReadPath& path) {
   ReadRun clean;
   run_read_path(path, "", clean);
@@ -77,38 +106,27 @@ void check_read_path(const ReadPath& path) {
     ASSERT_TRUE(text.has_value() && !text->empty()) << path.name << ": the run without a failure wrote no " << name;
     ASSERT_EQ(text->find(kIncompleteLine), std::string::npos) << path.name << ": " << name << " marked incomplete";
   }
+  fail_each_read(
+      path, [&](const ReadRun& run) { return run.outputs == clean.outputs; },
+      [&](const ReadRun& run, const std::string& label) {
+        for (const auto& [name, text] : run.outputs) {
+          if (!text || *text == *clean.outputs.at(name)) continue;
+          EXPECT_TRUE(marked_incomplete(*text)) << label << ": " << name << " differs and does not end as incomplete;"
+                                                << " its last line: \"" << last_line(*text) << "\"";
+        }
+      });
+}
 
-  long failed = 0, equal = 0, told = 0;
-  for (long n = 1; n <= kMostReads; ++n) {
-    ReadRun run;
-    run_read_path(path, "read:" + std::to_string(n), run);
-    const FailureSeen seen = failure_seen(run.view, "read", n);
-    if (!seen.reached) break;
-    ++failed;
-    const std::string label = path.name + ", read:" + std::to_string(n);
-    const auto& result = run.view.result;
-    EXPECT_FALSE(result.hung) << label << ": the program hung";
-    EXPECT_TRUE(ended_by_itself(result.exit_status)) << label << ": ended with status " << result.exit_status << "\n"
-                                                     << result.stderr_text;
-    EXPECT_TRUE(result.stderr_text.find("Sanitizer") == std::string::npos &&
-                result.stderr_text.find("runtime error") == std::string::npos)
-        << label << ":\n"
-        << result.stderr_text;
-    if (run.outputs == clean.outputs) {
-      ++equal;
-      continue;
-    }
-    ++told;
-    EXPECT_TRUE(seen.message_after) << label << ": the output differs and no message came after the failure";
-    for (const auto& [name, text] : run.outputs) {
-      if (!text || *text == *clean.outputs.at(name)) continue;
-      EXPECT_TRUE(marked_incomplete(*text)) << label << ": " << name << " differs and does not end as incomplete;"
-                                            << " its last line: \"" << last_line(*text) << "\"";
-    }
-  }
-  EXPECT_GT(failed, 0) << path.name << ": no read was failed";
-  std::cout << "[read-fail] " << path.name << ": " << failed << " reads failed, " << equal
-            << " runs wrote the same, " << told << " stopped with a message" << std::endl;
+Screens check_screen_read_path(const ReadPath& path) {
+  ReadRun clean;
+  run_read_path(path, "", clean);
+  EXPECT_EQ(clean.view.result.exit_status, 0) << path.name << "\n" << clean.view.result.stderr_text;
+  const Screens clean_screens = asked_screens(clean);
+  EXPECT_FALSE(clean_screens.empty()) << path.name << ": the keys ask for no screen";
+  fail_each_read(
+      path, [&](const ReadRun& run) { return asked_screens(run) == clean_screens; },
+      [](const ReadRun&, const std::string&) {});
+  return clean_screens;
 }
 
 std::map<std::string, std::string> write_generated_company(const std::string& directory) {

@@ -29,6 +29,16 @@ struct ReadPath {
 // them marked incomplete), then with each read failing.
 void check_read_path(const ReadPath& path);
 
+// The screens the keys of a run asked for (<Screen>), each its 25 rows.
+using Screens = std::vector<std::vector<std::string>>;
+
+// A list on the screen leaves no file to compare: the screens its keys ask
+// for take the outputs' place. Each run with a failed read shows exactly
+// the screens of the run without one, or a message came after the
+// failure. Returns the screens of the run without a failure, for the
+// test's checks of what the list shows.
+Screens check_screen_read_path(const ReadPath& path);
+
 // The line that ends an output left incomplete (the shipped texts' line).
 extern const char* const kIncompleteLine;
 
