@@ -53,21 +53,18 @@ bool in_balance_sheet(const records::CompanyRecord& company, std::int32_t accoun
   return section_of(company, account_number) == records::Section::balance_sheet;
 }
 
-std::optional<ResultSums> balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
-                                             const records::CompanyRecord& company) {
-  ResultSums sums;
+console::IoResult balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
+                                     const records::CompanyRecord& company, ResultSums& sums) {
+  sums = ResultSums{};
   for (int cell = 1; cell < index.account_slot_count; ++cell) {
     const std::int32_t number = index.cells[static_cast<std::size_t>(cell)].account_number;
     if (!is_posting_account(number) || !in_balance_sheet(company, number)) continue;
     records::AccountRecord account{};
-    if (records::read_record(accounts, account, cell) != 0) {
-      if (records::holds_record(accounts, cell, records::kAccountRecordSize)) return std::nullopt;
-      continue;
-    }
+    if (console::IoResult read = records::read_record(accounts, account, cell); !read) return read;
     sums.debit += account.debit_total;
     sums.credit += account.credit_total;
   }
-  return sums;
+  return {};
 }
 
 void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss) {

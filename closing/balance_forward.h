@@ -3,7 +3,6 @@
 // balance carried into the new year, and the opening and result entries
 // of the new journal.
 #pragma once
-#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -35,10 +34,11 @@ bool in_profit_and_loss(const records::CompanyRecord& company, std::int32_t acco
 bool in_balance_sheet(const records::CompanyRecord& company, std::int32_t account_number);
 
 // SD and SC over the indexed accounts, each record read from the accounts
-// file; a record past the end of the file adds nothing. Nothing when a
-// record the file holds cannot be read: the year's result is then unknown.
-std::optional<ResultSums> balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
-                                             const records::CompanyRecord& company);
+// file. A failure when a record cannot be read, also one past the end of
+// the file (the index holds only records the file held): the year's
+// result is then unknown, and sums must not be used.
+console::IoResult balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
+                                     const records::CompanyRecord& company, ResultSums& sums);
 
 // The account as it starts the new year: dates, spare numbers, chain ends
 // and movement count 0; the year's balance (debit minus credit, home and

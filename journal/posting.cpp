@@ -35,10 +35,10 @@ void note_open_imbalance(const records::AccountRecord& suspense) {
 
 bool in_posting_loop() { return ui::menu_current == 1; }
 
-int post_to_account(int side, int slot) {
+console::IoResult post_to_account(int side, int slot) {
   records::AccountRecord& account = vosk.current_account;
   const records::JournalRecord& entry = vosk.current_entry;
-  if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
   vosk.month_index = records::date_month(entry.entry_date) - 1;
   const std::int32_t previous_last =
       records::post_side(account, records::posted_to_slot(slot), entry, side, vosk.next_entry_number, posting_rules());
@@ -47,25 +47,25 @@ int post_to_account(int side, int slot) {
   } else if (in_posting_loop()) {
     (side == 0 ? vosk.pending_prev_debit : vosk.pending_prev_credit) = previous_last;
   }
-  return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
+  return records::write_record(vosk.files.accounts, account, slot);
 }
 
-int unpost_from_account(int side, int slot) {
+console::IoResult unpost_from_account(int side, int slot) {
   records::AccountRecord& account = vosk.current_account;
   const records::JournalRecord& entry = vosk.current_entry;
-  if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
   vosk.working_date = entry.entry_date;
   vosk.month_index = records::date_month(entry.entry_date) - 1;
   const std::int32_t previous_last = side == 0 ? vosk.pending_prev_debit : vosk.pending_prev_credit;
   records::take_back_side(account, records::posted_to_slot(slot), entry, side, vosk.next_entry_number, previous_last,
                           posting_rules());
   if (slot == 0) note_open_imbalance(account);
-  return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
+  return records::write_record(vosk.files.accounts, account, slot);
 }
 
-int restore_posted_fields(int slot, const records::AccountRecord& before) {
+console::IoResult restore_posted_fields(int slot, const records::AccountRecord& before) {
   records::AccountRecord account{};
-  if (records::read_record(vosk.files.accounts, account, slot) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
   account.debit_total = before.debit_total;
   account.credit_total = before.credit_total;
   account.debit_total_cur = before.debit_total_cur;
@@ -78,40 +78,46 @@ int restore_posted_fields(int slot, const records::AccountRecord& before) {
     account.last_entry = before.last_entry;
     account.movement_count = before.movement_count;
   }
-  return records::write_record(vosk.files.accounts, account, slot) == 0 ? 0 : -1;
+  return records::write_record(vosk.files.accounts, account, slot);
 }
 
-int rewrite_file_header(int kind) {
-  int result = 0;
-  if (kind == 2) {
-    records::JournalFileHeader header{};
-    result = -1;
-    if (records::read_record(vosk.files.journal, header, 0) == 0) {
-      header.last_index = vosk.next_entry_number - 1;
-      header.open_imbalance = vosk.stored_amounts[stored_open_imbalance];
-      if (records::write_record(vosk.files.journal, header, 0) == 0) {
-        vosk.files.journal_header = header;
-        result = 0;
-      }
-    }
-  }
+namespace {
+
+// Kind 2 of rewrite_file_header.
+console::IoResult write_last_index() {
+  records::JournalFileHeader header{};
+  if (console::IoResult read = records::read_record(vosk.files.journal, header, 0); !read) return read;
+  header.last_index = vosk.next_entry_number - 1;
+  header.open_imbalance = vosk.stored_amounts[stored_open_imbalance];
+  if (console::IoResult written = records::write_record(vosk.files.journal, header, 0); !written) return written;
+  vosk.files.journal_header = header;
+  return {};
+}
+
+}  // namespace
+
+console::IoResult rewrite_file_header(int kind) {
+  const console::IoResult result = kind == 2 ? write_last_index() : console::IoResult{};
   console::set_attribute(ui::colour(978));
   return result;
 }
 
-int mark_journal_for_rebuild() {
+console::IoResult mark_journal_for_rebuild() {
   vosk.archive_state_at_start = static_cast<int>(records::ArchiveState::accounts_corrected);
   records::JournalFileHeader header{};
-  if (records::read_record(vosk.files.journal, header, 0) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.journal, header, 0); !read) return read;
   header.archive_state = records::ArchiveState::accounts_corrected;
-  if (records::write_record(vosk.files.journal, header, 0) != 0) return -1;
+  if (console::IoResult written = records::write_record(vosk.files.journal, header, 0); !written) return written;
   vosk.files.journal_header = header;
-  return 0;
+  return {};
 }
 
 void report_posting_failure() {
   ui::show_message(ui::message(kPostingFailedLine));
-  mark_journal_for_rebuild();
+  // The program keeps the state for the run, so its warning box asks for
+  // the rebuild even when the header could not take it; the message has
+  // said that a file failed.
+  static_cast<void>(mark_journal_for_rebuild());
 }
 
 }  // namespace journal

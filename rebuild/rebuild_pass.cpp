@@ -56,10 +56,15 @@ bool has_amount(const records::JournalRecord& entry) {
 }
 
 bool is_currency_suspect(const records::JournalRecord& entry) {
-  const bool debit = entry.entry_currency == entry.debit_currency && entry.debit_account != 0 &&
-                     entry.amount != entry.debit_side_amount;
-  const bool credit = entry.entry_currency == entry.credit_currency && entry.credit_account != 0 &&
-                      entry.amount != entry.credit_side_amount;
+  // Only an entry typed in the home currency has its amount in the same
+  // currency as the side amount of a home-currency account: there the two
+  // must agree. An entry typed in another currency keeps its amount in the
+  // home currency and the side amount in the account's own, so they differ
+  // whenever the rate is not 1.
+  if (entry.entry_currency != 0) return false;
+  const bool debit = entry.debit_currency == 0 && entry.debit_account != 0 && entry.amount != entry.debit_side_amount;
+  const bool credit =
+      entry.credit_currency == 0 && entry.credit_account != 0 && entry.amount != entry.credit_side_amount;
   return debit || credit;
 }
 

@@ -25,8 +25,9 @@ using records::AccountSlots;
 // the entry survives the compaction.
 bool has_amount(const records::JournalRecord& entry);
 
-// The entry's amount in its own currency disagrees with the side amount of
-// an account in that currency.
+// An entry typed in the home currency whose amount disagrees with the side
+// amount of a home-currency account on either side (an empty side, account
+// 0, is not looked at).
 bool is_currency_suspect(const records::JournalRecord& entry);
 
 // Clears what the rebuild recomputes: the four totals, the spare numbers,
