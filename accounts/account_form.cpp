@@ -100,7 +100,7 @@ void take_back_last_account(std::string& number_preset) {
   // The last account is looked at in a copy: when it is refused, the
   // account being typed keeps what it had.
   const records::AccountRecord typed = voridi.account_buffer;
-  if (read_account(last) != 0) {
+  if (!read_account(last)) {
     voridi.account_buffer = typed;
     console::ring_bell();
     return;
@@ -122,11 +122,9 @@ void take_back_last_account(std::string& number_preset) {
 
   --slot_count();
   update_accounts_header();
-  if (slot_count() - 1 >= 1) {
-    read_account(slot_count() - 1);
-  } else {
-    voridi.account_buffer = records::AccountRecord{};
-  }
+  // The form offers what the account now last holds; should it not be
+  // read, it offers an empty account.
+  if (slot_count() - 1 < 1 || !read_account(slot_count() - 1)) voridi.account_buffer = records::AccountRecord{};
   clear_account_record();
   std::memcpy(voridi.account_buffer.account_name, taken.account_name, sizeof taken.account_name);
   number_preset = number_text(taken.account_number);

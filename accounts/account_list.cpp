@@ -14,6 +14,7 @@
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
 #include "app/amounts.h"
+#include "app/read_failure.h"
 #include "app/report.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -123,7 +124,8 @@ void print_totals(app::ReportFrame& frame, double debit, double credit, int list
   } else {
     std::fputs("\n", ui::report_file);
   }
-  app::close_report(frame);
+  // A printout that cannot be finished shows the printer's message.
+  static_cast<void>(app::close_report(frame));
 }
 
 }  // namespace
@@ -149,7 +151,14 @@ void list_accounts() {
   double debit = 0;
   double credit = 0;
   for (int j = 1; j < slot_count(); ++j) {
-    if (read_account(j) != 0) break;
+    // An account that cannot be read stops the list: no totals are shown
+    // or printed for part of the chart, and a printout ends saying it is
+    // incomplete.
+    if (const console::IoResult read = read_account(j); !read) {
+      console::reset_window();
+      app::stop_report_on_read_failure(read);
+      return;
+    }
     const records::AccountRecord& a = voridi.account_buffer;
     char number[24];
     std::snprintf(number, sizeof number, "%ld", static_cast<long>(a.account_number));

@@ -5,6 +5,7 @@
 #include "accounts/frame.h"
 #include "accounts/voridi_state.h"
 #include "app/amounts.h"
+#include "app/read_failure.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -99,13 +100,15 @@ void show_record_row(int record, int y, int attr) {
     console::set_attribute(ui::colour(1010));
     return;
   }
-  // A record that cannot be read shows as a blank row and leaves the
-  // buffer (and what the form offers from it) as it was.
+  // A record that cannot be read shows as a blank row, says so with the
+  // file's name, and leaves the buffer (and what the form offers from it)
+  // as it was.
   const records::AccountRecord kept = voridi.account_buffer;
-  if (read_account(record) != 0) {
+  if (const console::IoResult read = read_account(record); !read) {
     voridi.account_buffer = kept;
     ui::put_spaces(ui::screen_width);
     console::set_attribute(ui::colour(1010));
+    app::show_read_failure(read);
     return;
   }
   console::set_attribute(attr);

@@ -45,11 +45,14 @@ void append_accounts() {
     const int record = slot_count();
     ui::print_at(ui::screen_width - 3, ui::screen_height - 5, ui::colour(978), "%4d", record);
     ui::status_line(-1);
-    if (write_account(record) != 0) return;
+    if (!write_account(record)) return;
     index().cells[static_cast<std::size_t>(record)].account_number = voridi.account_buffer.account_number;
     ++slot_count();
     update_accounts_header();
-    read_account(record);
+    // The next form starts from the account as written; the buffer holds
+    // it already, whatever a read back says.
+    const records::AccountRecord written = voridi.account_buffer;
+    if (!read_account(record)) voridi.account_buffer = written;
 
     ui::scroll_area_line(0, 1, 1, 5, ui::screen_width, ui::screen_height - 5, 0);
     blank_input_row();

@@ -92,20 +92,23 @@ bool choose_start() {
 // The records that move are read first; should a write or the header fail,
 // they go back to their places and the account stays.
 void delete_current() {
-  if (read_account_to_change(current()) != 0) return;
+  if (!read_account_to_change(current())) return;
   if (voridi.account_buffer.debit_total != 0 || voridi.account_buffer.credit_total != 0) {
     ui::show_message(ui::message(32));
     return;
   }
   std::vector<records::AccountRecord> moving;
   for (int j = current(); j <= last_account(); ++j) {
-    if (read_account_to_change(j) != 0) return;
+    if (!read_account_to_change(j)) return;
     moving.push_back(voridi.account_buffer);
   }
+  // After a failed write, whose message is shown: each record back to its
+  // place as far as the file takes it (a write that fails again shows its
+  // message too).
   auto put_back = [&](int written_up_to) {
     for (int j = current(); j <= written_up_to; ++j) {
       voridi.account_buffer = moving[static_cast<std::size_t>(j - current())];
-      write_account(j);
+      static_cast<void>(write_account(j));
     }
   };
   console::go_to(1, band_bottom());
@@ -113,7 +116,7 @@ void delete_current() {
   ui::put_spaces(ui::screen_width);
   for (int j = current(); j < last_account(); ++j) {
     voridi.account_buffer = moving[static_cast<std::size_t>(j + 1 - current())];
-    if (write_account(j) != 0) {
+    if (!write_account(j)) {
       put_back(j);
       show_current_row();
       return;
@@ -138,17 +141,23 @@ void delete_current() {
     show_current_row();
   }
   show_account_count(ui::screen_width - 4, 3);
-  if (current() >= 1) read_account(current());
+  // The buffer follows the current account; its row has just been read
+  // and shown, with the message should that have failed.
+  if (current() >= 1) static_cast<void>(read_account(current()));
 }
 
 // Ins: the account form on the current row. A record that cannot be read
 // is not edited; one whose write fails stays as the file holds it.
 void edit_current() {
-  if (read_account_to_change(current()) != 0) return;
+  if (!read_account_to_change(current())) return;
+  const records::AccountRecord before = voridi.account_buffer;
   clear_key_bar();
   auto& cell = index().cells[static_cast<std::size_t>(current())];
   cell.account_number = 0;
-  if (edit_account_form() == 27 || write_account(current()) != 0) read_account(current());
+  // Abandoned or not written: the account as the file holds it, or as it
+  // was read before the edit when it cannot be read again.
+  if (edit_account_form() == 27 || !write_account(current()))
+    if (!read_account(current())) voridi.account_buffer = before;
   cell.account_number = voridi.account_buffer.account_number;
   show_current_row();
   draw_browser_key_bar();
@@ -157,7 +166,7 @@ void edit_current() {
 // F1 to F10, Shift+F1 to Shift+F10, Alt+F1 to Alt+F10: the VAT code, the
 // second code or the category code of the current account (F10 sets 0).
 void set_code(int key) {
-  if (read_account_to_change(current()) != 0) return;
+  if (!read_account_to_change(current())) return;
   records::AccountRecord& a = voridi.account_buffer;
   auto value = [](int key_code, int first) { return static_cast<std::uint8_t>((key_code - first) / 256 + 1) % 10; };
   if (key >= ui::key::f(1) && key <= ui::key::f(10)) {
@@ -170,7 +179,8 @@ void set_code(int key) {
   console::go_to(1, band_bottom());
   console::set_attribute(ui::colour(1006));
   show_account_row(current());
-  write_account(current());
+  // Not written (the message is shown): the row shows the file's account.
+  if (!write_account(current())) show_current_row();
 }
 
 bool is_code_key(int key) {

@@ -26,7 +26,7 @@ void draw_account_column_titles() {
 
 bool update_accounts_header() {
   records::AccountFileHeader& header = voridi.files.account_header;
-  if (records::read_record(voridi.files.accounts, header, 0) != 0 &&
+  if (!records::read_record(voridi.files.accounts, header, 0) &&
       records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
     // Written from a failed read, the header would lose its totals.
     ui::show_message(ui::message(kAccountsDamagedLine));
@@ -34,24 +34,26 @@ bool update_accounts_header() {
   }
   header.account_count = static_cast<std::int16_t>(slot_count() - 1);
   header.state_word = records::AccountFileState::accounts_added_or_removed;
-  if (records::write_record(voridi.files.accounts, header, 0) != 0) {
+  if (!records::write_record(voridi.files.accounts, header, 0)) {
     ui::show_message(ui::message(kWriteFailedLine));
     return false;
   }
   return true;
 }
 
-int read_account(int record) { return records::read_record(voridi.files.accounts, voridi.account_buffer, record); }
+console::IoResult read_account(int record) {
+  return records::read_record(voridi.files.accounts, voridi.account_buffer, record);
+}
 
-int read_account_to_change(int record) {
-  const int result = read_account(record);
-  if (result != 0) ui::show_message(ui::message(kAccountsDamagedLine));
+console::IoResult read_account_to_change(int record) {
+  console::IoResult result = read_account(record);
+  if (!result) ui::show_message(ui::message(kAccountsDamagedLine));
   return result;
 }
 
-int write_account(int record) {
-  const int result = records::write_record(voridi.files.accounts, voridi.account_buffer, record);
-  if (result != 0) ui::show_message(ui::message(kWriteFailedLine));
+console::IoResult write_account(int record) {
+  console::IoResult result = records::write_record(voridi.files.accounts, voridi.account_buffer, record);
+  if (!result) ui::show_message(ui::message(kWriteFailedLine));
   return result;
 }
 

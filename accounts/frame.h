@@ -2,6 +2,8 @@
 // that every operation shares.
 #pragma once
 
+#include "console/io_result.h"
+
 namespace voridi {
 
 // Message lines this program adds: failures its operations report, and
@@ -21,13 +23,13 @@ void draw_account_column_titles();
 // shown and the header on file is as it was).
 bool update_accounts_header();
 
-// Record j of the accounts file into the account buffer / from it. Both
-// return 0 on success; a failed write shows its message.
-int read_account(int record);
-int write_account(int record);
+// Record j of the accounts file into the account buffer / from it; a
+// failed write shows its message.
+console::IoResult read_account(int record);
+console::IoResult write_account(int record);
 // read_account for a record that is to be changed: a failed read shows its
 // message, and the buffer must not be written back.
-int read_account_to_change(int record);
+console::IoResult read_account_to_change(int record);
 
 // The number of accounts as "%4d" at (x, H - row_from_bottom) in colour 978.
 void show_account_count(int x, int row_from_bottom);

@@ -1,6 +1,8 @@
 // The operations of the chart-of-accounts program's menu bar.
 #pragma once
 
+#include "app/program_end.h"
+
 namespace voridi {
 
 // Item 1: new accounts appended at the end of the file, one after another.
@@ -13,8 +15,9 @@ void list_accounts();
 void sort_menu();
 // Item 11: the utilities pick list.
 void account_utilities_menu();
-// The set-count utility (also run at start when the header cannot be read).
-void set_account_count();
+// The set-count utility (also run at start when the header cannot be read);
+// the program's end when the accounts file cannot be read afterwards.
+app::ProgramEnd set_account_count();
 void zero_account_totals();
 
 }  // namespace voridi

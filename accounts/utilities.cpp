@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "records/header_counts.h"
 #include "records/packed_date.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
@@ -52,7 +53,7 @@ void zero_account_totals() {
   console::set_attribute(ui::colour(978));
   if (!same) return;
   for (int j = 1; j < slot_count(); ++j) {
-    if (read_account_to_change(j) != 0) break;  // nothing is written over a record that was not read
+    if (!read_account_to_change(j)) break;  // nothing is written over a record that was not read
     records::AccountRecord& a = voridi.account_buffer;
     a.debit_total = a.credit_total = 0;
     a.debit_total_cur = a.credit_total_cur = 0;
@@ -60,50 +61,58 @@ void zero_account_totals() {
     a.first_entry = a.last_entry = 0;
     a.movement_count = 0;
     ui::print_at(ui::screen_width - 4, ui::screen_height - 3, ui::colour(978), "%4d", j);
-    if (write_account(j) != 0) break;
+    if (!write_account(j)) break;
   }
   ui::status_line(-1);
   console::set_attribute(ui::colour(1010));
 }
 
-void set_account_count() {
+app::ProgramEnd set_account_count() {
   console::set_attribute(ui::colour(1010));
   app::clear_status_band();
   ui::status_line(37);
   const bool same = confirmed();
   console::set_attribute(ui::colour(996));
   app::clear_status_band();
-  if (!same) return;
+  if (!same) return {};
   records::AccountFileHeader& header = voridi.files.account_header;
+  records::AccountFileHeader as_read{};
   for (;;) {
     ui::status_line(38);
     ui::set_edit_buffer("");
-    if (ui::edit_field(0, 1, ui::screen_height - 3, "####") == ui::key::esc) return;
+    if (ui::edit_field(0, 1, ui::screen_height - 3, "####") == ui::key::esc) return {};
     const long count = records::parse_long(ui::edit_buffer);
-    if (records::read_record(voridi.files.accounts, header, 0) != 0 &&
+    if (!records::read_record(voridi.files.accounts, header, 0) &&
         records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
       // Writing a header that was not read would put zeros over its totals.
       ui::show_message(ui::message(kAccountsDamagedLine));
-      return;
+      return {};
     }
+    as_read = header;
     console::ring_bell();
-    if (count > kMaxAccountCount) continue;
+    // A count above the limit is asked again, and so is one above the
+    // records the file holds: every program would take that header for a
+    // damaged file.
+    if (count > kMaxAccountCount ||
+        !records::count_fits_file(count, voridi.files.accounts.size(), records::kAccountRecordSize))
+      continue;
     header.account_count = static_cast<std::int16_t>(count);
     break;
   }
   std::memset(&header, 0, 4);
-  if (records::write_record(voridi.files.accounts, header, 0) != 0) {
+  if (!records::write_record(voridi.files.accounts, header, 0)) {
     ui::show_message(ui::message(kWriteFailedLine));
     // The count stays as the file holds it.
-    records::read_record(voridi.files.accounts, header, 0);
+    header = as_read;
     app::clear_status_band();
-    return;
+    return {};
   }
-  // The index follows the new count at once (records the file does not
-  // hold are not counted); one that cannot be read whole ends the program.
-  if (records::build_account_index(index(), voridi.files.accounts, header.account_count, false) < 0)
-    app::fail_start(ui::message(kAccountsDamagedLine), -1);
+  // The index follows the new count at once; one that cannot be read whole
+  // ends the program.
+  if (!records::build_account_index(index(), voridi.files.accounts, header.account_count, false))
+    return app::fail_start(ui::message(kAccountsDamagedLine), -1);
   app::clear_status_band();
+  return {};
 }
 
 void account_utilities_menu() {
@@ -121,7 +130,9 @@ void account_utilities_menu() {
       ui::show_banner(1, ui::colour(1002));
       return;
     case 5: zero_account_totals(); break;
-    case 6: set_account_count(); break;
+    case 6:
+      if (const app::ProgramEnd end = set_account_count(); end.ends()) app::request_end(end);
+      break;
     default: break;
   }
   saved.restore();

@@ -37,7 +37,7 @@ void show_name(int code, int attr, const char* format) {
 // The whole table to its file, through a temporary file renamed into place.
 void write_vat_rates() {
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path || records::write_vat_table(*path, voridi.files.vat_table) != 0)
+  if (!path || !records::write_vat_table(*path, voridi.files.vat_table))
     ui::show_message(ui::message(kVatTableNotSavedLine));
 }
 

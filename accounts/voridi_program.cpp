@@ -26,25 +26,27 @@ char first_letter(int line, char fallback) {
   return text[0] != '\0' ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))) : fallback;
 }
 
-void open_accounts() {
+app::ProgramEnd open_accounts() {
   app::ProgramFiles& files = voridi.files;
   const auto path = records::accounts_file_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path || !files.accounts.open(*path, "rb+")) app::fail_start(ui::message(57), -1);
-  if (records::read_record(files.accounts, files.account_header, 0) != 0) {
+  if (!path || !files.accounts.open(*path, "rb+")) return app::fail_start(ui::message(57), -1);
+  if (!records::read_record(files.accounts, files.account_header, 0)) {
     // A header the file holds but that cannot be read is a failing file,
     // not a new one whose count is still to be set.
     if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
-      app::fail_start(ui::message(kAccountsDamagedLine), -1);
-    set_account_count();
+      return app::fail_start(ui::message(kAccountsDamagedLine), -1);
+    if (app::ProgramEnd end = set_account_count(); end.ends()) return end;
   }
   // A count the file cannot hold is reported and offered to the set-count
   // utility like an unreadable header; left damaged, it ends the program
   // before anything uses it.
   if (!records::account_count_is_sound(files.account_header, files.accounts)) {
     ui::show_message(ui::message(kAccountsDamagedLine));
-    set_account_count();
-    if (!records::account_count_is_sound(files.account_header, files.accounts)) app::end_program(-1);
+    if (app::ProgramEnd end = set_account_count(); end.ends()) return end;
+    if (!records::account_count_is_sound(files.account_header, files.accounts))
+      return app::ProgramEnd::with_status(-1);
   }
+  return {};
 }
 
 // The index, with the record counter at (W - 4, H - 4). A file shorter than
@@ -52,21 +54,23 @@ void open_accounts() {
 // counted then, so nothing beyond the end of the file is ever used. A
 // record the file holds that cannot be read ends the program: appending or
 // sorting on part of the chart would overwrite the accounts after it.
-void load_index() {
+app::ProgramEnd load_index() {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
   const int count = voridi.files.account_header.account_count;
-  const int read = records::build_account_index(index(), voridi.files.accounts, count, false,
-                                                [&](int slot, const records::AccountRecord&) {
-                                                  ui::print_at(w - 4, h - 4, ui::colour(978), "%4d", slot);
-                                                });
-  if (read < 0) app::fail_start(ui::message(kAccountsDamagedLine), -1);
+  if (!records::build_account_index(index(), voridi.files.accounts, count, false,
+                                    [&](int slot, const records::AccountRecord&) {
+                                      ui::print_at(w - 4, h - 4, ui::colour(978), "%4d", slot);
+                                    }))
+    return app::fail_start(ui::message(kAccountsDamagedLine), -1);
+  const int read = slot_count() - 1;
   const int expected = count < 0 ? 0 : (count < records::kMaxIndexedAccounts ? count : records::kMaxIndexedAccounts);
   if (read < expected) {
     ui::print_at(1, h - 1, ui::colour(978), "Err:read.%d", -1);
     ui::read_key();
   }
   show_account_count(w - 3, 4);
+  return {};
 }
 
 app::MainLoop voridi_main_loop() {
@@ -78,22 +82,24 @@ app::MainLoop voridi_main_loop() {
   loop.items[5] = list_accounts;
   loop.items[7] = sort_menu;
   loop.items[11] = account_utilities_menu;
+  // Every record was written when it was changed, and a failed write was
+  // reported then; the close at the end has nothing left to report.
   loop.close_files = [] {
-    voridi.files.accounts.close();
-    voridi.files.company.close();
+    static_cast<void>(voridi.files.accounts.close());
+    static_cast<void>(voridi.files.company.close());
   };
   return loop;
 }
 
 }  // namespace
 
-void chart_of_accounts_main(int argc, char** argv) {
+int chart_of_accounts_main(int argc, char** argv) {
   app::ProgramFiles& files = voridi.files;
   app::begin_program(ui::Program::voridi);
-  app::take_arguments(argc, argv);
-  app::open_company_record(files);
-  app::load_program_texts();
-  app::read_program_vat_table(files);
+  if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end.status();
+  if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end.status();
+  if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end.status();
+  if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end.status();
   app::prepare_index();
   voridi.yes_letter = first_letter(34, 'Y');
   voridi.no_letter = first_letter(35, 'N');
@@ -101,9 +107,9 @@ void chart_of_accounts_main(int argc, char** argv) {
     app::draw_bottom_lines();
     draw_account_column_titles();
   });
-  open_accounts();
-  load_index();
-  app::run_main_loop(voridi_main_loop());
+  if (app::ProgramEnd end = open_accounts(); end.ends()) return end.status();
+  if (app::ProgramEnd end = load_index(); end.ends()) return end.status();
+  return app::run_main_loop(voridi_main_loop());
 }
 
 }  // namespace voridi

@@ -3,6 +3,7 @@
 
 namespace voridi {
 
-[[noreturn]] void chart_of_accounts_main(int argc, char** argv);
+// The program's exit status.
+int chart_of_accounts_main(int argc, char** argv);
 
 }  // namespace voridi

@@ -24,6 +24,21 @@ void zero_totals(records::AccountRecord& account) {
   account.credit_total_cur = 0;
 }
 
+// A one-sided entry of the new year posted: the account's side to the
+// account, the empty side to the suspense record. The entry's previous
+// link on the account's side becomes the chain's last entry before it,
+// which is returned.
+std::int32_t post_new_year_entry(records::AccountRecord& account, records::AccountRecord& suspense,
+                                 records::JournalRecord& entry, std::int32_t entry_number,
+                                 const records::PostingRules& rules) {
+  const int side = entry.debit_account == account.account_number ? 0 : 1;
+  const std::int32_t previous =
+      records::post_side(account, records::PostedTo::account, entry, side, entry_number, rules);
+  records::post_side(suspense, records::PostedTo::suspense_record, entry, 1 - side, entry_number, rules);
+  (side == 0 ? entry.prev_debit : entry.prev_credit) = previous;
+  return previous;
+}
+
 }  // namespace
 
 bool is_posting_account(std::int32_t account_number) {
@@ -38,21 +53,18 @@ bool in_balance_sheet(const records::CompanyRecord& company, std::int32_t accoun
   return section_of(company, account_number) == records::Section::balance_sheet;
 }
 
-std::optional<ResultSums> balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
-                                             const records::CompanyRecord& company) {
-  ResultSums sums;
+console::IoResult balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
+                                     const records::CompanyRecord& company, ResultSums& sums) {
+  sums = ResultSums{};
   for (int cell = 1; cell < index.account_slot_count; ++cell) {
     const std::int32_t number = index.cells[static_cast<std::size_t>(cell)].account_number;
     if (!is_posting_account(number) || !in_balance_sheet(company, number)) continue;
     records::AccountRecord account{};
-    if (records::read_record(accounts, account, cell) != 0) {
-      if (records::holds_record(accounts, cell, records::kAccountRecordSize)) return std::nullopt;
-      continue;
-    }
+    if (console::IoResult read = records::read_record(accounts, account, cell); !read) return read;
     sums.debit += account.debit_total;
     sums.credit += account.credit_total;
   }
-  return sums;
+  return {};
 }
 
 void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss) {
@@ -78,13 +90,6 @@ void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss
     account.debit_total_cur = 0;
   }
   if (profit_and_loss || !needs_opening_entry(account)) zero_totals(account);
-}
-
-void post_month_figures(float (&monthly_movement)[12], std::int32_t account_number,
-                        const records::JournalRecord& entry) {
-  if (entry.debit_account == account_number) records::add_month_movement(monthly_movement, entry.entry_date, entry.amount);
-  if (entry.credit_account == account_number)
-    records::add_month_movement(monthly_movement, entry.entry_date, -entry.amount);
 }
 
 bool needs_opening_entry(const records::AccountRecord& account) {
@@ -136,23 +141,14 @@ records::JournalRecord result_entry(const records::AccountRecord& account, recor
   return entry;
 }
 
-std::int32_t post_result_entry(records::AccountRecord& account, records::JournalRecord& entry,
-                               std::int32_t entry_number) {
-  const std::int32_t previous = account.last_entry;
-  if (entry.credit_account == account.account_number) {
-    account.credit_total += entry.amount;
-    account.credit_total_cur += entry.credit_side_amount;
-    entry.prev_credit = previous;
-  } else {
-    account.debit_total += entry.amount;
-    account.debit_total_cur += entry.debit_side_amount;
-    entry.prev_debit = previous;
-  }
-  post_month_figures(account.monthly_movement, account.account_number, entry);
-  if (account.first_entry == 0) account.first_entry = entry_number;
-  account.last_entry = entry_number;
-  ++account.movement_count;
-  return previous;
+void post_opening_entry(records::AccountRecord& account, records::AccountRecord& suspense,
+                        records::JournalRecord& entry, std::int32_t entry_number) {
+  post_new_year_entry(account, suspense, entry, entry_number, records::kOpeningEntryRules);
+}
+
+std::int32_t post_result_entry(records::AccountRecord& account, records::AccountRecord& suspense,
+                               records::JournalRecord& entry, std::int32_t entry_number) {
+  return post_new_year_entry(account, suspense, entry, entry_number, records::kResultEntryRules);
 }
 
 void link_next(records::JournalRecord& entry, std::int32_t account_number, std::int32_t next) {

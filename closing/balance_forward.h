@@ -3,7 +3,6 @@
 // balance carried into the new year, and the opening and result entries
 // of the new journal.
 #pragma once
-#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -35,10 +34,11 @@ bool in_profit_and_loss(const records::CompanyRecord& company, std::int32_t acco
 bool in_balance_sheet(const records::CompanyRecord& company, std::int32_t account_number);
 
 // SD and SC over the indexed accounts, each record read from the accounts
-// file; a record past the end of the file adds nothing. Nothing when a
-// record the file holds cannot be read: the year's result is then unknown.
-std::optional<ResultSums> balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
-                                             const records::CompanyRecord& company);
+// file. A failure when a record cannot be read, also one past the end of
+// the file (the index holds only records the file held): the year's
+// result is then unknown, and sums must not be used.
+console::IoResult balance_sheet_sums(console::RecordFile& accounts, const records::AccountIndex& index,
+                                     const records::CompanyRecord& company, ResultSums& sums);
 
 // The account as it starts the new year: dates, spare numbers, chain ends
 // and movement count 0; the year's balance (debit minus credit, home and
@@ -48,17 +48,10 @@ std::optional<ResultSums> balance_sheet_sums(console::RecordFile& accounts, cons
 // header, or a balance within 0.009 of zero) starts with four zero totals
 // too, so that its totals always equal the sum of its entries. The month
 // figures start from zero: the new year's are those of its own journal
-// (post_month_figures), so that the rebuild finds them as they are. Every
+// (post_opening_entry), so that the rebuild finds them as they are. Every
 // other field, the monthly reference figures included, is carried
 // unchanged.
 void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss);
-
-// Posts an entry into the month figures of the account `account_number`
-// as the rebuild does: its debit side adds the amount to the month of the
-// entry's date, its credit side subtracts it. Account 0 is the suspense
-// account, which takes the empty side of a one-sided entry.
-void post_month_figures(float (&monthly_movement)[12], std::int32_t account_number,
-                        const records::JournalRecord& entry);
 
 // True when the carried-forward account gets an opening entry: a posting
 // account with a debit or credit total above 0.009.
@@ -80,14 +73,24 @@ records::JournalRecord opening_entry(const records::AccountRecord& account, reco
 records::JournalRecord result_entry(const records::AccountRecord& account, records::PackedDate closing_date,
                                     const char* suffix, const ResultSums& sums);
 
+// Posts the opening entry (number entry_number) of a carried-forward
+// account: its month figure, the chain that the entry starts and its
+// movement count; the totals already hold the balance. The empty side goes
+// into the month figures of `suspense`, the suspense record of the new
+// accounts file, whose totals stay those of the old header.
+void post_opening_entry(records::AccountRecord& account, records::AccountRecord& suspense,
+                        records::JournalRecord& entry, std::int32_t entry_number);
+
 // Posts the result entry (number entry_number) into the result account:
-// the totals of its side grow by the amount, and its month figure, the
+// the totals of its side grow by the amount, and its month figure; the
 // entry joins the end of the account's chain (first_entry when the chain
-// was empty), the movement count grows by one. Returns the entry that was the chain's last before
-// (0 when none): its next link on the account's side must point to
-// entry_number, as the result entry's previous link already does.
-std::int32_t post_result_entry(records::AccountRecord& account, records::JournalRecord& entry,
-                               std::int32_t entry_number);
+// was empty); the movement count grows by one. The empty side goes into
+// the month figures of `suspense` as with the opening entries. Returns the
+// entry that was the chain's last before (0 when none): its next link on
+// the account's side must point to entry_number, as the result entry's
+// previous link already does.
+std::int32_t post_result_entry(records::AccountRecord& account, records::AccountRecord& suspense,
+                               records::JournalRecord& entry, std::int32_t entry_number);
 
 // Sets the next link of `entry` on the side where `account_number` stands
 // to `next`.

@@ -45,7 +45,6 @@ constexpr int kListTitle = 56;
 constexpr int kKeyBar = 60;      // to 69
 constexpr int kCurrentCompany = 74;
 constexpr int kAccountsNotWhole = 75;
-constexpr int kAccountsUnreadable = 76;
 
 // The drive letter of the current directory (drive C: in this suite).
 constexpr char kCurrentDrive = 'C';
@@ -161,12 +160,12 @@ class ClosingDialog {
 
   Step show_result() {
     DarvikProgram& p = program();
-    const auto sums = balance_sheet_sums(p.files.accounts, app::account_index, ui::company_record);
-    if (!sums) {
-      ui::show_message(ui::message(kAccountsUnreadable));
+    if (const console::IoResult read = balance_sheet_sums(p.files.accounts, app::account_index, ui::company_record,
+                                                          choice_.sums);
+        !read) {
+      show_accounts_read_failure(read);
       return Step::leave;
     }
-    choice_.sums = *sums;
     const int line = choice_.sums.debit >= choice_.sums.credit ? kProfit : kLoss;
     ui::print_at(12, 11, field_attribute(), "%-31s", ui::message(line));
     return Step::list;
@@ -184,6 +183,7 @@ class ClosingDialog {
       under.restore();
     }
     ui::draw_key_bar(nullptr, 0, 0, 0);
+    if (chosen < 0) return Step::leave;  // the list could not be read: told
     if (chosen > 0) {
       ui::format_edit_buffer("%ld", static_cast<long>(app::account_index.cells[static_cast<std::size_t>(chosen)].account_number));
     } else {

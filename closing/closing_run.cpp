@@ -52,39 +52,45 @@ class ClosingRun {
   void run() {
     ui::status_line(-1);
     progress(0);
-    if (!make_temporary_copy()) {
-      ui::show_message(ui::message(kTemporaryNotCreated));
-      return;
-    }
-    p_.files.accounts.close();
-    write_company_record();
+    if (!make_temporary_copy()) return;
+    // The current accounts file was only read; reload_company opens it
+    // again, so a failure to close it changes nothing.
+    static_cast<void>(p_.files.accounts.close());
+    if (!write_company_record()) return;
     cell(0).account_number = 0;
     sort_account_index_by_text();
-    write_accounts_file();
+    if (!write_accounts_file()) return;
     app::clear_status_band();
     console::set_window(2, 5, ui::screen_width - 1, ui::screen_height - 5);
-    write_journal_file();
+    if (!write_journal_file()) return;
     console::reset_window();
-    if (accounts_.close() != 0) fail(kAccountsNotCreated);
-    if (journal_.close() != 0) fail(kJournalNotCreated);
-    write_vat_table();
-    if (!target_.commit()) fail(std::string(ui::message(kFileNotReplaced)) + " " + target_.failed_name());
+    if (!finish_new_file(accounts_, kAccountsNotCreated) || !finish_new_file(journal_, kJournalNotCreated) ||
+        !write_vat_table())
+      return;
+    if (!target_.commit()) {
+      fail(std::string(ui::message(kFileNotReplaced)) + " " + target_.failed_name());
+      return;
+    }
     if (target_.left_files_aside()) ui::show_message(ui::message(kTemporaryNotDeleted));
     reload_company();
   }
 
  private:
   // A file of the new company that cannot be written: the message, every
-  // working file and the temporary copy removed, then the program ends.
-  [[noreturn]] void fail(int line, int exit_code = 0) { fail(line != kNoMessage ? ui::message(line) : "", exit_code); }
-  [[noreturn]] void fail(const std::string& message, int exit_code = 0) {
+  // working file and the temporary copy removed, and the program is to end
+  // (the main loop ends it with the exit code). Always false, for the step
+  // that failed to return.
+  bool fail(int line, int exit_code = 0) { return fail(line != kNoMessage ? ui::message(line) : "", exit_code); }
+  bool fail(const std::string& message, int exit_code = 0) {
     console::reset_window();  // the message stands on the bottom row of the screen
     ui::show_message(message.c_str());
-    accounts_.close();
-    journal_.close();
+    // The working files go whatever their close says.
+    static_cast<void>(accounts_.close());
+    static_cast<void>(journal_.close());
     target_.discard();
     remove_temporary_copy();
-    app::end_program(exit_code);
+    app::request_end(app::ProgramEnd::with_status(exit_code));
+    return false;
   }
 
   void progress(long done) {
@@ -98,22 +104,34 @@ class ClosingRun {
     return console::data_file_path("", "MASTMP.", ui::company_number.data()).value_or("MASTMP.");
   }
 
+  // After a failure that is being reported: the copy holds nothing the
+  // current company lacks, so what its close and removal say adds nothing.
   void remove_temporary_copy() {
     if (!temporary_made_) return;
-    temporary_.close();
-    console::remove_file(temporary_path());
+    static_cast<void>(temporary_.close());
+    static_cast<void>(console::remove_file(temporary_path()));
     temporary_made_ = false;
   }
 
   // Step 1: records 0 to n of the current accounts file copied, the index
-  // cells refreshed with their numbers.
+  // cells refreshed with their numbers. False after the message: a record
+  // of the current accounts file that cannot be read is named, a copy that
+  // cannot be made leaves the closing with nothing written.
   bool make_temporary_copy() {
-    if (!temporary_.open(temporary_path(), "wb+")) return false;
+    if (!temporary_.open(temporary_path(), "wb+")) {
+      ui::show_message(ui::message(kTemporaryNotCreated));
+      return false;
+    }
     temporary_made_ = true;
     for (int j = 0; j <= n_; ++j) {
-      if (records::read_record(p_.files.accounts, p_.account, j) != 0 ||
-          records::write_record(temporary_, p_.account, j) != 0) {
+      if (const console::IoResult read = records::read_record(p_.files.accounts, p_.account, j); !read) {
         remove_temporary_copy();
+        show_accounts_read_failure(read);
+        return false;
+      }
+      if (!records::write_record(temporary_, p_.account, j)) {
+        remove_temporary_copy();
+        ui::show_message(ui::message(kTemporaryNotCreated));
         return false;
       }
       cell(j).account_number = p_.account.account_number;
@@ -122,33 +140,33 @@ class ClosingRun {
     return true;
   }
 
-  void write_company_record() {
-    console::RecordFile file;
-    if (!target_.create(NewFile::company, file) ||
-        records::write_record(file, &ui::company_record, 0, records::kCompanyRecordSize) != 0 || file.close() != 0)
-      fail(kCompanyNotCreated);
+  // The last write of a new file done: on the disk and closed.
+  bool finish_new_file(console::RecordFile& file, int line) {
+    return NewCompanyFiles::finish(file) || fail(line);
   }
 
-  void read_temporary(int j) {
-    if (records::read_record(temporary_, p_.account, j) != 0) fail(kAccountsNotCreated);
+  bool write_company_record() {
+    console::RecordFile file;
+    if (!target_.create(NewFile::company, file) ||
+        !records::write_record(file, &ui::company_record, 0, records::kCompanyRecordSize) ||
+        !NewCompanyFiles::finish(file))
+      return fail(kCompanyNotCreated);
+    return true;
   }
-  void write_account(int j) {
-    if (records::write_record(accounts_, p_.account, j) != 0) fail(kAccountsNotCreated);
-  }
-  void read_account(int j) {
-    if (records::read_record(accounts_, p_.account, j) != 0) fail(kAccountsNotCreated);
-  }
-  void write_entry(const records::JournalRecord& entry, int e) {
-    if (records::write_record(journal_, entry, e) != 0) fail(kJournalNotCreated);
+
+  bool read_temporary(int j) { return records::read_record(temporary_, p_.account, j) || fail(kAccountsNotCreated); }
+  bool write_account(int j) { return records::write_record(accounts_, p_.account, j) || fail(kAccountsNotCreated); }
+  bool read_account(int j) { return records::read_record(accounts_, p_.account, j) || fail(kAccountsNotCreated); }
+  bool write_entry(const records::JournalRecord& entry, int e) {
+    return records::write_record(journal_, entry, e) || fail(kJournalNotCreated);
   }
 
   // Steps 4 to 7: the accounts in the text order of their numbers, each
   // with its balance carried forward; the header with state 8.
-  void write_accounts_file() {
-    if (!target_.create(NewFile::accounts, accounts_)) fail(kAccountsNotCreated);
+  bool write_accounts_file() {
+    if (!target_.create(NewFile::accounts, accounts_)) return fail(kAccountsNotCreated);
     for (int j = 0; j <= n_; ++j) {
-      read_temporary(j);
-      write_account(j);
+      if (!read_temporary(j) || !write_account(j)) return false;
       if (j > 0) advance();
     }
     // The places of each number in the sorted index, in order: a number
@@ -156,99 +174,99 @@ class ClosingRun {
     std::map<std::int32_t, std::pair<std::vector<int>, std::size_t>> places;
     for (int s = 1; s <= n_; ++s) places[cell(s).account_number].first.push_back(s);
     for (int j = 1; j <= n_; ++j) {
-      read_temporary(j);
+      if (!read_temporary(j)) return false;
       auto& [cells, used] = places[p_.account.account_number];
       carry_balance_forward(p_.account, in_profit_and_loss(ui::company_record, p_.account.account_number));
-      write_account(cells.at(used++));
+      if (!write_account(cells.at(used++))) return false;
       advance();
     }
     records::AccountFileHeader header{};
-    if (records::read_record(temporary_, header, 0) != 0) fail(kAccountsNotCreated);
+    if (!records::read_record(temporary_, header, 0)) return fail(kAccountsNotCreated);
     header.state_word = records::AccountFileState::sorted_by_number_text;
-    if (records::write_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
-    temporary_.close();
+    if (!records::write_record(accounts_, header, 0)) return fail(kAccountsNotCreated);
+    // The copy has been read back whole: only its removal matters now.
+    static_cast<void>(temporary_.close());
     temporary_made_ = false;
     if (!console::remove_file(temporary_path())) ui::show_message(ui::message(kTemporaryNotDeleted));
+    return true;
   }
 
   // Steps 9 to 12: the header, one opening entry per account with a
   // balance, the result entry, the header's last index. Every entry is
-  // posted into the month figures of its account and, for its empty side,
-  // of the suspense account in the accounts header, as the rebuild posts
-  // them.
-  void write_journal_file() {
-    if (!target_.create(NewFile::journal, journal_)) fail(kJournalNotCreated);
+  // posted to its account and, for its empty side, to the suspense record
+  // in the accounts header, by the closing's posting rules.
+  bool write_journal_file() {
+    if (!target_.create(NewFile::journal, journal_)) return fail(kJournalNotCreated);
     records::JournalFileHeader header{};
     header.opening_date = choice_.closing_date;
-    if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
+    if (!records::write_record(journal_, header, 0)) return fail(kJournalNotCreated);
+    if (!read_suspense_record()) return false;
     const char* suffix = ui::message(kEntrySuffix);
     int e = 1;
     for (int s = 1; s <= n_; ++s) {
       if (!is_posting_account(cell(s).account_number)) continue;
-      read_account(s);
+      if (!read_account(s)) return false;
       if (!needs_opening_entry(p_.account)) continue;
       p_.entry = opening_entry(p_.account, choice_.closing_date, suffix);
-      post_month_figures(p_.account.monthly_movement, p_.account.account_number, p_.entry);
-      post_month_figures(suspense_months_, 0, p_.entry);
-      write_entry(p_.entry, e);
+      post_opening_entry(p_.account, suspense_, p_.entry, e);
+      if (!write_entry(p_.entry, e)) return false;
       app::show_journal_record_line(p_.entry, e);
-      p_.account.first_entry = e;
-      p_.account.last_entry = e;
-      p_.account.movement_count = 1;
-      write_account(s);
+      if (!write_account(s)) return false;
       ++e;
     }
-    write_result_entry(e, suffix);
-    post_month_figures(suspense_months_, 0, p_.entry);
+    if (!write_result_entry(e, suffix)) return false;
     ++e;
     header.last_index = e - 1;
-    if (records::write_record(journal_, header, 0) != 0) fail(kJournalNotCreated);
-    write_suspense_months();
+    if (!records::write_record(journal_, header, 0)) return fail(kJournalNotCreated);
+    if (!records::write_record(accounts_, suspense_, 0)) return fail(kAccountsNotCreated);
+    return true;
   }
 
-  // The suspense account's month figures of the new year into the header
-  // of the new accounts file.
-  void write_suspense_months() {
-    records::AccountFileHeader header{};
-    if (records::read_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
-    std::copy(std::begin(suspense_months_), std::end(suspense_months_), std::begin(header.monthly_movement));
-    if (records::write_record(accounts_, header, 0) != 0) fail(kAccountsNotCreated);
+  // The suspense record of the new accounts file, the header, as the new
+  // year's entries are posted to it: its totals and chain ends are those of
+  // the old header, its month figures start from zero.
+  bool read_suspense_record() {
+    if (!records::read_record(accounts_, suspense_, 0)) return fail(kAccountsNotCreated);
+    std::fill(std::begin(suspense_.monthly_movement), std::end(suspense_.monthly_movement), 0.0f);
+    return true;
   }
 
-  void write_result_entry(int e, const char* suffix) {
+  bool write_result_entry(int e, const char* suffix) {
     const int slot = records::find_account_slot(app::account_index, choice_.result_account);
-    if (slot < 0) fail(kNoMessage, -1);
-    read_account(slot);
+    if (slot < 0) return fail(kNoMessage, -1);
+    if (!read_account(slot)) return false;
     p_.entry = result_entry(p_.account, choice_.closing_date, suffix, choice_.sums);
-    const std::int32_t previous = post_result_entry(p_.account, p_.entry, e);
+    const std::int32_t previous = post_result_entry(p_.account, suspense_, p_.entry, e);
     if (previous > 0) {
       records::JournalRecord opening{};
-      if (records::read_record(journal_, opening, previous) != 0) fail(kJournalNotCreated);
+      if (!records::read_record(journal_, opening, previous)) return fail(kJournalNotCreated);
       link_next(opening, p_.account.account_number, e);
-      write_entry(opening, previous);
+      if (!write_entry(opening, previous)) return false;
     }
-    write_entry(p_.entry, e);
+    if (!write_entry(p_.entry, e)) return false;
     app::show_journal_record_line(p_.entry, e);
-    write_account(slot);
+    return write_account(slot);
   }
 
-  // Step 13: the current VAT table (zeros when it is missing) copied.
-  void write_vat_table() {
+  // Step 13: the current VAT table (zeros when it is missing) copied. The
+  // table belongs to the new company like its other files: one that cannot
+  // be written stops the closing before any name changes, the message
+  // naming it.
+  bool write_vat_table() {
     records::VatTable table{};
     const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-    const int read = path ? records::read_vat_table(*path, table) : -1;
+    const records::VatTableState state =
+        path ? records::read_vat_table(*path, table).state : records::VatTableState::missing;
     // A table that is there but cannot be read is not passed on as zeros.
-    if (read == -2) fail(kVatTableNotCreated);
-    if (read != 0) ui::show_message(ui::message(kVatTableMissing));
+    if (state == records::VatTableState::unreadable) return fail(kVatTableNotCreated);
+    if (state == records::VatTableState::missing) ui::show_message(ui::message(kVatTableMissing));
     console::RecordFile file;
-    if (!target_.create(NewFile::vat_table, file)) {
-      ui::show_message(ui::message(kVatTableNotCreated));
-      return;
+    if (!target_.create(NewFile::vat_table, file) || !records::write_record(file, table, 0) ||
+        !NewCompanyFiles::finish(file)) {
+      const std::string name(console::file_name_of(target_.final_path(NewFile::vat_table).value_or("")));
+      return fail(std::string(ui::message(kVatTableNotCreated)) + " " + name);
     }
-    if (records::write_record(file, table, 0) != 0 || file.close() != 0) {
-      target_.drop(NewFile::vat_table);
-      ui::show_message(ui::message(kVatTableNotCreated));
-    }
+    return true;
   }
 
   DarvikProgram& p_ = program();
@@ -260,7 +278,9 @@ class ClosingRun {
   bool temporary_made_ = false;
   console::RecordFile accounts_;
   console::RecordFile journal_;
-  float suspense_months_[12] = {};
+  // The header of the new accounts file as the suspense record that the
+  // empty sides of the new year's entries are posted to.
+  records::AccountRecord suspense_{};
 };
 
 }  // namespace

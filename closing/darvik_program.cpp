@@ -1,9 +1,14 @@
 #include "closing/darvik_program.h"
 
+#include <string>
+
 #include "app/main_loop.h"
+#include "app/program_profiles.h"
 #include "closing/closing_dialog.h"
 #include "closing/closing_frame.h"
 #include "console/screen.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
 
 namespace darvik {
 
@@ -14,20 +19,35 @@ DarvikProgram& program() {
 
 void reload_company() {
   DarvikProgram& p = program();
-  app::open_company_record(p.files);
+  if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) {
+    app::request_end(end);
+    return;
+  }
   console::go_to(1, 5);
-  app::open_accounts_file(p.files);
+  if (app::ProgramEnd end = app::open_accounts_file(p.files); end.ends()) {
+    app::request_end(end);
+    return;
+  }
   show_account_count();
 }
 
-void closing_main(int argc, char** argv) {
+void show_accounts_read_failure(const console::IoResult& failure) {
+  const std::string text =
+      std::string(ui::message(app::startup_profile().accounts_damaged_line)) + " " + std::string(failure.file());
+  ui::show_message(text.c_str());
+}
+
+int closing_main(int argc, char** argv) {
   DarvikProgram& p = program();
-  app::run_standard_startup(ui::Program::darvik, argc, argv, p.files, draw_closing_frame);
+  if (app::ProgramEnd end = app::run_standard_startup(ui::Program::darvik, argc, argv, p.files, draw_closing_frame);
+      end.ends())
+    return end.status();
   show_account_count();
   app::MainLoop loop;
   loop.items[1] = run_year_end_closing;
-  loop.close_files = [] { program().files.accounts.close(); };
-  app::run_main_loop(loop);
+  // The accounts file was only read: its close has nothing to lose.
+  loop.close_files = [] { static_cast<void>(program().files.accounts.close()); };
+  return app::run_main_loop(loop);
 }
 
 }  // namespace darvik

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/startup.h"
+#include "console/io_result.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
 
@@ -19,12 +20,18 @@ struct DarvikProgram {
 
 DarvikProgram& program();
 
-// The entry point: start-up, then the menu until item 0.
-[[noreturn]] void closing_main(int argc, char** argv);
+// The entry point: start-up, then the menu until item 0; the program's
+// exit status.
+int closing_main(int argc, char** argv);
 
 // Reads the current company's record and accounts file again, rebuilds the
 // index and shows the count (after a closing). A missing accounts file
-// ends the program as at start.
+// ends the program as at start (the main loop ends it).
 void reload_company();
+
+// A read of the current accounts file that failed: the program's
+// damaged-file line with the file's name. What was being worked out from
+// the accounts stops there.
+void show_accounts_read_failure(const console::IoResult& failure);
 
 }  // namespace darvik

@@ -2,4 +2,4 @@
 // company with the balances carried forward.
 #include "closing/darvik_program.h"
 
-int main(int argc, char** argv) { darvik::closing_main(argc, argv); }
+int main(int argc, char** argv) { return darvik::closing_main(argc, argv); }

@@ -1,6 +1,7 @@
 #include "closing/new_company_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,7 @@ std::string_view stem_of(NewFile which) {
 
 constexpr std::string_view kWorkingMark = "NEW";
 constexpr std::string_view kAsideMark = "OLD";
+constexpr NewFile kAllFiles[] = {NewFile::company, NewFile::accounts, NewFile::journal, NewFile::vat_table};
 
 std::size_t slot(NewFile which) { return static_cast<std::size_t>(which); }
 
@@ -38,16 +40,28 @@ std::optional<std::string> NewCompanyFiles::working_path(NewFile which) const {
   return console::data_file_path(prefix_, std::string(kWorkingMark) + std::string(stem_of(which)), number_);
 }
 
-bool NewCompanyFiles::create(NewFile which, console::RecordFile& file) {
+console::IoResult NewCompanyFiles::create(NewFile which, console::RecordFile& file) {
   const auto path = working_path(which);
-  if (!path || !final_path(which)) return false;
-  if (!file.open(*path, which == NewFile::vat_table ? "wb" : "wb+")) return false;
+  if (!path || !final_path(which))
+    return console::IoResult::failure(console::IoCall::open, prefix_ + std::string(stem_of(which)) + number_, ENOENT);
+  if (console::IoResult opened = file.open(*path, which == NewFile::vat_table ? "wb" : "wb+"); !opened) return opened;
   made_[slot(which)] = true;
-  return true;
+  return {};
+}
+
+console::IoResult NewCompanyFiles::finish(console::RecordFile& file) {
+  const console::IoResult synced = file.sync();
+  return console::first_failure(synced, file.close());
 }
 
 std::optional<std::string> NewCompanyFiles::aside_path(NewFile which) const {
   return console::data_file_path(prefix_, std::string(kAsideMark) + std::string(stem_of(which)), number_);
+}
+
+console::IoResult NewCompanyFiles::sync_directory() const {
+  const auto path = final_path(NewFile::company);
+  if (!path) return console::IoResult::failure(console::IoCall::sync, prefix_, ENOENT);
+  return console::sync_directory_of(*path);
 }
 
 bool NewCompanyFiles::undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
@@ -56,11 +70,14 @@ bool NewCompanyFiles::undo(const std::string& failed, const Places& places, cons
   failed_name_ = slash == std::string::npos ? failed : failed.substr(slash + 1);
   auto was_aside = [&](NewFile which) { return std::find(aside.begin(), aside.end(), which) != aside.end(); };
   // A new file whose name held an old one gets the old one back over it;
-  // one whose name was free goes.
+  // one whose name was free goes. This is the way back from a failure
+  // that is being reported: each step is tried, and one that fails too
+  // leaves its file under the name the message and the aside names tell.
   for (NewFile which : placed)
-    if (!was_aside(which)) console::remove_file(places[slot(which)]);
+    if (!was_aside(which)) static_cast<void>(console::remove_file(places[slot(which)]));
   for (NewFile which : aside)
-    if (const auto from = aside_path(which)) console::rename_file(*from, places[slot(which)]);
+    if (const auto from = aside_path(which)) static_cast<void>(console::rename_file(*from, places[slot(which)]));
+  if (!placed.empty() || !aside.empty()) static_cast<void>(sync_directory());
   discard();
   return false;
 }
@@ -81,6 +98,11 @@ bool NewCompanyFiles::commit() {
     const std::string& there = places[slot(which)];
     if (console::file_exists(there) && !console::is_regular_file(there)) return undo(there, places, placed, aside);
   }
+  // The name that stands for the company when the directory fails: its
+  // record's, or the first name the commit takes.
+  std::string company_name;
+  for (NewFile which : kAllFiles)
+    if (company_name.empty()) company_name = places[slot(which)];
   for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
     const std::string& there = places[slot(which)];
@@ -89,6 +111,10 @@ bool NewCompanyFiles::commit() {
     if (!to || !console::rename_file(there, *to)) return undo(there, places, placed, aside);
     aside.push_back(which);
   }
+  // The old files stand under their aside names on the disk before any new
+  // file takes a name: a power cut from here on leaves them there to be
+  // put back, whatever of the renames below reached the disk.
+  if (!aside.empty() && !sync_directory()) return undo(company_name, places, placed, aside);
   for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
     const auto from = working_path(which);
@@ -97,6 +123,9 @@ bool NewCompanyFiles::commit() {
     placed.push_back(which);
     made_[slot(which)] = false;
   }
+  // The new company stands under its names on the disk before the old
+  // files go and before the closing is reported done.
+  if (!placed.empty() && !sync_directory()) return undo(company_name, places, placed, aside);
   // The replaced company is gone now; a file that stays behind under its
   // aside name holds nothing the new company needs.
   for (NewFile which : aside) {
@@ -106,14 +135,14 @@ bool NewCompanyFiles::commit() {
   return true;
 }
 
-void NewCompanyFiles::drop(NewFile which) {
-  if (!made_[slot(which)]) return;
-  if (const auto path = working_path(which)) console::remove_file(*path);
-  made_[slot(which)] = false;
-}
-
 void NewCompanyFiles::discard() {
-  for (NewFile which : {NewFile::company, NewFile::accounts, NewFile::journal, NewFile::vat_table}) drop(which);
+  for (NewFile which : kAllFiles) {
+    if (!made_[slot(which)]) continue;
+    // A working file holds nothing anyone needs once the closing failed;
+    // one that cannot be removed is written anew by the next closing.
+    if (const auto path = working_path(which)) static_cast<void>(console::remove_file(*path));
+    made_[slot(which)] = false;
+  }
 }
 
 }  // namespace darvik

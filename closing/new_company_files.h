@@ -1,12 +1,19 @@
 // The files of the company that a closing makes. Each is written under a
 // working name beside its place ("NEWDITTA.nnn", "NEWMASDAT.nnn",
 // "NEWVOSKNA.nnn", "NEWTASSE.nnn" on the target drive) and takes its
-// company name only when the whole company has been written: a closing
-// that fails half-way leaves no half-made company behind, and a company
-// that the closing replaces stays whole until the new one is complete.
-// The names change all or nothing: the replaced company's files are put
-// aside ("OLDDITTA.nnn" and so on) while the new ones take their names, and
-// go back should any rename fail.
+// company name only when the whole company has been written and is on the
+// disk: a closing that fails half-way leaves no half-made company behind,
+// and a company that the closing replaces stays whole until the new one is
+// complete. The names change all or nothing: the replaced company's files
+// are put aside ("OLDDITTA.nnn" and so on) while the new ones take their
+// names, and go back should any rename fail.
+//
+// After a power cut at any point of the commit, the company's names hold
+// the old company whole or the new one whole, or else the old files stand
+// under their aside names, ready to be put back: the working files are on
+// the disk before they are renamed, the aside names are on the disk before
+// any new file takes a name, and the new names are on the disk before the
+// aside files go.
 #pragma once
 #include <array>
 #include <optional>
@@ -31,15 +38,22 @@ class NewCompanyFiles {
   std::optional<std::string> working_path(NewFile which) const;
 
   // Creates the working file ("wb+" for the record files, "wb" for the VAT
-  // table) and opens it in `file`. False when it cannot be created.
-  bool create(NewFile which, console::RecordFile& file);
+  // table) and opens it in `file`. A failure when it cannot be created (an
+  // open failure naming the company's file on a missing drive).
+  console::IoResult create(NewFile which, console::RecordFile& file);
+
+  // The last write of a working file done: the file is put on the disk and
+  // closed, so that it can take its company name.
+  static console::IoResult finish(console::RecordFile& file);
 
   // Renames every working file made to its company name, all or nothing:
   //  1. every name must be free or an ordinary file (a directory or device
   //     of that name stops the commit before anything changes);
-  //  2. the replaced company's files of those names are put aside;
+  //  2. the replaced company's files of those names are put aside, and the
+  //     directory synced;
   //  3. the working files take their names: the accounts file, the journal
-  //     and the VAT table first, the company record last;
+  //     and the VAT table first, the company record last; the directory
+  //     synced;
   //  4. the files put aside are removed (one that cannot be is left as it
   //     is, and left_files_aside() says so).
   // False when a step before 4 fails: the files put aside are back, the
@@ -53,10 +67,6 @@ class NewCompanyFiles {
   // True when the last commit could not remove a file put aside.
   bool left_files_aside() const { return left_aside_; }
 
-  // Removes the working file of one file (not written whole), so that
-  // commit leaves that file of the company as it was.
-  void drop(NewFile which);
-
   // Removes every working file made (a closing that failed).
   void discard();
 
@@ -69,6 +79,8 @@ class NewCompanyFiles {
   // the commit changed: the new files placed, the old ones put aside.
   bool undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
             const std::vector<NewFile>& aside);
+  // Puts the renames made in the company's directory on the disk.
+  console::IoResult sync_directory() const;
 
   std::string prefix_;
   std::string number_;

@@ -19,7 +19,8 @@ bool admitted_as_result_account(std::int32_t account_number, const ResultSums& s
 // Home the first seven, End the last seven. Enter gives the current cell
 // (0 for an account number below 1000), Esc 0. With fewer than seven
 // admitted no key is read: the result is the only admitted cell when there
-// is exactly one, else 0.
+// is exactly one, else 0. An account that cannot be read stops the list
+// with the damaged-file message naming the file: -1.
 int pick_result_account(const ResultSums& sums);
 
 }  // namespace darvik

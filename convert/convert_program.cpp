@@ -31,21 +31,22 @@ long last_whole_record(const console::RecordFile& file, int record_size) {
 
 namespace {
 
-void convert_startup(int argc, char** argv) {
+app::ProgramEnd convert_startup(int argc, char** argv) {
   ConvertProgram& p = program();
   app::begin_program(ui::Program::convert);
-  app::take_arguments(argc, argv);
-  app::open_company_record(p.files);
-  app::load_program_texts();
+  if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) return end;
+  if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
   app::prepare_index();
   draw_convert_screen();
-  app::open_accounts_file(p.files);
+  if (app::ProgramEnd end = app::open_accounts_file(p.files); end.ends()) return end;
   p.account_slot_count = slot_count_of(p.files.account_header.account_count);
-  app::open_journal_file(p.files);
+  if (app::ProgramEnd end = app::open_journal_file(p.files); end.ends()) return end;
   const records::JournalFileHeader& journal = p.files.journal_header;
   p.journal_count = slot_count_of(journal.last_index);
   p.archive_state = static_cast<int>(journal.archive_state) | (static_cast<int>(journal.reserved_111) << 8);
   show_entry_count(journal.last_index);
+  return {};
 }
 
 app::MainLoop convert_main_loop() {
@@ -57,18 +58,20 @@ app::MainLoop convert_main_loop() {
   loop.show_prompt = [] { convert_status_line(13); };
   loop.close_files = [] {
     ConvertProgram& p = program();
-    p.files.accounts.close();
-    p.files.journal.close();
-    p.files.company.close();
+    // Every write was checked when it was made, and the program ends
+    // here: a close that fails has nothing left to tell.
+    static_cast<void>(p.files.accounts.close());
+    static_cast<void>(p.files.journal.close());
+    static_cast<void>(p.files.company.close());
   };
   return loop;
 }
 
 }  // namespace
 
-void convert_main(int argc, char** argv) {
-  convert_startup(argc, argv);
-  app::run_main_loop(convert_main_loop());
+int convert_main(int argc, char** argv) {
+  if (const app::ProgramEnd end = convert_startup(argc, argv); end.ends()) return end.status();
+  return app::run_main_loop(convert_main_loop());
 }
 
 }  // namespace convert

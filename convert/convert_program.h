@@ -35,7 +35,8 @@ int slot_count_of(long count);
 // when it holds the header alone or less).
 long last_whole_record(const console::RecordFile& file, int record_size);
 
-// The entry point: start-up, then the menu until item 0.
-[[noreturn]] void convert_main(int argc, char** argv);
+// The entry point: start-up, then the menu until item 0; returns the
+// program's exit status.
+int convert_main(int argc, char** argv);
 
 }  // namespace convert

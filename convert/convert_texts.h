@@ -37,7 +37,6 @@ constexpr int bad_line = 61;             // followed by "line:field"
 constexpr int line_too_long = 62;        // followed by the line number
 constexpr int too_many_records = 63;     // the counts of the headers would overflow
 constexpr int export_write_failed = 64;  // the exchange file could not be written whole
-constexpr int records_skipped = 65;      // followed by their number
 constexpr int widening_duplicates = 66;  // followed by the account number
 constexpr int company_data_file = 67;    // the name of one of the company's own files
 constexpr int read_failed = 68;          // the exchange file could not be read

@@ -27,11 +27,15 @@ ExchangeFile open_exchange_file(const char* mode) {
     show_convert_message(line::company_data_file);
     return nullptr;
   }
-  ExchangeFile file(path ? console::open_file(*path, mode) : nullptr);
-  if (!file) show_convert_message(line::cannot_open_file);
+  std::FILE* opened = nullptr;
+  if (!path || !console::open_file(*path, mode, opened)) {
+    show_convert_message(line::cannot_open_file);
+    return nullptr;
+  }
+  ExchangeFile file(opened);
   // The file is read or written a line at a time by this program alone:
   // the stream is not locked for each piece.
-  if (file) ::__fsetlocking(file.get(), FSETLOCKING_BYCALLER);
+  ::__fsetlocking(file.get(), FSETLOCKING_BYCALLER);
   return file;
 }
 

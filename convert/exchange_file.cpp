@@ -41,6 +41,8 @@ bool is_company_data_file(const std::string& path) {
   return false;
 }
 
+void FileCloser::operator()(std::FILE* file) const { static_cast<void>(console::close_file(file)); }
+
 bool ExchangeLineReader::fill() {
   constexpr std::size_t kPiece = std::size_t{64} << 10;
   piece_.resize(kPiece);

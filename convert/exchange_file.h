@@ -14,9 +14,12 @@ namespace convert {
 // in the directory of drive X. Nothing for an empty name or a missing drive.
 std::optional<std::string> exchange_file_path(std::string_view typed);
 
-// An open exchange file, closed when it goes.
+// An open exchange file (a stream of console::open_file), closed when it
+// goes. The work that reads or writes it closes it itself and checks the
+// close; one closed here is one whose work ended before, with its own
+// message or none due.
 struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+  void operator()(std::FILE* file) const;
 };
 using ExchangeFile = std::unique_ptr<std::FILE, FileCloser>;
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "app/read_failure.h"
+#include "console/files.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
@@ -31,28 +33,40 @@ constexpr const char* kTextMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
 // the writing, and the failure is reported when the file is closed.
 class ExchangeWriter {
  public:
-  explicit ExchangeWriter(ExchangeFile file) : file_(std::move(file)) {}
+  explicit ExchangeWriter(ExchangeFile file) : file_(file.release()) {}
+  // Every way out of the export closes the file first; this only keeps a
+  // stream from being left open.
+  ~ExchangeWriter() { static_cast<void>(console::close_file(file_)); }
+  ExchangeWriter(const ExchangeWriter&) = delete;
+  ExchangeWriter& operator=(const ExchangeWriter&) = delete;
 
   void write(const std::string& line) {
-    if (ok_ && std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size()) ok_ = false;
+    if (ok_ && std::fwrite(line.data(), 1, line.size(), file_) != line.size()) ok_ = false;
   }
   bool ok() const { return ok_; }
   // True when everything was written and the file closed cleanly.
   bool close() {
-    const bool closed = std::fclose(file_.release()) == 0;
+    const bool closed = console::close_file(file_).ok();
     return ok_ && closed;
+  }
+  // A record of the company could not be read: the file ends with the
+  // line that says it is incomplete, and the message names the file that
+  // failed.
+  void stop_on_read_failure(const console::IoResult& failure) {
+    console::reset_window();
+    app::end_output_incomplete(file_, failure);
+    app::show_read_failure(failure);
   }
 
  private:
-  ExchangeFile file_;
+  std::FILE* file_;
   bool ok_ = true;
 };
 
 // Ends the export: the full screen, and a report when the file is not whole.
-void finish(ExchangeWriter& writer, long skipped) {
+void finish(ExchangeWriter& writer) {
   console::reset_window();
   if (!writer.close()) show_convert_message(line::export_write_failed);
-  if (skipped > 0) show_convert_message(line::records_skipped, std::to_string(skipped));
 }
 
 struct FilterField {
@@ -105,50 +119,44 @@ void write_company_line(ExchangeWriter& writer) {
   console::reset_window();
 }
 
-void write_account_lines(ExchangeWriter& writer, const std::string& prefix, long& skipped) {
+// The M lines; the failure of a record that could not be read, which ends
+// them.
+console::IoResult write_account_lines(ExchangeWriter& writer, const std::string& prefix) {
   ConvertProgram& p = program();
   enter_list_window();
-  const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  console::IoResult read;
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && writer.ok(); ++record) {
-    if (record > in_file) {
-      skipped += p.account_slot_count - record;
-      break;
-    }
-    if (scan.read(p.current_account, record) != 0) {
-      ++skipped;
-      continue;
-    }
+    read = scan.read(p.current_account, record);
+    if (!read) break;
     if (!matches_prefix(p.current_account.account_number, prefix)) continue;
     show_convert_account_line(p.current_account, record);
     writer.write(account_exchange_line(record, p.current_account));
   }
   console::reset_window();
+  return read;
 }
 
-int write_journal_lines(ExchangeWriter& writer, const JournalFilter& filter, long& skipped) {
+// The G lines, counted; the failure of a record that could not be read,
+// which ends them.
+console::IoResult write_journal_lines(ExchangeWriter& writer, const JournalFilter& filter, int& count) {
   ConvertProgram& p = program();
-  int count = 0;
   enter_list_window();
-  const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
-  records::RecordScan scan = records::journal_scan(p.files.journal, static_cast<int>(filter.last));
-  ExportEcho echo(list_window_rows());
-  for (long record = filter.first; record <= filter.last && writer.ok(); ++record) {
-    if (record > in_file) {
-      skipped += filter.last - record + 1;
-      break;
+  console::IoResult read;
+  {
+    records::RecordScan scan = records::journal_scan(p.files.journal, static_cast<int>(filter.last));
+    ExportEcho echo(list_window_rows());
+    for (long record = filter.first; record <= filter.last && writer.ok(); ++record) {
+      read = scan.read(p.current_entry, static_cast<int>(record));
+      if (!read) break;
+      if (!matches_filter(filter, p.current_entry)) continue;
+      ++count;
+      echo.add(p.current_entry, record);
+      writer.write(journal_exchange_line(record, p.current_entry));
     }
-    if (scan.read(p.current_entry, static_cast<int>(record)) != 0) {
-      ++skipped;
-      continue;
-    }
-    if (!matches_filter(filter, p.current_entry)) continue;
-    ++count;
-    echo.add(p.current_entry, record);
-    writer.write(journal_exchange_line(record, p.current_entry));
   }
   console::reset_window();
-  return count;
+  return read;
 }
 
 }  // namespace
@@ -174,7 +182,6 @@ void export_text() {
   ExchangeFile file = open_exchange_file("w+");
   if (!file) return;
   ExchangeWriter writer(std::move(file));
-  long skipped = 0;
 
   convert_status_line(line::export_company_lines);
   const bool company_lines = read_answer_key() != 'N';
@@ -186,7 +193,7 @@ void export_text() {
   const bool journal = read_answer_key() != 'N';
 
   JournalFilter filter;
-  if (journal && !ask_journal_filters(filter, p.journal_count)) return finish(writer, skipped);
+  if (journal && !ask_journal_filters(filter, p.journal_count)) return finish(writer);
   convert_status_line(-1);
 
   if (company_lines) write_company_line(writer);
@@ -194,10 +201,15 @@ void export_text() {
     convert_status_line(line::account_prefix);
     const int key = edit_empty_field(0, 9, 20, "######");
     convert_status_line(-1);
-    if (key == ui::key::esc) return finish(writer, skipped);
-    write_account_lines(writer, ui::edit_buffer, skipped);
+    if (key == ui::key::esc) return finish(writer);
+    if (console::IoResult read = write_account_lines(writer, ui::edit_buffer); !read)
+      return writer.stop_on_read_failure(read);
   }
-  const int count = journal ? write_journal_lines(writer, filter, skipped) : 0;
+  int count = 0;
+  if (journal) {
+    if (console::IoResult read = write_journal_lines(writer, filter, count); !read)
+      return writer.stop_on_read_failure(read);
+  }
 
   console::reset_window();
   console::go_to(2, ui::screen_height - 2);
@@ -206,7 +218,7 @@ void export_text() {
   console::go_to(ui::screen_width - 5, ui::screen_height - 2);
   console::set_foreground(15);
   console::print("%5d", count);
-  finish(writer, skipped);
+  finish(writer);
 }
 
 }  // namespace convert

@@ -18,18 +18,20 @@ constexpr int kPieceEntries = (8 << 20) / records::kJournalRecordSize;
 bool KeptRecords::keep(console::RecordFile& file, long old_size, long record_size, int index) {
   const long offset = static_cast<long>(index) * record_size;
   if (copy_.is_open() || index < 0 || offset >= old_size) return true;
-  if (!copy_.open_scratch()) return false;
+  if (!copy_.open_scratch("kept-records")) return false;
   if (copy_.copy_from(file, offset, 0, old_size - offset)) {
     offset_ = offset;
     bytes_ = old_size - offset;
     return true;
   }
-  copy_.close();
+  // A copy of no name in memory: closing it loses nothing, and the failed
+  // copy is what the import reports.
+  static_cast<void>(copy_.close());
   return false;
 }
 
 bool KeptRecords::put_back(console::RecordFile& file) {
-  return !copy_.is_open() || file.copy_from(copy_, 0, offset_, bytes_);
+  return !copy_.is_open() || file.copy_from(copy_, 0, offset_, bytes_).ok();
 }
 
 bool StagedEntries::add(const records::JournalRecord& entry) {

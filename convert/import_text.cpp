@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/program_profiles.h"
 #include "console/files.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
@@ -23,6 +24,7 @@
 #include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
+#include "ui/message_table.h"
 
 namespace convert {
 
@@ -71,7 +73,17 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
   }
 }
 
-// Reads the next line; a line of no kind is skipped. A failure has been
+// Whether a line is the one with which an export that could not read the
+// company's files ended its exchange file: such a file holds part of the
+// company only, and importing it would go without a word.
+bool is_incomplete_export_line(std::string_view raw) {
+  const int mark_line = app::startup_profile().incomplete_line;
+  const std::string_view mark = mark_line >= 0 ? ui::message(mark_line) : "";
+  return !mark.empty() && raw.starts_with(mark);
+}
+
+// Reads the next line; a line of no kind is skipped, but the line that
+// says the file is incomplete refuses the file. A failure has been
 // reported with its message.
 Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
   std::string_view raw;
@@ -82,6 +94,10 @@ Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
     return Reading::failed;
   }
   const auto kind = exchange_kind(raw);
+  if (!kind && is_incomplete_export_line(raw)) {
+    show_convert_message(line::bad_line, std::to_string(reader.line_number()) + ":0");
+    return Reading::failed;
+  }
   if (!kind) return Reading::skipped;
   if (status == ExchangeLineReader::Status::too_long) {
     show_convert_message(line::line_too_long, std::to_string(reader.line_number()));
@@ -170,22 +186,22 @@ void set_imported_state(records::JournalFileHeader& header) {
 // Marks the journal as imported before any record is written.
 bool mark_import_started(ConvertProgram& p) {
   records::JournalFileHeader header{};
-  if (records::read_record(p.files.journal, header, 0) != 0) return false;
+  if (!records::read_record(p.files.journal, header, 0)) return false;
   set_imported_state(header);
-  return records::write_record(p.files.journal, header, 0) == 0;
+  return records::write_record(p.files.journal, header, 0).ok();
 }
 
 // The headers get the counts of what was written, the journal the state 19.
 bool write_headers(ConvertProgram& p) {
   records::AccountFileHeader accounts{};
-  if (records::read_record(p.files.accounts, accounts, 0) != 0) return false;
+  if (!records::read_record(p.files.accounts, accounts, 0)) return false;
   accounts.account_count = static_cast<std::int16_t>(p.account_slot_count - 1);
-  if (records::write_record(p.files.accounts, accounts, 0) != 0) return false;
+  if (!records::write_record(p.files.accounts, accounts, 0)) return false;
   records::JournalFileHeader journal{};
-  if (records::read_record(p.files.journal, journal, 0) != 0) return false;
+  if (!records::read_record(p.files.journal, journal, 0)) return false;
   journal.last_index = p.journal_count - 1;
   set_imported_state(journal);
-  return records::write_record(p.files.journal, journal, 0) == 0;
+  return records::write_record(p.files.journal, journal, 0).ok();
 }
 
 int kind_attribute(ExchangeKind kind) {
@@ -211,9 +227,9 @@ class ImportUndo {
     company_ = ui::company_record;
     accounts_size_ = p.files.accounts.size();
     journal_size_ = p.files.journal.size();
-    return records::read_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) == 0 &&
-           records::read_record(p.files.accounts, accounts_header_, 0) == 0 &&
-           records::read_record(p.files.journal, journal_header_, 0) == 0;
+    return records::read_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) &&
+           records::read_record(p.files.accounts, accounts_header_, 0) &&
+           records::read_record(p.files.journal, journal_header_, 0);
   }
 
   // Keeps the record about to be written over, when the file holds it;
@@ -228,20 +244,20 @@ class ImportUndo {
 
   // Everything back as it was; false when something could not be written.
   bool put_back(ConvertProgram& p) {
-    bool whole = records::write_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) == 0;
+    bool whole = records::write_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize).ok();
     ui::company_record = company_;
     whole = accounts_.put_back(p.files.accounts) && whole;
     whole = entries_.put_back(p.files.journal) && whole;
     whole = cut_to(p.files.accounts, accounts_size_) && cut_to(p.files.journal, journal_size_) && whole;
-    whole = records::write_record(p.files.accounts, accounts_header_, 0) == 0 && whole;
-    whole = records::write_record(p.files.journal, journal_header_, 0) == 0 && whole;
+    whole = records::write_record(p.files.accounts, accounts_header_, 0).ok() && whole;
+    whole = records::write_record(p.files.journal, journal_header_, 0).ok() && whole;
     p.account_slot_count = account_slot_count_;
     p.journal_count = journal_count_;
     return whole;
   }
 
  private:
-  static bool cut_to(console::RecordFile& file, long size) { return file.size() <= size || file.truncate(size); }
+  static bool cut_to(console::RecordFile& file, long size) { return file.size() <= size || file.truncate(size).ok(); }
 
   int account_slot_count_ = 1;
   int journal_count_ = 1;
@@ -289,7 +305,7 @@ bool flush_writers(ConvertProgram& p, ImportWriters& w) { return flush_accounts(
 bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
   switch (kind) {
     case ExchangeKind::company:
-      return flush_writers(p, w) && records::write_record(p.files.company, ui::company_record, 0) == 0;
+      return flush_writers(p, w) && records::write_record(p.files.company, ui::company_record, 0).ok();
     case ExchangeKind::account:
       if (!flush_journal(p, w) || !w.accounts.append(p.current_account, p.account_slot_count)) return false;
       ++p.account_slot_count;

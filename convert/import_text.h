@@ -4,7 +4,9 @@
 // The file is read twice. The first reading checks every D, M and G line
 // and counts them; a line that does not hold what its fields must hold
 // stops the import with a message naming the line and field, before
-// anything is written. Before the first record is written the journal
+// anything is written. Lines of another kind are skipped, except the line
+// with which an export that could not read the company ends its file: a
+// file marked so is refused the same way (field 0). Before the first record is written the journal
 // header gets the archive state 19; at the end both headers get the new
 // counts and the state 19. A run that stops halfway (a record that cannot
 // be read or written, the file that cannot be read again) puts back every

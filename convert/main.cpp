@@ -4,4 +4,4 @@
 // and the language code; ends through menu item 0 or a start-up failure.
 #include "convert/convert_program.h"
 
-int main(int argc, char** argv) { convert::convert_main(argc, argv); }
+int main(int argc, char** argv) { return convert::convert_main(argc, argv); }

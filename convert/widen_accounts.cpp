@@ -37,9 +37,14 @@ struct WideningUndo {
   std::vector<std::pair<int, records::AccountRecord>> accounts;
   std::vector<std::pair<int, records::JournalRecord>> entries;
 
+  // Should a record not go back, the message of the failure that stopped
+  // the widening is shown all the same; the rebuild cannot repair a number,
+  // so every other record is still put back.
   void put_back(ConvertProgram& p) const {
-    for (const auto& [record, account] : accounts) records::write_record(p.files.accounts, account, record);
-    for (const auto& [record, entry] : entries) records::write_record(p.files.journal, entry, record);
+    for (const auto& [record, account] : accounts)
+      static_cast<void>(records::write_record(p.files.accounts, account, record));
+    for (const auto& [record, entry] : entries)
+      static_cast<void>(records::write_record(p.files.journal, entry, record));
   }
 };
 
@@ -52,11 +57,11 @@ Widened widen_accounts(ConvertProgram& p, WideningUndo& undo) {
   // that was written.
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (scan.read(p.current_account, record) != 0) return Widened::read_failed;
+    if (!scan.read(p.current_account, record)) return Widened::read_failed;
     if (!is_short_account_number(p.current_account.account_number)) continue;
     undo.accounts.emplace_back(record, p.current_account);
     p.current_account.account_number = widened_account_number(p.current_account.account_number);
-    if (records::write_record(p.files.accounts, p.current_account, record) != 0) return Widened::write_failed;
+    if (!records::write_record(p.files.accounts, p.current_account, record)) return Widened::write_failed;
     show_convert_account_line(p.current_account, record);
   }
   return Widened::done;
@@ -69,14 +74,14 @@ Widened widen_journal(ConvertProgram& p, WideningUndo& undo) {
   records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
   for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
     records::JournalRecord& entry = p.current_entry;
-    if (scan.read(entry, record) != 0) return Widened::read_failed;
+    if (!scan.read(entry, record)) return Widened::read_failed;
     const bool debit_short = is_short_account_number(entry.debit_account);
     const bool credit_short = is_short_account_number(entry.credit_account);
     if (!debit_short && !credit_short) continue;
     undo.entries.emplace_back(record, entry);
     entry.debit_account = widened_account_number(entry.debit_account);
     entry.credit_account = widened_account_number(entry.credit_account);
-    if (records::write_record(p.files.journal, entry, record) != 0) return Widened::write_failed;
+    if (!records::write_record(p.files.journal, entry, record)) return Widened::write_failed;
     show_convert_journal_line(entry, record);
   }
   return Widened::done;
@@ -100,7 +105,7 @@ std::optional<std::int32_t> widening_duplicate(bool* unreadable) {
   if (unreadable) *unreadable = false;
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (scan.read(account, record) != 0) {
+    if (!scan.read(account, record)) {
       if (unreadable) *unreadable = true;
       return std::nullopt;
     }

@@ -189,15 +189,15 @@ class AccountFieldsForm {
 };
 
 // Sets the header's state word (and, when given, its account count) from a
-// fresh read of record 0. 0, or -1 when it could not be read or written.
-int update_file_header(records::AccountFileState state, int account_count = -1) {
+// fresh read of record 0. A failure when it could not be read or written.
+console::IoResult update_file_header(records::AccountFileState state, int account_count = -1) {
   records::AccountFileHeader header{};
-  if (records::read_record(vosk.files.accounts, header, 0) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.accounts, header, 0); !read) return read;
   if (account_count >= 0) header.account_count = static_cast<std::int16_t>(account_count);
   header.state_word = state;
-  if (records::write_record(vosk.files.accounts, header, 0) != 0) return -1;
+  if (console::IoResult written = records::write_record(vosk.files.accounts, header, 0); !written) return written;
   vosk.files.account_header = header;
-  return 0;
+  return {};
 }
 
 // Makes sure the next account can be appended as record account_count + 1
@@ -208,7 +208,7 @@ int update_file_header(records::AccountFileState state, int account_count = -1) 
 bool index_ready_for_append() {
   records::AccountIndex& index = app::account_index;
   records::AccountFileHeader header{};
-  if (records::read_record(vosk.files.accounts, header, 0) != 0) {
+  if (!records::read_record(vosk.files.accounts, header, 0)) {
     ui::show_message(ui::message(kFileErrorLine));
     return false;
   }
@@ -217,11 +217,12 @@ bool index_ready_for_append() {
     ui::show_message(ui::message(kIndexFullLine));
     return false;
   }
-  if (count != index.account_slot_count - 1)
-    records::build_account_index(index, vosk.files.accounts, count, true);
-  // A file that holds fewer records than its header counts cannot take
+  // An index built again that stops before a record the file holds, or
+  // a file that holds fewer records than its header counts, cannot take
   // the next account where the header says it goes.
-  if (index.account_slot_count != count + 1) {
+  const bool rebuilt =
+      count == index.account_slot_count - 1 || records::build_account_index(index, vosk.files.accounts, count, true);
+  if (!rebuilt || index.account_slot_count != count + 1) {
     ui::show_message(ui::message(kFileErrorLine));
     return false;
   }
@@ -249,15 +250,15 @@ int create_account_inline(int side) {
 
   records::AccountIndex& index = app::account_index;
   const int slot = index.account_slot_count;
-  if (records::write_record(vosk.files.accounts, account, slot) != 0 ||
-      update_file_header(records::AccountFileState::accounts_added_or_removed, slot) != 0) {
+  if (!records::write_record(vosk.files.accounts, account, slot) ||
+      !update_file_header(records::AccountFileState::accounts_added_or_removed, slot)) {
     // The record beyond the header's count is not an account of the file.
     ui::show_message(ui::message(kFileErrorLine));
     return -1;
   }
   records::fill_index_cell(index.cells[static_cast<std::size_t>(slot)], account, true);
   vosk.panel_slot = slot;
-  if (records::read_record(vosk.files.accounts, vosk.current_account, slot) != 0) vosk.current_account = account;
+  if (!records::read_record(vosk.files.accounts, vosk.current_account, slot)) vosk.current_account = account;
   index.account_slot_count = slot + 1;
   return 0;
 }
@@ -270,13 +271,13 @@ int edit_account_inline(int side) {
   if (AccountFieldsForm(account, 18 + 3 * side, false).run() != 0) return -1;
 
   (side == 0 ? account.last_debit_date : account.last_credit_date) = vosk.current_entry.entry_date;
-  if (records::write_record(vosk.files.accounts, account, vosk.panel_slot) != 0 ||
-      update_file_header(records::AccountFileState::account_edited_in_entry) != 0) {
+  if (!records::write_record(vosk.files.accounts, account, vosk.panel_slot) ||
+      !update_file_header(records::AccountFileState::account_edited_in_entry)) {
     ui::show_message(ui::message(kFileErrorLine));
     return -1;
   }
   records::fill_index_cell(app::account_index.cells[static_cast<std::size_t>(vosk.panel_slot)], account, true);
-  if (records::read_record(vosk.files.accounts, vosk.current_account, vosk.panel_slot) != 0)
+  if (!records::read_record(vosk.files.accounts, vosk.current_account, vosk.panel_slot))
     vosk.current_account = account;
   return 0;
 }

@@ -42,7 +42,7 @@ void print_share(double share, const char* overflow) {
 
 }  // namespace
 
-int show_account_panel(int side) {
+console::IoResult show_account_panel(int side) {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
   const int r0 = h - 7 + 3 * side;
@@ -51,7 +51,7 @@ int show_account_panel(int side) {
   records::JournalRecord& entry = vosk.current_entry;
   records::AccountRecord& account = vosk.current_account;
 
-  const int read = records::read_record(vosk.files.accounts, account, vosk.panel_slot);
+  console::IoResult read = records::read_record(vosk.files.accounts, account, vosk.panel_slot);
   console::set_attribute(ui::colour(1011));
   console::set_window(1, r0, w, r2);
   console::clear_window();
@@ -150,7 +150,7 @@ int show_account_panel(int side) {
   }
   console::go_to(w - 5, r2);
   console::print("%6d", account.movement_count);
-  return read == 0 ? 0 : -1;
+  return read;
 }
 
 }  // namespace journal

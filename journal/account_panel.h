@@ -4,6 +4,8 @@
 // percentages, previous-year balance and movement count.
 #pragma once
 
+#include "console/io_result.h"
+
 namespace journal {
 
 // Draws the panel of side 0 (debit) or 1 (credit) for the account record
@@ -11,8 +13,8 @@ namespace journal {
 // the screen: current_account holds the record, the entry's debit_currency
 // or credit_currency becomes the account's currency_index, and month_index
 // becomes the month of the entry's date minus 1. A month outside 1 to 12
-// shows no month figures. Returns 0, or -1 when the record could not be
-// read (the panel then shows an empty record).
-int show_account_panel(int side);
+// shows no month figures. A failure when the record could not be read
+// (the panel then shows an empty record).
+console::IoResult show_account_panel(int side);
 
 }  // namespace journal

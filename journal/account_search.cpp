@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/form_links.h"
@@ -50,22 +51,20 @@ constexpr const char* kNamePrefixMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 3
 int colour(int k) { return ui::colour(k); }
 
 // The record of a slot into current_account. A record that cannot be read
-// is listed with what the index knows of it: its number and name key.
-void load_account(int slot) {
-  records::AccountRecord& account = vosk.current_account;
-  if (records::read_record(vosk.files.accounts, account, slot) == 0) return;
-  const records::AccountIndexEntry& cell = app::account_index.cells[static_cast<std::size_t>(slot)];
-  account = records::AccountRecord{};
-  account.account_number = cell.account_number;
-  records::set_slot_text(account.account_name, std::string(cell.name_key, strnlen(cell.name_key, 4)));
+// stops the search (stop_search): a list of accounts with totals the file
+// does not give must not pass for the chart.
+console::IoResult load_account(int slot) {
+  return records::read_record(vosk.files.accounts, vosk.current_account, slot);
 }
 
-// The account of a slot as one list line on a row, in the colour given.
-void write_line(int row, int slot, int line_colour) {
-  load_account(slot);
+// The account of a slot as one list line on a row, in the colour given;
+// nothing is written for a record that cannot be read.
+console::IoResult write_line(int row, int slot, int line_colour) {
+  if (console::IoResult read = load_account(slot); !read) return read;
   console::go_to(kListLeft, row);
   console::set_attribute(colour(line_colour));
   show_account_pick_line();
+  return {};
 }
 
 void scroll_list_up() { ui::scroll_area_line(0, 1, kListLeft, kListTop, kListRight, kListBottom, 0); }
@@ -84,78 +83,94 @@ void clear_hint() {
   ui::put_spaces(38);
 }
 
+// A record that could not be read ends the search without a choice, with
+// the message that names the file.
+int stop_search(const console::IoResult& failure) {
+  clear_hint();
+  app::show_read_failure(failure);
+  return 0;
+}
+
 struct Filters {
   std::string number;
   std::string name;
   bool any() const { return !number.empty() || !name.empty(); }
 };
 
-// Does the slot pass the filters? With a name prefix the index's name key
-// is tried first and the record is read only when it agrees; the record
-// is then in current_account in any case.
-bool matches(int slot, const Filters& filters) {
+// Does the slot pass the filters (into `match`)? With a name prefix the
+// index's name key is tried first and the record is read only when it
+// agrees; the record is then in current_account in any case. A failure
+// when the record could not be read.
+console::IoResult matches(int slot, const Filters& filters, bool& match) {
+  match = false;
   const records::AccountIndexEntry& cell = app::account_index.cells[static_cast<std::size_t>(slot)];
-  if (!filters.number.empty() && std::to_string(cell.account_number).rfind(filters.number, 0) != 0) return false;
+  if (!filters.number.empty() && std::to_string(cell.account_number).rfind(filters.number, 0) != 0) return {};
   if (!filters.name.empty()) {
     const std::size_t key_length = std::min<std::size_t>(filters.name.size(), 4);
-    if (std::strncmp(cell.name_key, filters.name.c_str(), key_length) != 0) return false;
-    load_account(slot);
-    return records::slot_string(vosk.current_account.account_name).rfind(filters.name, 0) == 0;
+    if (std::strncmp(cell.name_key, filters.name.c_str(), key_length) != 0) return {};
   }
-  load_account(slot);
-  return true;
+  if (console::IoResult read = load_account(slot); !read) return read;
+  match = filters.name.empty() || records::slot_string(vosk.current_account.account_name).rfind(filters.name, 0) == 0;
+  return {};
 }
 
 // Browsing the whole chart, with the cursor on the bottom row. `cursor`
 // is the slot on that row; the rows above hold the thirteen before it.
 int browse(int cursor) {
   const int last = app::account_index.account_slot_count - 1;
-  auto show_page = [&](int bottom_slot) {
+  auto show_page = [&](int bottom_slot) -> console::IoResult {
     clear_list();
+    cursor = bottom_slot;
     for (int row = kListTop; row <= kListBottom; ++row) {
       const int slot = bottom_slot - (kListBottom - row);
-      write_line(row, slot, row == kListBottom ? 1003 : 1022);
+      if (console::IoResult shown = write_line(row, slot, row == kListBottom ? 1003 : 1022); !shown) return shown;
     }
-    cursor = bottom_slot;
+    return {};
   };
-  auto down = [&] {
-    if (cursor >= last) return;
-    write_line(kListBottom, cursor, 1022);
+  auto down = [&]() -> console::IoResult {
+    if (cursor >= last) return {};
+    if (console::IoResult shown = write_line(kListBottom, cursor, 1022); !shown) return shown;
     scroll_list_up();
     ++cursor;
-    write_line(kListBottom, cursor, 1003);
+    return write_line(kListBottom, cursor, 1003);
   };
-  auto up = [&] {
-    if (cursor <= kPageLines) return;
-    write_line(kListBottom, cursor, 1022);
+  auto up = [&]() -> console::IoResult {
+    if (cursor <= kPageLines) return {};
+    if (console::IoResult shown = write_line(kListBottom, cursor, 1022); !shown) return shown;
     scroll_list_down();
     --cursor;
-    write_line(kListTop, cursor - (kPageLines - 1), 1022);
-    write_line(kListBottom, cursor, 1003);
+    if (console::IoResult shown = write_line(kListTop, cursor - (kPageLines - 1), 1022); !shown) return shown;
+    return write_line(kListBottom, cursor, 1003);
+  };
+  auto repeat = [](const auto& step) -> console::IoResult {
+    for (int i = 0; i < kPageLines; ++i)
+      if (console::IoResult moved = step(); !moved) return moved;
+    return {};
   };
   for (;;) {
+    console::IoResult shown;
     switch (ui::read_key()) {
       case key::down:
-        down();
+        shown = down();
         break;
       case key::up:
-        up();
+        shown = up();
         break;
       case key::page_down:
-        for (int i = 0; i < kPageLines; ++i) down();
+        shown = repeat(down);
         break;
       case key::page_up:
-        for (int i = 0; i < kPageLines; ++i) up();
+        shown = repeat(up);
         break;
       case key::home:
-        if (cursor > kPageLines) show_page(kPageLines);
+        if (cursor > kPageLines) shown = show_page(kPageLines);
         break;
       case key::end:
-        if (cursor != last) show_page(last);
+        if (cursor != last) shown = show_page(last);
         break;
       case key::enter:
+        if (console::IoResult read = load_account(cursor); !read) return stop_search(read);
         clear_hint();
-        load_account(cursor);
         return records::account_level(vosk.current_account.account_number) ==
                        records::AccountLevel::posting_account
                    ? cursor
@@ -166,6 +181,7 @@ int browse(int cursor) {
       default:
         break;
     }
+    if (!shown) return stop_search(shown);
   }
 }
 
@@ -206,7 +222,9 @@ int pick_account() {
   int last_match = 0;
   int next_row = kListTop;
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
-    if (!matches(slot, filters)) continue;
+    bool match = false;
+    if (console::IoResult read = matches(slot, filters, match); !read) return stop_search(read);
+    if (!match) continue;
     ++count;
     last_match = slot;
     if (next_row > kListBottom) {
@@ -230,11 +248,12 @@ int pick_account() {
     next_row = kListBottom;
   }
 
-  clear_hint();
   if (in_posting_loop() && count == 1) {
-    load_account(last_match);
+    if (console::IoResult read = load_account(last_match); !read) return stop_search(read);
+    clear_hint();
     return last_match;
   }
+  clear_hint();
   ui::read_key();
   return 0;
 }

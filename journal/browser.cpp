@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/read_failure.h"
 #include "console/screen.h"
 #include "journal/correction_insert.h"
 #include "journal/form_popups.h"
@@ -51,12 +52,17 @@ class Browser {
     clear_journal_window(0);
     if (!ask_number()) return -1;
     draw_first_picture();
+    if (!failure_) return stop();
     draw_keys();
     const int result = read_keys();
     ui::draw_key_bar(nullptr, 0, 0, 0);
+    if (!failure_) return stop();
     if (result > 0) {
       vosk.selected_entry = result;
-      records::read_record(vosk.files.journal, vosk.current_entry, result);
+      // The chosen entry is what the correction takes out of its accounts:
+      // it must be the entry as the file holds it.
+      failure_ = records::read_record(vosk.files.journal, vosk.current_entry, result);
+      if (!failure_) return stop();
     }
     return result;
   }
@@ -85,14 +91,23 @@ class Browser {
   }
 
   // Entry i as one line at the cursor (read into current_entry), or a
-  // blank row when there is no such entry.
+  // blank row when there is no such entry. An entry of the journal that
+  // cannot be read (nor any after it) is no blank row: its failure is kept
+  // and stops the browser once the keys that drew it are done.
   void show_entry(int i) {
-    if (i < 1 || i > last_entry_number() || records::read_record(vosk.files.journal, vosk.current_entry, i) != 0) {
-      console::put_char('\r');
-      ui::put_spaces(ui::screen_width);
-      return;
+    if (i >= 1 && i <= last_entry_number() && failure_) {
+      failure_ = show_journal_entry(i);
+    } else {
+      show_blank_row();
     }
-    show_journal_line(i);
+  }
+
+  // The browser ends at a read that failed, with the message that names
+  // the file, as after Esc.
+  int stop() const {
+    console::reset_window();
+    app::show_read_failure(failure_);
+    return -1;
   }
 
   void draw_row(int row, int i, int colour_number) {
@@ -134,7 +149,7 @@ class Browser {
     ui::scroll_area_line(1, 1, 1, 5, ui::screen_width, bottom_row(), 0);
     draw_row(5, n_ - kRowsAbove, 1010);
     draw_selected();
-    return true;
+    return failure_.ok();
   }
 
   bool step_down() {
@@ -143,7 +158,7 @@ class Browser {
     ++n_;
     ui::scroll_area_line(0, 1, 1, 5, ui::screen_width, bottom_row(), 0);
     draw_selected();
-    return true;
+    return failure_.ok();
   }
 
   int read_keys() {
@@ -166,6 +181,7 @@ class Browser {
       } else if (is_edit_key(k)) {
         if (edit_entry(k) != 0) return -1;
       }
+      if (!failure_) return -1;
     }
   }
 
@@ -178,7 +194,7 @@ class Browser {
   // written back. -1 when a file failed (already reported).
   int edit_entry(int k) {
     records::JournalRecord& e = vosk.current_entry;
-    if (records::read_record(vosk.files.journal, e, n_) != 0) {
+    if (!records::read_record(vosk.files.journal, e, n_)) {
       ui::show_message(ui::message(kWriteFailedLine));
       return -1;
     }
@@ -199,7 +215,7 @@ class Browser {
       compute_vat();
     }
     redraw_selected();
-    if (records::write_record(vosk.files.journal, e, n_) != 0) {
+    if (!records::write_record(vosk.files.journal, e, n_)) {
       ui::show_message(ui::message(kWriteFailedLine));
       return -1;
     }
@@ -208,6 +224,8 @@ class Browser {
 
   const bool correcting_;
   int n_ = 0;
+  // The first read of an entry that failed while the list was drawn.
+  console::IoResult failure_;
 };
 
 }  // namespace

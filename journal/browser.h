@@ -11,7 +11,9 @@ namespace journal {
 // entries up to it, the chosen one on row H-9 in colour 1006. Returns -1
 // when left with Esc, else the chosen entry number (Enter; End outside
 // the correction), which is then in selected_entry and in current_entry.
-// It runs in correction mode while menu item 3 is current.
+// It runs in correction mode while menu item 3 is current. An entry that
+// cannot be read ends it (-1) with the read-failure message: a row left
+// blank or a stale entry must not pass for the journal.
 int browse_journal();
 
 }  // namespace journal

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_end.h"
 #include "console/process.h"
 #include "journal/frame.h"
 #include "journal/startup.h"
@@ -14,7 +15,12 @@ void start_companion(const char* program_file) {
   const std::vector<std::string> arguments = {program_file, ui::path_prefix.data(), ui::company_number.data(),
                                               ui::language_argument.data()};
   console::run_program(program_file, arguments);
-  reread_company_files();
+  // Files found damaged end the program before anything is drawn or
+  // written again; the main loop ends it before the next choice.
+  if (app::ProgramEnd end = reread_company_files(); end.ends()) {
+    app::request_end(end);
+    return;
+  }
   draw_journal_frame(0);
   show_entry_count();
   show_account_count();

@@ -15,7 +15,8 @@ constexpr const char* kSettingsProgram = "DAZEZID.OVR";
 // the arguments [name, drive prefix, company number, language] and waits;
 // a program that cannot be started is not reported. Afterwards the
 // company's files are read again, the frame is redrawn and the counts show
-// what the files now hold.
+// what the files now hold; files found damaged then end the program
+// (app::request_end) with nothing drawn or written.
 void start_companion(const char* program_file);
 
 }  // namespace journal

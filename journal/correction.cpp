@@ -48,9 +48,11 @@ bool password_accepted() {
 // The slot of an entry's account: 0 for an empty side, -1 when missing.
 int slot_of(int account) { return account == 0 ? 0 : records::find_account_slot(app::account_index, account); }
 
+// The panel of a side whose record the correction has just read and
+// written: it only shows it, and one that cannot be read again shows empty.
 void show_panel(int side, int slot) {
   vosk.panel_slot = slot;
-  show_account_panel(side);
+  static_cast<void>(show_account_panel(side));
 }
 
 // One entry taken out of its accounts, edited and posted again. What
@@ -79,7 +81,7 @@ class EntryCorrection {
     old_slots_[1] = vosk.credit_slot;
     old_imbalance_ = vosk.stored_amounts[stored_open_imbalance];
     for (int side = 0; side < 2; ++side) {
-      if (records::read_record(vosk.files.accounts, before_[side], old_slots_[side]) != 0) {
+      if (!records::read_record(vosk.files.accounts, before_[side], old_slots_[side])) {
         // Nothing has been changed yet.
         ui::show_message(ui::message(kFileFailedLine));
         return false;
@@ -87,18 +89,18 @@ class EntryCorrection {
     }
 
     for (int side = 0; side < 2; ++side) {
-      if (unpost_from_account(side, old_slots_[side]) != 0) return failed();
+      if (!unpost_from_account(side, old_slots_[side])) return failed();
       show_panel(side, old_slots_[side]);
     }
-    if (take_amounts_out() != 0) return failed();
+    if (!take_amounts_out()) return failed();
 
     if (edit_entry_form() == ui::key::esc) {
-      if (put_back() != 0) return failed();
-    } else if (post_again() != 0) {
+      if (!put_back()) return failed();
+    } else if (!post_again()) {
       return failed();
     }
     if (entry.debit_account != old_debit || entry.credit_account != old_credit) {
-      if (mark_journal_for_rebuild() != 0) return failed();
+      if (!mark_journal_for_rebuild()) return failed();
     }
     return true;
   }
@@ -106,44 +108,48 @@ class EntryCorrection {
  private:
   // The entry on file without amounts and VAT, outside all totals while the
   // form runs; the form starts from its old amounts.
-  int take_amounts_out() {
+  console::IoResult take_amounts_out() {
     records::JournalRecord& entry = vosk.current_entry;
-    if (records::read_record(vosk.files.journal, entry, number_) != 0) return -1;
+    if (console::IoResult read = records::read_record(vosk.files.journal, entry, number_); !read) return read;
     original_ = entry;
     entry.amount = entry.debit_side_amount = entry.credit_side_amount = 0;
     entry.vat_amount = entry.vat_rate = 0;
-    if (records::write_record(vosk.files.journal, entry, number_) != 0) return -1;
+    if (console::IoResult written = records::write_record(vosk.files.journal, entry, number_); !written)
+      return written;
     entry.amount = original_.amount;
     entry.debit_side_amount = original_.debit_side_amount;
     entry.credit_side_amount = original_.credit_side_amount;
-    return 0;
+    return {};
   }
 
   // The form was abandoned: the entry and its accounts' totals as before.
-  int put_back() {
+  console::IoResult put_back() {
     vosk.current_entry = original_;
     for (int side = 0; side < 2; ++side)
-      if (restore_posted_fields(old_slots_[side], before_[side]) != 0) return -1;
-    if (records::write_record(vosk.files.journal, original_, number_) != 0) return -1;
+      if (console::IoResult restored = restore_posted_fields(old_slots_[side], before_[side]); !restored)
+        return restored;
+    if (console::IoResult written = records::write_record(vosk.files.journal, original_, number_); !written)
+      return written;
     vosk.stored_amounts[stored_open_imbalance] = old_imbalance_;
     for (int side = 0; side < 2; ++side) show_panel(side, old_slots_[side]);
     vosk.current_entry = original_;
-    return 0;
+    return {};
   }
 
   // The form was accepted: the entry as edited, posted to the accounts the
   // form left in both slots.
-  int post_again() {
+  console::IoResult post_again() {
     console::go_to(75, ui::screen_height - 9);
     console::set_foreground(ui::colour(1011));
     console::print("%5d", number_);
-    if (records::write_record(vosk.files.journal, vosk.current_entry, number_) != 0) return -1;
+    if (console::IoResult written = records::write_record(vosk.files.journal, vosk.current_entry, number_); !written)
+      return written;
     const int slots[2] = {vosk.debit_slot, vosk.credit_slot};
     for (int side = 0; side < 2; ++side) {
-      if (post_to_account(side, slots[side]) != 0) return -1;
+      if (console::IoResult posted = post_to_account(side, slots[side]); !posted) return posted;
       show_panel(side, slots[side]);
     }
-    return 0;
+    return {};
   }
 
   bool failed() {

@@ -72,22 +72,22 @@ class InsertUndo {
   }
 
   // Writes back what was kept, cuts the journal to its old length and
-  // writes the journal header with the old last index last. 0, or -1 when
-  // a record could not be put back.
-  int put_back(int old_last) {
-    int result = 0;
+  // writes the journal header with the old last index last. Every record
+  // is tried; the first failure when one could not be put back.
+  console::IoResult put_back(int old_last) {
+    console::IoResult result;
     for (auto it = accounts_.rbegin(); it != accounts_.rend(); ++it)
-      if (records::write_record(vosk.files.accounts, it->second.data(), it->first, records::kAccountRecordSize) != 0)
-        result = -1;
+      result = console::first_failure(result, records::write_record(vosk.files.accounts, it->second.data(), it->first,
+                                                                     records::kAccountRecordSize));
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-      if (records::write_record(vosk.files.journal, it->second, it->first) != 0) result = -1;
-    if (journal_size_ >= 0 && vosk.files.journal.size() > journal_size_ && !vosk.files.journal.truncate(journal_size_))
-      result = -1;
+      result = console::first_failure(result, records::write_record(vosk.files.journal, it->second, it->first));
+    if (journal_size_ >= 0 && vosk.files.journal.size() > journal_size_)
+      result = console::first_failure(result, vosk.files.journal.truncate(journal_size_));
     const int next = vosk.next_entry_number;
     vosk.next_entry_number = old_last + 1;
-    if (rewrite_file_header(2) != 0) {
+    if (console::IoResult header = rewrite_file_header(2); !header) {
       vosk.next_entry_number = next;
-      result = -1;
+      result = console::first_failure(result, header);
     }
     return result;
   }
@@ -101,14 +101,14 @@ class InsertUndo {
 
 // Entries c to last move one record up, last first, so that no entry is
 // overwritten before it has been copied.
-int move_entries_up(int c, int last, const bool chained[2], InsertUndo& undo) {
+console::IoResult move_entries_up(int c, int last, const bool chained[2], InsertUndo& undo) {
   records::JournalRecord e{};
   records::JournalRecord above{};
   // Every record is read before the one above it is written: the scan
   // never hands out a record that was written.
   records::RecordScan journal(vosk.files.journal, records::kJournalRecordSize, last, records::ScanDirection::backward);
   for (int j = last; j >= c; --j) {
-    if (journal.read(e, j) != 0) return -1;
+    if (console::IoResult read = journal.read(e, j); !read) return read;
     // Record j + 1 is overwritten: the entry that stood there (entry j + 1
     // as read just before) is kept; what lay past the last entry the caller
     // keeps.
@@ -123,17 +123,17 @@ int move_entries_up(int c, int last, const bool chained[2], InsertUndo& undo) {
       if (chained[0]) e.prev_debit = c;
       if (chained[1]) e.prev_credit = c;
     }
-    if (records::write_record(vosk.files.journal, e, j + 1) != 0) return -1;
+    if (console::IoResult written = records::write_record(vosk.files.journal, e, j + 1); !written) return written;
   }
-  return 0;
+  return {};
 }
 
 // Entries before c whose links reach past c follow the moved entries.
-int relink_entries_before(int c, InsertUndo& undo) {
+console::IoResult relink_entries_before(int c, InsertUndo& undo) {
   records::JournalRecord e{};
   records::RecordScan journal = records::journal_scan(vosk.files.journal, c - 1);
   for (int j = 1; j < c; ++j) {
-    if (journal.read(e, j) != 0) return -1;
+    if (console::IoResult read = journal.read(e, j); !read) return read;
     const records::JournalRecord before = e;
     std::int32_t* links[] = {&e.prev_debit, &e.prev_credit, &e.next_debit, &e.next_credit};
     bool changed = false;
@@ -144,17 +144,17 @@ int relink_entries_before(int c, InsertUndo& undo) {
     }
     if (!changed) continue;
     undo.keep_entry(j, before);
-    if (records::write_record(vosk.files.journal, e, j) != 0) return -1;
+    if (console::IoResult written = records::write_record(vosk.files.journal, e, j); !written) return written;
   }
-  return 0;
+  return {};
 }
 
 // Every account's chain ends, and the suspense chain's in the header.
-int shift_account_chain_ends(int c, records::AccountFileHeader header, InsertUndo& undo) {
+console::IoResult shift_account_chain_ends(int c, records::AccountFileHeader header, InsertUndo& undo) {
   const records::AccountFileHeader old_header = header;
   if (shift_chain_ends(header.first_entry, header.last_entry, c)) {
     undo.keep_account(0, &old_header);
-    if (records::write_record(vosk.files.accounts, header, 0) != 0) return -1;
+    if (console::IoResult written = records::write_record(vosk.files.accounts, header, 0); !written) return written;
     vosk.files.account_header = header;
   }
   records::AccountRecord account{};
@@ -162,16 +162,17 @@ int shift_account_chain_ends(int c, records::AccountFileHeader header, InsertUnd
   for (int slot = 1; slot <= header.account_count; ++slot) {
     // The records end where the file ends, whatever the header counts; a
     // record the file holds that cannot be read is a failure.
-    if (accounts.read(account, slot) != 0) {
-      if (records::holds_record(vosk.files.accounts, slot, records::kAccountRecordSize)) return -1;
+    if (console::IoResult read = accounts.read(account, slot); !read) {
+      if (records::holds_record(vosk.files.accounts, slot, records::kAccountRecordSize)) return read;
       break;
     }
     const records::AccountRecord before = account;
     if (!shift_chain_ends(account.first_entry, account.last_entry, c)) continue;
     undo.keep_account(slot, &before);
-    if (records::write_record(vosk.files.accounts, account, slot) != 0) return -1;
+    if (console::IoResult written = records::write_record(vosk.files.accounts, account, slot); !written)
+      return written;
   }
-  return 0;
+  return {};
 }
 
 }  // namespace
@@ -183,9 +184,8 @@ int insert_empty_entry(int c) {
   records::AccountFileHeader header{};
   records::JournalRecord beyond{};
   const bool beyond_held = records::holds_record(vosk.files.journal, last + 1, records::kJournalRecordSize);
-  if (records::read_record(vosk.files.journal, selected, c) != 0 ||
-      records::read_record(vosk.files.accounts, header, 0) != 0 ||
-      (beyond_held && records::read_record(vosk.files.journal, beyond, last + 1) != 0)) {
+  if (!records::read_record(vosk.files.journal, selected, c) || !records::read_record(vosk.files.accounts, header, 0) ||
+      (beyond_held && !records::read_record(vosk.files.journal, beyond, last + 1))) {
     // Nothing has been changed.
     ui::show_message(ui::message(kFileErrorLine));
     return -1;
@@ -199,13 +199,13 @@ int insert_empty_entry(int c) {
   InsertUndo undo(vosk.files.journal.size());
   if (beyond_held) undo.keep_entry(last + 1, beyond);
   ++vosk.next_entry_number;
-  if (rewrite_file_header(2) != 0) {
+  if (!rewrite_file_header(2)) {
     --vosk.next_entry_number;
     ui::show_message(ui::message(kFileErrorLine));
     return -1;
   }
   const bool whole = [&] {
-    if (move_entries_up(c, last, chained, undo) != 0 || relink_entries_before(c, undo) != 0) return false;
+    if (!move_entries_up(c, last, chained, undo) || !relink_entries_before(c, undo)) return false;
     undo.keep_entry(c, selected);
     records::JournalRecord& fresh = vosk.current_entry;
     fresh = selected;
@@ -215,11 +215,11 @@ int insert_empty_entry(int c) {
     fresh.amount = fresh.debit_side_amount = fresh.credit_side_amount = 0;
     fresh.vat_amount = fresh.vat_rate = 0;
     fresh.vat_code = 0;
-    if (records::write_record(vosk.files.journal, fresh, c) != 0) return false;
-    return shift_account_chain_ends(c, header, undo) == 0;
+    if (!records::write_record(vosk.files.journal, fresh, c)) return false;
+    return shift_account_chain_ends(c, header, undo).ok();
   }();
   if (whole) return 0;
-  if (undo.put_back(last) != 0) return fail();
+  if (!undo.put_back(last)) return fail();
   vosk.current_entry = selected;
   ui::show_message(ui::message(kFileErrorLine));
   return -1;

@@ -194,7 +194,7 @@ class EntryForm {
     console::go_to(x, row());
     console::print("%-7ld ", static_cast<long>(account));
     (side == 0 ? vosk.debit_slot : vosk.credit_slot) = vosk.panel_slot;
-    if (show_account_panel(side) != 0) {
+    if (!show_account_panel(side)) {
       // Its currency, VAT code and open items would come from an empty
       // record: the account is asked again.
       ui::show_message(ui::message(kFileErrorLine));

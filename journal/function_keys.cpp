@@ -11,9 +11,9 @@
 
 namespace journal {
 
-bool read_function_key_labels(const std::string& path, FunctionKeyLabels& labels) {
-  std::FILE* file = console::open_file(path, "r");
-  if (!file) return false;
+console::IoResult read_function_key_labels(const std::string& path, FunctionKeyLabels& labels) {
+  std::FILE* file = nullptr;
+  if (console::IoResult opened = console::open_file(path, "r", file); !opened) return opened;
   for (auto& label : labels) label.fill('\0');
   std::string line;
   int index = 0;
@@ -36,26 +36,30 @@ bool read_function_key_labels(const std::string& path, FunctionKeyLabels& labels
     }
   }
   if (line_open && index < kFunctionKeyLabels) store();  // a last line without its newline
-  std::fclose(file);
-  return true;
+  return console::close_file(file);
 }
 
 bool write_default_function_keys(const std::string& path) {
-  std::FILE* file = console::open_file(path, "w+");
-  if (!file) return false;
-  bool ok = true;
+  std::FILE* file = nullptr;
+  if (!console::open_file(path, "w+", file)) return false;
   for (const char* format : {"F%d\n", "f%d\n", "CTRL-F%d\n", "Alt-F%d\n"})
-    for (int k = 1; k <= 10; ++k)
-      if (std::fprintf(file, format, k) < 0) ok = false;
-  if (std::fclose(file) != 0) ok = false;
-  return ok;
+    for (int k = 1; k <= 10; ++k) std::fprintf(file, format, k);
+  // A failed write shows at the close.
+  return console::close_file(file).ok();
 }
 
 bool load_function_key_labels(FunctionKeyLabels& labels) {
-  if (read_function_key_labels(kFunctionKeyFile, labels)) return true;
+  const console::IoResult read = read_function_key_labels(kFunctionKeyFile, labels);
+  // A file that opened but failed part-way keeps the labels read so far:
+  // they only save typing, and the user's file is never replaced by the
+  // default texts for it.
+  if (read || read.call() != console::IoCall::open) return true;
   ui::show_message(ui::message(63));
+  // Only a missing file is made anew: one that is there and cannot be
+  // opened holds the user's own texts, which the defaults must not replace.
+  if (console::file_exists(console::resolve_path(kFunctionKeyFile))) return false;
   if (!write_default_function_keys(kFunctionKeyFile)) return false;
-  return read_function_key_labels(kFunctionKeyFile, labels);
+  return read_function_key_labels(kFunctionKeyFile, labels).ok();
 }
 
 int function_key_label_index(int key) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "console/io_result.h"
+
 namespace journal {
 
 constexpr int kFunctionKeyLabels = 40;
@@ -17,8 +19,9 @@ constexpr const char* kFunctionKeyFile = "fkey.def";
 
 // Reads the labels from the file at path: each line whole, its line end
 // (LF or CRLF) removed, cut to 31 characters; at most 40 lines, missing
-// lines leave their labels empty. False when the file cannot be opened.
-bool read_function_key_labels(const std::string& path, FunctionKeyLabels& labels);
+// lines leave their labels empty. A failure when the file cannot be
+// opened, or a read of it failed (the labels read before it are kept).
+console::IoResult read_function_key_labels(const std::string& path, FunctionKeyLabels& labels);
 
 // Creates the file with the 40 default lines "F1".."F10", "f1".."f10",
 // "CTRL-F1".."CTRL-F10", "Alt-F1".."Alt-F10". False when it cannot be
@@ -27,7 +30,8 @@ bool write_default_function_keys(const std::string& path);
 
 // The start-up step: reads "fkey.def"; when it cannot be opened, shows
 // message line 63, creates it with the default lines and reads it again.
-// False when it can be neither created nor read again.
+// False when it can be neither created nor read again. A file that opens
+// and fails part-way keeps the labels read before the failure.
 bool load_function_key_labels(FunctionKeyLabels& labels);
 
 // The label index of a function key (F1..F10 0..9, Shift 10..19, Ctrl

@@ -1,6 +1,7 @@
 #include "journal/journal_line.h"
 
 #include "app/amounts.h"
+#include "app/read_failure.h"
 #include "console/screen.h"
 #include "journal/frame.h"
 #include "journal/vosk_state.h"
@@ -57,20 +58,37 @@ void show_journal_line(int n) {
   console::set_attribute(ui::colour(1010));
 }
 
+void show_blank_row() {
+  console::put_char('\r');
+  ui::put_spaces(ui::screen_width);
+}
+
+console::IoResult show_journal_entry(int n) {
+  console::IoResult read = records::read_record(vosk.files.journal, vosk.current_entry, n);
+  if (read) {
+    show_journal_line(n);
+  } else {
+    show_blank_row();
+  }
+  return read;
+}
+
 void show_journal_window() {
   const int lines = ui::screen_height - 14;
   console::set_attribute(ui::colour(1022));
   console::set_window(1, 5, ui::screen_width, ui::screen_height - 8);
+  console::IoResult failure;
   for (int n = vosk.next_entry_number - lines; n < vosk.next_entry_number; ++n) {
-    if (n <= 0 || records::read_record(vosk.files.journal, vosk.current_entry, n) != 0) {
-      console::put_char('\r');
-      ui::put_spaces(ui::screen_width);
+    if (n <= 0) {
+      show_blank_row();
       continue;
     }
-    show_journal_line(n);
+    failure = console::first_failure(failure, show_journal_entry(n));
   }
   console::reset_window();
   console::set_attribute(ui::colour(1022));
+  // The entries that could be read are shown; the form goes on.
+  if (!failure) app::show_read_failure(failure);
 }
 
 }  // namespace journal

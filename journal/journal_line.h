@@ -2,6 +2,8 @@
 // posting screen (the last entries above the entry form).
 #pragma once
 
+#include "console/io_result.h"
+
 namespace journal {
 
 // Writes current_entry as a line of W characters for record number n at
@@ -10,10 +12,19 @@ namespace journal {
 // record number in the colour of its mark. Afterwards the colour is 1010.
 void show_journal_line(int n);
 
+// A blank row of W characters at the cursor, starting with a carriage
+// return, in the current colour.
+void show_blank_row();
+
+// Entry n read from the journal into current_entry and shown as its line
+// at the cursor. A failure when it cannot be read; the row is then blank.
+console::IoResult show_journal_entry(int n);
+
 // Rows 5 to H-10: the H-14 entries before next_entry_number, blank rows
 // for numbers of 0 or less, in colour 1022. Each entry is read into
 // current_entry, which then holds the last one shown (an empty journal
-// leaves it as it was).
+// leaves it as it was). An entry that cannot be read leaves its row blank,
+// and the read-failure message names the file once the window is drawn.
 void show_journal_window();
 
 }  // namespace journal

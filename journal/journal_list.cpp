@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/amounts.h"
+#include "app/read_failure.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "journal/frame.h"
@@ -83,9 +84,13 @@ class JournalListRun {
     if (printing_ && !filter_.detailed) echo_.emplace(list_window_rows());
     records::RecordScan journal = records::journal_scan(vosk.files.journal, filter_.last_entry);
     for (int n = filter_.first_entry; n <= filter_.last_entry; ++n) {
-      // A record that cannot be read ends the list: nothing past it can
-      // be shown as it stands in the file.
-      if (journal.read(vosk.current_entry, n) != 0) break;
+      // A record that cannot be read stops the list: nothing past it can
+      // be shown as it stands in the file, and a summary would leave out
+      // what was not read.
+      if (console::IoResult read = journal.read(vosk.current_entry, n); !read) {
+        stop(read);
+        return;
+      }
       const Step step = take_entry(n);
       if (step == Step::stop_printing) break;
       if (step != Step::listed || printing_ || ++shown_on_page_ < entries_per_page()) continue;
@@ -142,6 +147,17 @@ class JournalListRun {
     if (filter_.detailed) show_journal_detail_line();
     if (printing_) printer_->print_entry(n, e);
     return Step::listed;
+  }
+
+  // The run stopped at a failed read: the lines listed so far stay on the
+  // screen, a printout begun ends with the line that says it is
+  // incomplete, and the message names the file. No summary is shown.
+  void stop(const console::IoResult& failure) {
+    echo_.reset();
+    console::reset_window();
+    console::set_attribute(ui::colour(1010));
+    app::stop_report_on_read_failure(failure);
+    if (printing_) show_status_text(-1);
   }
 
   // A key typed while printing is read; only Esc means something.

@@ -1,14 +1,14 @@
 // Vosk, the journal-entry program: started with the drive prefix, the
-// company number and the language code; ends through menu item 0 or a
-// start-up failure.
+// company number and the language code; ends through menu item 0, a
+// start-up failure, or a file found damaged while it runs.
 #include "journal/main_menu.h"
 #include "journal/startup.h"
 
 namespace {
 
 int journal_main(int argc, char** argv) {
-  journal::journal_startup(argc, argv);
-  journal::run_journal_menu();
+  if (const app::ProgramEnd end = journal::journal_startup(argc, argv); end.ends()) return end.status();
+  return journal::run_journal_menu();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace journal {
 
-void run_journal_menu() {
+int run_journal_menu() {
   app::MainLoop loop;
   // Items without a function show message line 19.
   loop.items[1] = [] { post_entries(); };
@@ -27,13 +27,15 @@ void run_journal_menu() {
   loop.items[11] = [] { start_companion(kSettingsProgram); };
   loop.items[12] = [] { journal_utilities_menu(); };
   loop.close_files = [] {
-    vosk.files.accounts.close();
-    vosk.files.journal.close();
-    vosk.files.company.close();
+    // Every record went to its file when it was written (the files are
+    // unbuffered); a close that fails at the end has nothing left to lose.
+    static_cast<void>(vosk.files.accounts.close());
+    static_cast<void>(vosk.files.journal.close());
+    static_cast<void>(vosk.files.company.close());
   };
   loop.archive_state = &vosk.archive_state_at_start;
   loop.show_prompt = [] { show_status_text(13); };
-  app::run_main_loop(loop);
+  return app::run_main_loop(loop);
 }
 
 }  // namespace journal

@@ -3,8 +3,9 @@
 
 namespace journal {
 
-// Runs the menu until item 0, which closes the data files and ends the
-// program with exit code 0.
-[[noreturn]] void run_journal_menu();
+// Runs the menu until item 0, which closes the data files, or until an
+// item found that the program cannot go on; returns the exit status (0
+// after item 0).
+int run_journal_menu();
 
 }  // namespace journal

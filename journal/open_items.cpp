@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
-#include <optional>
 #include <vector>
 
+#include "app/read_failure.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "journal/form_links.h"
@@ -47,11 +47,11 @@ constexpr double kSumThreshold = 0.009;
 // The open entries of the account's chain, in chain order. The walk stops
 // where the chain is damaged (an entry that names neither side of the
 // account, a link outside the journal or one that does not lead forward),
-// so the list never holds more than the journal's entries. Nothing when an
-// entry of the chain could not be read: a list that lacks open entries
+// so the list never holds more than the journal's entries. A failure when
+// an entry of the chain could not be read: a list that lacks open entries
 // must not be offered for matching.
-std::optional<std::vector<std::int32_t>> open_entries_of(const records::AccountRecord& account) {
-  std::vector<std::int32_t> cells;
+console::IoResult open_entries_of(const records::AccountRecord& account, std::vector<std::int32_t>& cells) {
+  cells.clear();
   std::int32_t previous = 0;
   const records::ChainWalkResult walked = records::walk_chain(
       vosk.files.journal, vosk.next_entry_number - 1, records::account_chain(account),
@@ -61,8 +61,8 @@ std::optional<std::vector<std::int32_t>> open_entries_of(const records::AccountR
         if (!records::is_settled(record)) cells.push_back(entry);
         return true;
       });
-  if (walked.broken() && walked.fault == records::ChainBreak::read_failed) return std::nullopt;
-  return cells;
+  if (walked.broken() && walked.fault == records::ChainBreak::read_failed) return walked.read_failure;
+  return {};
 }
 
 class OpenItemList {
@@ -70,13 +70,19 @@ class OpenItemList {
   explicit OpenItemList(std::vector<std::int32_t> cells) : cells_(std::move(cells)) {}
 
   // Shows the list and runs the keys until the user leaves. True when the
-  // user took the cursor entry over with End; it is then in `taken`.
+  // user took the cursor entry over with End; it is then in `taken`. An
+  // entry that cannot be read when its line is drawn ends the list with
+  // the message that names the file, and nothing is taken over.
   bool run(records::JournalRecord& taken) {
     const int n = count();
     for (int i = 0; i < std::min(n, kLastRow); ++i) write_cell(i, i, 1010);
     cursor_ = row_ = std::min(n, kWindowRows) - 1;
     write_cell(cursor_, row_, 986);
     for (;;) {
+      if (!failure_) {
+        app::show_read_failure(failure_);
+        return false;
+      }
       const int k = ui::read_key();
       switch (k) {
         case key::ins:
@@ -114,18 +120,19 @@ class OpenItemList {
   std::int32_t entry_of(int i) const { return cells_[static_cast<std::size_t>(i)]; }
   int bottom_row() const { return ui::screen_height - 13; }
 
-  // The line of list cell i on window row r, in the colour given.
+  // The line of list cell i on window row r, in the colour given. An
+  // entry that cannot be read (or any after one) leaves its row blank, and
+  // the first failure ends the list.
   void write_cell(int i, int r, int line_colour) {
     const std::int32_t entry = entry_of(i);
     console::go_to(1, kTopRow + r);
     console::set_attribute(ui::colour(line_colour));
-    if (records::read_record(vosk.files.journal, vosk.current_entry, entry) == 0) {
-      show_journal_line(entry);
+    if (failure_) {
+      failure_ = show_journal_entry(entry);
     } else {
-      console::put_char('\r');
-      ui::put_spaces(ui::screen_width);
-      console::set_attribute(ui::colour(1010));
+      show_blank_row();
     }
+    if (!failure_) console::set_attribute(ui::colour(1010));
   }
 
   void move_cursor_to(int i, int r) {
@@ -182,12 +189,12 @@ class OpenItemList {
   void toggle_settled() {
     const std::int32_t entry = entry_of(cursor_);
     records::JournalRecord record{};
-    if (records::read_record(vosk.files.journal, record, entry) != 0) {
+    if (!records::read_record(vosk.files.journal, record, entry)) {
       ui::show_message(ui::message(kFileErrorLine));
       return;
     }
     record.entry_mark ^= records::entry_settled;
-    if (records::write_record(vosk.files.journal, record, entry) != 0) {
+    if (!records::write_record(vosk.files.journal, record, entry)) {
       ui::show_message(ui::message(kFileErrorLine));
       return;
     }
@@ -205,12 +212,12 @@ class OpenItemList {
   bool take_over(records::JournalRecord& taken) {
     const std::int32_t entry = entry_of(cursor_);
     records::JournalRecord record{};
-    if (records::read_record(vosk.files.journal, record, entry) != 0) {
+    if (!records::read_record(vosk.files.journal, record, entry)) {
       ui::show_message(ui::message(kFileErrorLine));
       return false;
     }
     record.entry_mark = records::entry_settled;
-    if (records::write_record(vosk.files.journal, record, entry) != 0) {
+    if (!records::write_record(vosk.files.journal, record, entry)) {
       ui::show_message(ui::message(kFileErrorLine));
       return false;
     }
@@ -223,6 +230,8 @@ class OpenItemList {
   int cursor_ = 0;  // list cell under the cursor
   int row_ = 0;     // its window row, 0 to 7
   double sum_ = 0;
+  // The first read of a line that failed.
+  console::IoResult failure_;
 };
 
 // The entry being typed, kept while the list covers it.
@@ -233,7 +242,7 @@ struct TypedEntry {
   // the journal program always has. Nothing reads that copy back, but a
   // disk that refuses it is said at once.
   explicit TypedEntry(const records::JournalRecord& e) : entry(e) {
-    if (records::write_record(vosk.files.journal, entry, vosk.next_entry_number) != 0)
+    if (!records::write_record(vosk.files.journal, entry, vosk.next_entry_number))
       ui::show_message(ui::message(kFileErrorLine));
     vosk.working_date = entry.entry_date;
     vosk.entry_debit_number = entry.debit_account;
@@ -274,12 +283,10 @@ void match_open_items() {
 
   std::vector<std::int32_t> cells;
   try {
-    auto open = open_entries_of(account);
-    if (!open) {
-      ui::show_message(ui::message(kFileErrorLine));
+    if (console::IoResult read = open_entries_of(account, cells); !read) {
+      app::show_read_failure(read);
       return;
     }
-    cells = std::move(*open);
   } catch (const std::bad_alloc&) {
     ui::show_message(ui::message(kNoMemoryLine));
     return;

@@ -4,44 +4,43 @@
 // accounts header), which takes the empty side of one-sided entries.
 //
 // Every record transfer is checked: a routine that could not read or write
-// a record returns -1, and the caller stops, says so and marks the journal
-// for the rebuild (report_posting_failure).
+// a record returns the failure, and the caller stops, says so and marks
+// the journal for the rebuild (report_posting_failure).
 #pragma once
 
+#include "console/io_result.h"
 #include "records/account_record.h"
 
 namespace journal {
 
 // Adds side `side` of current_entry to account record `slot` (read into
-// current_account and written back): the side's home and currency totals,
-// the month figure of the entry's month (single precision), and then
-//  - for slot 0: its four totals become 0 when debit and credit are equal,
-//    and the open imbalance (stored amount 0) is their difference;
-//  - for any other slot: in the posting loop the side's last date and the
-//    chain end (the old last_entry is kept as the pending previous link),
-//    in every mode first_entry when it was 0, and movement_count when all
-//    three amounts are non-zero.
-// 0, or -1 when the record could not be read or written.
-int post_to_account(int side, int slot);
+// current_account and written back) by the library's posting rule
+// (records::post_side): in the posting loop with the loop's rules, the old
+// last_entry kept as the pending previous link; outside it with the
+// correction's rules, which leave dates and chain ends alone. For slot 0
+// the open imbalance (stored amount 0) becomes the difference of the
+// suspense totals. A failure when the record could not be read or written.
+console::IoResult post_to_account(int side, int slot);
 
-// The mirror image: takes side `side` of current_entry out of record
-// `slot`; the chain end goes back to the pending previous link, and an
-// account whose first entry was this one loses both chain ends.
-int unpost_from_account(int side, int slot);
+// The mirror image (records::take_back_side): takes side `side` of
+// current_entry out of record `slot`; in the posting loop the chain end
+// goes back to the pending previous link, and an account whose first entry
+// was this one loses both chain ends.
+console::IoResult unpost_from_account(int side, int slot);
 
 // Puts back into account record `slot` what un-posting outside the
 // posting loop changes, as `before` held it: the four totals and the month
 // figures, and for an account (slot above 0) also the chain ends and the
 // movement count. The record's other fields stay as the file holds them
-// (an account edited meanwhile keeps its edit). 0, or -1 when the record
+// (an account edited meanwhile keeps its edit). A failure when the record
 // could not be read or written.
-int restore_posted_fields(int slot, const records::AccountRecord& before);
+console::IoResult restore_posted_fields(int slot, const records::AccountRecord& before);
 
 // Kind 2: writes last_index (next_entry_number - 1) and the open imbalance
 // (stored amount 0) into the journal header, keeping its other bytes.
-// Afterwards the colour is 978. 0, or -1 when the header could not be read
-// or written.
-int rewrite_file_header(int kind);
+// Afterwards the colour is 978. A failure when the header could not be
+// read or written.
+console::IoResult rewrite_file_header(int kind);
 
 // True while the posting loop runs (menu item 1): only then are the last
 // dates and chain ends of an account moved.
@@ -49,9 +48,9 @@ bool in_posting_loop();
 
 // Archive state 2 in the journal header and in the program: totals or
 // chains may no longer match the journal, and the main loop's warning box
-// asks for the rebuild from now on. 0, or -1 when the header could not be
+// asks for the rebuild from now on. A failure when the header could not be
 // read or written (the program keeps the state for the run all the same).
-int mark_journal_for_rebuild();
+console::IoResult mark_journal_for_rebuild();
 
 // After a failed read or write: message line 210, and archive state 2 in
 // the journal header and in the program, so the warning box asks for the

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/account_panel.h"
@@ -31,24 +32,29 @@ int input_row() { return ui::screen_height - 9; }
 
 // Sets (or clears) the next link of a predecessor on the side where it
 // names `account`, with a fresh read of the record.
-int relink_predecessor(int predecessor, int account, int next) {
-  if (predecessor == 0 || account == 0) return 0;
+console::IoResult relink_predecessor(int predecessor, int account, int next) {
+  if (predecessor == 0 || account == 0) return {};
   records::JournalRecord previous{};
-  if (records::read_record(vosk.files.journal, previous, predecessor) != 0) return -1;
+  if (console::IoResult read = records::read_record(vosk.files.journal, previous, predecessor); !read) return read;
   if (previous.debit_account == account) previous.next_debit = next;
   if (previous.credit_account == account) previous.next_credit = next;
-  return records::write_record(vosk.files.journal, previous, predecessor) == 0 ? 0 : -1;
+  return records::write_record(vosk.files.journal, previous, predecessor);
 }
 
 // The slot of an entry's account: 0 for an empty side, -1 when missing.
 int slot_of(int account) { return account == 0 ? 0 : records::find_account_slot(app::account_index, account); }
 
+// The panel of a side after the posting has read and written its record:
+// it only shows the record, and one that cannot be read again shows empty.
+void show_posted_panel(int side, int slot) {
+  vosk.panel_slot = slot;
+  static_cast<void>(show_account_panel(side));
+}
+
 // Both panels of the entry in current_entry, for its slots.
 void show_both_panels() {
-  vosk.panel_slot = vosk.debit_slot;
-  show_account_panel(0);
-  vosk.panel_slot = vosk.credit_slot;
-  show_account_panel(1);
+  show_posted_panel(0, vosk.debit_slot);
+  show_posted_panel(1, vosk.credit_slot);
 }
 
 double two_decimals(double value) {
@@ -79,22 +85,20 @@ int post_current_entry() {
     report_posting_failure();
     return -1;
   };
-  if (post_to_account(0, vosk.debit_slot) != 0) return fail();
-  vosk.panel_slot = vosk.debit_slot;
-  show_account_panel(0);
-  if (post_to_account(1, vosk.credit_slot) != 0) return fail();
-  vosk.panel_slot = vosk.credit_slot;
-  show_account_panel(1);
+  if (!post_to_account(0, vosk.debit_slot)) return fail();
+  show_posted_panel(0, vosk.debit_slot);
+  if (!post_to_account(1, vosk.credit_slot)) return fail();
+  show_posted_panel(1, vosk.credit_slot);
 
   entry.prev_debit = entry.debit_account != 0 ? vosk.pending_prev_debit : 0;
   entry.prev_credit = entry.credit_account != 0 ? vosk.pending_prev_credit : 0;
   entry.next_debit = entry.next_credit = 0;
-  if (records::write_record(vosk.files.journal, entry, number) != 0 ||
-      relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, number) != 0 ||
-      relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, number) != 0)
+  if (!records::write_record(vosk.files.journal, entry, number) ||
+      !relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, number) ||
+      !relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, number))
     return fail();
   ++vosk.next_entry_number;
-  if (rewrite_file_header(2) != 0) {
+  if (!rewrite_file_header(2)) {
     --vosk.next_entry_number;
     return fail();
   }
@@ -109,7 +113,7 @@ int post_current_entry() {
   // The posted entry is on file and counted; a failed read back leaves
   // the form with the values it was posted with.
   records::JournalRecord posted{};
-  if (records::read_record(vosk.files.journal, posted, number) == 0) entry = posted;
+  if (records::read_record(vosk.files.journal, posted, number)) entry = posted;
   if (records::vat_automatic_line(ui::company_record) && entry.vat_code != 0) prepare_automatic_vat_line();
   entry.vat_code = 0;
   entry.entry_mark = 0;
@@ -140,7 +144,7 @@ int delete_last_entry() {
   }
   const int last = vosk.next_entry_number - 1;
   records::JournalRecord entry{};
-  if (records::read_record(vosk.files.journal, entry, last) != 0) {
+  if (!records::read_record(vosk.files.journal, entry, last)) {
     report_posting_failure();
     return -1;
   }
@@ -157,10 +161,12 @@ int delete_last_entry() {
 
   ui::scroll_area_line(1, 1, 1, 5, w, h - 9, 0);
   const int top = vosk.next_entry_number - (h - 14);
-  if (top > 0 && records::read_record(vosk.files.journal, vosk.current_entry, top) == 0) {
+  if (top > 0) {
+    // The entry that scrolls into the window's top row; one that cannot
+    // be read leaves it blank, and the message says so.
     console::go_to(1, 5);
     console::set_attribute(ui::colour(1022));
-    show_journal_line(top);
+    if (console::IoResult shown = show_journal_entry(top); !shown) app::show_read_failure(shown);
   }
 
   vosk.next_entry_number = last;
@@ -175,16 +181,16 @@ int delete_last_entry() {
   double& last_vat = vosk.stored_amounts[stored_last_vat];
   if (last_vat != 0) last_vat -= two_decimals(entry.vat_amount);
 
-  const bool done = unpost_from_account(0, debit_slot) == 0 && unpost_from_account(1, credit_slot) == 0 &&
-                    relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, 0) == 0 &&
-                    relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0) == 0 &&
-                    rewrite_file_header(2) == 0;
+  const bool done = unpost_from_account(0, debit_slot) && unpost_from_account(1, credit_slot) &&
+                    relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, 0) &&
+                    relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0) &&
+                    rewrite_file_header(2);
   if (!done) {
     vosk.next_entry_number = last + 1;
     report_posting_failure();
     return -1;
   }
-  if (records::read_record(vosk.files.journal, vosk.current_entry, vosk.next_entry_number) != 0)
+  if (!records::read_record(vosk.files.journal, vosk.current_entry, vosk.next_entry_number))
     vosk.current_entry = entry;
   show_both_panels();
   return 0;

@@ -10,28 +10,29 @@
 #include "records/packed_date.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
+#include "ui/message_table.h"
 
 namespace journal {
 
 VoskState vosk;
 
-void journal_startup(int argc, char** argv) {
+app::ProgramEnd journal_startup(int argc, char** argv) {
   app::ProgramFiles& files = vosk.files;
   app::begin_program(ui::Program::vosk);
   vosk.console_information = console::console_info();
-  app::take_arguments(argc, argv);
-  app::open_company_record(files);
-  app::load_program_texts();
-  if (!load_function_key_labels(vosk.fkey_labels)) app::end_program(0);
-  app::read_program_vat_table(files);
+  if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end;
+  if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
+  if (!load_function_key_labels(vosk.fkey_labels)) return app::ProgramEnd::with_status(0);
+  if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end;
   app::prepare_index();
   app::draw_main_screen([] { draw_journal_frame(0); });
   const console::CalendarDate today = ui::system_date;
   vosk.today_date = records::pack_date(today.day, today.month, today.year);
   vosk.month_index = today.month;
 
-  app::open_accounts_file(files);
-  app::open_journal_file(files);
+  if (app::ProgramEnd end = app::open_accounts_file(files); end.ends()) return end;
+  if (app::ProgramEnd end = app::open_journal_file(files); end.ends()) return end;
   vosk.next_entry_number = files.journal_header.last_index + 1;
   vosk.archive_state_at_start = static_cast<int>(files.journal_header.archive_state);
   vosk.stored_amounts.fill(0.0);
@@ -41,44 +42,52 @@ void journal_startup(int argc, char** argv) {
 
   vosk.current_entry = records::JournalRecord{};
   if (files.journal_header.last_index > 0) {
-    if (records::read_record(files.journal, vosk.current_entry, files.journal_header.last_index) != 0)
+    // The last entry only offers the first form's values: one that cannot
+    // be read offers an empty form.
+    if (!records::read_record(files.journal, vosk.current_entry, files.journal_header.last_index))
       vosk.current_entry = records::JournalRecord{};
     vosk.working_date = vosk.current_entry.entry_date;
   }
+  return {};
 }
 
-void reread_company_files() {
+app::ProgramEnd reread_company_files() {
   app::ProgramFiles& files = vosk.files;
   // What cannot be read again is kept as it was: a record read in part is
   // never used (nor written back later).
   records::CompanyRecord company{};
-  if (records::read_record(files.company, &company, 0, records::kCompanyRecordSize) == 0) {
+  if (records::read_record(files.company, &company, 0, records::kCompanyRecordSize)) {
     ui::company_record = company;
     ui::printer_code_base = records::printer_code_base(ui::company_record);
   }
 
   const auto vat_path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
   records::VatTable table{};
-  const int vat_read = vat_path ? records::read_vat_table(*vat_path, table) : -1;
-  if (vat_read != -2) files.vat_table = table;
+  const records::VatTableState vat_state =
+      vat_path ? records::read_vat_table(*vat_path, table).state : records::VatTableState::missing;
+  if (vat_state != records::VatTableState::unreadable) files.vat_table = table;
 
   records::AccountFileHeader header{};
-  if (records::read_record(files.accounts, header, 0) == 0) {
-    app::end_if_damaged(header, files.accounts);
+  if (records::read_record(files.accounts, header, 0)) {
+    if (app::ProgramEnd end = app::end_if_damaged(header, files.accounts); end.ends()) return end;
+    // An index that stops before a record the file holds would hide
+    // accounts from the form and the search: the file fails as at start.
+    if (!records::build_account_index(app::account_index, files.accounts, header.account_count,
+                                      app::startup_profile().index_name_keys))
+      return app::fail_start(ui::message(app::startup_profile().accounts_damaged_line), -1);
     files.account_header = header;
-    records::build_account_index(app::account_index, files.accounts, header.account_count,
-                                 app::startup_profile().index_name_keys);
   }
 
   records::JournalFileHeader journal_header{};
-  if (records::read_record(files.journal, journal_header, 0) == 0) {
-    app::end_if_damaged(journal_header, files.journal);
+  if (records::read_record(files.journal, journal_header, 0)) {
+    if (app::ProgramEnd end = app::end_if_damaged(journal_header, files.journal); end.ends()) return end;
     files.journal_header = journal_header;
     vosk.next_entry_number = journal_header.last_index + 1;
     // A warning raised during this run stays until the rebuild clears it.
     if (journal_header.archive_state != records::ArchiveState::normal)
       vosk.archive_state_at_start = static_cast<int>(journal_header.archive_state);
   }
+  return {};
 }
 
 }  // namespace journal

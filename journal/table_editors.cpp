@@ -154,7 +154,7 @@ int edit_vat_table() {
     // Written through a temporary file, so a failure leaves the old table
     // whole; the program goes on with its changed copy either way.
     const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-    if (!path || records::write_vat_table(*path, vosk.files.vat_table) != 0)
+    if (!path || !records::write_vat_table(*path, vosk.files.vat_table))
       ui::show_message(ui::message(kVatTableNotWrittenLine));
   }
   area.restore();

@@ -62,7 +62,7 @@ int set_journal_size() {
   }
   const int previous_next_entry = vosk.next_entry_number;
   vosk.next_entry_number = static_cast<int>(size) + 1;
-  if (rewrite_file_header(2) != 0) {
+  if (!rewrite_file_header(2)) {
     vosk.next_entry_number = previous_next_entry;
     ui::show_message(ui::message(kHeaderNotWrittenLine));
     return -1;

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/report.h"
+#include "console/files.h"
 #include "console/printer.h"
 #include "journal/frame.h"
 #include "journal/utilities.h"
@@ -43,8 +44,7 @@ void print_function_key_labels() {
   const int answer = upper(ui::read_key());
   if (answer == ui::key::esc || answer == upper(static_cast<unsigned char>(ui::message(kNoLine)[0]))) return;
 
-  ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
-  if (!ui::report_file) {
+  if (!console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) {
     ui::show_message(ui::message(kPrinterFailedLine));
     return;
   }
@@ -55,10 +55,8 @@ void print_function_key_labels() {
   print_key_pairs("Ctrl+F%-2d : %-32s", 20, "Alt+F%-2d  : %s\n", 30);
   app::report_rule(kRuleWidth);
   std::fprintf(ui::report_file, "%c", kFormFeed);
-  const bool write_failed = std::ferror(ui::report_file) != 0;
-  const bool close_failed = std::fclose(ui::report_file) != 0;
-  ui::report_file = nullptr;
-  if (write_failed || close_failed) ui::show_message(ui::message(kPrinterFailedLine));
+  // A write that failed on the way shows at the close.
+  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(kPrinterFailedLine));
 }
 
 }  // namespace journal

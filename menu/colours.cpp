@@ -7,7 +7,7 @@
 
 namespace taviro {
 
-int init_colours(console::RecordFile& file) {
+console::IoResult init_colours(console::RecordFile& file) {
   ui::show_message("init color");
   return app::write_colour_palette(file, ui::company_record.display_mode);
 }

@@ -7,7 +7,7 @@ namespace taviro {
 // Shows "init color", sets every colour of company_record to 0x0F, or to
 // the default palette when the display mode is colour, and writes the
 // record as record 0 of `file` (the template or the company file, open
-// for writing). 0 when the record was written, -1 otherwise.
-int init_colours(console::RecordFile& file);
+// for writing).
+console::IoResult init_colours(console::RecordFile& file);
 
 }  // namespace taviro

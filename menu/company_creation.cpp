@@ -35,27 +35,29 @@ struct NewFile {
   int exit_code;
 };
 
-// Removes the files made so far and ends the program.
-[[noreturn]] void give_up(const NewFile& failed, const std::vector<std::string>& made) {
-  for (const auto& path : made) console::remove_file(path);
+// Removes the files made so far and ends the program. The message says
+// the creation failed; a file that cannot be removed stays for the user to
+// see (the next creation refuses to overwrite it).
+app::ProgramEnd give_up(const NewFile& failed, const std::vector<std::string>& made) {
+  for (const auto& path : made) static_cast<void>(console::remove_file(path));
   ui::show_message(failed.failure);
-  app::end_program(failed.exit_code);
+  return app::ProgramEnd::with_status(failed.exit_code);
 }
 
 bool make_file(const std::string& path, const void* record, int size) {
   console::RecordFile file;
   if (!file.open(path, "wb+")) return false;
-  const bool written = records::write_record(file, record, 0, size) == 0;
-  return file.close() == 0 && written;
+  const bool written = records::write_record(file, record, 0, size).ok();
+  return file.close() && written;
 }
 
 }  // namespace
 
-void create_company(std::string_view password) {
+app::ProgramEnd create_company(std::string_view password) {
   ui::draw_box(ui::box_shadow, 12, 8, 68, 17, ui::colour(965), ui::message(line::new_company_title));
   console::go_to(14, 10);
   console::print("%s ", ui::message(line::new_company_question));
-  if (!is_yes_key(ui::read_key())) return;
+  if (!is_yes_key(ui::read_key())) return {};
   console::set_attribute(ui::colour(974));
 
   const char* prefix = ui::path_prefix.data();
@@ -74,18 +76,18 @@ void create_company(std::string_view password) {
   for (const auto& f : files) {
     if (f.path && console::file_exists(console::resolve_path(*f.path))) {
       ui::show_message(ui::message(line::company_files_exist));
-      return;
+      return {};
     }
   }
 
   console::RecordFile template_file;
-  if (!template_file.open(kTemplateName, "rb") ||
-      records::read_record(template_file, ui::company_record, 0) != 0) {
+  if (!template_file.open(kTemplateName, "rb") || !records::read_record(template_file, company, 0)) {
     ui::show_message("can't open DITTA.DEF !");
-    app::end_program(-1);
+    return app::ProgramEnd::with_status(-1);
   }
-  template_file.close();
-  company = ui::company_record;
+  // Only read: the close has nothing to tell.
+  static_cast<void>(template_file.close());
+  ui::company_record = company;
   records::set_slot_text(company.login_password, password.substr(0, sizeof company.login_password - 1));
 
   std::vector<std::string> made;
@@ -94,13 +96,16 @@ void create_company(std::string_view password) {
     console::go_to(14, row++);
     console::print("%s --> %s%.*s%s", ui::message(line::creating_file), prefix, static_cast<int>(f.stem.size()),
                    f.stem.data(), number);
-    if (!f.path) give_up(f, made);
-    const bool ok = make_file(*f.path, f.record, f.size);
-    made.push_back(*f.path);  // a partly written file goes too
-    if (!ok) give_up(f, made);
+    const bool ok = f.path && make_file(*f.path, f.record, f.size);
+    if (f.path) made.push_back(*f.path);  // a partly written file goes too
+    if (!ok) {
+      std::memset(company.login_password, 0, sizeof company.login_password);
+      return give_up(f, made);
+    }
   }
   std::memset(company.login_password, 0, sizeof company.login_password);
   console::pause_seconds(1);
+  return {};
 }
 
 }  // namespace taviro

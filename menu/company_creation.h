@@ -3,6 +3,8 @@
 #pragma once
 #include <string_view>
 
+#include "app/program_end.h"
+
 namespace taviro {
 
 // Asks whether company company_number on drive path_prefix is to be made;
@@ -10,7 +12,7 @@ namespace taviro {
 // template with `password` as its login password. Files that exist
 // already are never overwritten: when any of the three is there, a
 // message says so and nothing is made. A creation that fails on the way
-// removes what it made and ends the program.
-void create_company(std::string_view password);
+// removes what it made and ends the program (the end is returned).
+app::ProgramEnd create_company(std::string_view password);
 
 }  // namespace taviro

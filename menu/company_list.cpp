@@ -41,8 +41,9 @@ enum class LineEnd { none, new_line, marked_at_top };
 void write_entry_line(const console::FileEntry& entry, LineEnd end) {
   console::RecordFile file;
   records::CompanyRecord record{};
-  if (!file.open(entry.name, "rb") || records::read_record(file, record, 0) != 0) return;
-  file.close();
+  if (!file.open(entry.name, "rb") || !records::read_record(file, record, 0)) return;
+  // Only read: the close has nothing to tell.
+  static_cast<void>(file.close());
   if (record.record_version > kLastKnownVersion) return;
 
   const std::string extension = entry.name.size() > kExtensionStart ? entry.name.substr(kExtensionStart) : "";
@@ -87,7 +88,7 @@ std::string format_file_time(const console::FileEntry& entry) {
   return text;
 }
 
-int show_company_list() {
+app::ProgramEnd show_company_list() {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
   listed = console::list_files(".", kCompanyPattern);
@@ -115,8 +116,7 @@ int show_company_list() {
     }
   }
   console::reset_window();
-  reload_template();
-  return count;
+  return reload_template();
 }
 
 }  // namespace taviro

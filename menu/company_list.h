@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "app/program_end.h"
 #include "console/files.h"
 
 namespace taviro {
@@ -12,9 +13,8 @@ std::string format_file_time(const console::FileEntry& entry);
 
 // Lists every company record file "DITTA.*" of the current directory, the
 // template among them, one line each, 18 lines at a time (Up and Down
-// scroll, Esc or Enter close); returns the number of files listed, -1 for
-// none. company_record holds the template afterwards; a missing template
-// ends the program.
-int show_company_list();
+// scroll, Esc or Enter close). company_record holds the template
+// afterwards; a missing template ends the program (the end is returned).
+app::ProgramEnd show_company_list();
 
 }  // namespace taviro

@@ -23,9 +23,9 @@ namespace taviro {
 namespace {
 
 // A company that cannot be brought into order ends the program.
-[[noreturn]] void stop(int message_line) {
+app::ProgramEnd stop(int message_line) {
   ui::show_message(ui::message(message_line));
-  app::end_program(0);
+  return app::ProgramEnd::with_status(0);
 }
 
 int conversion_message(ConversionResult result) {
@@ -38,30 +38,38 @@ int conversion_message(ConversionResult result) {
   }
 }
 
-void raise_company(console::RecordFile& file) {
+app::ProgramEnd raise_company(console::RecordFile& file) {
   switch (run_company_steps_to_4(file)) {
     case StepResult::done: break;
-    case StepResult::no_operations_password: stop(line::no_operations_password);
-    case StepResult::not_written: stop(line::company_record_not_written);
+    case StepResult::no_operations_password: return stop(line::no_operations_password);
+    case StepResult::not_written: return stop(line::company_record_not_written);
   }
   auto& record = ui::company_record;
-  if (record.record_version >= records::kUpgradedCompanyVersion) return;
+  if (record.record_version >= records::kUpgradedCompanyVersion) return {};
   const records::CompanyRecord before = record;
+  // The record at version 5 says that the new files are the company's: it
+  // is on the disk before the old files go. When it cannot be put there,
+  // the record as it was is written back, as the old files come back.
   const ConversionResult result =
-      upgrade_company_files(ui::path_prefix.data(), ui::company_number.data(), [&file, &record] {
+      upgrade_company_files(ui::path_prefix.data(), ui::company_number.data(), [&file, &record, &before] {
         record.record_version = records::kUpgradedCompanyVersion;
         records::set_slot_text(record.print_note, "");
-        return records::write_record(file, record, 0) == 0;
+        console::IoResult written = records::write_record(file, record, 0);
+        if (written) written = file.sync();
+        // Should even that fail, the login reports the upgrade as failed.
+        if (!written) static_cast<void>(records::write_record(file, before, 0));
+        return written;
       });
   if (result != ConversionResult::done) {
     record = before;
-    stop(conversion_message(result));
+    return stop(conversion_message(result));
   }
+  return {};
 }
 
 }  // namespace
 
-PasswordOutcome handle_password(std::string_view typed) {
+PasswordOutcome handle_password(std::string_view typed, app::ProgramEnd& end) {
   const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+")) {
@@ -70,24 +78,29 @@ PasswordOutcome handle_password(std::string_view typed) {
       ui::show_message(ui::message(line::company_record_unreadable));
       return PasswordOutcome::login_again;
     }
-    create_company(typed);
-    return PasswordOutcome::login_again;
+    end = create_company(typed);
+    return end.ends() ? PasswordOutcome::program_ends : PasswordOutcome::login_again;
   }
-  auto& record = ui::company_record;
-  if (records::read_record(file, record, 0) != 0) {
+  records::CompanyRecord read{};
+  if (!records::read_record(file, read, 0)) {
     ui::show_message(ui::message(line::company_record_unreadable));
     return PasswordOutcome::login_again;
   }
+  auto& record = ui::company_record;
+  record = read;
   if (records::slot_text(record.login_password) != typed) return PasswordOutcome::refused;
 
-  if (record.colours[0] == 0 && init_colours(file) != 0) stop(line::company_record_not_written);
-  raise_company(file);
-  if (ensure_tax_file() != 0) {
+  if (record.colours[0] == 0 && !init_colours(file)) end = stop(line::company_record_not_written);
+  if (!end.ends()) end = raise_company(file);
+  if (end.ends()) return PasswordOutcome::program_ends;
+  if (!ensure_tax_file()) {
     ui::show_message(ui::message(line::vat_table_failed));
     console::set_attribute(15);
-    app::end_program(1);
+    end = app::ProgramEnd::with_status(1);
+    return PasswordOutcome::program_ends;
   }
-  file.close();
+  // Every write was checked when it was made: the close adds nothing.
+  static_cast<void>(file.close());
   return PasswordOutcome::accepted;
 }
 

@@ -29,7 +29,7 @@ ConversionResult convert_file(const std::string& old_path, const std::string& ne
   console::RecordFile old_file;
   if (!old_file.open(old_path, "rb")) return unreadable;
   Old header{};
-  if (records::read_record(old_file, &header, 0, sizeof(Old)) != 0) return unreadable;
+  if (!records::read_record(old_file, &header, 0, sizeof(Old))) return unreadable;
   const long count = record_count(header);
   // The count must be that of the records the file holds.
   if (count < 1 || count > old_file.size() / static_cast<long>(sizeof(Old)) || count > INT32_MAX) return unreadable;
@@ -40,17 +40,21 @@ ConversionResult convert_file(const std::string& old_path, const std::string& ne
   for (long i = 0; i < count && result == ConversionResult::done; ++i) {
     Old old{};
     New converted{};
-    if (records::read_record(old_file, &old, static_cast<int>(i), sizeof(Old)) != 0) {
+    if (!records::read_record(old_file, &old, static_cast<int>(i), sizeof(Old))) {
       result = unreadable;
     } else {
       result = convert(old, i, converted);
       if (result == ConversionResult::done &&
-          records::write_record(new_file, &converted, static_cast<int>(i), sizeof(New)) != 0)
+          !records::write_record(new_file, &converted, static_cast<int>(i), sizeof(New)))
         result = ConversionResult::not_written;
     }
   }
-  if (new_file.close() != 0 && result == ConversionResult::done) result = ConversionResult::not_written;
-  if (result != ConversionResult::done) console::remove_file(new_path);
+  // On the disk before it takes the old file's name.
+  if (result == ConversionResult::done && !new_file.sync()) result = ConversionResult::not_written;
+  if (!new_file.close() && result == ConversionResult::done) result = ConversionResult::not_written;
+  // A new file that cannot be removed is made anew by the next login; the
+  // failure's message is shown all the same.
+  if (result != ConversionResult::done) static_cast<void>(console::remove_file(new_path));
   return result;
 }
 
@@ -83,8 +87,13 @@ class FileSwap {
     done_.emplace_back(from, to);
     return true;
   }
-  void undo() {
-    for (auto it = done_.rbegin(); it != done_.rend(); ++it) console::rename_file(it->second, it->first);
+  // Every name back, as far as it goes, and the directory put on the disk
+  // with them. The failure that led here is what the login reports; a name
+  // that cannot go back leaves the old file under its "OLD" name.
+  void undo(const std::string& directory_of) {
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it)
+      static_cast<void>(console::rename_file(it->second, it->first));
+    if (!done_.empty()) static_cast<void>(console::sync_directory_of(directory_of));
     done_.clear();
   }
 
@@ -105,7 +114,7 @@ ConversionResult convert_journal_v5(const std::string& old_path, const std::stri
 }
 
 ConversionResult upgrade_company_files(std::string_view prefix, std::string_view number,
-                                       const std::function<bool()>& write_record_v5) {
+                                       const std::function<console::IoResult()>& write_record_v5) {
   const auto accounts = records::accounts_file_path(prefix, number);
   const auto journal = records::journal_file_path(prefix, number);
   const auto new_accounts = console::data_file_path(prefix, "MASTMP.", number);
@@ -122,21 +131,27 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
   if (result != ConversionResult::done) return result;
   result = convert_journal_v5(journal_file, *new_journal);
   if (result != ConversionResult::done) {
-    console::remove_file(*new_accounts);
+    // Made anew by the next login should it stay; the failure is reported.
+    static_cast<void>(console::remove_file(*new_accounts));
     return result;
   }
 
+  // The renames reach the disk (the directory synced) before the record
+  // says the new files are the company's, and the record before the old
+  // files go.
   FileSwap swap;
   const bool in_place = swap.move(accounts_file, *old_accounts) && swap.move(*new_accounts, accounts_file) &&
-                        swap.move(journal_file, *old_journal) && swap.move(*new_journal, journal_file);
-  if (!in_place || !write_record_v5()) {
-    swap.undo();
-    console::remove_file(*new_accounts);
-    console::remove_file(*new_journal);
+                        swap.move(journal_file, *old_journal) && swap.move(*new_journal, journal_file) &&
+                        console::sync_directory_of(accounts_file) && write_record_v5();
+  if (!in_place) {
+    swap.undo(accounts_file);
+    // The converted files go; should one stay, the next login makes it anew.
+    static_cast<void>(console::remove_file(*new_accounts));
+    static_cast<void>(console::remove_file(*new_journal));
     return ConversionResult::not_put_in_place;
   }
   // The company is up to date; old files that stay behind are said.
-  const bool removed = console::remove_file(*old_accounts);
+  const bool removed = console::remove_file(*old_accounts).ok();
   if (!console::remove_file(*old_journal) || !removed) ui::show_message(ui::message(line::old_files_not_deleted));
   return ConversionResult::done;
 }

@@ -4,13 +4,16 @@
 //
 // The old files are only read: each is converted into a new file
 // ("MASTMP." and "GIOTMP." + company number), every record of it checked,
-// and only when both are complete are they put in place and the company
-// record written at version 5. Whatever fails on the way, the old files
-// stay as they were and the record keeps its version.
+// and only when both are complete and on the disk are they put in place,
+// the directory put on the disk with the new names, and the company record
+// written at version 5. Whatever fails on the way, the old files stay as
+// they were and the record keeps its version.
 #pragma once
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "console/io_result.h"
 
 namespace taviro {
 
@@ -24,8 +27,8 @@ enum class ConversionResult {
 };
 
 // Converts the old accounts file at old_path into a new file at new_path:
-// header and records 1 to its account count. The new file is removed again
-// when the conversion fails.
+// header and records 1 to its account count, put on the disk. The new file
+// is removed again when the conversion fails.
 ConversionResult convert_accounts_v5(const std::string& old_path, const std::string& new_path);
 
 // Converts the old journal file the same way: header and records 1 to its
@@ -35,10 +38,12 @@ ConversionResult convert_accounts_v5(const std::string& old_path, const std::str
 ConversionResult convert_journal_v5(const std::string& old_path, const std::string& new_path);
 
 // Both conversions for the company `number` on drive `prefix`, then the new
-// files in place and `write_record_v5` (which writes the company record at
-// version 5; false when it could not). When that fails, the old files are
-// put back.
+// files in place (the old ones renamed "MASOLD." and "GIOOLD."), their
+// directory put on the disk, and `write_record_v5` (which writes the
+// company record at version 5 and puts it on the disk, or leaves it as it
+// was and gives the failure). When that fails, the old files are put back.
+// Only then are the old files removed.
 ConversionResult upgrade_company_files(std::string_view prefix, std::string_view number,
-                                       const std::function<bool()>& write_record_v5);
+                                       const std::function<console::IoResult()>& write_record_v5);
 
 }  // namespace taviro

@@ -34,20 +34,21 @@ void edit_item_text(int prompt, int slot, const ItemPlace& place) {
 
 }  // namespace
 
-void edit_marked_item() {
+app::ProgramEnd edit_marked_item() {
   const int k = menu_cursor;
-  if (k == 0) return;
+  if (k == 0) return {};
   const ItemPlace place = item_place(k);
   edit_item_text(line::item_title_prompt, line::first_item_title + k, place);
   edit_item_text(line::item_command_prompt, line::first_item_command + k, place);
   console::set_attribute(0x70);
   print_item_title(k);
   ui::status_line(-1);
-  save_menu_texts();
+  if (app::ProgramEnd end = save_menu_texts(); end.ends()) return end;
   console::set_attribute(ui::colour(978));
   console::go_to(4, 22);
   console::put_char(kRule);
   ui::set_edit_buffer("");
+  return {};
 }
 
 }  // namespace taviro

@@ -34,11 +34,11 @@ constexpr int kMaxPasswordAttempts = 3;
 constexpr char kCurrentDrive = 'C';
 
 enum class Field { drive, company, user_name, password };
-enum class LoginEnd { logged_in, start_again };
 
-[[noreturn]] void leave() {
+// The user leaves the program from the login screen.
+app::ProgramEnd leave() {
   console::set_attribute(15);
-  app::end_program(0);
+  return app::ProgramEnd::with_status(0);
 }
 
 int half_width() { return ui::screen_width / 2; }
@@ -79,8 +79,10 @@ void blank_name_field(int y) {
 bool goes_back(int key) { return key == ui::key::up || key == ui::key::left; }
 
 // The fields, from the drive to the password, until a login succeeds or
-// the screen is to be drawn again.
-LoginEnd run_fields() {
+// the screen is to be drawn again (`logged_in` tells which), or the
+// program ends (the end is returned).
+app::ProgramEnd run_fields(bool& logged_in) {
+  logged_in = false;
   const int mid = half_width();
   Field field = Field::drive;
   int attempts = 0;
@@ -88,7 +90,7 @@ LoginEnd run_fields() {
     switch (field) {
       case Field::drive: {
         prepare_field(line::drive_and_company, 991);
-        if (ui::edit_field(2, mid - 4, 9, "<") == ui::key::esc) leave();
+        if (ui::edit_field(2, mid - 4, 9, "<") == ui::key::esc) return leave();
         const char typed = ui::edit_buffer[0] != '\0' ? ui::edit_buffer[0] : kCurrentDrive;
         const int letter = std::toupper(static_cast<unsigned char>(typed));
         if (letter < 'A' || letter > 'Z') break;
@@ -100,15 +102,15 @@ LoginEnd run_fields() {
       case Field::company: {
         prepare_field(line::company_number, 991);
         const int key = ui::edit_field(2, mid, 9, "###");
-        if (key == ui::key::esc) leave();
+        if (key == ui::key::esc) return leave();
         if (goes_back(key)) {
           field = Field::drive;
           break;
         }
         if (key == ui::key::down || key == ui::key::f(1)) {
-          show_company_list();
+          if (app::ProgramEnd end = show_company_list(); end.ends()) return end;
           console::set_attribute(ui::colour(1010));
-          return LoginEnd::start_again;
+          return {};
         }
         std::snprintf(ui::company_number.data(), ui::company_number.size(), "%s",
                       ui::edit_buffer[0] != '\0' ? ui::edit_buffer : "000");
@@ -120,7 +122,7 @@ LoginEnd run_fields() {
         prepare_field(line::user_name, 984);
         const int key = ui::edit_field(0, mid - 16, 13, kNameMask);
         blank_name_field(13);
-        if (key == ui::key::esc) leave();
+        if (key == ui::key::esc) return leave();
         if (goes_back(key)) {
           field = Field::company;
           break;
@@ -136,7 +138,7 @@ LoginEnd run_fields() {
         if (attempts > 1) ui::show_message("Access not authorised !");
         if (attempts > kMaxPasswordAttempts) {
           beep(4);
-          leave();
+          return leave();
         }
         prepare_field(line::password, 977);
         const int key = ui::edit_secret_field(0, mid - 16, 17, kNameMask);
@@ -145,15 +147,17 @@ LoginEnd run_fields() {
         char typed[kNameWidth + 1] = {};
         std::snprintf(typed, sizeof typed, "%s", ui::edit_buffer);
         std::memset(ui::edit_buffer, 0, ui::kEditBufferSize);
-        if (key == ui::key::esc) leave();
+        if (key == ui::key::esc) return leave();
         if (goes_back(key)) {
           field = Field::user_name;
           break;
         }
-        const PasswordOutcome outcome = handle_password(typed);
+        app::ProgramEnd end;
+        const PasswordOutcome outcome = handle_password(typed, end);
         std::memset(typed, 0, sizeof typed);
-        if (outcome == PasswordOutcome::accepted) return LoginEnd::logged_in;
-        if (outcome == PasswordOutcome::login_again) return LoginEnd::start_again;
+        if (outcome == PasswordOutcome::program_ends) return end;
+        logged_in = outcome == PasswordOutcome::accepted;
+        if (outcome == PasswordOutcome::accepted || outcome == PasswordOutcome::login_again) return {};
         break;
       }
     }
@@ -162,16 +166,19 @@ LoginEnd run_fields() {
 
 }  // namespace
 
-void run_login() {
-  for (;;) {
+app::ProgramEnd run_login() {
+  for (bool logged_in = false; !logged_in;) {
     draw_login_screen();
-    if (run_fields() == LoginEnd::logged_in) break;
+    if (app::ProgramEnd end = run_fields(logged_in); end.ends()) return end;
   }
   ui::set_edit_buffer("");
   // The menu speaks the company's language.
   const std::string language(records::slot_text(ui::company_record.language_code));
-  if (language != text_language.data()) load_menu_texts(language);
+  if (language != text_language.data()) {
+    if (app::ProgramEnd end = load_menu_texts(language); end.ends()) return end;
+  }
   std::snprintf(text_language.data(), text_language.size(), "%s", language.c_str());
+  return {};
 }
 
 }  // namespace taviro

@@ -28,14 +28,15 @@ bool is_language_code(std::string_view language) {
 
 }  // namespace
 
-void load_menu_texts(std::string_view language) {
+app::ProgramEnd load_menu_texts(std::string_view language) {
   const app::StartupProfile& s = app::startup_profile();
   if (!is_language_code(language) ||
-      app::load_message_table(kTextStem + std::string(language), s.text_buffer_size, ui::message_table()) < 0)
-    app::fail_start(s.text_missing_text, s.text_missing_exit);
+      !app::load_message_table(kTextStem + std::string(language), s.text_buffer_size, ui::message_table()))
+    return app::fail_start(s.text_missing_text, s.text_missing_exit);
+  return {};
 }
 
-void save_menu_texts() {
+app::ProgramEnd save_menu_texts() {
   std::string text;
   for (int n = 0; n < ui::kMessageSlots; ++n) {
     text += ui::message(n);
@@ -45,8 +46,9 @@ void save_menu_texts() {
   if (!console::replace_file(name, text.data(), text.size())) {
     ui::show_message("cannot open TAVIRO.TXT");
     console::set_attribute(15);
-    app::end_program(-1);
+    return app::ProgramEnd::with_status(-1);
   }
+  return {};
 }
 
 void set_menu_text(int n, std::string_view text) {

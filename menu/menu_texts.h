@@ -3,6 +3,8 @@
 #pragma once
 #include <string_view>
 
+#include "app/program_end.h"
+
 namespace taviro {
 
 // Message lines of the menu text file with a fixed role.
@@ -48,19 +50,21 @@ constexpr int menu_left_wrongly_last = 178;
 constexpr int program_not_back_first = 179;  // 179 to 194
 constexpr int program_not_back_last = 194;
 constexpr int old_files_not_deleted = 195;
+constexpr int run_log_unreadable = 196;  // followed by the file's name
 }  // namespace line
 
 // Loads "TAVIRO." + language into the message table. A language code
 // that is not one to three letters or digits names no file. When the file
-// cannot be read, shows "CAN'T OPEN FILE : TAVIRO.TXT" and ends the
-// program with exit code -1.
-void load_menu_texts(std::string_view language);
+// cannot be read, shows "CAN'T OPEN FILE : TAVIRO.TXT" and returns the end
+// of the program with exit code -1.
+app::ProgramEnd load_menu_texts(std::string_view language);
 
 // Rewrites the menu text file of text_language from the 260 slots of the
 // message table (slots never loaded give empty lines), through a temporary
-// file renamed over the old one. When it cannot be written, shows "non
-// posso aprire TAVIRO.TXT" and ends the program with exit code -1.
-void save_menu_texts();
+// file put on the disk and renamed over the old one, the directory then
+// put on the disk. When it cannot be written, shows "cannot open
+// TAVIRO.TXT" and returns the end of the program with exit code -1.
+app::ProgramEnd save_menu_texts();
 
 // Stores a text in message slot n (cut to 31 characters); the table then
 // counts at least n + 1 lines.

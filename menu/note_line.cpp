@@ -21,10 +21,16 @@ namespace {
 
 constexpr const char* kNoteMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 30 characters
 
-// The edit; true when the note is to be shown afterwards.
+// The edit; true when the note is to be shown afterwards. A record that
+// cannot be read is said, and the note stays as it was.
 bool edit_in_file(console::RecordFile& file) {
+  records::CompanyRecord read{};
+  if (!records::read_record(file, read, 0)) {
+    ui::show_message(ui::message(line::company_record_unreadable));
+    return true;
+  }
   auto& record = ui::company_record;
-  if (records::read_record(file, record, 0) != 0) return true;
+  record = read;
   ui::status_line(line::note_prompt);
   ui::set_edit_buffer(records::slot_string(record.note_line).c_str());
   console::set_attribute(ui::colour(977));
@@ -35,7 +41,7 @@ bool edit_in_file(console::RecordFile& file) {
   ui::put_spaces(40);
   if (key == ui::key::up || key == ui::key::left) return false;
   records::set_slot_text(record.note_line, ui::edit_buffer);
-  if (records::write_record(file, record, 0) != 0) ui::show_message(ui::message(line::company_record_not_written));
+  if (!records::write_record(file, record, 0)) ui::show_message(ui::message(line::company_record_not_written));
   return true;
 }
 
@@ -52,7 +58,7 @@ void edit_note_line() {
   const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
   console::RecordFile file;
   const bool show = !path || !file.open(*path, "rb+") || edit_in_file(file);
-  file.close();
+  if (file.is_open() && !file.close()) ui::show_message(ui::message(line::company_record_not_written));
   ui::set_edit_buffer("");
   if (show) show_note_line();
 }

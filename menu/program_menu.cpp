@@ -118,7 +118,7 @@ bool choice_number(const char* text, int& n) {
   return true;
 }
 
-enum class AfterChoice { stay, change_company };
+enum class AfterChoice { stay, change_company, leave };
 
 // Runs item n: a program of the suite (1 to 30), the backup (31) or the
 // editor (32), then the menu again; 0 ends the program, -1 changes
@@ -135,7 +135,7 @@ AfterChoice choose(int n) {
   if (n == kLeave) {
     append_run_log(0, RunLogFlag::quit);
     console::set_attribute(15);
-    app::end_program(0);
+    return AfterChoice::leave;
   }
   if (n == kChangeCompany) {
     append_run_log(0, RunLogFlag::quit);
@@ -160,11 +160,18 @@ AfterChoice choose(int n) {
   return AfterChoice::stay;
 }
 
+// What a choice means for the menu: nothing (it goes on), or its end.
+bool menu_ends(AfterChoice after, app::ProgramEnd& end) {
+  if (after == AfterChoice::leave) end = app::ProgramEnd::with_status(0);
+  return after != AfterChoice::stay;
+}
+
 }  // namespace
 
-void run_program_menu() {
+app::ProgramEnd run_program_menu() {
   next_draw_flag = RunLogFlag::begin;
   draw_menu();
+  app::ProgramEnd end;
   for (;;) {
     console::set_attribute(ui::colour(1010));
     const int key = ui::edit_field(0, 40, 23, "##");
@@ -176,7 +183,7 @@ void run_program_menu() {
     int n = 0;
     if (ui::edit_buffer[0] != '\0') {
       if (choice_number(ui::edit_buffer, n)) {
-        if (choose(n) == AfterChoice::change_company) return;
+        if (menu_ends(choose(n), end)) return end;
       } else {
         ui::set_edit_buffer("");
       }
@@ -187,16 +194,16 @@ void run_program_menu() {
     } else if (key == ui::key::f(2)) {
       edit_note_line();
     } else if (key == ui::key::f(3)) {
-      choose(kLeave);
+      if (menu_ends(choose(kLeave), end)) return end;
     } else if (key == ui::key::f(7)) {
       check_run_log();
       console::set_attribute(ui::colour(1010));
     } else if (key == ui::key::f(9)) {
-      edit_marked_item();
+      if (end = edit_marked_item(); end.ends()) return end;
     } else if (key == ui::key::up || key == ui::key::down || key == ui::key::left || key == ui::key::right) {
       move_mark(key);
     } else if (key == ui::key::enter && menu_cursor != 0) {
-      if (choose(menu_cursor) == AfterChoice::change_company) return;
+      if (menu_ends(choose(menu_cursor), end)) return end;
     }
   }
 }

@@ -62,16 +62,15 @@ void report(Check& check) {
 void append_run_log(int item, RunLogFlag flag) {
   const console::CalendarDate date = console::today();
   const console::TimeOfDay time = console::now();
-  std::FILE* log = console::open_file(kRunLogName, "a+");
-  if (!log) {
+  std::FILE* log = nullptr;
+  if (!console::open_file(kRunLogName, "a+", log)) {
     ui::show_message("No space left on the disk");
     return;
   }
-  const int written = std::fprintf(log, "%c;%02d-%02d-%d;%02d:%02d:%02d;%s;%s;%s;%d;%s\n", static_cast<char>(flag),
-                                   date.day, date.month, date.year, time.hour, time.minute, time.second,
-                                   ui::path_prefix.data(), ui::company_number.data(), text_language.data(), item,
-                                   user_name.data());
-  if (std::fclose(log) != 0 || written < 0) ui::show_message("No space left on the disk");
+  std::fprintf(log, "%c;%02d-%02d-%d;%02d:%02d:%02d;%s;%s;%s;%d;%s\n", static_cast<char>(flag), date.day, date.month,
+               date.year, time.hour, time.minute, time.second, ui::path_prefix.data(), ui::company_number.data(),
+               text_language.data(), item, user_name.data());
+  if (!console::close_file(log)) ui::show_message("No space left on the disk");
 }
 
 void check_run_log() {
@@ -80,7 +79,8 @@ void check_run_log() {
   const int left = 2, top = 5, right = w - 1, bottom = h - 4;
   std::vector<console::Cell> saved(static_cast<std::size_t>((right - left + 1) * (bottom - top + 1)));
   console::save_rect(left, top, right, bottom, saved.data());
-  if (std::FILE* log = console::open_file(kRunLogName, "r+")) {
+  std::FILE* log = nullptr;
+  if (console::open_file(kRunLogName, "r+", log)) {
     Check check;
     char line[kLineBuffer];
     while (console::read_text_line(line, kLineBuffer, log)) {
@@ -98,7 +98,11 @@ void check_run_log() {
       }
       check.previous = line;
     }
-    std::fclose(log);
+    // A log that could not be read to its end may hide a run left wrongly.
+    if (console::IoResult read = console::close_file(log); !read) {
+      const std::string text = std::string(ui::message(line::run_log_unreadable)) + " " + std::string(read.file());
+      ui::show_message(text.c_str());
+    }
   }
   console::restore_rect(left, top, right, bottom, saved.data());
 }

@@ -24,53 +24,76 @@
 namespace taviro {
 namespace {
 
+// The end of the program for a template that cannot be used.
+app::ProgramEnd template_lost() {
+  const app::StartupProfile& s = app::startup_profile();
+  return app::fail_start(s.company_missing_text, s.company_missing_exit);
+}
+
 // Opens the template with the mode and reads it into company_record; a
 // template that is missing or shorter than a record ends the program.
-void open_template(console::RecordFile& file, const char* mode = "rb+") {
-  const app::StartupProfile& s = app::startup_profile();
-  if (!file.open(kTemplateName, mode) || records::read_record(file, ui::company_record, 0) != 0)
-    app::fail_start(s.company_missing_text, s.company_missing_exit);
+app::ProgramEnd open_template(console::RecordFile& file, const char* mode = "rb+") {
+  if (!file.open(kTemplateName, mode)) return template_lost();
+  records::CompanyRecord record{};
+  if (!records::read_record(file, record, 0)) return template_lost();
+  ui::company_record = record;
+  return {};
 }
 
 // The question asked while the template has no display mode: the yes
 // letter chooses colour, any other key monochrome.
-void ask_display_mode() {
+app::ProgramEnd ask_display_mode() {
   console::clear_window();
   console::RecordFile file;
-  open_template(file);
+  if (app::ProgramEnd end = open_template(file); end.ends()) return end;
   ui::draw_box(ui::box_frame, 20, 11, 60, 13, ui::colour(968), ui::message(line::display_question));
   console::go_to(40, 12);
   auto& record = ui::company_record;
   record.display_mode = is_yes_key(ui::read_key()) ? records::DisplayMode::colour : records::DisplayMode::monochrome;
-  init_colours(file);
+  // The choice holds for this run; a template that did not take it asks
+  // again at the next start.
+  static_cast<void>(init_colours(file));
+  return {};
 }
 
 }  // namespace
 
-void reload_template() {
+app::ProgramEnd reload_template() {
   console::RecordFile file;
-  open_template(file, "rb");
+  return open_template(file, "rb");
 }
 
-void start_menu_program() {
+app::ProgramEnd start_menu_program() {
   app::begin_program(ui::Program::taviro);
   {
     console::RecordFile file;
-    open_template(file);
+    if (app::ProgramEnd end = open_template(file); end.ends()) return end;
     auto& record = ui::company_record;
-    if (record.colours[0] == 0) init_colours(file);
+    // The palette holds for this run; a template that did not take it
+    // gets it again at the next start (and with the steps below).
+    if (record.colours[0] == 0) static_cast<void>(init_colours(file));
     // The template must never stay at an old layout that new companies
     // would copy: without the operations password setting it cannot be
-    // raised, and the program stops.
-    if (run_template_steps(file) == StepResult::no_operations_password)
-      app::fail_start("Operations password not set", 0);
+    // raised, and when a step cannot be written it is not raised; the
+    // program stops.
+    switch (run_template_steps(file)) {
+      case StepResult::done:
+        break;
+      case StepResult::no_operations_password:
+        return app::fail_start("Operations password not set", 0);
+      case StepResult::not_written:
+        return template_lost();
+    }
   }
   const std::string title = records::slot_string(ui::company_record.title_line);
   std::snprintf(text_language.data(), text_language.size(), "%s",
                 std::string(records::slot_text(ui::company_record.language_code)).c_str());
-  load_menu_texts(records::slot_text(ui::company_record.language_code));
+  if (app::ProgramEnd end = load_menu_texts(records::slot_text(ui::company_record.language_code)); end.ends())
+    return end;
 
-  if (ui::company_record.display_mode == records::DisplayMode::not_chosen) ask_display_mode();
+  if (ui::company_record.display_mode == records::DisplayMode::not_chosen) {
+    if (app::ProgramEnd end = ask_display_mode(); end.ends()) return end;
+  }
 
   std::snprintf(installation_title.data(), installation_title.size(), "%s %s", ui::message(line::installation),
                 title.c_str());
@@ -81,6 +104,7 @@ void start_menu_program() {
   console::clear_window();
   ui::draw_header();
   check_run_log();
+  return {};
 }
 
 }  // namespace taviro

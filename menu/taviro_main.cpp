@@ -2,14 +2,15 @@
 // arguments, in the data directory. It keeps the template company record
 // up to date, logs the user in to a company (creating or upgrading it),
 // and starts the suite's programs from its menu until the user leaves.
+// Every way out comes back here with the program's exit status.
 #include "menu/login.h"
 #include "menu/program_menu.h"
 #include "menu/startup.h"
 
 int main() {
-  taviro::start_menu_program();
+  if (const app::ProgramEnd end = taviro::start_menu_program(); end.ends()) return end.status();
   for (;;) {
-    taviro::run_login();
-    taviro::run_program_menu();
+    if (const app::ProgramEnd end = taviro::run_login(); end.ends()) return end.status();
+    if (const app::ProgramEnd end = taviro::run_program_menu(); end.ends()) return end.status();
   }
 }

@@ -7,15 +7,15 @@
 
 namespace taviro {
 
-int ensure_tax_file() {
+bool ensure_tax_file() {
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path) return 1;
-  if (console::file_exists(console::resolve_path(*path))) return 0;
+  if (!path) return false;
+  if (console::file_exists(console::resolve_path(*path))) return true;
   records::VatTable table{};
-  if (records::read_vat_table("tasse.def", table) != 0) return 1;
+  if (records::read_vat_table("tasse.def", table).state != records::VatTableState::read) return false;
   // Written whole under a temporary name first, so that a failed write
   // leaves no partial table that a later login would take for a good one.
-  return records::write_vat_table(*path, table) == 0 ? 0 : 1;
+  return records::write_vat_table(*path, table).ok();
 }
 
 }  // namespace taviro

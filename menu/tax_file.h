@@ -4,9 +4,9 @@
 
 namespace taviro {
 
-// 0 when "TASSE." + company number exists or has been made as a copy of
-// "tasse.def" (data directory); 1 when it cannot be made. An existing table
-// is never overwritten.
-int ensure_tax_file();
+// True when "TASSE." + company number exists or has been made as a copy of
+// "tasse.def" (data directory); false when it cannot be made. An existing
+// table is never overwritten.
+bool ensure_tax_file();
 
 }  // namespace taviro

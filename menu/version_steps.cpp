@@ -37,7 +37,7 @@ unsigned char old_byte(const records::CompanyRecord& old, std::size_t offset) {
 }
 
 bool write(console::RecordFile& file, const records::CompanyRecord& record) {
-  return records::write_record(file, record, 0) == 0;
+  return records::write_record(file, record, 0).ok();
 }
 
 }  // namespace

@@ -17,15 +17,16 @@ int find_account_by_typed_number() {
   return records::find_account_slot_by_text(app::account_index, program().typed_account_text.data());
 }
 
-void rebuild_main(int argc, char** argv) {
+int rebuild_main(int argc, char** argv) {
   FespoProgram& fespo = program();
-  app::run_standard_startup(ui::Program::fespo, argc, argv, fespo.files, [] {
+  const app::ProgramEnd end = app::run_standard_startup(ui::Program::fespo, argc, argv, fespo.files, [] {
     draw_rebuild_frame();
     ui::draw_column_titles();
   });
+  if (end.ends()) return end.status();
   fespo.next_entry_number = fespo.files.journal_header.last_index + 1;
   show_counters(fespo.files.account_header.account_count, fespo.files.journal_header.last_index);
-  app::run_main_loop(fespo_main_loop());
+  return app::run_main_loop(fespo_main_loop());
 }
 
 }  // namespace fespo

@@ -25,7 +25,8 @@ FespoProgram& program();
 // is the decimal value of typed_account_text, or -1.
 int find_account_by_typed_number();
 
-// The entry point: start-up, then the menu until item 0.
-[[noreturn]] void rebuild_main(int argc, char** argv);
+// The entry point: start-up, then the menu until item 0; the program's
+// exit status.
+int rebuild_main(int argc, char** argv);
 
 }  // namespace fespo

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kNoMemoryLine = 62;
 constexpr int kJournalUnreadableLine = 70;
+constexpr int kWriteFailedLine = 72;
 constexpr int kEntryMissingTitleLine = 73;
 constexpr int kEntryMissingLine = 74;
 constexpr int kNothingChangedLine = 69;
@@ -40,6 +41,11 @@ bool told_replacement(JournalReplacement replacement) {
       return false;
     case JournalReplacement::not_reopened:
       ui::show_message(ui::message(kJournalUnreadableLine));
+      return false;
+    case JournalReplacement::not_synced:
+      // The new journal is in place but may not outlast a power cut; the
+      // chains stay to be rebuilt either way.
+      ui::show_message(ui::message(kWriteFailedLine));
       return false;
   }
   return false;
@@ -67,7 +73,7 @@ bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed,
   console::RecordFile& file = fespo.files.journal;
   const long size = file.size();
   records::JournalFileHeader header{};
-  if (size < static_cast<long>(sizeof header) || records::read_record(file, header, 0) != 0) {
+  if (size < static_cast<long>(sizeof header) || !records::read_record(file, header, 0)) {
     ui::show_message(ui::message(kJournalUnreadableLine));
     return false;
   }
@@ -82,7 +88,7 @@ bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed,
   records::RecordScan scan = records::journal_scan(file, last_index);
   records::JournalRecord entry{};
   for (int i = 1; i <= last_index; ++i) {
-    if (scan.read(entry, i) != 0) {
+    if (!scan.read(entry, i)) {
       ui::show_message(ui::message(kJournalUnreadableLine));
       return false;
     }

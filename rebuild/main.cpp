@@ -2,4 +2,4 @@
 // chains from the journal, and the journal's maintenance operations.
 #include "rebuild/fespo_program.h"
 
-int main(int argc, char** argv) { fespo::rebuild_main(argc, argv); }
+int main(int argc, char** argv) { return fespo::rebuild_main(argc, argv); }

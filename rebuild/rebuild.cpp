@@ -78,7 +78,7 @@ void show_entry_fault(const EntryCheck& check) {
 
 int run_rebuild(FespoProgram& fespo) {
   records::JournalFileHeader header_before{};
-  if (records::read_record(fespo.files.journal, header_before, 0) != 0) {
+  if (!records::read_record(fespo.files.journal, header_before, 0)) {
     ui::show_message(ui::message(kJournalUnreadableLine));
     return -1;
   }

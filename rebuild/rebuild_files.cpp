@@ -30,9 +30,7 @@ bool write_records(console::RecordFile& file, const Record* records, long base, 
     while (end < which.size() && which[end] == which[end - 1] + 1) ++end;
     const int first = which[i];
     const std::size_t bytes = (end - i) * sizeof(Record);
-    if (file.write_at(record_offset<Record>(first), records + (first - base), bytes) !=
-        static_cast<long>(bytes))
-      return false;
+    if (!file.write_at(record_offset<Record>(first), records + (first - base), bytes)) return false;
     i = end;
   }
   return true;
@@ -62,14 +60,10 @@ bool link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
     if (changed.empty()) continue;
     const long from = changed.front(), to = changed.back();
     const auto bytes = static_cast<std::size_t>(to - from + 1) * sizeof(records::JournalRecord);
-    if (journal.write_at(record_offset<records::JournalRecord>(from), chunk.data() + (from - first), bytes) !=
-        static_cast<long>(bytes))
+    if (!journal.write_at(record_offset<records::JournalRecord>(from), chunk.data() + (from - first), bytes))
       return false;
   }
-  if (plan.after_kept_changes &&
-      records::write_record(journal, plan.after_kept, plan.last_index + 1) != 0)
-    return false;
-  return true;
+  return !plan.after_kept_changes || records::write_record(journal, plan.after_kept, plan.last_index + 1).ok();
 }
 
 }  // namespace
@@ -78,7 +72,8 @@ bool read_journal(console::RecordFile& file, JournalImage& journal) {
   const long size = file.size();
   if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
   journal.allocate(size);
-  return file.read_at(0, journal.records(), static_cast<std::size_t>(size)) == size;
+  long got = 0;
+  return file.read_at(0, journal.records(), static_cast<std::size_t>(size), got) && got == size;
 }
 
 namespace {
@@ -87,11 +82,22 @@ std::optional<std::string> journal_path() {
   return records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
 }
 
-// The program's journal opened again on the file that replaced it.
-JournalReplacement reopen_journal(FespoProgram& fespo, const std::string& path) {
-  fespo.files.journal.close();
+// The file took the journal's name, but its directory could not be put
+// on the disk: the program works on the new file from now on, while a
+// power cut may still bring the old one back.
+bool renamed_without_directory_sync(const console::IoResult& failure) {
+  return failure.call() == console::IoCall::sync && !failure.path().empty() && failure.path().back() == '/';
+}
+
+// The program's journal opened again on the file that replaced it; how
+// the replacement went (replaced, or not_synced as the caller found it).
+JournalReplacement reopen_journal(FespoProgram& fespo, const std::string& path, const console::IoResult& replaced) {
+  if (!replaced && !renamed_without_directory_sync(replaced)) return JournalReplacement::not_written;
+  // The file open until now is the replaced one, which no name holds any
+  // more: what its close says concerns nothing that is kept.
+  static_cast<void>(fespo.files.journal.close());
   if (!fespo.files.journal.open(path, "rb+")) return JournalReplacement::not_reopened;
-  return JournalReplacement::replaced;
+  return replaced ? JournalReplacement::replaced : JournalReplacement::not_synced;
 }
 
 // Records gathered into large writes of a file replacement.
@@ -104,8 +110,9 @@ class GatheredWrites {
     bytes_.insert(bytes_.end(), b, b + size);
     return true;
   }
+  // A failed write is kept by the replacement, whose commit reports it.
   bool flush() {
-    const bool written = out_.write(bytes_.data(), bytes_.size());
+    const bool written = out_.write(bytes_.data(), bytes_.size()).ok();
     bytes_.clear();
     return written;
   }
@@ -122,7 +129,9 @@ bool copy_bytes(console::RecordFile& file, long from, long size, GatheredWrites&
   std::vector<unsigned char> piece(static_cast<std::size_t>(std::min(kPiece, std::max(size - from, 0L))));
   for (long offset = from; offset < size; offset += kPiece) {
     const auto wanted = static_cast<std::size_t>(std::min(kPiece, size - offset));
-    if (file.read_at(offset, piece.data(), wanted) != static_cast<long>(wanted) || !out.add(piece.data(), wanted))
+    long got = 0;
+    if (!file.read_at(offset, piece.data(), wanted, got) || got != static_cast<long>(wanted) ||
+        !out.add(piece.data(), wanted))
       return false;
   }
   return true;
@@ -132,9 +141,9 @@ bool copy_bytes(console::RecordFile& file, long from, long size, GatheredWrites&
 
 JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal) {
   const auto path = journal_path();
-  if (!path || !console::replace_file(*path, journal.records(), static_cast<std::size_t>(journal.file_size)))
-    return JournalReplacement::not_written;
-  return reopen_journal(fespo, *path);
+  if (!path) return JournalReplacement::not_written;
+  return reopen_journal(fespo, *path,
+                        console::replace_file(*path, journal.records(), static_cast<std::size_t>(journal.file_size)));
 }
 
 JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntries& keyed, int last_index) {
@@ -151,24 +160,25 @@ JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntr
     records::RecordCache entries = records::journal_cache(file);
     records::JournalRecord entry{};
     for (int i = 1; i <= last_index; ++i)
-      if (entries.read(entry, keyed[static_cast<std::size_t>(i)].place) != 0 || !out.add(&entry, sizeof entry))
+      if (!entries.read(entry, keyed[static_cast<std::size_t>(i)].place) || !out.add(&entry, sizeof entry))
         return JournalReplacement::not_written;
   }
-  if (!copy_bytes(file, entries_end, size, out) || !out.flush() || !replacement.commit())
-    return JournalReplacement::not_written;
-  return reopen_journal(fespo, *path);
+  if (!copy_bytes(file, entries_end, size, out) || !out.flush()) return JournalReplacement::not_written;
+  return reopen_journal(fespo, *path, replacement.commit());
 }
 
 long read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into) {
   const long bytes = count * records::kJournalRecordSize;
-  const long got = file.read_at(first * records::kJournalRecordSize, into, static_cast<std::size_t>(bytes));
-  return got < 0 ? -1 : got / records::kJournalRecordSize;
+  long got = 0;
+  if (!file.read_at(first * records::kJournalRecordSize, into, static_cast<std::size_t>(bytes), got)) return -1;
+  return got / records::kJournalRecordSize;
 }
 
 bool read_accounts(console::RecordFile& file, int slot_count, std::vector<records::AccountRecord>& accounts) {
   accounts.assign(static_cast<std::size_t>(slot_count), records::AccountRecord{});
   const long bytes = static_cast<long>(slot_count) * records::kAccountRecordSize;
-  return file.read_at(0, accounts.data(), static_cast<std::size_t>(bytes)) == bytes;
+  long got = 0;
+  return file.read_at(0, accounts.data(), static_cast<std::size_t>(bytes), got) && got == bytes;
 }
 
 bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts, const RebuildPlan& plan,
@@ -183,13 +193,15 @@ bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord
     header_on_disk.archive_state = header_before.archive_state;
     header_on_disk.reserved_111 = header_before.reserved_111;
     journal.set_header(header_on_disk);
+    // A journal that took its name without its directory reaching the disk
+    // is the program's journal now; the rebuild reports the write failed
+    // all the same, and its next run finds the files as they are.
     if (replace_journal(fespo, journal) != JournalReplacement::replaced) return false;
   } else if (!link_in_place(fespo.files.journal, plan)) {
     return false;
   }
   if (!write_records(fespo.files.accounts, accounts.data(), 0, plan.account_records)) return false;
-  if (!same_header(header_after, header_on_disk) &&
-      records::write_record(fespo.files.journal, header_after, 0) != 0)
+  if (!same_header(header_after, header_on_disk) && !records::write_record(fespo.files.journal, header_after, 0))
     return false;
   fespo.files.journal_header = header_after;
   return true;

@@ -28,12 +28,15 @@ enum class JournalReplacement {
   replaced,      // the file holds the image and is open again
   not_written,   // the old file is untouched
   not_reopened,  // the file holds the image but could not be opened again
+  not_synced,    // the file holds the image and is open again, but its name
+                 // did not reach the disk: a power cut may bring the old back
 };
 
 // Replaces the journal file as a whole with the image: a temporary file
-// beside it is written and renamed over it, so that an interruption or a
-// failed write leaves either the old file or the new one, never a mixture.
-// The program's open journal is then opened again on the new file.
+// beside it is written, synced and renamed over it, and the directory
+// synced, so that an interruption, a failed write or a power cut leaves
+// either the old file or the new one, never a mixture. The program's open
+// journal is then opened again on the new file.
 JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal);
 
 // The same with the journal's own records, entries 1 to last_index put in

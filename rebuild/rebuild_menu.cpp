@@ -33,10 +33,12 @@ app::MainLoop fespo_main_loop() {
   // Items 8, 9, 11 and 12 give the program's warning; item 10 does nothing
   // at all.
   loop.items[10] = [] {};
+  // Every operation wrote its records before it returned and reported a
+  // failed write then; the close at the end adds nothing to report.
   loop.close_files = [] {
     FespoProgram& fespo = program();
-    fespo.files.accounts.close();
-    fespo.files.journal.close();
+    static_cast<void>(fespo.files.accounts.close());
+    static_cast<void>(fespo.files.journal.close());
   };
   return loop;
 }

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include "records/account_posting.h"
-
 namespace fespo {
 
 namespace {
@@ -58,10 +56,15 @@ bool has_amount(const records::JournalRecord& entry) {
 }
 
 bool is_currency_suspect(const records::JournalRecord& entry) {
-  const bool debit = entry.entry_currency == entry.debit_currency && entry.debit_account != 0 &&
-                     entry.amount != entry.debit_side_amount;
-  const bool credit = entry.entry_currency == entry.credit_currency && entry.credit_account != 0 &&
-                      entry.amount != entry.credit_side_amount;
+  // Only an entry typed in the home currency has its amount in the same
+  // currency as the side amount of a home-currency account: there the two
+  // must agree. An entry typed in another currency keeps its amount in the
+  // home currency and the side amount in the account's own, so they differ
+  // whenever the rate is not 1.
+  if (entry.entry_currency != 0) return false;
+  const bool debit = entry.debit_currency == 0 && entry.debit_account != 0 && entry.amount != entry.debit_side_amount;
+  const bool credit =
+      entry.credit_currency == 0 && entry.credit_account != 0 && entry.amount != entry.credit_side_amount;
   return debit || credit;
 }
 
@@ -72,33 +75,6 @@ void clear_for_rebuild(records::AccountRecord& account, bool header_record) {
   account.first_entry = account.last_entry = 0;
   std::fill(std::begin(account.monthly_movement), std::end(account.monthly_movement), 0.0f);
   if (!header_record) account.movement_count = 0;
-}
-
-std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_record,
-                               const records::JournalRecord& entry, int side, std::int32_t entry_number) {
-  if (side == 0) {
-    account.debit_total += entry.amount;
-    account.debit_total_cur += entry.debit_side_amount;
-  } else {
-    account.credit_total += entry.amount;
-    account.credit_total_cur += entry.credit_side_amount;
-  }
-  if (suspense_record && account.debit_total == account.credit_total) {
-    account.debit_total = account.credit_total = 0;
-    account.debit_total_cur = account.credit_total_cur = 0;
-  }
-  const std::int32_t previous_last = account.last_entry;
-  if (side == 0) {
-    account.last_debit_date = entry.entry_date;
-    records::add_month_movement(account.monthly_movement, entry.entry_date, entry.amount);
-  } else {
-    account.last_credit_date = entry.entry_date;
-    records::add_month_movement(account.monthly_movement, entry.entry_date, -entry.amount);
-  }
-  if (!suspense_record) records::count_movement(account.movement_count);
-  if (account.first_entry == 0) account.first_entry = entry_number;
-  account.last_entry = entry_number;
-  return previous_last;
 }
 
 void JournalImage::allocate(long size) {
@@ -180,10 +156,9 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
       ++j;
       if (on_suspect && is_currency_suspect(entry)) on_suspect(entry, j);
 
-      const std::int32_t p =
-          post_journal_side(accounts[static_cast<std::size_t>(debit_slot)], debit_slot == 0, entry, 0, j);
+      const std::int32_t p = post_journal_side(accounts[static_cast<std::size_t>(debit_slot)], debit_slot, entry, 0, j);
       const std::int32_t q =
-          post_journal_side(accounts[static_cast<std::size_t>(credit_slot)], credit_slot == 0, entry, 1, j);
+          post_journal_side(accounts[static_cast<std::size_t>(credit_slot)], credit_slot, entry, 1, j);
       if (p > 0)
         links[static_cast<std::size_t>(p)][debit_account_of[static_cast<std::size_t>(p)] == entry.debit_account ? 2 : 3] = j;
       if (q > 0)

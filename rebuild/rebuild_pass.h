@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/large_buffer.h"
+#include "records/account_posting.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
@@ -24,8 +25,9 @@ using records::AccountSlots;
 // the entry survives the compaction.
 bool has_amount(const records::JournalRecord& entry);
 
-// The entry's amount in its own currency disagrees with the side amount of
-// an account in that currency.
+// An entry typed in the home currency whose amount disagrees with the side
+// amount of a home-currency account on either side (an empty side, account
+// 0, is not looked at).
 bool is_currency_suspect(const records::JournalRecord& entry);
 
 // Clears what the rebuild recomputes: the four totals, the spare numbers,
@@ -33,11 +35,15 @@ bool is_currency_suspect(const records::JournalRecord& entry);
 // that word is account_count) the movement count. Last dates stay.
 void clear_for_rebuild(records::AccountRecord& account, bool header_record);
 
-// Adds side 0 (debit) or 1 (credit) of entry number entry_number to an
-// account record (the header record 0 when suspense_record) and returns the
-// account's last entry before it, 0 when it had none.
-std::int32_t post_journal_side(records::AccountRecord& account, bool suspense_record,
-                               const records::JournalRecord& entry, int side, std::int32_t entry_number);
+// Adds side 0 (debit) or 1 (credit) of entry number entry_number to the
+// account record of slot `slot` (the header record 0, the suspense record,
+// for slot 0) by the rebuild's rules, and returns the account's last entry
+// before it, 0 when it had none.
+inline std::int32_t post_journal_side(records::AccountRecord& account, int slot, const records::JournalRecord& entry,
+                                      int side, std::int32_t entry_number) {
+  return records::post_side(account, records::posted_to_slot(slot), entry, side, entry_number,
+                            records::kRebuildRules);
+}
 
 // The four links of an entry: prev_debit, prev_credit, next_debit,
 // next_credit.

@@ -48,7 +48,7 @@ bool mark_chain(FespoProgram& fespo, records::RecordCache& journal, const record
         if (side == records::ChainSide::none) return true;
         records::JournalRecord entry = read;
         entry.entry_mark |= records::entry_settled;
-        if (journal.write(entry, number) != 0) {
+        if (!journal.write(entry, number)) {
           written = false;
           return false;
         }
@@ -77,7 +77,7 @@ void mark_settled_postings() {
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
     if (!in_settled_class(app::account_index.cells[static_cast<std::size_t>(slot)].account_number)) continue;
     records::AccountRecord account{};
-    if (records::read_record(fespo.files.accounts, account, slot) != 0) {
+    if (!records::read_record(fespo.files.accounts, account, slot)) {
       ui::show_message(ui::message(kAccountsUnreadableLine));
       return;
     }

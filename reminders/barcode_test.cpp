@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "console/files.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "records/company_record.h"
@@ -48,8 +49,8 @@ void print_barcode_test() {
   const int length_byte = static_cast<int>(code.size()) + 6;
   ui::print_at(40, 11, console::attribute(), "%c", kBarcodeType);
 
-  std::FILE* device = console::open_printer(records::active_printer_device(ui::company_record));
-  if (!device) {
+  std::FILE* device = nullptr;
+  if (!console::open_printer(records::active_printer_device(ui::company_record), device)) {
     ui::show_message(ui::message(61));
     return;
   }
@@ -67,7 +68,7 @@ void print_barcode_test() {
     std::fprintf(device, "%40s", "");
     std::fprintf(device, "hgt.: %d width: %d type: %c\n\n\n\n\r", height, static_cast<int>(width), kBarcodeType);
   }
-  std::fclose(device);
+  if (!console::close_file(device)) ui::show_message(ui::message(61));
 }
 
 }  // namespace plomet

@@ -3,4 +3,4 @@
 // payment slip on the printer.
 #include "reminders/plomet_program.h"
 
-int main(int argc, char** argv) { plomet::reminder_main(argc, argv); }
+int main(int argc, char** argv) { return plomet::reminder_main(argc, argv); }

@@ -50,8 +50,8 @@ void print_payment_slip(const ReminderRun& run) {
   const records::CompanyRecord& company = ui::company_record;
   PlometProgram& p = program();
   const bool with_payee = records::letter_option(company, records::letter_slip_payee) && run.payee_slot > 0;
-  AddressRecord payee{};
-  if (with_payee) read_address_record(p.address_file, run.payee_slot, payee);
+  // The payee's record, as read when the run's dialog chose it.
+  const AddressRecord& payee = run.payee;
   const AddressRecord& debtor = p.address;
   const bool swapped_lines = debtor.layout_type == 1 || debtor.layout_type == 3;
   const unsigned long account = static_cast<std::uint32_t>(run.reminder_account);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "app/read_failure.h"
 #include "console/files.h"
 #include "console/screen.h"
 #include "records/company_record.h"
@@ -27,9 +28,9 @@ PlometProgram& program() {
   return state;
 }
 
-void read_address(int i) { read_address_record(program().address_file, i, program().address); }
+console::IoResult read_address(int i) { return read_address_record(program().address_file, i, program().address); }
 
-void read_info(int k) { read_info_record(program().info_file, k, program().info); }
+console::IoResult read_info(int k) { return read_info_record(program().info_file, k, program().info); }
 
 int read_block(int b) { return read_text_block(program().text_block_file, b, program().block); }
 
@@ -39,31 +40,56 @@ namespace {
 
 std::string company_file_name(const char* stem) { return std::string(stem) + ui::company_number.data(); }
 
-// The import file's lines go into block 1 of the text-block file, which is
-// created when it does not exist yet. The import file is removed once its
-// lines are stored, and kept for the next start when they could not be.
-void open_text_blocks(PlometProgram& p) {
-  const auto import_path = console::data_file_path(ui::path_prefix.data(), "PLOMET.", ui::company_number.data());
-  const auto blocks_path = console::data_file_path(ui::path_prefix.data(), "PLOMET.DEF");
-  if (!blocks_path) app::fail_start(ui::message(55), 0);
-  const std::optional<ImportedLines> imported =
-      import_path ? read_import_file(*import_path) : std::optional<ImportedLines>{};
-  const TextBlockFileOpen opened = open_text_block_file(p.text_block_file, *blocks_path, imported.value_or(ImportedLines{}));
-  if (opened == TextBlockFileOpen::failed) app::fail_start(ui::message(55), 0);
-  if (!imported) return;
-  if (opened == TextBlockFileOpen::created || store_imported_lines(p.text_block_file, *imported))
-    console::remove_file(*import_path);
+// The imported lines on the disk before the import file goes: the block
+// file, and for a file made now its name in the directory too.
+console::IoResult keep_imported_lines(console::RecordFile& blocks, const std::string& path, bool created) {
+  if (console::IoResult synced = blocks.sync(); !synced) return synced;
+  return created ? console::sync_directory_of(path) : console::IoResult{};
 }
 
-void open_address_files(PlometProgram& p) {
-  if (!open_first_of(p.address_file, {"INDIR.DAT", company_file_name("INDIR.")}))
-    app::fail_start(ui::message(59), 0);
-  try {
-    p.address_keys = read_address_keys(p.address_file);
-  } catch (const std::bad_alloc&) {
-    app::end_program(0);
+// The import file's lines go into block 1 of the text-block file, which is
+// created when it does not exist yet. The import file is removed once its
+// lines are stored and on the disk, and kept for the next start when they
+// could not be (or the import file could not be read whole).
+app::ProgramEnd open_text_blocks(PlometProgram& p) {
+  const auto import_path = console::data_file_path(ui::path_prefix.data(), "PLOMET.", ui::company_number.data());
+  const auto blocks_path = console::data_file_path(ui::path_prefix.data(), "PLOMET.DEF");
+  if (!blocks_path) return app::fail_start(ui::message(55), 0);
+  std::optional<ImportedLines> imported;
+  if (import_path) {
+    if (console::IoResult read = read_import_file(*import_path, imported); !read) app::show_read_failure(read);
   }
-  if (!open_first_of(p.info_file, {"INFO.DAT", company_file_name("INFO.")})) app::fail_start(ui::message(60), 0);
+  const TextBlockFileOpen opened =
+      open_text_block_file(p.text_block_file, *blocks_path, imported.value_or(ImportedLines{}));
+  if (opened == TextBlockFileOpen::failed) return app::fail_start(ui::message(55), 0);
+  if (!imported) return {};
+  const bool created = opened == TextBlockFileOpen::created;
+  if (!created && !store_imported_lines(p.text_block_file, *imported)) return {};
+  if (!keep_imported_lines(p.text_block_file, *blocks_path, created)) {
+    ui::show_message("PLOMET:Error Write");
+    return {};
+  }
+  // An import file that cannot be removed is read again at the next start,
+  // which stores the same lines once more.
+  static_cast<void>(console::remove_file(*import_path));
+  return {};
+}
+
+app::ProgramEnd open_address_files(PlometProgram& p) {
+  if (!open_first_of(p.address_file, {"INDIR.DAT", company_file_name("INDIR.")}))
+    return app::fail_start(ui::message(59), 0);
+  try {
+    // Without every key a customer would seem to have no address, and the
+    // letter to the customer would be left out.
+    if (console::IoResult read = read_address_keys(p.address_file, p.address_keys); !read) {
+      app::show_read_failure(read);
+      return app::ProgramEnd::with_status(0);
+    }
+  } catch (const std::bad_alloc&) {
+    return app::ProgramEnd::with_status(0);
+  }
+  if (!open_first_of(p.info_file, {"INFO.DAT", company_file_name("INFO.")})) return app::fail_start(ui::message(60), 0);
+  return {};
 }
 
 void show_counts(const PlometProgram& p) {
@@ -75,11 +101,13 @@ void show_counts(const PlometProgram& p) {
 
 void close_files() {
   PlometProgram& p = program();
-  p.files.accounts.close();
-  p.files.journal.close();
-  p.address_file.close();
-  p.info_file.close();
-  p.text_block_file.close();
+  // Every write was checked when it was made, and the program ends here:
+  // a close that fails has nothing left to tell.
+  static_cast<void>(p.files.accounts.close());
+  static_cast<void>(p.files.journal.close());
+  static_cast<void>(p.address_file.close());
+  static_cast<void>(p.info_file.close());
+  static_cast<void>(p.text_block_file.close());
   p.address_keys.assign(1, 0);
 }
 
@@ -94,15 +122,13 @@ app::MainLoop reminder_main_loop() {
   return loop;
 }
 
-}  // namespace
-
-void reminder_main(int argc, char** argv) {
+app::ProgramEnd reminder_startup(int argc, char** argv) {
   PlometProgram& p = program();
   app::begin_program(ui::Program::plomet);
-  app::take_arguments(argc, argv);
-  app::open_company_record(p.files);
-  app::load_program_texts();
-  open_text_blocks(p);
+  if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) return end;
+  if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
+  if (app::ProgramEnd end = open_text_blocks(p); end.ends()) return end;
 
   app::prepare_index();
   console::reset_window();
@@ -112,12 +138,19 @@ void reminder_main(int argc, char** argv) {
   draw_reminder_header();
   draw_reminder_frame();
 
-  app::open_accounts_file(p.files);
-  app::open_journal_file(p.files);
+  if (app::ProgramEnd end = app::open_accounts_file(p.files); end.ends()) return end;
+  if (app::ProgramEnd end = app::open_journal_file(p.files); end.ends()) return end;
   p.journal_count = std::clamp<std::int32_t>(p.files.journal_header.last_index, 0, INT32_MAX - 1) + 1;
-  open_address_files(p);
+  if (app::ProgramEnd end = open_address_files(p); end.ends()) return end;
   show_counts(p);
-  app::run_main_loop(reminder_main_loop());
+  return {};
+}
+
+}  // namespace
+
+int reminder_main(int argc, char** argv) {
+  if (const app::ProgramEnd end = reminder_startup(argc, argv); end.ends()) return end.status();
+  return app::run_main_loop(reminder_main_loop());
 }
 
 }  // namespace plomet

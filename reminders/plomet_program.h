@@ -30,12 +30,13 @@ struct PlometProgram {
 PlometProgram& program();
 
 // The current record routines on the program's files.
-void read_address(int i);
-void read_info(int k);
+console::IoResult read_address(int i);
+console::IoResult read_info(int k);
 int read_block(int b);
 int write_block(int b);
 
-// The entry point: start-up, then the menu until item 0.
-[[noreturn]] void reminder_main(int argc, char** argv);
+// The entry point: start-up, then the menu until item 0; returns the
+// program's exit status.
+int reminder_main(int argc, char** argv);
 
 }  // namespace plomet

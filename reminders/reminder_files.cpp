@@ -1,6 +1,7 @@
 #include "reminders/reminder_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "console/screen.h"
@@ -55,16 +56,21 @@ bool open_first_of(console::RecordFile& file, const std::vector<std::string>& na
   return false;
 }
 
-std::vector<std::int32_t> read_address_keys(console::RecordFile& file) {
-  std::vector<std::int32_t> keys{0};
+console::IoResult read_address_keys(console::RecordFile& file, std::vector<std::int32_t>& keys) {
+  keys.assign(1, 0);
   AddressRecord record{};
-  if (records::read_record(file, record, 0) != 0) return keys;
+  if (console::IoResult read = records::read_record(file, record, 0); !read)
+    return read.past_end() ? console::IoResult{} : read;
   const std::int32_t count = record.address_count;
   for (std::int32_t j = 1; j <= count; ++j) {
-    if (records::read_record(file, record, j) != 0) break;
+    if (console::IoResult read = records::read_record(file, record, j); !read) {
+      if (read.past_end()) break;
+      keys.assign(1, 0);
+      return read;
+    }
     keys.push_back(record.address_account);
   }
-  return keys;
+  return {};
 }
 
 int find_address_slot(const std::vector<std::int32_t>& keys, std::int32_t account) {
@@ -73,12 +79,25 @@ int find_address_slot(const std::vector<std::int32_t>& keys, std::int32_t accoun
   return 0;
 }
 
-void read_address_record(console::RecordFile& file, int i, AddressRecord& record) {
-  if (records::read_record(file, record, i) != 0) record = AddressRecord{};
+console::IoResult read_address_record(console::RecordFile& file, int i, AddressRecord& record) {
+  console::IoResult read = records::read_record(file, record, i);
+  if (!read) record = AddressRecord{};
+  return read;
 }
 
-void read_info_record(console::RecordFile& file, int k, InfoRecord& record) {
-  if (records::read_record(file, record, k) != 0) record = InfoRecord{};
+console::IoResult read_info_record(console::RecordFile& file, int k, InfoRecord& record) {
+  console::IoResult read = records::read_record(file, record, k);
+  if (read) return read;
+  record = InfoRecord{};
+  return read.past_end() ? console::IoResult{} : read;
+}
+
+console::IoResult load_text_block(console::RecordFile& file, int b, TextBlock& block) {
+  if (b < 0 || b >= kTextBlockCount) return console::IoResult::failure(console::IoCall::read, file.path(), EINVAL);
+  TextBlock read{};
+  if (console::IoResult result = records::read_record(file, &read, b, kTextBlockSize); !result) return result;
+  block = read;
+  return {};
 }
 
 int read_text_block(console::RecordFile& file, int b, TextBlock& block) {
@@ -86,12 +105,10 @@ int read_text_block(console::RecordFile& file, int b, TextBlock& block) {
     show_block_message("PLOMET:Error seek");
     return -1;
   }
-  TextBlock read{};
-  if (file.read_at(static_cast<long>(b) * kTextBlockSize, &read, sizeof read) != kTextBlockSize) {
+  if (!load_text_block(file, b, block)) {
     show_block_message("PLOMET:Error Read");
     return 0;
   }
-  block = read;
   return 1;
 }
 
@@ -100,7 +117,7 @@ int write_text_block(console::RecordFile& file, int b, const TextBlock& block) {
     show_block_message("PLOMET:Error seek,(Put) !");
     return -1;
   }
-  if (file.write_at(static_cast<long>(b) * kTextBlockSize, &block, sizeof block) != kTextBlockSize) {
+  if (!records::write_record(file, &block, b, kTextBlockSize)) {
     show_block_message("PLOMET:Error Write");
     return 0;
   }

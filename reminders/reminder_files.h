@@ -56,19 +56,29 @@ bool open_first_of(console::RecordFile& file, const std::vector<std::string>& na
 
 // The address file's key table: entry 0 is 0, entry j the address_account
 // of record j. Built from record 0's count, reading records 1 to count in
-// turn and stopping at the first that cannot be read whole, so that the
-// table never holds more entries than the file holds records. A header
-// that cannot be read, or a negative count, gives no addresses.
-std::vector<std::int32_t> read_address_keys(console::RecordFile& file);
+// turn and stopping at the first that the file does not hold whole, so
+// that the table never holds more entries than the file holds records. A
+// file too short for its header, or a negative count, gives no addresses.
+// A failure when a record the file holds could not be read: the keys are
+// then not to be used (a customer would seem to have no address).
+console::IoResult read_address_keys(console::RecordFile& file, std::vector<std::int32_t>& keys);
 
 // The first record 1 to keys.size() - 1 whose key is the account; 0 for none.
 int find_address_slot(const std::vector<std::int32_t>& keys, std::int32_t account);
 
 // Record i of the address file into record; a record that cannot be read
-// whole leaves an empty record (nothing of another address is kept).
-void read_address_record(console::RecordFile& file, int i, AddressRecord& record);
-// Record k of the info file into record; empty text when it cannot be read.
-void read_info_record(console::RecordFile& file, int k, InfoRecord& record);
+// whole leaves an empty record (nothing of another address is kept), and
+// the failure.
+console::IoResult read_address_record(console::RecordFile& file, int i, AddressRecord& record);
+// Record k of the info file into record. An address may name any of 256
+// info records: one that the file does not hold is an empty text, no
+// failure; a record that could not be read leaves an empty text and the
+// failure.
+console::IoResult read_info_record(console::RecordFile& file, int k, InfoRecord& record);
+
+// Block b (0 to 255) of the text-block file into block, without a message;
+// a failure, with the block as it was, when it was not read whole.
+console::IoResult load_text_block(console::RecordFile& file, int b, TextBlock& block);
 
 // Block b of the text-block file into (or from) the block buffer. 1 on
 // success; 0 when the block was not transferred whole, after "PLOMET:Error

@@ -102,15 +102,20 @@ void print_place_and_date(const ReminderRun& run) {
   letter_rows(1);
 }
 
-// An opening or closing text: the block's three lines, or three empty rows
-// for block 0.
-void print_text_block(int block_number) {
+// An opening or closing text: the block's three lines (as read before the
+// letter began), or three empty rows for block 0.
+void print_text_block(int block_number, const TextBlock& block) {
   if (block_number == 0) {
     letter_rows(3);
     return;
   }
-  read_block(block_number);
-  for (int l = 0; l < kBlockLineCount; ++l) letter_print("%s\n", block_line(program().block, l).c_str());
+  for (int l = 0; l < kBlockLineCount; ++l) letter_print("%s\n", block_line(block, l).c_str());
+}
+
+// A text block of the letter read into `block`; block 0 is none.
+console::IoResult read_letter_block(int block_number, TextBlock& block) {
+  if (block_number == 0) return {};
+  return load_text_block(program().text_block_file, block_number, block);
 }
 
 void print_column_headings() {
@@ -150,6 +155,12 @@ std::string amount_text(const char* format, double value) { return app::format_a
 
 }  // namespace
 
+console::IoResult read_letter_texts(ReminderRun& run) {
+  PlometProgram& p = program();
+  if (console::IoResult read = read_letter_block(p.address.opening_block, run.opening_text); !read) return read;
+  return read_letter_block(p.address.closing_block, run.closing_text);
+}
+
 void start_letter(ReminderRun& run) {
   run.line_counter = kLetterFirstLine;
   letter_print("%s%s", code(9).c_str(), code(10).c_str());
@@ -162,14 +173,16 @@ void print_letter_head(ReminderRun& run) {
   letter_print("%7lu\n\n", account_number(run.reminder_account));
   print_addressee_block();
   print_place_and_date(run);
-  print_text_block(program().address.opening_block);
+  print_text_block(program().address.opening_block, run.opening_text);
   letter_rows(2);
   print_column_headings();
 }
 
 void print_posting_line(const ReminderRun& run, const records::JournalRecord& entry) {
   print_entry_start(entry);
-  letter_print(" %-3s ", currency_code(entry.entry_currency).c_str());
+  // The amount is the home-currency one, whatever currency the entry was
+  // typed in: it is labelled with the home currency's code (currency 0).
+  letter_print(" %-3s ", currency_code(0).c_str());
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
       letter_print("%13s", app::format_amount("%13.2lf", entry.amount));
@@ -242,7 +255,7 @@ void end_letter(ReminderRun& run) {
   letter_print("\n\n");
   separator_row();
   letter_rows(1);
-  print_text_block(program().address.closing_block);
+  print_text_block(program().address.closing_block, run.closing_text);
   letter_rows(2);
   if (records::letter_option(ui::company_record, records::letter_slip_at_end)) {
     if (run.account.currency_index == 0) {

@@ -7,6 +7,7 @@
 // active code set.
 #pragma once
 
+#include "console/io_result.h"
 #include "records/journal_record.h"
 #include "reminders/reminder_run.h"
 
@@ -21,12 +22,19 @@ constexpr int kLetterFullPage = 58;
 constexpr int kBottomBlankRows = 13;
 constexpr int kSlipRows = 24;
 
+// Reads the opening and closing text blocks of the current address record
+// (the run's account) into the run, before its letter begins. A failure
+// when one could not be read.
+console::IoResult read_letter_texts(ReminderRun& run);
+
 // Letter start: the line counter, the start of job and of page (slots 9
 // and 10), then the head.
 void start_letter(ReminderRun& run);
 void print_letter_head(ReminderRun& run);
 
 // One entry as a posting line of the view, counted; a full page breaks.
+// The home view prints the entry's amount with the home currency's code,
+// the currency view the side amount with its account currency's code.
 void print_letter_posting(ReminderRun& run, const records::JournalRecord& entry);
 void print_posting_line(const ReminderRun& run, const records::JournalRecord& entry);
 void print_posting_currency_line(const ReminderRun& run, const records::JournalRecord& entry);

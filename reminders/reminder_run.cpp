@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/console.h"
+#include "console/files.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "records/account_chain.h"
@@ -83,7 +85,11 @@ bool run_dialog(ReminderRun& run) {
         const int slot = find_address_slot(p.address_keys, static_cast<std::int32_t>(number));
         if (slot == 0) break;  // asked again
         run.payee_slot = slot;
-        read_address(slot);
+        if (console::IoResult read = read_address(slot); !read) {
+          app::show_read_failure(read);
+          return false;
+        }
+        run.payee = p.address;
         const std::string name = address_line(p.address, 1);
         ui::print_at(37 - static_cast<int>(name.size()) / 2, 24, ui::colour(988), "%6ld %-31s", number, name.c_str());
         step = Step::filter;
@@ -140,14 +146,25 @@ bool screen_pause() {
   return ui::read_key() != ui::key::esc;
 }
 
-// One account of the run; false when the run ends (Esc at a pause).
+// A read of the run failed: the run stops there, the letter begun ends
+// with the line that says the printout is incomplete, and the message
+// names the file. Returns false, as the end of the run.
+bool stop_run(const console::IoResult& failure) {
+  full_window();
+  app::stop_report_on_read_failure(failure);
+  return false;
+}
+
+// One account of the run; false when the run ends (Esc at a pause, or a
+// read that failed).
 bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
   PlometProgram& p = program();
   reset_sums(run);
   const int page_entries = run.currency_view ? kCurrencyPageEntries : kHomePageEntries;
   console::set_attribute(ui::colour(1010));
   clear_reminder_area(0);
-  if (records::read_record(p.files.accounts, run.account, slot) != 0) return true;
+  if (console::IoResult read = records::read_record(p.files.accounts, run.account, slot); !read)
+    return stop_run(read);
   if (!account_is_reminded(run.account, run.filter)) return true;
 
   run.reminder_account = run.account.account_number;
@@ -156,8 +173,11 @@ bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
     ui::show_message(ui::message(42));
     return true;
   }
-  read_address(run.address_slot);
-  read_info(p.address.info_index);
+  if (console::IoResult read = read_address(run.address_slot); !read) return stop_run(read);
+  if (console::IoResult read = read_info(p.address.info_index); !read) return stop_run(read);
+  if (run.printing) {
+    if (console::IoResult read = read_letter_texts(run); !read) return stop_run(read);
+  }
   show_account_row(run.account);
 
   text_window(2, 6, 79, run.printing ? 20 : 21);
@@ -188,8 +208,10 @@ bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
     full_window();
     return false;
   }
-  // A chain that names the account no more, points outside the journal or
-  // runs in a circle ends this account's list.
+  // An entry that could not be read stops the run; a chain that names the
+  // account no more, points outside the journal or runs in a circle ends
+  // this account's list.
+  if (result.broken() && result.fault == records::ChainBreak::read_failed) return stop_run(result.read_failure);
   if (result.broken()) console::ring_bell();
 
   show_totals_row(run);
@@ -201,17 +223,14 @@ bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
 }
 
 bool open_run_printer() {
-  ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
-  if (ui::report_file) return true;
+  if (console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) return true;
   ui::show_message(ui::message(61));
   return false;
 }
 
+// A run stopped by a failed read has closed the printout already.
 void close_run_printer() {
-  const bool failed = std::ferror(ui::report_file) != 0;
-  const bool close_failed = std::fclose(ui::report_file) != 0;
-  ui::report_file = nullptr;
-  if (failed || close_failed) ui::show_message(ui::message(61));
+  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(61));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "records/account_record.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"
+#include "reminders/reminder_files.h"
 
 namespace plomet {
 
@@ -34,6 +35,12 @@ struct ReminderRun {
   int shown_count = 0;
 
   int line_counter = 0;  // of the letter being printed
+
+  // The payee's record, read when it was chosen.
+  AddressRecord payee{};
+  // The opening and closing texts of the letter, read before it begins.
+  TextBlock opening_text{};
+  TextBlock closing_text{};
 };
 
 // Menu items 1 (on screen) and 2 (printed); menu_current tells them apart.

@@ -43,17 +43,21 @@ TextBlock block_of(const ImportedLines& lines) {
 
 }  // namespace
 
-std::optional<ImportedLines> read_import_file(const std::string& path) {
-  std::FILE* file = console::open_file(path, "rb+");
-  if (!file) return std::nullopt;
-  ImportedLines lines;
+console::IoResult read_import_file(const std::string& path, std::optional<ImportedLines>& lines) {
+  lines.reset();
+  std::FILE* file = nullptr;
+  if (!console::open_file(path, "rb+", file)) return {};
+  ImportedLines read;
   std::string line;
-  for (std::string& kept : lines) {
+  for (std::string& kept : read) {
     if (!read_whole_line(file, line)) break;
     kept = printable_prefix(line);
   }
-  std::fclose(file);
-  return lines;
+  // A read that failed is no end of the file: lines taken from part of it
+  // must not replace block 1, nor may the file go.
+  if (console::IoResult closed = console::close_file(file); !closed) return closed;
+  lines = read;
+  return {};
 }
 
 const ImportedLines& banner_lines() {
@@ -92,8 +96,10 @@ TextBlockFileOpen open_text_block_file(console::RecordFile& file, const std::str
   if (console::file_exists(console::resolve_path(path))) return TextBlockFileOpen::failed;
   if (!file.open(path, "wb+")) return TextBlockFileOpen::failed;
   if (!fill_new_text_block_file(file, block_one)) {
-    file.close();
-    console::remove_file(path);
+    // The file is not whole and goes; the start fails with its message,
+    // which stands for a close or remove that fails as well.
+    static_cast<void>(file.close());
+    static_cast<void>(console::remove_file(path));
     return TextBlockFileOpen::failed;
   }
   return TextBlockFileOpen::created;

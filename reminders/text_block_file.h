@@ -12,11 +12,12 @@ namespace plomet {
 
 using ImportedLines = std::array<std::string, kBlockLineCount>;
 
-// The first three lines of an import file, each cut at its first byte
-// below 32 or above 127 (line ends included) and to 79 characters; an
-// over-long line is cut, never continued on the next line. Missing lines
-// are empty. Nothing when the file cannot be opened.
-std::optional<ImportedLines> read_import_file(const std::string& path);
+// The first three lines of an import file into lines, each cut at its
+// first byte below 32 or above 127 (line ends included) and to 79
+// characters; an over-long line is cut, never continued on the next line.
+// Missing lines are empty. Nothing when the file cannot be opened (there
+// is no import); nothing and the failure when it could not be read.
+console::IoResult read_import_file(const std::string& path, std::optional<ImportedLines>& lines);
 
 // The three banner lines of the installation that a new file gets in
 // block 0.

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/read_failure.h"
 #include "app/report.h"
+#include "console/files.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "records/company_record.h"
@@ -122,8 +124,7 @@ void list_text_blocks() {
   int rows = 0;
   if (!on_screen) {
     full_window();
-    ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
-    if (!ui::report_file) {
+    if (!console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) {
       ui::show_message(ui::message(61));
       return;
     }
@@ -133,7 +134,13 @@ void list_text_blocks() {
   }
 
   for (int b = first; b <= last; ++b) {
-    read_block(b);
+    // A block that cannot be read stops the list: another block's lines
+    // must not stand under its number.
+    if (console::IoResult read = load_text_block(p.text_block_file, b, p.block); !read) {
+      full_window();
+      app::stop_report_on_read_failure(read);
+      return;
+    }
     if (!on_screen) {
       print_block(p.block, b, rows);
       continue;
@@ -147,10 +154,7 @@ void list_text_blocks() {
     }
   }
   full_window();
-  if (!on_screen) {
-    std::fclose(ui::report_file);
-    ui::report_file = nullptr;
-  }
+  if (!on_screen && !console::close_file(ui::report_file)) ui::show_message(ui::message(61));
 }
 
 }  // namespace plomet

@@ -50,7 +50,9 @@ app::MainLoop settings_main_loop() {
   loop.items[9] = edit_extra_options;
   loop.items[10] = [] { edit_second_printer_table(); };
   loop.items[11] = edit_colours;
-  loop.close_files = [] { state().files.company.close(); };
+  // Every write was checked when it was made, and the program ends here:
+  // a close that fails has nothing left to tell.
+  loop.close_files = [] { static_cast<void>(state().files.company.close()); };
   return loop;
 }
 
@@ -83,11 +85,14 @@ void printer_menu() {
   run_sub_menu(line::printer_menu_title, state().printer_entry, editors);
 }
 
-void company_settings_main(int argc, char** argv) {
+int company_settings_main(int argc, char** argv) {
   // The program's row opens the company record alone (kept open for the
   // run) and takes the texts in the language of argument 3.
-  app::run_standard_startup(ui::Program::dazezid, argc, argv, state().files, show_settings_banner);
-  app::run_main_loop(settings_main_loop());
+  if (const app::ProgramEnd end =
+          app::run_standard_startup(ui::Program::dazezid, argc, argv, state().files, show_settings_banner);
+      end.ends())
+    return end.status();
+  return app::run_main_loop(settings_main_loop());
 }
 
 }  // namespace settings

@@ -6,8 +6,9 @@
 
 namespace settings {
 
-// Start-up, then the menu bar until item 0.
-[[noreturn]] void company_settings_main(int argc, char** argv);
+// Start-up, then the menu bar until item 0; returns the program's exit
+// status.
+int company_settings_main(int argc, char** argv);
 
 // The main frame: the box under the header rows, titled with the program
 // title, and the build line on its bottom row.

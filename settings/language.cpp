@@ -38,10 +38,9 @@ bool is_language_code(const char* code) {
 
 bool language_is_installed(const char* code) {
   if (!is_language_code(code)) return false;
-  std::FILE* check = console::open_file(std::string("SETUP.") + code, "r");
-  if (!check) return false;
-  std::fclose(check);
-  return true;
+  std::FILE* check = nullptr;
+  if (!console::open_file(std::string("SETUP.") + code, "r", check)) return false;
+  return console::close_file(check).ok();
 }
 
 int edit_language() {

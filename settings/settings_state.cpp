@@ -15,8 +15,8 @@ SettingsState& state() {
 
 bool write_company_record() { return report_write(records::write_record(state().files.company, ui::company_record, 0)); }
 
-bool report_write(int status) {
-  if (status == 0) return true;
+bool report_write(const console::IoResult& written) {
+  if (written) return true;
   ui::show_message(ui::message(line::record_not_written));
   return false;
 }

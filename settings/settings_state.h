@@ -23,7 +23,7 @@ SettingsState& state();
 // Writes ui::company_record as record 0 of the company record file. A
 // write that fails shows its message line; false then.
 bool write_company_record();
-// The same report for a write made elsewhere: status 0 is a write done.
-bool report_write(int status);
+// The same report for a write made elsewhere.
+bool report_write(const console::IoResult& written);
 
 }  // namespace settings

@@ -10,6 +10,7 @@
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "statements/conti_program.h"
+#include "statements/run_support.h"
 #include "statements/statement_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -93,7 +94,12 @@ int search_accounts() {
     const records::AccountIndexEntry& cell = index.cells[static_cast<std::size_t>(slot)];
     if (!number_prefix.empty() && !number_begins_with(cell.account_number, number_prefix)) continue;
     if (!name_prefix.empty() && !name_key_agrees(cell.name_key, name_prefix)) continue;
-    if (records::read_record(state.files.accounts, state.account, slot) != 0) continue;
+    if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
+      // A list that leaves out an account it cannot read is not the list
+      // asked for: it stops with the message naming the file.
+      stop_on_read_failure(read);
+      return -1;
+    }
     if (!name_prefix.empty() &&
         std::strncmp(state.account.account_name, name_prefix.c_str(), name_prefix.size()) != 0)
       continue;

@@ -1,6 +1,7 @@
 // The account statement by journal scan.
 #include <cstdio>
 
+#include "app/read_failure.h"
 #include "app/report.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -28,7 +29,13 @@ bool ask_statement(const StatementForm& f, DialogAnswers& answers) {
     if (!run_dialog(f.statement_dialog, first, answers)) return false;
     if (state.statement_account == 0) break;
     const int slot = f.find_statement_account();
-    if (slot >= 0 && records::read_record(state.files.accounts, state.account, slot) == 0) break;
+    if (slot >= 0) {
+      const console::IoResult read = records::read_record(state.files.accounts, state.account, slot);
+      if (read) break;
+      // The account is there but cannot be read: no statement of it.
+      app::show_read_failure(read);
+      return false;
+    }
     ui::show_message(ui::message(f.not_found_line));
     first = question_index(f.statement_dialog, Question::account);
   }
@@ -118,8 +125,12 @@ void account_statement_by_scan(int mode) {
 
   records::RecordScan journal = records::journal_scan(state.files.journal, state.journal_count - 1);
   for (int j = 1; j < state.journal_count; ++j) {
-    // The end of what can be read is the end of the journal.
-    if (journal.read(state.entry, j) != 0) break;
+    // An entry that cannot be read stops the statement: without it the
+    // lines and totals would be wrong.
+    if (const console::IoResult read = journal.read(state.entry, j); !read) {
+      stop_on_read_failure(read);
+      return;
+    }
     if (!entry_is_listed(answers)) continue;
     ++state.statement_lines;
     f.statement_rows.first_row(j, currency_mode);

@@ -1,6 +1,7 @@
 #include "statements/balance_period.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "records/company_record.h"
@@ -9,19 +10,10 @@
 #include "records/text_slot.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
-#include "ui/messages.h"
 #include "ui/progress_bar.h"
 
 namespace statements {
 namespace {
-
-constexpr int kAccountFileFailedLine = 175;
-constexpr int kJournalFailedLine = 176;
-
-bool fail(int line) {
-  ui::show_message(ui::message(line));
-  return false;
-}
 
 // The account records 1 to account_slot_count - 1 held in memory while a
 // run changes their period figures; element 0 stands for record 1.
@@ -30,19 +22,18 @@ class HeldAccounts {
   explicit HeldAccounts(const records::AccountIndex& index)
       : records_(static_cast<std::size_t>(std::max(index.account_slot_count - 1, 0))) {}
 
-  // Reads them with one scan; the number of records read whole before the
-  // first that could not be (all of them when every read succeeded).
-  std::size_t read(console::RecordFile& accounts) {
+  // Reads them with one scan; `count` tells how many were read whole
+  // before the first that could not be (all of them on success).
+  console::IoResult read(console::RecordFile& accounts, std::size_t& count) {
     records::RecordScan scan(accounts, records::kAccountRecordSize, static_cast<int>(records_.size()));
-    for (std::size_t i = 0; i < records_.size(); ++i)
-      if (scan.read(records_[i], static_cast<int>(i) + 1) != 0) return i;
-    return records_.size();
+    for (count = 0; count < records_.size(); ++count)
+      if (console::IoResult got = scan.read(records_[count], static_cast<int>(count) + 1); !got) return got;
+    return {};
   }
   // Writes the first count records back, each once, in one transfer.
-  bool write(console::RecordFile& accounts, std::size_t count) const {
-    if (count == 0) return true;
-    const std::size_t bytes = count * sizeof(records::AccountRecord);
-    return accounts.write_at(records::kAccountRecordSize, records_.data(), bytes) == static_cast<long>(bytes);
+  console::IoResult write(console::RecordFile& accounts, std::size_t count) const {
+    if (count == 0) return {};
+    return accounts.write_at(records::kAccountRecordSize, records_.data(), count * sizeof(records::AccountRecord));
   }
   std::size_t size() const { return records_.size(); }
   records::AccountRecord& operator[](std::size_t i) { return records_[i]; }
@@ -95,33 +86,34 @@ bool entry_in_period(const PeriodFilter& filter, const records::JournalRecord& e
   return filter.to_date == 0 || entry.entry_date <= filter.to_date;
 }
 
-bool reset_period_figures(console::RecordFile& accounts, const records::AccountIndex& index) {
+console::IoResult reset_period_figures(console::RecordFile& accounts, const records::AccountIndex& index) {
   HeldAccounts held(index);
-  const std::size_t read = held.read(accounts);
+  std::size_t read = 0;
+  console::IoResult read_result = held.read(accounts, read);
   for (std::size_t i = 0; i < read; ++i) {
     records::set_slot_text(held[i].spare_text, "");
     held[i].period_debit = 0;
     held[i].period_credit = 0;
   }
   // The records before one that could not be read are emptied all the same.
-  if (!held.write(accounts, read)) return fail(kAccountFileFailedLine);
-  return read == held.size() || fail(kAccountFileFailedLine);
+  return console::first_failure(std::move(read_result), held.write(accounts, read));
 }
 
-bool recompute_period(console::RecordFile& journal, int journal_count, console::RecordFile& accounts,
-                      const records::AccountIndex& index, const PeriodFilter& filter, BalanceSums& sums) {
+console::IoResult recompute_period(console::RecordFile& journal, int journal_count, console::RecordFile& accounts,
+                                   const records::AccountIndex& index, const PeriodFilter& filter, BalanceSums& sums) {
   sums = BalanceSums{};
   HeldAccounts held(index);
-  if (held.read(accounts) != held.size()) return fail(kAccountFileFailedLine);
+  std::size_t read = 0;
+  if (console::IoResult got = held.read(accounts, read); !got) return got;
   ui::progress_bar(8, 10, 10, 70, 14, ui::colour(1002), ui::message(6), ui::message(173), 1, journal_count, 0);
   records::RecordScan scan = records::journal_scan(journal, journal_count - 1);
   const records::AccountSlots slots(index);
-  bool journal_read = true;
+  console::IoResult journal_read;
   bool added = false;
   for (int j = 1; j < journal_count; ++j) {
     records::JournalRecord entry{};
-    if (scan.read(entry, j) != 0) {
-      journal_read = false;
+    if (console::IoResult got = scan.read(entry, j); !got) {
+      journal_read = std::move(got);
       break;
     }
     ui::progress_bar(8, 10, 10, 70, 14, ui::colour(999), ui::message(6), ui::message(173), 1, journal_count, j);
@@ -133,8 +125,9 @@ bool recompute_period(console::RecordFile& journal, int journal_count, console::
   }
   // The figures summed so far are written even when the journal ends in a
   // record that cannot be read, as they always were.
-  if (added && !held.write(accounts, held.size())) return fail(kAccountFileFailedLine);
-  return journal_read || fail(kJournalFailedLine);
+  console::IoResult written;
+  if (added) written = held.write(accounts, held.size());
+  return console::first_failure(std::move(journal_read), std::move(written));
 }
 
 }  // namespace statements

@@ -4,9 +4,9 @@
 // the period sums of its classes and sections and to the period figures of
 // its accounts, which are summed in memory and written back once at the
 // end, each record once. Every other byte of an account record stays as it
-// was. A record that cannot be read or written
-// stops the run with a message: the period figures are then not complete,
-// and the report is not shown as if they were.
+// was. A record that cannot be read or written stops the run, which
+// returns the failed call for the report to say so: the period figures
+// are then not complete, and the report is not shown as if they were.
 #pragma once
 #include <cstdint>
 
@@ -28,17 +28,17 @@ struct PeriodFilter {
 
 bool entry_in_period(const PeriodFilter& filter, const records::JournalRecord& entry);
 
-// Empties the period figures of account records 1 to account_slot_count - 1.
-// False after the first record that could not be read or written (the
-// message has been shown).
-bool reset_period_figures(console::RecordFile& accounts, const records::AccountIndex& index);
+// Empties the period figures of account records 1 to account_slot_count - 1
+// (those before a record that cannot be read all the same). The first
+// failed read or write.
+console::IoResult reset_period_figures(console::RecordFile& accounts, const records::AccountIndex& index);
 
 // Sums journal records 1 to journal_count - 1 of the period into `sums`
 // (cleared first) and into the accounts' period figures, with the progress
-// bar. False after the first record that could not be read or written
-// (the message has been shown).
-bool recompute_period(console::RecordFile& journal, int journal_count, console::RecordFile& accounts,
-                      const records::AccountIndex& index, const PeriodFilter& filter, BalanceSums& sums);
+// bar; the figures summed before a journal record that cannot be read are
+// written all the same. The first failed read or write.
+console::IoResult recompute_period(console::RecordFile& journal, int journal_count, console::RecordFile& accounts,
+                                   const records::AccountIndex& index, const PeriodFilter& filter, BalanceSums& sums);
 
 // The class digit of an account number for the sums: its first digit (0
 // for the empty side), -1 for a number without one.

@@ -24,6 +24,7 @@
 #include "ui/globals.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
+#include "ui/messages.h"
 #include "ui/pick_list.h"
 #include "ui/saved_area.h"
 #include "ui/screen_primitives.h"
@@ -36,6 +37,7 @@ constexpr int kLastMonth = 12;
 constexpr int kScreenPageRows = 15;
 constexpr int kTotalLine = 93;
 constexpr int kPrinterFailedLine = 70;
+constexpr int kAccountFileFailedLine = 175;
 
 bool printing_mode(int mode) { return mode == year_printed || mode == period_printed; }
 bool period_mode(int mode) { return mode == period_on_screen || mode == period_printed; }
@@ -215,7 +217,12 @@ Listing list_class(int k, int mode, const BalanceSums& sums) {
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
     const std::int32_t number = app::account_index.cells[static_cast<std::size_t>(slot)].account_number;
     if (number <= 999 || sum_class_of(number) != k) continue;
-    if (records::read_record(state.files.accounts, state.account, slot) != 0) continue;
+    if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
+      // A listing without an account it cannot read would not add up to
+      // the class total printed under it.
+      stop_on_read_failure(read);
+      return Listing::ended;
+    }
     show_account_row(state.account, slot);
     if (printing) {
       print_account_row(state.account);
@@ -363,16 +370,30 @@ void show_summary(BalanceSums& sums, bool printing) {
 
 // The sums of the run: the year's, or the period's recomputed from the
 // journal after the accounts' period figures were emptied.
-bool prepare_sums(int mode, BalanceSums& sums) {
+console::IoResult prepare_sums(int mode, BalanceSums& sums) {
   if (!period_mode(mode)) {
     sums = quorvent.year;
     sums.class_debit[0] = 0;
     sums.class_credit[0] = 0;
     sums.section_debit[0] = 0;
     sums.section_credit[0] = 0;
-    return true;
+    return {};
   }
   return reset_period_figures(state.files.accounts, app::account_index);
+}
+
+// A period whose figures could not be made whole stops the report: a
+// failed read as every report stops on one (the printout opened ends
+// with the incomplete line), a failed write of the accounts file with its
+// own message.
+void stop_period_run(const console::IoResult& failure, bool printing) {
+  if (failure.call() == console::IoCall::read) {
+    stop_on_read_failure(failure);
+    return;
+  }
+  ui::show_message(ui::message(kAccountFileFailedLine));
+  if (printing) close_statement_device();
+  console::reset_window();
 }
 
 void start_balance_job() {
@@ -421,18 +442,18 @@ void run_balance_sheet(int mode) {
     if (!app::open_report_device(state.print)) return;
   }
   BalanceSums sums;
-  if (!prepare_sums(mode, sums)) {
-    if (printing) close_statement_device();
+  if (const console::IoResult prepared = prepare_sums(mode, sums); !prepared) {
+    stop_period_run(prepared, printing);
     return;
   }
   if (printing) start_balance_job();
   if (period) {
     const PeriodFilter filter{state.report_month, state.report_from_date, state.report_to_date,
                               state.report_journal_code};
-    if (!recompute_period(state.files.journal, state.journal_count, state.files.accounts, app::account_index,
-                          filter, sums)) {
-      if (printing) close_statement_device();
-      console::reset_window();
+    if (const console::IoResult summed = recompute_period(state.files.journal, state.journal_count,
+                                                          state.files.accounts, app::account_index, filter, sums);
+        !summed) {
+      stop_period_run(summed, printing);
       return;
     }
   }

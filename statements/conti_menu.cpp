@@ -14,7 +14,7 @@ constexpr int kCardsPrinted = 4;
 
 }  // namespace
 
-void run_account_statements_menu() {
+int run_account_statements_menu() {
   app::MainLoop loop;
   loop.items[1] = [] { account_statement_by_scan(ui::menu_current == kStatementPrinted ? 1 : 0); };
   loop.items[2] = loop.items[1];
@@ -22,12 +22,9 @@ void run_account_statements_menu() {
   loop.items[4] = loop.items[3];
   loop.items[6] = [] { search_accounts(); };
   loop.items[10] = [] {};
-  loop.close_files = [] {
-    state.files.accounts.close();
-    state.files.journal.close();
-  };
+  loop.close_files = [] { close_statement_files(); };
   loop.archive_state = &state.archive_state;
-  app::run_main_loop(loop);
+  return app::run_main_loop(loop);
 }
 
 }  // namespace statements

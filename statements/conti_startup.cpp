@@ -13,15 +13,15 @@
 
 namespace statements {
 
-void account_statements_startup(int argc, char** argv) {
+app::ProgramEnd account_statements_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
   app::begin_program(ui::Program::conti);
-  app::take_arguments(argc, argv);
+  if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   // The company record's file name, shown while it is opened.
   const std::string company_file = std::string(ui::path_prefix.data()) + "DITTA." + ui::company_number.data();
   console::print("-- %s --", company_file.c_str());
-  app::open_company_record(files);
-  app::load_program_texts();
+  if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end;
+  if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
   app::prepare_index();
   app::draw_main_screen([] {
     draw_status_separator();
@@ -31,17 +31,20 @@ void account_statements_startup(int argc, char** argv) {
   const console::CalendarDate today = ui::system_date;
   state.today = records::pack_date(today.day, today.month, today.year);
 
-  app::open_accounts_file(files);
-  app::open_journal_file(files);
+  if (app::ProgramEnd end = app::open_accounts_file(files); end.ends()) return end;
+  if (app::ProgramEnd end = app::open_journal_file(files); end.ends()) return end;
   state.journal_count = files.journal_header.last_index + 1;
   state.archive_state = static_cast<int>(files.journal_header.archive_state);
 
   console::set_attribute(ui::colour(978));
   console::go_to(ui::screen_width - 4, ui::screen_height - 4);
   console::print("%5d", state.journal_count - 1);
-  if (state.journal_count > 1 &&
-      records::read_record(files.journal, state.entry, state.journal_count - 1) != 0)
+  // The last entry is only a starting value of the entry buffer, which
+  // every run reads again before it uses it: one that cannot be read
+  // leaves the buffer empty.
+  if (state.journal_count > 1 && !records::read_record(files.journal, state.entry, state.journal_count - 1))
     state.entry = records::JournalRecord{};
+  return {};
 }
 
 }  // namespace statements

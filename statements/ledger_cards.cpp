@@ -187,9 +187,12 @@ void report_broken_chain(const CardRun& run) {
   console::reset_window();
   ui::show_message(ui::message(run.form.broken_chain_line));
   records::JournalFileHeader header{};
-  if (records::read_record(state.files.journal, header, 0) == 0) {
+  if (records::read_record(state.files.journal, header, 0)) {
     header.archive_state = records::ArchiveState::broken_chain;
-    records::write_record(state.files.journal, header, 0);
+    // The mark only tells the other programs what the message has told
+    // the user, who runs the rebuild that clears it: a mark that cannot
+    // be written adds nothing to do.
+    static_cast<void>(records::write_record(state.files.journal, header, 0));
   }
   state.archive_state = static_cast<int>(records::ArchiveState::broken_chain);
   if (run.printing) close_statement_device();
@@ -245,7 +248,10 @@ CardEnd run_card(CardRun& run, int slot) {
   clear_statement_sums();
   console::set_attribute(ui::colour(1010));
   f.clear_list_window();
-  if (records::read_record(state.files.accounts, state.account, slot) != 0) return CardEnd::next;
+  if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
+    stop_on_read_failure(read);
+    return CardEnd::stop;
+  }
   if (card_is_skipped(run)) return CardEnd::next;
 
   state.statement_account = state.account.account_number;
@@ -254,9 +260,14 @@ CardEnd run_card(CardRun& run, int slot) {
   run.rows_on_page = 0;
 
   const bool dated = state.report_from_date != 0 || state.report_to_date != 0;
-  if (dated && sum_chain_outside_period(state.report_from_date, state.report_to_date) == 0 &&
-      state.report_from_date != 0)
-    show_opening_row(run);
+  if (dated) {
+    const records::ChainWalkResult outside = sum_chain_outside_period(state.report_from_date, state.report_to_date);
+    if (outside.fault == records::ChainBreak::read_failed) {
+      stop_on_read_failure(outside.read_failure);
+      return CardEnd::stop;
+    }
+    if (!outside.broken() && state.report_from_date != 0) show_opening_row(run);
+  }
   const std::int32_t start = dated && state.first_in_period != 0 ? state.first_in_period : 0;
   if (run.printing) start_printed_card(run);
 
@@ -268,6 +279,12 @@ CardEnd run_card(CardRun& run, int slot) {
           return list_card_entry(run, record);
         });
     if (run.ended) return CardEnd::stop;
+    // An entry that cannot be read is a failing disk, not a broken chain:
+    // the journal is not marked for a rebuild.
+    if (walk.fault == records::ChainBreak::read_failed) {
+      stop_on_read_failure(walk.read_failure);
+      return CardEnd::stop;
+    }
     if (walk.broken()) {
       report_broken_chain(run);
       return CardEnd::stop;
@@ -288,13 +305,13 @@ CardEnd run_card(CardRun& run, int slot) {
 
 }  // namespace
 
-int sum_chain_outside_period(records::PackedDate from_date, records::PackedDate to_date) {
+records::ChainWalkResult sum_chain_outside_period(records::PackedDate from_date, records::PackedDate to_date) {
   state.first_in_period = 0;
   state.before_count = 0;
   state.after_count = 0;
   state.before_debit = state.before_credit = 0;
   state.after_debit = state.after_credit = 0;
-  if (state.account.first_entry == 0) return 0;
+  if (state.account.first_entry == 0) return {};
   const records::ChainWalkResult walk =
       walk_card_chain(0, [&](std::int32_t record, const records::JournalRecord& entry, records::ChainSide side) {
         if (from_date != 0 && entry.entry_date >= from_date && state.first_in_period == 0)
@@ -311,7 +328,7 @@ int sum_chain_outside_period(records::PackedDate from_date, records::PackedDate 
         }
         return true;
       });
-  return walk.broken() ? -1 : 0;
+  return walk;
 }
 
 void account_ledger_cards(int mode) {

@@ -79,21 +79,17 @@ void info_menu() {
   area.restore();
 }
 
-void run_balance_sheet_menu() {
+int run_balance_sheet_menu() {
   app::MainLoop loop;
   loop.items[2] = [] { statements_menu(); };
   loop.items[8] = [] { statements_menu(); };
   loop.items[3] = [] { balance_menu(); };
   loop.items[9] = [] { balance_menu(); };
   loop.items[12] = [] { info_menu(); };
-  loop.close_files = [] {
-    state.files.accounts.close();
-    state.files.journal.close();
-    state.files.company.close();
-  };
+  loop.close_files = [] { close_statement_files(); };
   loop.archive_state = &state.archive_state;
   loop.show_prompt = [] { show_prompt_line(13); };
-  app::run_main_loop(loop);
+  return app::run_main_loop(loop);
 }
 
 }  // namespace statements

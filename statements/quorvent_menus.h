@@ -5,8 +5,9 @@
 
 namespace statements {
 
-// Runs the main loop; returns only through the program's exit.
-[[noreturn]] void run_balance_sheet_menu();
+// Runs the main loop until item 0 or the end of the program; returns the
+// exit status for main.
+int run_balance_sheet_menu();
 
 // The statements submenu: the statement or the ledger cards, on screen or
 // printed.

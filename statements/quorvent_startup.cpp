@@ -49,13 +49,13 @@ void gather_class_sums(const records::AccountRecord& record) {
   quorvent.section_previous[si] += record.previous_year_balance;
 }
 
-void balance_sheet_startup(int argc, char** argv) {
+app::ProgramEnd balance_sheet_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
   app::begin_program(ui::Program::quorvent);
-  app::take_arguments(argc, argv);
-  app::open_company_record(files);
-  app::load_program_texts();
-  app::read_program_vat_table(files);
+  if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end;
+  if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
+  if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end;
   app::prepare_index();
   app::draw_main_screen([] {
     draw_report_bottom_lines(0);
@@ -64,10 +64,13 @@ void balance_sheet_startup(int argc, char** argv) {
   const console::CalendarDate today = ui::system_date;
   state.today = records::pack_date(today.day, today.month, today.year);
 
-  app::open_accounts_file(files, [](int, const records::AccountRecord& record) { gather_class_sums(record); });
+  if (app::ProgramEnd end = app::open_accounts_file(
+          files, [](int, const records::AccountRecord& record) { gather_class_sums(record); });
+      end.ends())
+    return end;
   set_class_name(0, ui::message(102));
 
-  app::open_journal_file(files);
+  if (app::ProgramEnd end = app::open_journal_file(files); end.ends()) return end;
   state.journal_count = files.journal_header.last_index + 1;
   state.archive_state = static_cast<int>(files.journal_header.archive_state);
 
@@ -75,6 +78,7 @@ void balance_sheet_startup(int argc, char** argv) {
   console::go_to(1, ui::screen_height - 4);
   ui::put_spaces(ui::screen_width);
   show_journal_entry_count();
+  return {};
 }
 
 }  // namespace statements

@@ -2,14 +2,15 @@
 // (kept open), the text file, the VAT table, the main screen, the accounts
 // file with the account index, the class names and the year sums per class
 // and section, the journal file and its entry count. A failure shows its
-// message and ends the program.
+// message and returns the end of the program.
 #pragma once
 
+#include "app/program_end.h"
 #include "records/account_record.h"
 
 namespace statements {
 
-void balance_sheet_startup(int argc, char** argv);
+app::ProgramEnd balance_sheet_startup(int argc, char** argv);
 
 // Adds one account record read at start to the class names and sums: a
 // class header (0 to 9) names its class, a posting account (above 999)

@@ -6,6 +6,7 @@
 #include "app/amounts.h"
 #include "app/report.h"
 #include "app/report_line.h"
+#include "console/files.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -179,10 +180,7 @@ void print_end_of_job() {
 
 void close_statement_device() {
   if (!ui::report_file) return;
-  const bool write_failed = std::ferror(ui::report_file) != 0;
-  const bool close_failed = std::fclose(ui::report_file) != 0;
-  ui::report_file = nullptr;
-  if (write_failed || close_failed) ui::show_message(ui::message(statement_form().printer_failed_line));
+  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(statement_form().printer_failed_line));
 }
 
 }  // namespace statements

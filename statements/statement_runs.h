@@ -14,6 +14,7 @@
 // broken: the run stops and marks the journal header for a rebuild.
 #pragma once
 
+#include "records/account_chain.h"
 #include "records/packed_date.h"
 
 namespace statements {
@@ -27,8 +28,9 @@ void account_ledger_cards(int mode);
 // Walks the chain of the account in the account-record buffer (number
 // statement_account) and sums its entries dated before the from-date and
 // after the to-date (0: open) into the before and after sums, noting the
-// first entry dated on or after the from-date. 0 at the chain's end, -1 on
-// a broken chain (the sums then cover the entries walked so far).
-int sum_chain_outside_period(records::PackedDate from_date, records::PackedDate to_date);
+// first entry dated on or after the from-date. The walk's result: broken
+// on a broken chain or an entry that could not be read (the sums then
+// cover the entries walked so far).
+records::ChainWalkResult sum_chain_outside_period(records::PackedDate from_date, records::PackedDate to_date);
 
 }  // namespace statements

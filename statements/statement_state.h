@@ -73,4 +73,8 @@ struct StatementState {
 
 extern StatementState state;
 
+// Item 0: the files of the run closed (the company record's where the
+// program keeps it open).
+void close_statement_files();
+
 }  // namespace statements

@@ -243,22 +243,30 @@ int main(int argc, char** argv) {
   }
   const auto addresses = address_file(*source);
   const auto infos = info_file(*source);
-  // The two files go together: when the info file cannot be written after
-  // the address file was, the address file gets its old content back.
+  // The two files go together: each is written beside its old file, put
+  // on the disk and renamed into place, the directory then put on the disk
+  // (replace_file). When the info file cannot be replaced after the
+  // address file was, the address file gets its old content back.
   const std::string address_path = target + "/INDIR.DAT";
   const auto old_addresses = file_content(address_path);
-  bool written = console::replace_file(address_path, addresses.data(), addresses.size());
-  if (written && !console::replace_file(target + "/INFO.DAT", infos.data(), infos.size())) {
-    written = false;
-    if (old_addresses) {
-      console::replace_file(address_path, old_addresses->data(), old_addresses->size());
-    } else {
-      console::remove_file(address_path);
+  console::IoResult failure = console::replace_file(address_path, addresses.data(), addresses.size());
+  if (failure) {
+    failure = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());
+    if (!failure) {
+      const console::IoResult undone = old_addresses
+                                           ? console::replace_file(address_path, old_addresses->data(),
+                                                                   old_addresses->size())
+                                           : console::remove_file(address_path);
+      if (!undone) {
+        std::fprintf(stderr, "make_addresses: %s; INDIR.DAT cannot be put back (%s) and no longer matches INFO.DAT\n",
+                     failure.describe().c_str(), undone.describe().c_str());
+        return 1;
+      }
     }
   }
-  if (!written) {
-    std::fprintf(stderr, "make_addresses: cannot write INDIR.DAT and INFO.DAT in %s; they are as they were\n",
-                 target.c_str());
+  if (!failure) {
+    std::fprintf(stderr, "make_addresses: %s; INDIR.DAT and INFO.DAT in %s are as they were\n",
+                 failure.describe().c_str(), target.c_str());
     return 1;
   }
   std::printf("make_addresses: %zu addresses written to %s/INDIR.DAT\n", source->addresses.size(), target.c_str());

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -226,21 +227,35 @@ records::VatTable make_vat_table(const std::vector<SourceLine>& lines) {
   return t;
 }
 
-// The setting file, readable by its owner only.
+// The setting file, readable by its owner only: written beside the old
+// one, put on the disk, renamed into place and its directory put on the
+// disk, so that a power cut leaves the old setting or the new one.
 void write_setting(const std::string& path, const std::string& password) {
   const std::string temporary = path + ".new";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw std::runtime_error("cannot write " + path);
   const std::string text = password + "\n";
+  errno = 0;
   const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    throw std::runtime_error("cannot write " + path);
+  const bool closed = ::close(fd) == 0;
+  const int error = errno != 0 ? errno : EIO;
+  console::IoResult failure;
+  if (!written || !closed) failure = console::IoResult::failure(console::IoCall::write, temporary, error);
+  if (failure) failure = console::sync_file(temporary);
+  if (failure) failure = console::rename_file(temporary, path);
+  if (!failure) {
+    // The failure is what is reported; a working file left behind is
+    // replaced at the next run.
+    static_cast<void>(console::remove_file(temporary));
+    throw std::runtime_error("cannot write " + path + ": " + failure.describe());
   }
+  if (console::IoResult synced = console::sync_directory_of(path); !synced)
+    throw std::runtime_error("cannot write " + path + ": " + synced.describe());
 }
 
 void write_binary(const std::string& path, const void* data, std::size_t size) {
-  if (!console::replace_file(path, data, size)) throw std::runtime_error("cannot write " + path);
+  if (console::IoResult written = console::replace_file(path, data, size); !written)
+    throw std::runtime_error("cannot write " + path + ": " + written.describe());
 }
 
 }  // namespace

@@ -12,6 +12,13 @@ mkdir -p "$1"
 bin="$(cd "$1" && pwd)"
 src="$(cd "$2" && pwd)"
 target="$3"
+# The programs of the build: a line each, the executable and the names the
+# suite starts it by (written by the build beside the executables).
+programs="$bin/programs.txt"
+if [ ! -f "$programs" ]; then
+  echo "$programs is missing: $bin holds no build of the suite." >&2
+  exit 1
+fi
 # The sources stay as they are in git: nothing the suite writes goes there.
 if [ -d "$target" ] && [ "$(cd "$target" && pwd)" = "$src" ]; then
   echo "$src holds the installation sources; choose another data directory (./run uses ./installation)." >&2
@@ -34,25 +41,18 @@ fi
 mkdir -p "$target"
 target="$(cd "$target" && pwd)"
 
-# Program executables and the names other programs start them by.
+# Program executables, linked under the names listed in programs.txt.
 link_program() {  # link_program EXECUTABLE NAME...
   local exe="$bin/$1"; shift
   [ -x "$exe" ] || return 0
   local name
   for name in "$@"; do ln -sfn "$exe" "$target/$name"; done
 }
-link_program taviro taviro
-link_program vosk vosk
-link_program voridi voridi VORIDI.OVR
-link_program dazezid dazezid DAZEZID.OVR
-link_program quorvent quorvent QUORVENT.OVR
-link_program conti conti ZOZOV.EZO
-link_program tresk tresk TRESK.OVR
-link_program lumbra lumbra
-link_program darvik darvik
-link_program fespo fespo
-link_program plomet plomet
-link_program convert convert
+while read -r executable names; do
+  [ -n "$executable" ] || continue
+  # shellcheck disable=SC2086
+  link_program "$executable" $names
+done <"$programs"
 [ "$programs_only" = 1 ] && exit 0
 
 # Text files of every program, the help file, and the stand-ins for the

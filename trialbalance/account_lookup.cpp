@@ -59,18 +59,25 @@ void print_list_total_and_end() {
     std::fprintf(out, "%-56s", ui::message(38));
     print_amounts(19, t.list_debit, t.list_credit, "\n");
   }
-  app::close_report(t.report);
+  // A failed write or close has shown the printer's message; the list
+  // ends here either way.
+  static_cast<void>(app::close_report(t.report));
 }
 
 // The rows of every account whose number begins with the prefix; stops at
-// Esc (a pause, or a key typed while printing).
-void list_matching_accounts(bool printing) {
+// Esc (a pause, or a key typed while printing). False when an account could
+// not be read: the list stopped with the message (and the printout with
+// its incomplete line).
+bool list_matching_accounts(bool printing) {
   TreskState& t = program();
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
     if (!number_text(app::account_index.cells[static_cast<std::size_t>(j)].account_number)
              .starts_with(t.class_prefix_text))
       continue;
-    if (!read_account(j)) continue;
+    if (const console::IoResult read = read_account(j); !read) {
+      stop_on_read_failure(read);
+      return false;
+    }
     t.list_debit += t.account.debit_total;
     t.list_credit += t.account.credit_total;
     if (printing) {
@@ -78,11 +85,12 @@ void list_matching_accounts(bool printing) {
       if (currency_rows() && t.account.currency_index != 0) print_balance_currency_line();
       if (console::key_available_in_loop() && ui::read_key() == ui::key::esc) {
         t.report_stopped = 1;
-        return;
+        return true;
       }
     }
-    if (!show_rows()) return;
+    if (!show_rows()) return true;
   }
+  return true;
 }
 
 }  // namespace
@@ -107,7 +115,10 @@ void show_account_balance() {
     slot = find_account_slot();
     if (slot < 0) ui::show_message(ui::message(31));
   }
-  read_account(slot);
+  if (const console::IoResult read = read_account(slot); !read) {
+    stop_on_read_failure(read);
+    return;
+  }
   foreground(1023);
   body_window();
   const bool shown = show_rows();
@@ -158,7 +169,7 @@ int list_accounts_by_prefix() {
     print_balance_page_header();
   }
   body_window();
-  list_matching_accounts(printing);
+  if (!list_matching_accounts(printing)) return 0;
   show_list_total();
   if (printing) print_list_total_and_end();
   return 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/report_header.h"
+#include "console/files.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "trialbalance/balance_rows.h"
@@ -11,6 +12,7 @@
 #include "trialbalance/tresk_state.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
+#include "ui/messages.h"
 #include "ui/text_cut.h"
 
 namespace tresk {
@@ -99,8 +101,7 @@ bool open_balance_printout() {
 
 void abandon_balance_printout() {
   if (!ui::report_file) return;
-  std::fclose(ui::report_file);
-  ui::report_file = nullptr;
+  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(program().report.failure_line));
 }
 
 void print_balance_page_header() {

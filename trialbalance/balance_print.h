@@ -10,7 +10,8 @@ namespace tresk {
 // job; message line 54 and false when it cannot be opened. The page count
 // starts at 0; every page header adds one.
 bool open_balance_printout();
-// Closes the device as it stands (a printout stopped before its end).
+// Closes the device as it stands (a printout stopped before its end); a
+// failed write or close shows the printer's message.
 void abandon_balance_printout();
 
 // Start of page, the top margin and the header lines of the page.

@@ -244,7 +244,9 @@ void print_grand_total_and_end() {
   }
   // The bottom margin and the end of job follow an empty page.
   for (int i = 0; i < t.report.page_length; ++i) std::fputs("\n", out());
-  app::close_report(t.report);
+  // A failed write or close has shown the printer's message; the summary
+  // ends here either way.
+  static_cast<void>(app::close_report(t.report));
 }
 
 }  // namespace

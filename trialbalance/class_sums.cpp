@@ -35,7 +35,7 @@ void add_to_class_sums(const records::AccountRecord& account) {
   t.section_previous[si] += account.previous_year_balance;
 }
 
-void sum_classes_from_file() {
+console::IoResult sum_classes_from_file() {
   TreskState& t = program();
   t.class_debit.fill(0);
   t.class_credit.fill(0);
@@ -46,15 +46,18 @@ void sum_classes_from_file() {
   records::AccountRecord record{};
   records::RecordScan accounts(t.files.accounts, records::kAccountRecordSize, app::account_index.account_slot_count - 1);
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
-    if (accounts.read(record, j) != 0) break;
+    if (console::IoResult read = accounts.read(record, j); !read) return read;
     add_to_class_sums(record);
   }
+  return {};
 }
 
 void sort_accounts_when_unsorted() {
   TreskState& t = program();
   records::AccountFileHeader header{};
-  if (records::read_record(t.files.accounts, header, 0) == 0 &&
+  // A header that cannot be read does not show the file sorted: the sort
+  // reads it again and says what fails.
+  if (records::read_record(t.files.accounts, header, 0) &&
       header.state_word == records::AccountFileState::sorted_by_number_text)
     return;
   app::sort_accounts_by_number(t.files.accounts, app::account_index, records::order_as_text,

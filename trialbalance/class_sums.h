@@ -3,6 +3,7 @@
 // and again after a class detail pass that was left before its end.
 #pragma once
 
+#include "console/io_result.h"
 #include "records/account_record.h"
 
 namespace tresk {
@@ -13,8 +14,9 @@ namespace tresk {
 void add_to_class_sums(const records::AccountRecord& account);
 
 // Sets every class and section sum to 0 and sums records 1 to
-// account_slot_count - 1 again (stopping at the first that cannot be read).
-void sum_classes_from_file();
+// account_slot_count - 1 again; stops at the first that cannot be read and
+// returns its failure (the sums are then not whole).
+console::IoResult sum_classes_from_file();
 
 // Sorts the accounts file in number-text order unless its header says it
 // is sorted that way already.

@@ -3,4 +3,4 @@
 // account query and the previous-year balances taken from another company.
 #include "trialbalance/tresk_program.h"
 
-int main(int argc, char** argv) { tresk::trial_balance_main(argc, argv); }
+int main(int argc, char** argv) { return tresk::trial_balance_main(argc, argv); }

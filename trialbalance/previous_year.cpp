@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program_profiles.h"
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/files.h"
 #include "console/screen.h"
@@ -37,18 +38,21 @@ struct Balances {
   double currency = 0;
 };
 
+using FoundBalances = std::vector<std::optional<Balances>>;
+
 // The balances of the other company's accounts, by the slot of this
 // company's account of the same number (a later record of the same number
-// replaces an earlier one). Records past the end of the file are passed
-// over; nothing when a record the file holds cannot be read.
-std::optional<std::vector<std::optional<Balances>>> balances_by_slot(console::RecordFile& other, int count) {
+// replaces an earlier one), into `found`. Records past the end of the file
+// are passed over; the failure of a record the file holds that cannot be
+// read.
+console::IoResult balances_by_slot(console::RecordFile& other, int count, FoundBalances& found) {
   TreskState& t = program();
-  std::vector<std::optional<Balances>> found(static_cast<std::size_t>(app::account_index.account_slot_count));
+  found.assign(static_cast<std::size_t>(app::account_index.account_slot_count), std::nullopt);
   records::AccountRecord record{};
   records::RecordScan scan(other, records::kAccountRecordSize, count);
   for (int i = 1; i <= count; ++i) {
-    if (scan.read(record, i) != 0) {
-      if (records::holds_record(other, i, records::kAccountRecordSize)) return std::nullopt;
+    if (console::IoResult read = scan.read(record, i); !read) {
+      if (records::holds_record(other, i, records::kAccountRecordSize)) return read;
       continue;
     }
     const Balances b{record.debit_total - record.credit_total, record.debit_total_cur - record.credit_total_cur};
@@ -59,7 +63,7 @@ std::optional<std::vector<std::optional<Balances>>> balances_by_slot(console::Re
     ui::print_at(1, ui::screen_height - 3, console::attribute(), "%08d --> %08d : %16.2lf", i, k, b.home);
     found[static_cast<std::size_t>(k)] = b;
   }
-  return found;
+  return {};
 }
 
 }  // namespace
@@ -78,8 +82,18 @@ int import_previous_year_balances() {
   const auto path = records::accounts_file_path(ui::path_prefix.data(), number);
   console::RecordFile other;
   records::AccountFileHeader header{};
-  if (!path || !other.open(*path, "rb") || records::read_record(other, header, 0) != 0) {
+  if (!path || !other.open(*path, "rb")) {
     ui::show_message(ui::message(53));
+    return -1;
+  }
+  if (const console::IoResult read = records::read_record(other, header, 0); !read) {
+    // A file too short for its header is no accounts file; one whose
+    // header the disk cannot give is named in the read-failure message.
+    if (read.past_end()) {
+      ui::show_message(ui::message(53));
+    } else {
+      app::show_read_failure(read);
+    }
     return -1;
   }
   if (!records::account_count_is_sound(header, other)) {
@@ -88,10 +102,12 @@ int import_previous_year_balances() {
   }
   const int count = header.account_count;
   ui::print_at(6, h - 2, console::attribute(), "%08d", count + 1);
-  const auto found = balances_by_slot(other, count);
-  other.close();
-  if (!found) {
-    ui::show_message(ui::message(53));
+  FoundBalances found;
+  const console::IoResult read_other = balances_by_slot(other, count, found);
+  // The other company's file was only read: its close changes nothing.
+  static_cast<void>(other.close());
+  if (!read_other) {
+    app::show_read_failure(read_other);
     return -1;
   }
 
@@ -105,19 +121,24 @@ int import_previous_year_balances() {
   // that was written.
   records::RecordScan accounts(t.files.accounts, records::kAccountRecordSize, app::account_index.account_slot_count - 1);
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
-    const bool done = [&] {
-      if (accounts.read(record, j) != 0) return false;
+    const console::IoResult done = [&]() -> console::IoResult {
+      if (console::IoResult read = accounts.read(record, j); !read) return read;
       const records::AccountRecord old = record;
-      const Balances b = (*found)[static_cast<std::size_t>(j)].value_or(Balances{});
+      const Balances b = found[static_cast<std::size_t>(j)].value_or(Balances{});
       record.previous_year_balance = b.home;
       record.previous_year_currency_balance = b.currency;
-      if (records::write_record(t.files.accounts, record, j) != 0) return false;
+      if (console::IoResult write = records::write_record(t.files.accounts, record, j); !write) return write;
       written.emplace_back(j, old);
-      return true;
+      return {};
     }();
     if (done) continue;
-    for (const auto& [slot, old] : written) records::write_record(t.files.accounts, old, slot);
-    ui::show_message(ui::message(kWriteFailureLine));
+    // Every record is put back that can be; one that cannot be is told by
+    // the write-failure message.
+    bool put_back = true;
+    for (const auto& [slot, old] : written)
+      if (!records::write_record(t.files.accounts, old, slot)) put_back = false;
+    if (done.call() == console::IoCall::read) app::show_read_failure(done);
+    if (done.call() != console::IoCall::read || !put_back) ui::show_message(ui::message(kWriteFailureLine));
     return -1;
   }
   return 0;

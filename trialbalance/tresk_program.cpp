@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_loop.h"
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "records/account_index.h"
 #include "records/record_file.h"
@@ -26,12 +27,21 @@ int find_account_slot() {
   return records::find_account_slot_by_text(app::account_index, program().lookup_number_text.data());
 }
 
-bool read_account(int slot) { return records::read_record(program().files.accounts, program().account, slot) == 0; }
+console::IoResult read_account(int slot) {
+  return records::read_record(program().files.accounts, program().account, slot);
+}
+
+void stop_on_read_failure(const console::IoResult& failure) {
+  full_window();
+  app::stop_report_on_read_failure(failure);
+}
 
 namespace {
 
 void close_files() {
-  program().files.accounts.close();
+  // The program ends whatever the close says; what it wrote (a sort, the
+  // previous-year balances) went to the file record by record.
+  static_cast<void>(program().files.accounts.close());
   app::account_index.account_slot_count = 1;
 }
 
@@ -51,22 +61,25 @@ app::MainLoop trial_balance_loop() {
 
 }  // namespace
 
-void trial_balance_main(int argc, char** argv) {
+int trial_balance_main(int argc, char** argv) {
   TreskState& t = program();
   app::begin_program(ui::Program::tresk);
-  app::take_arguments(argc, argv);
-  app::open_company_record(t.files);
-  app::load_program_texts();
+  if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end.status();
+  if (app::ProgramEnd end = app::open_company_record(t.files); end.ends()) return end.status();
+  if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end.status();
   app::prepare_index();
   app::draw_main_screen([] {
     draw_balance_bottom_lines();
     draw_balance_column_titles();
   });
-  app::open_accounts_file(t.files);
-  sum_classes_from_file();
-  t.sums_consumed = 0;
+  if (app::ProgramEnd end = app::open_accounts_file(t.files); end.ends()) return end.status();
+  // Sums that could not be gathered whole are gathered again before the
+  // trial balance uses them.
+  const console::IoResult summed = sum_classes_from_file();
+  t.sums_consumed = summed ? 0 : 1;
+  if (!summed) app::show_read_failure(summed);
   t.class_names[0] = ui::message(51);
-  app::run_main_loop(trial_balance_loop());
+  return app::run_main_loop(trial_balance_loop());
 }
 
 }  // namespace tresk

@@ -4,7 +4,8 @@
 
 namespace tresk {
 
-// The entry point: start-up, then the menu until item 0.
-[[noreturn]] void trial_balance_main(int argc, char** argv);
+// The entry point: start-up, then the menu until item 0; the exit status
+// of either for main.
+int trial_balance_main(int argc, char** argv);
 
 }  // namespace tresk

@@ -9,6 +9,7 @@
 
 #include "app/report.h"
 #include "app/startup.h"
+#include "console/io_result.h"
 #include "records/account_record.h"
 
 namespace tresk {
@@ -71,8 +72,13 @@ TreskState& program();
 // written in lookup_number_text, or -1.
 int find_account_slot();
 
-// Reads record `slot` of the accounts file into the account buffer; false
-// when it cannot be read whole.
-bool read_account(int slot);
+// Reads record `slot` of the accounts file into the account buffer; a
+// failure when it cannot be read whole.
+console::IoResult read_account(int slot);
+
+// A list or report that stops at an account it cannot read: the message
+// with the file's name on the full screen, and a printout begun ends with
+// the line that says it is incomplete.
+void stop_on_read_failure(const console::IoResult& failure);
 
 }  // namespace tresk

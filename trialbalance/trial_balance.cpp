@@ -338,8 +338,9 @@ bool class_end_key(int c) {
   return key != ui::key::esc;
 }
 
-// The detail pass of class c; false when the item ends (Esc) or the
-// printout was stopped.
+// The detail pass of class c; false when the item ends (Esc), the
+// printout was stopped or an account could not be read (the message and
+// the printout's incomplete line are written).
 bool detail_pass(int c) {
   TreskState& t = program();
   const auto k = static_cast<std::size_t>(c);
@@ -369,7 +370,11 @@ bool detail_pass(int c) {
     if (subgroup.is_open() && !number.starts_with(subgroup.prefix) && !close_group(GroupKind::subgroup, subgroup))
       return false;
     if (group.is_open() && !number.starts_with(group.prefix) && !close_group(GroupKind::group, group)) return false;
-    if (number[0] != t.class_prefix_text[0] || !read_account(j)) continue;
+    if (number[0] != t.class_prefix_text[0]) continue;
+    if (const console::IoResult read = read_account(j); !read) {
+      stop_on_read_failure(read);
+      return false;
+    }
     if (!handle_account(number, group, subgroup, c)) {
       full_window();
       return false;
@@ -414,9 +419,13 @@ void run_trial_balance() {
   if (!ask_questions(detail_choice)) return;
   if (t.sums_consumed == 1) {
     ui::status_line(57);
-    sum_classes_from_file();
-    t.sums_consumed = 0;
+    const console::IoResult summed = sum_classes_from_file();
     ui::status_line(-1);
+    if (!summed) {
+      stop_on_read_failure(summed);
+      return;
+    }
+    t.sums_consumed = 0;
   }
   if (printing()) {
     if (!open_balance_printout()) return;

@@ -5,6 +5,7 @@
 
 #include "app/account_frame.h"
 #include "app/main_loop.h"
+#include "app/read_failure.h"
 #include "records/record_blocks.h"
 #include "ui/globals.h"
 #include "ui/screen_primitives.h"
@@ -18,14 +19,17 @@ LumbraProgram& program() {
   return state;
 }
 
-void note_vat_codes_used() {
+console::IoResult note_vat_codes_used() {
   LumbraProgram& p = program();
   p.vat_codes_used = {};
+  p.vat_codes_noted = false;
   records::RecordScan scan = records::journal_scan(p.files.journal, p.last_index);
   for (int n = 1; n <= p.last_index; ++n) {
-    if (scan.read(p.entry, n) != 0) break;
+    if (console::IoResult read = scan.read(p.entry, n); !read) return read;
     note_vat_code(p.vat_codes_used, p.entry.vat_code);
   }
+  p.vat_codes_noted = true;
+  return {};
 }
 
 namespace {
@@ -37,8 +41,9 @@ void draw_frame() {
 
 void close_files() {
   LumbraProgram& p = program();
-  p.files.accounts.close();
-  p.files.journal.close();
+  // The files were only read, and the program ends whatever the close says.
+  static_cast<void>(p.files.accounts.close());
+  static_cast<void>(p.files.journal.close());
 }
 
 app::MainLoop vat_main_loop() {
@@ -52,16 +57,20 @@ app::MainLoop vat_main_loop() {
 
 }  // namespace
 
-void vat_journal_main(int argc, char** argv) {
+int vat_journal_main(int argc, char** argv) {
   LumbraProgram& p = program();
-  app::run_standard_startup(ui::Program::lumbra, argc, argv, p.files, draw_frame);
+  if (const app::ProgramEnd end = app::run_standard_startup(ui::Program::lumbra, argc, argv, p.files, draw_frame);
+      end.ends())
+    return end.status();
   const records::JournalFileHeader& header = p.files.journal_header;
   p.last_index = std::clamp<std::int32_t>(header.last_index, 0, INT32_MAX - 1);
   p.next_entry_number = p.last_index + 1;
   p.archive_state = static_cast<int>(header.archive_state);
   ui::print_at(ui::screen_width - 4, ui::screen_height - 4, ui::colour(994), "%5d", p.last_index);
-  note_vat_codes_used();
-  app::run_main_loop(vat_main_loop());
+  // Codes that could not be noted whole are noted again when a VAT journal
+  // is asked for.
+  if (const console::IoResult noted = note_vat_codes_used(); !noted) app::show_read_failure(noted);
+  return app::run_main_loop(vat_main_loop());
 }
 
 }  // namespace lumbra

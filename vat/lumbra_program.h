@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/startup.h"
+#include "console/io_result.h"
 #include "records/journal_record.h"
 #include "vat/vat_selection.h"
 
@@ -16,16 +17,19 @@ struct LumbraProgram {
   int next_entry_number = 1;     // last_index + 1
   int archive_state = 0;         // as read at start
   VatCodesUsed vat_codes_used{};
+  // False while vat_codes_used is not whole: an entry could not be read.
+  bool vat_codes_noted = false;
   records::JournalRecord entry{};  // the journal record buffer
 };
 
 LumbraProgram& program();
 
 // Notes the VAT codes of entries 1 to last_index; the scan stops at the
-// first record that cannot be read.
-void note_vat_codes_used();
+// first record that cannot be read and returns its failure.
+console::IoResult note_vat_codes_used();
 
-// The entry point: start-up, then the menu bar until item 0.
-[[noreturn]] void vat_journal_main(int argc, char** argv);
+// The entry point: start-up, then the menu bar until item 0; the exit
+// status of either for main.
+int vat_journal_main(int argc, char** argv);
 
 }  // namespace lumbra

@@ -24,8 +24,13 @@ int decimal_length(long value) {
   return length;
 }
 
-// The largest amount whose "%15.2lf" keeps to its fifteen places.
-constexpr double kWidestAmount = 99999999999.0;
+// The largest amount whose "%W.2lf" keeps to its W places (a sign, the
+// point and two decimals among them).
+double widest_amount(int width) {
+  double widest = 1;
+  for (int i = 0; i < width - 4; ++i) widest *= 10;
+  return widest - 1;
+}
 
 // The length of the line show_vat_journal_line writes for entry e, record
 // n, or 0 when it cannot be told without writing it: a text that holds a
@@ -33,8 +38,9 @@ constexpr double kWidestAmount = 99999999999.0;
 // its field.
 int line_length(const records::JournalRecord& e, int n) {
   const std::string_view currency = records::currency_code(ui::company_record, e.entry_currency);
+  const RowTail tail = vat_journal_row_tail(n);
   if (console::has_control_characters(records::slot_text(e.entry_text)) || console::has_control_characters(currency) ||
-      !(std::fabs(e.amount) <= kWidestAmount))
+      !(std::fabs(e.amount) <= widest_amount(tail.amount_width)))
     return 0;
   int length = std::max(6, decimal_length(static_cast<long>(records::date_to_ddmmyy(e.entry_date)))) + 1;
   length += std::max(7, decimal_length(e.debit_account)) + 1;
@@ -46,8 +52,8 @@ int line_length(const records::JournalRecord& e, int n) {
   }
   length += 40 + 1;
   length += std::max<int>(3, static_cast<int>(currency.size())) + 1;
-  length += 15 + 1;
-  length += std::max(5, decimal_length(n));
+  length += tail.amount_width + 1;
+  length += tail.number_width;
   return length;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/account_frame.h"
+#include "app/read_failure.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
 #include "records/record_blocks.h"
@@ -126,20 +127,40 @@ std::vector<GroupEntries> groups_of_run(const VatRun& run) {
   return groups;
 }
 
-// One pass over the journal sorts its entries into the groups. Like every
-// listing it ends at the first record that cannot be read; the records
-// read stay in the cache for the listing.
-void sort_entries_into_groups(const VatRun& run, records::RecordCache& journal, std::vector<GroupEntries>& groups) {
+// A record of the run that cannot be read stops it: the message names the
+// file, and a printout ends with the line that says it is incomplete.
+void stop_on_read_failure(const console::IoResult& failure) {
+  console::reset_window();
+  app::stop_report_on_read_failure(failure);
+}
+
+// One pass over the journal sorts its entries into the groups; the records
+// read stay in the cache for the listing. The failure of a record that
+// cannot be read: the groups are then not whole.
+console::IoResult sort_entries_into_groups(const VatRun& run, records::RecordCache& journal,
+                                           std::vector<GroupEntries>& groups) {
   LumbraProgram& p = program();
   for (int n = 1; n <= p.last_index; ++n) {
-    if (journal.read(p.entry, n) != 0) break;
+    if (console::IoResult read = journal.read(p.entry, n); !read) return read;
     for (GroupEntries& g : groups)
       if (entry_in_group(ui::company_record, g.group.vat_register, g.group.vat_code, run.period, p.entry))
         g.entries.push_back(n);
   }
+  return {};
 }
 
-// Lists one group; false when the user ended the run.
+// The VAT codes of the journal, noted again when they could not all be
+// noted at start; false, with the message, when an entry still cannot be
+// read.
+bool vat_codes_noted() {
+  if (program().vat_codes_noted) return true;
+  const console::IoResult noted = note_vat_codes_used();
+  if (!noted) app::show_read_failure(noted);
+  return noted.ok();
+}
+
+// Lists one group; false when the user ended the run or an entry could
+// not be read (the run stopped with the message).
 bool list_group(const VatRun& run, VatReport& report, records::RecordCache& journal, GroupEntries& g,
                 std::optional<VatEcho>& echo) {
   LumbraProgram& p = program();
@@ -157,7 +178,10 @@ bool list_group(const VatRun& run, VatReport& report, records::RecordCache& jour
   for (std::size_t i = 0; i < g.entries.size(); ++i) {
     const int n = g.entries[i];
     if (i + kFetchAhead < g.entries.size()) journal.prefetch(g.entries[i + kFetchAhead]);
-    journal.read(p.entry, n);
+    if (const console::IoResult read = journal.read(p.entry, n); !read) {
+      stop_on_read_failure(read);
+      return false;
+    }
     group.taxable += p.entry.amount;
     apply_table_rate(p.entry, group.rate);
     group.vat += p.entry.vat_amount;
@@ -189,7 +213,10 @@ void list_groups(const VatRun& run, VatReport& report) {
   std::vector<GroupEntries> groups = groups_of_run(run);
   if (groups.empty()) return;
   records::RecordCache journal(program().files.journal, records::kJournalRecordSize, records::kScanBlockRecords);
-  sort_entries_into_groups(run, journal, groups);
+  if (const console::IoResult sorted = sort_entries_into_groups(run, journal, groups); !sorted) {
+    stop_on_read_failure(sorted);
+    return;
+  }
   // A printed run's echo is put off; the detailed layout's is written as
   // it comes.
   std::optional<VatEcho> echo;
@@ -203,7 +230,7 @@ void list_groups(const VatRun& run, VatReport& report) {
 void build_vat_journal() {
   VatRun run;
   run.printer = ui::menu_current == 2;
-  if (ask_questions(run)) {
+  if (ask_questions(run) && vat_codes_noted()) {
     VatReport report;
     report.detailed = run.detailed;
     report.period = run.period;

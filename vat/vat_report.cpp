@@ -7,6 +7,7 @@
 #include "app/amounts.h"
 #include "app/report_line.h"
 #include "app/report.h"
+#include "console/files.h"
 #include "console/printer.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -105,8 +106,7 @@ void print_column_titles(bool detailed) {
 }  // namespace
 
 bool open_vat_report(VatReport& report) {
-  ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
-  if (!ui::report_file) {
+  if (!console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) {
     ui::show_message(ui::message(kPrinterFailureLine));
     return false;
   }
@@ -205,10 +205,7 @@ void end_group_pages(VatReport& report, const VatGroup& group) {
 void close_vat_report() {
   if (!ui::report_file) return;
   app::report_print("%s%s", code(records::code_end_of_job).c_str(), code(records::code_end_of_page).c_str());
-  const bool write_failed = std::ferror(out()) != 0;
-  const bool close_failed = std::fclose(out()) != 0;
-  ui::report_file = nullptr;
-  if (write_failed || close_failed) ui::show_message(ui::message(kPrinterFailureLine));
+  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(kPrinterFailureLine));
 }
 
 }  // namespace lumbra

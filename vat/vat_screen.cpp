@@ -1,5 +1,6 @@
 #include "vat/vat_screen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,16 @@ void show_detail_row(std::int32_t debit_link, std::int32_t credit_link, int link
 
 }  // namespace
 
+RowTail vat_journal_row_tail(int n) {
+  constexpr int kAmountWidth = 15;
+  constexpr int kNumberWidth = 5;
+  int digits = 1;
+  for (long v = n < 0 ? -static_cast<long>(n) : n; v >= 10; v /= 10) ++digits;
+  if (n < 0) ++digits;
+  const int number_width = std::max(kNumberWidth, digits);
+  return RowTail{kAmountWidth - (number_width - kNumberWidth), number_width};
+}
+
 void show_vat_journal_line(int n) {
   const records::JournalRecord& e = program().entry;
   in_text_colour(1023);
@@ -56,10 +67,11 @@ void show_vat_journal_line(int n) {
   console::print("%-40.40s ", records::slot_string(e.entry_text).c_str());
   in_text_colour(1022);
   console::print("%-3s ", currency_text(e.entry_currency).c_str());
+  const RowTail tail = vat_journal_row_tail(n);
   in_text_colour(1023);
-  console::print("%15.2lf ", e.amount);
+  console::print("%*.2lf ", tail.amount_width, e.amount);
   in_text_colour(records::is_settled(e) ? 1011 : 1023);
-  console::print("%5ld", static_cast<long>(n));
+  console::print("%*ld", tail.number_width, static_cast<long>(n));
   console::set_attribute(ui::colour(1010));
 }
 

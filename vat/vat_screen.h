@@ -12,6 +12,16 @@ namespace lumbra {
 // attribute is colour 1010.
 void show_vat_journal_line(int n);
 
+// The widths of the row's last two fields for record number n: the number
+// takes five columns, or as many as its digits need, and the columns
+// beyond five come off the amount's field of fifteen before it, so that a
+// record number of six or seven digits keeps the row within 96 columns.
+struct RowTail {
+  int amount_width;
+  int number_width;
+};
+RowTail vat_journal_row_tail(int n);
+
 // Two rows under it: the entry's previous and next links in both chains,
 // and the side amounts with their currencies.
 void show_vat_journal_detail_lines();

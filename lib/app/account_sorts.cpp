@@ -43,25 +43,6 @@ NumberSortVariant tresk_number_sort() {
   return v;
 }
 
-bool write_state_word(console::RecordFile& accounts, int state_word) {
-  records::AccountFileHeader header{};
-  if (records::read_record(accounts, header, 0) != 0) return false;
-  header.state_word = static_cast<records::AccountFileState>(state_word);
-  return records::write_record(accounts, header, 0) == 0;
-}
-
-// Records 1 to n of the copy written back to their own places, and the
-// index cells refilled from them; stops at the first record that cannot be
-// moved.
-void put_back_from_copy(console::RecordFile& accounts, console::RecordFile& copy, records::AccountIndex& index,
-                        int n) {
-  records::AccountRecord record{};
-  for (int j = 1; j <= n; ++j) {
-    if (records::read_record(copy, record, j) != 0 || records::write_record(accounts, record, j) != 0) return;
-    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
-  }
-}
-
 // The screen of the number sort while it runs.
 class NumberSortScreen {
  public:
@@ -96,6 +77,47 @@ class NumberSortScreen {
   std::optional<ui::SavedArea> saved_;
 };
 
+console::IoResult write_state_word(console::RecordFile& accounts, int state_word) {
+  records::AccountFileHeader header{};
+  if (console::IoResult read = records::read_record(accounts, header, 0); !read) return read;
+  header.state_word = static_cast<records::AccountFileState>(state_word);
+  return records::write_record(accounts, header, 0);
+}
+
+// One record read from a file and written to another (or the same) one.
+console::IoResult move_record(console::RecordFile& from, int from_index, console::RecordFile& to, int to_index,
+                              records::AccountRecord& record) {
+  if (console::IoResult read = records::read_record(from, record, from_index); !read) return read;
+  return records::write_record(to, record, to_index);
+}
+
+// Records 1 to n of the copy written back to their own places, and the
+// index cells refilled from them; stops at the first record that cannot be
+// moved (the copy is kept for what is left).
+void put_back_from_copy(console::RecordFile& accounts, console::RecordFile& copy, records::AccountIndex& index,
+                        int n) {
+  records::AccountRecord record{};
+  for (int j = 1; j <= n; ++j) {
+    if (!move_record(copy, j, accounts, j, record)) return;
+    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
+  }
+}
+
+// The copy made and put on the disk, with its name, before any record of
+// the accounts file moves: records 0 to n, the index refreshed from them.
+console::IoResult make_safety_copy(console::RecordFile& accounts, console::RecordFile& copy, const std::string& path,
+                                   records::AccountIndex& index, int n, NumberSortScreen& screen) {
+  if (console::IoResult opened = copy.open(path, "wb+"); !opened) return opened;
+  records::AccountRecord record{};
+  for (int j = 0; j <= n; ++j) {
+    if (console::IoResult moved = move_record(accounts, j, copy, j, record); !moved) return moved;
+    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
+    screen.advance(j);
+  }
+  if (console::IoResult synced = copy.sync(); !synced) return synced;
+  return console::sync_directory_of(path);
+}
+
 }  // namespace
 
 const NumberSortVariant& number_sort_variant(ui::Program program) {
@@ -111,24 +133,17 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
 
   const auto path = console::data_file_path("", "MASTMP.", ui::company_number.data());
   console::RecordFile temp;
-  if (!path || !temp.open(*path, "wb+")) {
+  // The copy: every record out to the temporary file, the index refreshed
+  // from the file. Nothing in the accounts file changes before it is whole
+  // and on the disk.
+  if (!path || !make_safety_copy(accounts, temp, *path, index, n, screen)) {
+    if (temp.is_open()) {
+      static_cast<void>(temp.close());
+      static_cast<void>(console::remove_file(*path));
+    }
     screen.close();
     ui::show_message(ui::message(v.create_failure_line));
     return;
-  }
-  // The copy: every record out to the temporary file, the index refreshed
-  // from the file. Nothing in the accounts file changes before it is whole.
-  records::AccountRecord record{};
-  for (int j = 0; j <= n; ++j) {
-    if (records::read_record(accounts, record, j) != 0 || records::write_record(temp, record, j) != 0) {
-      temp.close();
-      console::remove_file(*path);
-      screen.close();
-      ui::show_message(ui::message(v.create_failure_line));
-      return;
-    }
-    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
-    screen.advance(j);
   }
   index.cells[0].account_number = 0;
   const int exchanges = shell_sort_account_index(index, order);
@@ -137,9 +152,10 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   // A record that cannot be read from the copy or written to the accounts
   // file stops the sort.
   std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+  records::AccountRecord record{};
   bool whole = true;
   for (int j = 1; j <= n && whole; ++j) {
-    if (records::read_record(temp, record, j) != 0) {
+    if (!records::read_record(temp, record, j)) {
       whole = false;
       break;
     }
@@ -148,19 +164,19 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
           index.cells[static_cast<std::size_t>(k)].account_number != record.account_number)
         continue;
       taken[static_cast<std::size_t>(k)] = true;
-      whole = records::write_record(accounts, record, k) == 0;
+      whole = records::write_record(accounts, record, k).ok();
       break;
     }
     screen.advance(n + j);
   }
   screen.close();
   // The state word belongs to the sorted order: without it the records go
-  // back too.
-  if (!whole || !write_state_word(accounts, state_word)) {
+  // back too; and the sorted file is on the disk before its copy goes.
+  if (!whole || !write_state_word(accounts, state_word) || !accounts.sync()) {
     // The records go back to their old places from the copy, which is
     // kept; the header keeps its state word.
     put_back_from_copy(accounts, temp, index, n);
-    temp.close();
+    static_cast<void>(temp.close());
     if (!v.progress_bar) ui::clear_work_area();
     ui::show_message(ui::message(v.write_failure_line));
     return;
@@ -169,8 +185,7 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   const int line = v.exchanges_line + (v.exchanges_line_by_order ? order : 0);
   ui::print_at(v.exchanges_x, v.exchanges_y, ui::colour(990), v.exchanges_format, ui::message(line), exchanges);
   if (!v.progress_bar) ui::clear_work_area();
-  temp.close();
-  if (!console::remove_file(*path)) ui::show_message(ui::message(v.delete_failure_line));
+  if (!temp.close() || !console::remove_file(*path)) ui::show_message(ui::message(v.delete_failure_line));
 }
 
 void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word) {
@@ -191,21 +206,23 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
     for (int i = 1; i <= n - h && sound; ++i) {
       int j = i;
       do {
-        if (records::read_record(accounts, low, j) != 0 || records::read_record(accounts, high, j + h) != 0) {
+        if (!records::read_record(accounts, low, j) || !records::read_record(accounts, high, j + h)) {
           sound = false;
           failed = true;
           break;
         }
         if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
         swap_bytes(&low, &high, sizeof low);
-        if (records::write_record(accounts, low, j) != 0) {
+        if (!records::write_record(accounts, low, j)) {
           sound = false;
           failed = true;
           break;
         }
-        if (records::write_record(accounts, high, j + h) != 0) {
-          // Record j + h is in both places: j gets its own record back.
-          records::write_record(accounts, high, j);
+        if (!records::write_record(accounts, high, j + h)) {
+          // Record j + h is in both places: j gets its own record back
+          // (should that fail too, the sort's message tells of a file
+          // error all the same).
+          static_cast<void>(records::write_record(accounts, high, j));
           sound = false;
           failed = true;
           break;
@@ -216,12 +233,15 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
     }
   }
   for (int j = 1; j <= n; ++j) {
-    if (records::read_record(accounts, low, j) != 0) break;
+    if (!records::read_record(accounts, low, j)) break;
     index.cells[static_cast<std::size_t>(j)].account_number = low.account_number;
   }
   if (failed || !write_state_word(accounts, state_word)) {
+    // Records moved: the chart is no longer taken as sorted (should even
+    // that fail, the message below still says the sort stopped).
     if (failed && exchanges > 0)
-      write_state_word(accounts, static_cast<int>(records::AccountFileState::accounts_added_or_removed));
+      static_cast<void>(
+          write_state_word(accounts, static_cast<int>(records::AccountFileState::accounts_added_or_removed)));
     clear_list_band();
     ui::show_message(ui::message(kNameSortFailureLine));
     return;

@@ -5,7 +5,7 @@
 
 namespace app {
 
-int write_colour_palette(console::RecordFile& file, records::DisplayMode mode) {
+console::IoResult write_colour_palette(console::RecordFile& file, records::DisplayMode mode) {
   auto& record = ui::company_record;
   record.colours = mode == records::DisplayMode::colour ? records::kDefaultColours : records::kMonochromeColours;
   return records::write_record(file, record, 0);

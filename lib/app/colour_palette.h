@@ -9,7 +9,7 @@ namespace app {
 
 // Puts the palette of `mode` into ui::company_record (the default palette
 // for colour, 0x0F in all 64 bytes otherwise) and writes the record as
-// record 0 of `file`. 0 when the record was written, -1 otherwise.
-int write_colour_palette(console::RecordFile& file, records::DisplayMode mode);
+// record 0 of `file`.
+console::IoResult write_colour_palette(console::RecordFile& file, records::DisplayMode mode);
 
 }  // namespace app

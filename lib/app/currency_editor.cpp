@@ -119,7 +119,7 @@ int edit_currency_table(console::RecordFile& company_file, const CurrencyEditorT
                                                             (kSavedBottom - kSavedTop + 1)));
   const bool area_saved = console::save_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved.data());
   CurrencyEditor(text, show_prompt).run();
-  if (records::write_record(company_file, ui::company_record, 0) != 0)
+  if (!records::write_record(company_file, ui::company_record, 0))
     ui::show_message(ui::message(text.write_failed_line));
   if (area_saved) console::restore_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved.data());
   return 0;

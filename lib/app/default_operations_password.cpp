@@ -15,12 +15,11 @@ bool is_valid_operations_password(std::string_view password) {
 }
 
 std::optional<std::string> default_operations_password() {
-  std::FILE* file = console::open_file(kOperationsPasswordFile, "r");
-  if (!file) return std::nullopt;
+  std::FILE* file = nullptr;
+  if (!console::open_file(kOperationsPasswordFile, "r", file)) return std::nullopt;
   char line[64] = {};
   const bool read = console::read_text_line(line, sizeof line, file) != nullptr;
-  std::fclose(file);
-  if (!read) return std::nullopt;
+  if (!console::close_file(file) || !read) return std::nullopt;
   std::string password(line);
   if (!password.empty() && password.back() == '\n') password.pop_back();
   if (!is_valid_operations_password(password)) return std::nullopt;

@@ -33,7 +33,7 @@ void drop_typed_ahead_keys() {
   while (console::key_available()) ui::read_key();
 }
 
-void run_main_loop(const MainLoop& loop) {
+int run_main_loop(const MainLoop& loop) {
   const StartupProfile& s = startup_profile();
   for (;;) {
     if (loop.archive_state && *loop.archive_state != 0) draw_archive_warning();
@@ -47,10 +47,11 @@ void run_main_loop(const MainLoop& loop) {
     if (s.clears_status_after_menu) ui::status_line(-1);
     if (item == 0) {
       if (loop.close_files) loop.close_files();
-      end_program(0);
+      return 0;
     }
     if (item >= 1 && item <= 12 && loop.items[static_cast<std::size_t>(item)]) {
       loop.items[static_cast<std::size_t>(item)]();
+      if (const ProgramEnd end = requested_end(); end.ends()) return end.status();
     } else if (s.uses_warn_message) {
       ui::warn_message();
     } else {

@@ -10,8 +10,7 @@ namespace app {
 struct MainLoop {
   // Items 1 to 12 (index 0 unused); an empty one has no function.
   std::array<std::function<void()>, 13> items;
-  // Item 0: close the program's files; the loop then ends the program
-  // with exit code 0.
+  // Item 0: close the program's files; the loop then returns exit code 0.
   std::function<void()> close_files;
   // The journal's archive state as the program keeps it; the warning box
   // is drawn before every choice while it is not 0 (null: never).
@@ -23,8 +22,9 @@ struct MainLoop {
 // Draws the program's archive warning box (its row says where and how).
 void draw_archive_warning();
 
-// Runs the loop; returns only through the program's exit.
-[[noreturn]] void run_main_loop(const MainLoop& loop);
+// Runs the loop until item 0, or until an item requested the program's end
+// (request_end); returns the exit status for the program's main.
+int run_main_loop(const MainLoop& loop);
 
 // Reads and drops every key typed ahead.
 void drop_typed_ahead_keys();

@@ -8,9 +8,10 @@
 
 namespace app {
 
-int load_message_table(const std::string& path, int buffer_size, ui::MessageTable& table) {
-  std::FILE* file = console::open_file(path, "r");
-  if (!file) return -1;
+console::IoResult load_message_table(const std::string& path, int buffer_size, ui::MessageTable& table) {
+  table.count = 0;
+  std::FILE* file = nullptr;
+  if (console::IoResult opened = console::open_file(path, "r", file); !opened) return opened;
   std::vector<char> buffer(static_cast<std::size_t>(buffer_size > 1 ? buffer_size : 2));
   int count = 0;
   while (count < ui::kMessageSlots &&
@@ -25,10 +26,8 @@ int load_message_table(const std::string& path, int buffer_size, ui::MessageTabl
   }
   // A read that failed is no end of the file: the program must not run
   // with part of its texts.
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
   table.count = count;
-  return failed ? -1 : count;
+  return console::close_file(file);
 }
 
 }  // namespace app

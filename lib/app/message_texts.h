@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "console/io_result.h"
 #include "ui/message_table.h"
 
 namespace app {
@@ -10,8 +11,8 @@ namespace app {
 // lines, each read through a buffer of buffer_size bytes as the program has
 // always done: a line longer than buffer_size - 2 characters is read in
 // pieces that take line numbers of their own, and a slot keeps at most 31
-// characters. The number of lines read, or -1 when the file cannot be
-// opened or read.
-int load_message_table(const std::string& path, int buffer_size, ui::MessageTable& table);
+// characters; table.count tells how many lines were read. A failure when
+// the file cannot be opened or read.
+console::IoResult load_message_table(const std::string& path, int buffer_size, ui::MessageTable& table);
 
 }  // namespace app

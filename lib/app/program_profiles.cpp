@@ -40,6 +40,8 @@ ProgramRow vosk_row() {
   s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 30, 12};
   s.accounts_damaged_line = 212;
   s.journal_damaged_line = 213;
+  r.startup.read_failed_line = 214;
+  r.startup.incomplete_line = 215;
   return r;
 }
 
@@ -58,6 +60,8 @@ ProgramRow voridi_row() {
   s.vat_table_missing_line = 134;
   s.banner_paint = 1002;
   s.hides_banner_after_menu = true;
+  r.startup.read_failed_line = 147;
+  r.startup.incomplete_line = 148;
   return r;
 }
 
@@ -102,6 +106,8 @@ ProgramRow quorvent_row() {
   s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 45, 12, " %s "};
   s.accounts_damaged_line = 201;
   s.journal_damaged_line = 202;
+  r.startup.read_failed_line = 203;
+  r.startup.incomplete_line = 204;
   return r;
 }
 
@@ -125,6 +131,8 @@ ProgramRow conti_row() {
   s.report_line_end = "\n\r";
   s.accounts_damaged_line = 69;
   s.journal_damaged_line = 70;
+  r.startup.read_failed_line = 71;
+  r.startup.incomplete_line = 72;
   return r;
 }
 
@@ -144,6 +152,8 @@ ProgramRow tresk_row() {
   s.banner_paint = 978;
   s.accounts_missing_line = 53;
   s.accounts_damaged_line = 85;
+  r.startup.read_failed_line = 87;
+  r.startup.incomplete_line = 88;
   return r;
 }
 
@@ -169,6 +179,8 @@ ProgramRow lumbra_row() {
   s.archive_box = ArchiveWarningBox{true, 28, 10, 68, 14, 1007, 14, 52, true, 0, 12};
   s.accounts_damaged_line = 80;
   s.journal_damaged_line = 81;
+  r.startup.read_failed_line = 82;
+  r.startup.incomplete_line = 83;
   return r;
 }
 
@@ -234,6 +246,8 @@ ProgramRow plomet_row() {
   s.journal_header_line = 58;
   s.accounts_damaged_line = 69;
   s.journal_damaged_line = 70;
+  r.startup.read_failed_line = 71;
+  r.startup.incomplete_line = 72;
   return r;
 }
 
@@ -259,6 +273,8 @@ ProgramRow convert_row() {
   s.uses_warn_message = true;
   s.accounts_damaged_line = 69;
   s.journal_damaged_line = 70;
+  r.startup.read_failed_line = 72;
+  r.startup.incomplete_line = 73;
   return r;
 }
 

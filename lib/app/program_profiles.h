@@ -75,6 +75,12 @@ struct StartupProfile {
   // or message line 19 with show_message.
   bool uses_warn_message = false;
 
+  // A report whose read fails: the message shown (the file's name after
+  // it) and the line that ends the printout or exchange file begun (the
+  // file's name after it); -1 where the program has no such report.
+  int read_failed_line = -1;
+  int incomplete_line = -1;
+
   // Line end of report_rule (conti: "\n\r").
   const char* report_line_end = "\n";
 };

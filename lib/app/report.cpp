@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/program_profiles.h"
+#include "console/files.h"
 #include "console/printer.h"
 #include "console/text_format.h"
 #include "records/company_record.h"
@@ -86,8 +87,7 @@ void set_page_geometry(ReportFrame& frame) {
 }
 
 bool open_report_device(ReportFrame& frame) {
-  ui::report_file = console::open_printer(records::active_printer_device(ui::company_record));
-  if (!ui::report_file) {
+  if (!console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) {
     show_failure(frame);
     return false;
   }
@@ -138,10 +138,7 @@ bool close_report(ReportFrame& frame) {
   const std::string end_of_job(records::printer_code(ui::company_record, records::code_end_of_job));
   const std::string end_of_page(records::printer_code(ui::company_record, records::code_end_of_page));
   std::fprintf(ui::report_file, "%s%s", end_of_job.c_str(), end_of_page.c_str());
-  const bool write_failed = std::ferror(ui::report_file) != 0;
-  const bool close_failed = std::fclose(ui::report_file) != 0;
-  ui::report_file = nullptr;
-  if (write_failed || close_failed) {
+  if (!console::close_file(ui::report_file)) {
     show_failure(frame);
     return false;
   }

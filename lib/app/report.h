@@ -38,13 +38,13 @@ void set_page_geometry(ReportFrame& frame);
 // takes the page geometry of the profile into the frame; nothing is
 // written. False, with the failure message shown, when the device cannot be
 // opened.
-bool open_report_device(ReportFrame& frame);
+[[nodiscard]] bool open_report_device(ReportFrame& frame);
 
 // Opens the device of the active profile into ui::report_file, writes the
 // start of job (and the condensed code below 115 columns) and the first
 // page header. False, with the failure message shown and nothing written,
 // when the device cannot be opened.
-bool open_report(ReportFrame& frame);
+[[nodiscard]] bool open_report(ReportFrame& frame);
 
 // The start of job: code slot 9, and the condensed code (slot 2) below 115
 // columns. For reports that open the device themselves.
@@ -66,7 +66,7 @@ void break_page(ReportFrame& frame);
 
 // End of job: bottom margin, end of job and end of page, device closed.
 // False, with the failure message shown, when a write or the close failed.
-bool close_report(ReportFrame& frame);
+[[nodiscard]] bool close_report(ReportFrame& frame);
 
 // Text formatted as by fprintf, written to the report device.
 void report_print(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -44,12 +44,22 @@ const char* data_prefix() { return startup_profile().data_files_without_prefix ?
 
 }  // namespace
 
-void end_program(int exit_code) { std::exit(exit_code); }
-
-void fail_start(const char* text, int exit_code) {
+ProgramEnd fail_start(const char* text, int exit_code) {
   ui::show_message(text);
-  end_program(exit_code);
+  return ProgramEnd::with_status(exit_code);
 }
+
+namespace {
+
+ProgramEnd requested;
+
+}  // namespace
+
+void request_end(ProgramEnd end) {
+  if (!requested.ends()) requested = end;
+}
+
+ProgramEnd requested_end() { return requested; }
 
 void begin_program(ui::Program program) {
   use_program_row(program);
@@ -75,25 +85,30 @@ bool arguments_are_valid(int argc, char** argv) {
   return drive_ok && company_ok && language_ok;
 }
 
-void take_arguments(int argc, char** argv) {
-  if (!arguments_are_valid(argc, argv)) end_program(startup_profile().no_argument_exit);
+ProgramEnd take_arguments(int argc, char** argv) {
+  if (!arguments_are_valid(argc, argv)) return ProgramEnd::with_status(startup_profile().no_argument_exit);
   copy_argument(ui::path_prefix.data(), ui::path_prefix.size(), argv[1]);
   copy_argument(ui::company_number.data(), ui::company_number.size(), argv[2]);
   copy_argument(ui::language_argument.data(), ui::language_argument.size(), argv[3]);
+  return {};
 }
 
-void open_company_record(ProgramFiles& files) {
+ProgramEnd open_company_record(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
   const auto path = records::company_file_path(data_prefix(), ui::company_number.data());
   console::RecordFile file;
-  if (!path || !file.open(*path, "rb+") ||
-      records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize) != 0)
-    fail_start(s.company_missing_text, s.company_missing_exit);
-  if (s.keeps_company_file_open) files.company = std::move(file);
+  if (!path || !file.open(*path, "rb+") || !records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize))
+    return fail_start(s.company_missing_text, s.company_missing_exit);
+  if (s.keeps_company_file_open) {
+    files.company = std::move(file);
+  } else if (!file.close()) {
+    return fail_start(s.company_missing_text, s.company_missing_exit);
+  }
   if (s.computes_printer_code_base) ui::printer_code_base = records::printer_code_base(ui::company_record);
+  return {};
 }
 
-void load_program_texts() {
+ProgramEnd load_program_texts() {
   const StartupProfile& s = startup_profile();
   std::string language = s.text_language_from_argument
                              ? std::string(ui::language_argument.data())
@@ -101,25 +116,27 @@ void load_program_texts() {
   std::string name = std::string(s.text_stem) + language;
   if (s.text_stem_after_prefix) {
     const auto path = console::data_file_path(ui::path_prefix.data(), name);
-    if (!path) fail_start(s.text_missing_text, s.text_missing_exit);
+    if (!path) return fail_start(s.text_missing_text, s.text_missing_exit);
     name = *path;
   }
-  if (load_message_table(name, s.text_buffer_size, ui::message_table()) < 0)
-    fail_start(s.text_missing_text, s.text_missing_exit);
+  if (!load_message_table(name, s.text_buffer_size, ui::message_table()))
+    return fail_start(s.text_missing_text, s.text_missing_exit);
+  return {};
 }
 
-void read_program_vat_table(ProgramFiles& files) {
+ProgramEnd read_program_vat_table(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
-  if (s.vat_table_missing_line < 0) return;
+  if (s.vat_table_missing_line < 0) return {};
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  const int read = path ? records::read_vat_table(*path, files.vat_table) : -1;
-  if (read != 0) {
-    files.vat_table = records::VatTable{};
-    // A table that is there but cannot be read ends the program: working
-    // with zero rates would post wrong VAT and could write the zeros back.
-    if (read == -2) fail_start(ui::message(s.vat_table_missing_line), -1);
-    ui::show_message(ui::message(s.vat_table_missing_line));
-  }
+  const records::VatTableState state =
+      path ? records::read_vat_table(*path, files.vat_table).state : records::VatTableState::missing;
+  if (state == records::VatTableState::read) return {};
+  files.vat_table = records::VatTable{};
+  // A table that is there but cannot be read ends the program: working
+  // with zero rates would post wrong VAT and could write the zeros back.
+  if (state == records::VatTableState::unreadable) return fail_start(ui::message(s.vat_table_missing_line), -1);
+  ui::show_message(ui::message(s.vat_table_missing_line));
+  return {};
 }
 
 void prepare_index() {
@@ -138,57 +155,60 @@ void draw_main_screen(const std::function<void()>& draw_frame) {
   if (s.banner_paint >= 0) ui::show_banner(1, ui::colour_or_attribute(s.banner_paint));
 }
 
-void end_if_damaged(const records::AccountFileHeader& header, const console::RecordFile& accounts) {
+ProgramEnd end_if_damaged(const records::AccountFileHeader& header, const console::RecordFile& accounts) {
   if (!records::account_count_is_sound(header, accounts))
-    fail_start(message_or_empty(startup_profile().accounts_damaged_line), -1);
+    return fail_start(message_or_empty(startup_profile().accounts_damaged_line), -1);
+  return {};
 }
 
-void end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal) {
+ProgramEnd end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal) {
   if (!records::last_index_is_sound(header, journal))
-    fail_start(message_or_empty(startup_profile().journal_damaged_line), -1);
+    return fail_start(message_or_empty(startup_profile().journal_damaged_line), -1);
+  return {};
 }
 
-void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record) {
+ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record) {
   const StartupProfile& s = startup_profile();
-  if (s.accounts_missing_line < 0) return;
+  if (s.accounts_missing_line < 0) return {};
   const auto path = records::accounts_file_path(data_prefix(), ui::company_number.data());
   if (!path || !files.accounts.open(*path, "rb+"))
-    fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
+    return fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
   // A header or record that the file holds and that cannot be read is a
   // failing file: the program ends with its message rather than work on
   // part of the chart.
-  if (records::read_record(files.accounts, files.account_header, 0) != 0) {
+  if (!records::read_record(files.accounts, files.account_header, 0)) {
     if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
-      fail_start(message_or_empty(s.accounts_damaged_line), -1);
-    end_program(-1);
+      return fail_start(message_or_empty(s.accounts_damaged_line), -1);
+    return ProgramEnd::with_status(-1);
   }
-  end_if_damaged(files.account_header, files.accounts);
-  if (records::build_account_index(account_index, files.accounts, files.account_header.account_count,
-                                   s.index_name_keys, on_record) < 0)
-    fail_start(message_or_empty(s.accounts_damaged_line), -1);
+  if (ProgramEnd end = end_if_damaged(files.account_header, files.accounts); end.ends()) return end;
+  if (!records::build_account_index(account_index, files.accounts, files.account_header.account_count,
+                                    s.index_name_keys, on_record))
+    return fail_start(message_or_empty(s.accounts_damaged_line), -1);
+  return {};
 }
 
-void open_journal_file(ProgramFiles& files) {
+ProgramEnd open_journal_file(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
-  if (s.journal_missing_line < 0) return;
+  if (s.journal_missing_line < 0) return {};
   const auto path = records::journal_file_path(data_prefix(), ui::company_number.data());
-  if (!path || !files.journal.open(*path, "rb+")) fail_start(message_or_empty(s.journal_missing_line), -1);
-  if (records::read_record(files.journal, files.journal_header, 0) != 0)
-    fail_start(message_or_empty(s.journal_header_line), -1);
-  end_if_damaged(files.journal_header, files.journal);
+  if (!path || !files.journal.open(*path, "rb+")) return fail_start(message_or_empty(s.journal_missing_line), -1);
+  if (!records::read_record(files.journal, files.journal_header, 0))
+    return fail_start(message_or_empty(s.journal_header_line), -1);
+  return end_if_damaged(files.journal_header, files.journal);
 }
 
-void run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,
-                          const std::function<void()>& draw_frame) {
+ProgramEnd run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,
+                                const std::function<void()>& draw_frame) {
   begin_program(program);
-  take_arguments(argc, argv);
-  open_company_record(files);
-  load_program_texts();
-  read_program_vat_table(files);
+  if (ProgramEnd end = take_arguments(argc, argv); end.ends()) return end;
+  if (ProgramEnd end = open_company_record(files); end.ends()) return end;
+  if (ProgramEnd end = load_program_texts(); end.ends()) return end;
+  if (ProgramEnd end = read_program_vat_table(files); end.ends()) return end;
   prepare_index();
   draw_main_screen(draw_frame);
-  open_accounts_file(files);
-  open_journal_file(files);
+  if (ProgramEnd end = open_accounts_file(files); end.ends()) return end;
+  return open_journal_file(files);
 }
 
 }  // namespace app

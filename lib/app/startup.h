@@ -9,11 +9,13 @@
 //   7. draw_main_screen          header rows, the program's frame, banner
 //   8. open_accounts_file, open_journal_file
 // run_standard_startup runs them all in this order. Every failure shows
-// its message (bell, pause) and ends the program with the exit code of the
-// program's row (app/program_profiles.h); -1 ends with status 255.
+// its message (bell, pause) and returns the end of the program with the
+// exit code of the program's row (app/program_profiles.h), which the
+// program's main returns; -1 ends with status 255.
 #pragma once
 #include <functional>
 
+#include "app/program_end.h"
 #include "console/files.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -36,10 +38,8 @@ struct ProgramFiles {
 // The account index of the running program (cell j = account record j).
 extern records::AccountIndex account_index;
 
-// Ends the program with an exit code of the program rows (-1 as 255).
-[[noreturn]] void end_program(int exit_code);
-// show_message of the text, then end_program.
-[[noreturn]] void fail_start(const char* text, int exit_code);
+// show_message of the text, and the end with the exit code.
+ProgramEnd fail_start(const char* text, int exit_code);
 
 // Step 1: starts the console for the program, chooses the program's row,
 // sets W = 96, H = 25, the edit buffer and the help command.
@@ -49,7 +49,7 @@ void begin_program(ui::Program program);
 // malformed one the program ends at once with its no-argument exit code,
 // drawing nothing. Drive prefix: empty or a letter and ':'; company
 // number: one to three digits; language: one to three letters or digits.
-void take_arguments(int argc, char** argv);
+ProgramEnd take_arguments(int argc, char** argv);
 // The same check without ending the program (tests).
 bool arguments_are_valid(int argc, char** argv);
 
@@ -57,15 +57,16 @@ bool arguments_are_valid(int argc, char** argv);
 // keeps the file open in files.company where the program does; computes
 // printer_code_base where the program prints. A missing file or one that
 // cannot be read whole ends the program with the program's text.
-void open_company_record(ProgramFiles& files);
+ProgramEnd open_company_record(ProgramFiles& files);
 
 // Step 4: loads the program's text file (stem + language code) into the
 // message table; a missing file ends the program with its fixed text.
-void load_program_texts();
+ProgramEnd load_program_texts();
 
 // Step 5: reads the VAT table; when missing, shows the program's message
-// line and leaves an all-zero table.
-void read_program_vat_table(ProgramFiles& files);
+// line and leaves an all-zero table; when there but unreadable, the
+// program ends (-1).
+ProgramEnd read_program_vat_table(ProgramFiles& files);
 
 // Step 6: empties the account index and puts the menu bar on item 1.
 void prepare_index();
@@ -81,15 +82,15 @@ void draw_main_screen(const std::function<void()>& draw_frame);
 // count is used.
 // on_record is called for every account record read into the index (the
 // balance-sheet program gathers class names and sums on the way).
-void open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record = {});
+ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record = {});
 // The check of step 8 for a header read again later: a count the file
 // cannot hold shows the program's damaged-file line and ends it (-1).
-void end_if_damaged(const records::AccountFileHeader& header, const console::RecordFile& accounts);
-void end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal);
-void open_journal_file(ProgramFiles& files);
+ProgramEnd end_if_damaged(const records::AccountFileHeader& header, const console::RecordFile& accounts);
+ProgramEnd end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal);
+ProgramEnd open_journal_file(ProgramFiles& files);
 
-// Steps 1 to 8 in order.
-void run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,
-                          const std::function<void()>& draw_frame);
+// Steps 1 to 8 in order, up to the first that ends the program.
+ProgramEnd run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,
+                                const std::function<void()>& draw_frame);
 
 }  // namespace app

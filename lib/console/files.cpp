@@ -16,6 +16,7 @@
 #include <ctime>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console/io_faults.h"
 
@@ -71,11 +72,14 @@ std::string resolve_path(const std::string& path) {
   return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
 }
 
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
-    close();
-    fd_ = other.fd_;
-    other.fd_ = -1;
+    static_cast<void>(close());
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
   }
   return *this;
 }
@@ -94,8 +98,10 @@ int open_flags(std::string_view mode) {
 }
 
 // The file calls every data, text and report file goes through; each
-// counts as one call of its kind for TAVIRO_FAIL_IO.
+// counts as one call of its kind for TAVIRO_FAIL_IO and is traced for
+// TAVIRO_TRACE_IO. Each returns 0 or the bytes moved, or -1 with errno set.
 int open_call(const std::string& path, int flags) {
+  trace_io_call(IoCall::open, path);
   if (io_call_fails(IoCall::open)) return -1;
   int fd = -1;
   do {
@@ -104,7 +110,8 @@ int open_call(const std::string& path, int flags) {
   return fd;
 }
 
-int close_call(int fd) {
+int close_call(int fd, const std::string& path) {
+  trace_io_call(IoCall::close, path);
   const bool injected = io_call_fails(IoCall::close);
   const int saved = errno;
   // The descriptor is released even when the close reports a failure.
@@ -116,14 +123,16 @@ int close_call(int fd) {
   return result == 0 ? 0 : -1;
 }
 
-int sync_call(int fd) {
+int sync_call(int fd, const std::string& path) {
+  trace_io_call(IoCall::sync, path);
   if (io_call_fails(IoCall::sync)) return -1;
   return ::fsync(fd) == 0 ? 0 : -1;
 }
 
 // Reads up to size bytes at offset (or at the file position for offset
 // -1); the bytes read, short only at the end of the file, or -1.
-long read_call(int fd, long offset, void* buffer, std::size_t size) {
+long read_call(int fd, const std::string& path, long offset, void* buffer, std::size_t size) {
+  trace_io_call(IoCall::read, path);
   if (io_call_fails(IoCall::read)) return -1;
   std::size_t done = 0;
   auto* bytes = static_cast<char*>(buffer);
@@ -145,8 +154,10 @@ constexpr std::size_t kWritePiece = std::size_t{64} << 10;
 std::size_t piece_of(std::size_t left) { return left < kWritePiece ? left : kWritePiece; }
 
 // Writes size bytes at offset (or at the file position for offset -1);
-// the bytes written, short or -1 when the disk refused the rest.
-long write_call(int fd, long offset, const void* buffer, std::size_t size) {
+// the bytes written, short or -1 when the disk refused the rest. A short
+// write leaves errno at ENOSPC, as the disk refusing more means.
+long write_call(int fd, const std::string& path, long offset, const void* buffer, std::size_t size) {
+  trace_io_call(IoCall::write, path);
   if (io_call_fails(IoCall::write)) return -1;
   std::size_t done = 0;
   const auto* bytes = static_cast<const char*>(buffer);
@@ -155,6 +166,7 @@ long write_call(int fd, long offset, const void* buffer, std::size_t size) {
     const ssize_t n = offset < 0 ? ::write(fd, bytes + done, piece)
                                  : ::pwrite(fd, bytes + done, piece, offset + static_cast<long>(done));
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return done > 0 ? static_cast<long>(done) : -1;
     done += static_cast<std::size_t>(n);
   }
@@ -162,40 +174,61 @@ long write_call(int fd, long offset, const void* buffer, std::size_t size) {
 }
 
 int remove_call(const std::string& path) {
+  trace_io_call(IoCall::remove, path);
   if (io_call_fails(IoCall::remove)) return -1;
   return ::unlink(path.c_str()) == 0 ? 0 : -1;
 }
 
 int rename_call(const std::string& from, const std::string& to) {
+  trace_io_call(IoCall::rename, from, to);
   if (io_call_fails(IoCall::rename)) return -1;
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
 }
 
+// The directory part of a path: "." for a bare name.
+std::string directory_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+IoResult failed(IoCall call, std::string_view path) { return IoResult::failure(call, path, errno); }
+
 }  // namespace
 
-bool RecordFile::open(const std::string& path, std::string_view mode) {
-  close();
+IoResult RecordFile::failure(IoCall call) const { return failed(call, path_); }
+
+IoResult RecordFile::open(const std::string& path, std::string_view mode) {
+  static_cast<void>(close());
+  path_ = path;
   const int flags = open_flags(mode);
-  if (flags < 0 || (flags & O_APPEND) != 0) return false;
-  fd_ = open_call(resolve_path(path), flags);
-  return fd_ >= 0;
+  if (flags < 0 || (flags & O_APPEND) != 0) return IoResult::failure(IoCall::open, path, EINVAL);
+  path_ = resolve_path(path);
+  fd_ = open_call(path_, flags);
+  if (fd_ < 0) return failure(IoCall::open);
+  return {};
 }
 
-int RecordFile::close() {
-  if (fd_ < 0) return 0;
-  const int fd = fd_;
-  fd_ = -1;
-  return close_call(fd);
+IoResult RecordFile::close() {
+  if (fd_ < 0) return {};
+  const int fd = std::exchange(fd_, -1);
+  if (close_call(fd, path_) != 0) return failure(IoCall::close);
+  return {};
 }
 
-long RecordFile::read_at(long offset, void* buffer, std::size_t size) {
-  if (fd_ < 0 || offset < 0) return -1;
-  return read_call(fd_, offset, buffer, size);
+IoResult RecordFile::read_at(long offset, void* buffer, std::size_t size, long& got) {
+  got = 0;
+  if (fd_ < 0 || offset < 0) return IoResult::failure(IoCall::read, path_, EBADF);
+  const long n = read_call(fd_, path_, offset, buffer, size);
+  if (n < 0) return failure(IoCall::read);
+  got = n;
+  return {};
 }
 
-long RecordFile::write_at(long offset, const void* buffer, std::size_t size) {
-  if (fd_ < 0 || offset < 0) return -1;
-  return write_call(fd_, offset, buffer, size);
+IoResult RecordFile::write_at(long offset, const void* buffer, std::size_t size) {
+  if (fd_ < 0 || offset < 0) return IoResult::failure(IoCall::write, path_, EBADF);
+  if (write_call(fd_, path_, offset, buffer, size) != static_cast<long>(size)) return failure(IoCall::write);
+  return {};
 }
 
 long RecordFile::size() const {
@@ -224,41 +257,57 @@ void FileMapping::release() {
 
 FileMapping RecordFile::map_for_reading() const {
   const long bytes = size();
-  if (bytes <= 0 || io_call_fails(IoCall::read)) return {};
+  if (bytes <= 0) return {};
+  trace_io_call(IoCall::read, path_);
+  if (io_call_fails(IoCall::read)) return {};
   void* p = ::mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ, MAP_SHARED | MAP_POPULATE, fd_, 0);
   if (p == MAP_FAILED) return {};
   return FileMapping(static_cast<const unsigned char*>(p), static_cast<std::size_t>(bytes));
 }
 
-bool RecordFile::truncate(long new_size) {
-  if (fd_ < 0 || io_call_fails(IoCall::write)) return false;
-  return ::ftruncate(fd_, new_size) == 0;
+IoResult RecordFile::truncate(long new_size) {
+  if (fd_ < 0) return IoResult::failure(IoCall::write, path_, EBADF);
+  trace_io_call(IoCall::write, path_);
+  if (io_call_fails(IoCall::write) || ::ftruncate(fd_, new_size) != 0) return failure(IoCall::write);
+  return {};
 }
 
-bool RecordFile::sync() { return fd_ >= 0 && sync_call(fd_) == 0; }
+IoResult RecordFile::sync() {
+  if (fd_ < 0) return IoResult::failure(IoCall::sync, path_, EBADF);
+  if (sync_call(fd_, path_) != 0) return failure(IoCall::sync);
+  return {};
+}
 
-bool RecordFile::open_scratch() {
-  close();
-  if (io_call_fails(IoCall::open)) return false;
+IoResult RecordFile::open_scratch(std::string_view name) {
+  static_cast<void>(close());
+  path_ = std::string(name);
+  trace_io_call(IoCall::open, path_);
+  if (io_call_fails(IoCall::open)) return failure(IoCall::open);
   fd_ = ::memfd_create("kept", MFD_CLOEXEC);
-  return fd_ >= 0;
+  if (fd_ < 0) return failure(IoCall::open);
+  return {};
 }
 
-bool RecordFile::copy_from(const RecordFile& from, long from_offset, long to_offset, long size) {
-  if (fd_ < 0 || from.fd_ < 0 || from_offset < 0 || to_offset < 0 || size < 0) return false;
-  if (io_call_fails(IoCall::read) || io_call_fails(IoCall::write)) return false;
+IoResult RecordFile::copy_from(const RecordFile& from, long from_offset, long to_offset, long size) {
+  if (fd_ < 0 || from.fd_ < 0 || from_offset < 0 || to_offset < 0 || size < 0)
+    return IoResult::failure(IoCall::write, path_, EBADF);
+  trace_io_call(IoCall::read, from.path_);
+  if (io_call_fails(IoCall::read)) return from.failure(IoCall::read);
+  trace_io_call(IoCall::write, path_);
+  if (io_call_fails(IoCall::write)) return failure(IoCall::write);
   // sendfile writes at the file position of this file and reads at the
   // offset given; a short count means the source ended early.
-  if (::lseek(fd_, to_offset, SEEK_SET) != to_offset) return false;
+  if (::lseek(fd_, to_offset, SEEK_SET) != to_offset) return failure(IoCall::write);
   off_t at = from_offset;
   long left = size;
   while (left > 0) {
     const ssize_t n = ::sendfile(fd_, from.fd_, &at, static_cast<std::size_t>(left));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n == 0) return IoResult::failure(IoCall::read, from.path_, 0);
+    if (n < 0) return failure(IoCall::write);
     left -= n;
   }
-  return true;
+  return {};
 }
 
 namespace {
@@ -266,21 +315,33 @@ namespace {
 // A C library stream whose reads, writes and close are the calls above, so
 // that text and report files fail as record files do. What the library
 // buffers reaches the file (and any failure the caller) at a flush or at
-// fclose. The buffer is large: a printed report of a large journal is
+// the close. The buffer is large: a printed report of a large journal is
 // hundreds of megabytes, and a system call for every few kilobytes of it
-// would cost more than the writing itself.
+// would cost more than the writing itself. The stream remembers the first
+// failure of its calls, so that its close reports what went wrong where.
 struct StreamCookie {
   static constexpr std::size_t kBufferSize = std::size_t{64} << 10;
   int fd;
+  std::string path;
+  IoResult first_failure;
   char buffer[kBufferSize];
+
+  void note(IoCall call) {
+    if (first_failure.ok()) first_failure = failed(call, path);
+  }
 };
 
 ssize_t stream_read(void* cookie, char* buffer, std::size_t size) {
-  return read_call(static_cast<StreamCookie*>(cookie)->fd, -1, buffer, size);
+  auto* c = static_cast<StreamCookie*>(cookie);
+  const long n = read_call(c->fd, c->path, -1, buffer, size);
+  if (n < 0) c->note(IoCall::read);
+  return n;
 }
 
 ssize_t stream_write(void* cookie, const char* buffer, std::size_t size) {
-  const long n = write_call(static_cast<StreamCookie*>(cookie)->fd, -1, buffer, size);
+  auto* c = static_cast<StreamCookie*>(cookie);
+  const long n = write_call(c->fd, c->path, -1, buffer, size);
+  if (n != static_cast<long>(size)) c->note(IoCall::write);
   return n > 0 ? n : 0;  // 0 marks the stream's error
 }
 
@@ -291,33 +352,77 @@ int stream_seek(void* cookie, off64_t* offset, int whence) {
   return 0;
 }
 
+// The cookies of the open streams, so that a stream can name its file and
+// report the first failure of its calls.
+std::vector<std::pair<std::FILE*, StreamCookie*>>& open_streams() {
+  static auto* streams = new std::vector<std::pair<std::FILE*, StreamCookie*>>;
+  return *streams;
+}
+
+StreamCookie* cookie_of(std::FILE* file) {
+  for (const auto& [stream, cookie] : open_streams())
+    if (stream == file) return cookie;
+  return nullptr;
+}
+
 int stream_close(void* cookie) {
-  const int fd = static_cast<StreamCookie*>(cookie)->fd;
-  delete static_cast<StreamCookie*>(cookie);
-  return close_call(fd);
+  auto* c = static_cast<StreamCookie*>(cookie);
+  const int result = close_call(c->fd, c->path);
+  auto& streams = open_streams();
+  std::erase_if(streams, [c](const auto& entry) { return entry.second == c; });
+  delete c;
+  return result;
+}
+
+// The path of a stream of open_file; empty for another stream.
+std::string_view stream_path(std::FILE* file) {
+  const StreamCookie* cookie = cookie_of(file);
+  return cookie ? std::string_view(cookie->path) : std::string_view();
 }
 
 }  // namespace
 
-std::FILE* open_file(const std::string& path, const char* mode) {
+IoResult open_file(const std::string& path, const char* mode, std::FILE*& file) {
+  file = nullptr;
   const int flags = open_flags(mode);
-  if (flags < 0) {
-    errno = EINVAL;
-    return nullptr;
-  }
-  const int fd = open_call(resolve_path(path), flags);
-  if (fd < 0) return nullptr;
-  auto* cookie = new StreamCookie;
-  cookie->fd = fd;
-  std::FILE* file = ::fopencookie(cookie, mode, {stream_read, stream_write, stream_seek, stream_close});
+  if (flags < 0) return IoResult::failure(IoCall::open, path, EINVAL);
+  const std::string resolved = resolve_path(path);
+  const int fd = open_call(resolved, flags);
+  if (fd < 0) return failed(IoCall::open, resolved);
+  auto* cookie = new StreamCookie{fd, resolved, {}, {}};
+  file = ::fopencookie(cookie, mode, {stream_read, stream_write, stream_seek, stream_close});
   if (!file) {
+    const IoResult result = failed(IoCall::open, resolved);
     delete cookie;
     ::close(fd);
-    return nullptr;
+    return result;
   }
   std::setvbuf(file, cookie->buffer, _IOFBF, sizeof cookie->buffer);
-  return file;
+  open_streams().emplace_back(file, cookie);
+  return {};
 }
+
+IoResult check_file(std::FILE* file) {
+  if (!file) return {};
+  const bool flushed = std::fflush(file) == 0;
+  const StreamCookie* cookie = cookie_of(file);
+  if (cookie && !cookie->first_failure.ok()) return cookie->first_failure;
+  if (!flushed || std::ferror(file)) return IoResult::failure(IoCall::write, stream_path(file), EIO);
+  return {};
+}
+
+IoResult close_file(std::FILE*& file) {
+  if (!file) return {};
+  std::FILE* stream = std::exchange(file, nullptr);
+  IoResult result = check_file(stream);
+  const std::string path = result.ok() ? std::string(stream_path(stream)) : result.path();
+  // The close writes nothing more (the stream was flushed above) but can
+  // still fail: the disk may report a deferred write error there.
+  if (std::fclose(stream) != 0 && result.ok()) result = failed(IoCall::close, path);
+  return result;
+}
+
+std::string_view stream_file_name(std::FILE* file) { return file_name_of(stream_path(file)); }
 
 char* read_text_line(char* buffer, int size, std::FILE* file) {
   if (size <= 0) return nullptr;
@@ -344,46 +449,92 @@ char* read_text_line(char* buffer, int size, std::FILE* file) {
 FileReplacement::FileReplacement(const std::string& path)
     : target_(resolve_path(path)), temporary_(target_ + ".new") {
   fd_ = open_call(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
-  failed_ = fd_ < 0;
+  if (fd_ < 0) failure_ = failed(IoCall::open, temporary_);
 }
 
 FileReplacement::~FileReplacement() { abandon(); }
 
-bool FileReplacement::write(const void* data, std::size_t size) {
-  if (!failed_ && write_call(fd_, -1, data, size) != static_cast<long>(size)) failed_ = true;
-  return !failed_;
+IoResult FileReplacement::write(const void* data, std::size_t size) {
+  if (failure_.ok() && write_call(fd_, temporary_, -1, data, size) != static_cast<long>(size))
+    failure_ = failed(IoCall::write, temporary_);
+  return failure_;
 }
 
-bool FileReplacement::commit() {
-  if (failed_ || sync_call(fd_) != 0) {
+IoResult FileReplacement::commit() {
+  if (!failure_.ok()) {
     abandon();
-    return false;
+    return failure_;
   }
-  const bool closed = close_call(std::exchange(fd_, -1)) == 0;
-  if (!closed || rename_call(temporary_, target_) != 0) {
-    failed_ = true;
-    remove_call(temporary_);
-    return false;
+  // The new content reaches the disk before it takes the old one's name,
+  // and the rename reaches it before anyone is told the file is replaced.
+  if (sync_call(fd_, temporary_) != 0) {
+    failure_ = failed(IoCall::sync, temporary_);
+    abandon();
+    return failure_;
   }
-  return true;
+  if (close_call(std::exchange(fd_, -1), temporary_) != 0) {
+    failure_ = failed(IoCall::close, temporary_);
+  } else if (rename_call(temporary_, target_) != 0) {
+    failure_ = failed(IoCall::rename, temporary_);
+  } else {
+    // The new file is in place; should its directory fail to reach the
+    // disk, the old name may come back after a power cut, so the caller
+    // hears of it, but nothing is left to remove.
+    failure_ = sync_directory_of(target_);
+    return failure_;
+  }
+  static_cast<void>(remove_call(temporary_));
+  return failure_;
 }
 
 void FileReplacement::abandon() {
   if (fd_ < 0) return;
-  close_call(std::exchange(fd_, -1));
-  remove_call(temporary_);
-  failed_ = true;
+  static_cast<void>(close_call(std::exchange(fd_, -1), temporary_));
+  static_cast<void>(remove_call(temporary_));
+  if (failure_.ok()) failure_ = IoResult::failure(IoCall::write, temporary_, ECANCELED);
 }
 
-bool replace_file(const std::string& path, const void* data, std::size_t size) {
+IoResult replace_file(const std::string& path, const void* data, std::size_t size) {
   FileReplacement replacement(path);
-  return replacement.write(data, size) && replacement.commit();
+  if (IoResult written = replacement.write(data, size); !written) return written;
+  return replacement.commit();
 }
 
-bool remove_file(const std::string& path) { return remove_call(resolve_path(path)) == 0; }
+IoResult remove_file(const std::string& path) {
+  const std::string resolved = resolve_path(path);
+  if (remove_call(resolved) != 0) return failed(IoCall::remove, resolved);
+  return {};
+}
 
-bool rename_file(const std::string& from, const std::string& to) {
-  return rename_call(resolve_path(from), to) == 0;
+IoResult rename_file(const std::string& from, const std::string& to) {
+  const std::string resolved = resolve_path(from);
+  if (rename_call(resolved, to) != 0) return failed(IoCall::rename, resolved);
+  return {};
+}
+
+IoResult sync_file(const std::string& path) {
+  const std::string resolved = resolve_path(path);
+  const int fd = open_call(resolved, O_RDONLY);
+  if (fd < 0) return failed(IoCall::open, resolved);
+  IoResult result;
+  if (sync_call(fd, resolved) != 0) result = failed(IoCall::sync, resolved);
+  if (close_call(fd, resolved) != 0 && result.ok()) result = failed(IoCall::close, resolved);
+  return result;
+}
+
+IoResult sync_directory_of(const std::string& path) {
+  // The directory is named with a closing '/' in traces and messages, so
+  // that its sync is told apart from a file's.
+  const std::string directory = directory_of(path) + "/";
+  trace_io_call(IoCall::sync, directory);
+  if (io_call_fails(IoCall::sync)) return failed(IoCall::sync, directory);
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return failed(IoCall::sync, directory);
+  const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  if (!synced) return IoResult::failure(IoCall::sync, directory, error);
+  return {};
 }
 
 namespace {

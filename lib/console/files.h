@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/io_result.h"
+
 namespace console {
 
 // The directory of a drive prefix, or nothing for a missing drive.
@@ -61,64 +63,88 @@ class FileMapping {
 
 // A record file opened without stdio buffering: every read and write goes
 // straight to the file at an offset, so two programs that keep the same
-// file open see each other's writes at once.
+// file open see each other's writes at once. The file keeps the path it
+// was opened with, so that every failure names it.
 class RecordFile {
  public:
   RecordFile() = default;
-  ~RecordFile() { close(); }
-  RecordFile(RecordFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  ~RecordFile() { static_cast<void>(close()); }
+  RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
   // Modes as the C library's: "rb" read, "rb+" read and write (the file
-  // must exist), "wb" and "wb+" create or empty. False when it fails.
-  bool open(const std::string& path, std::string_view mode);
+  // must exist), "wb" and "wb+" create or empty.
+  IoResult open(const std::string& path, std::string_view mode);
   bool is_open() const { return fd_ >= 0; }
-  // 0 on success; also fails when the file cannot be written to disk.
-  int close();
+  // Also fails when the file cannot be written to disk.
+  IoResult close();
+  // The path the file was opened with, and its name without the directory.
+  const std::string& path() const { return path_; }
+  std::string_view name() const { return file_name_of(path_); }
 
-  // One positioned transfer; the number of bytes moved, -1 on error.
-  long read_at(long offset, void* buffer, std::size_t size);
-  long write_at(long offset, const void* buffer, std::size_t size);
+  // One positioned read of up to size bytes; `got` tells how many came
+  // (fewer only at the end of the file, which is no failure here).
+  IoResult read_at(long offset, void* buffer, std::size_t size, long& got);
+  // One positioned write; a failure when not all of it was written.
+  IoResult write_at(long offset, const void* buffer, std::size_t size);
+  // The file's size in bytes, -1 when it cannot be told.
   long size() const;
   // The whole file mapped read-only, its pages read in at once: for a
   // report that visits records all over a large file. Writes made through
   // this file later are seen through the mapping; the file must not be
   // cut while it is mapped. Empty when the file is empty or cannot be
-  // mapped (the mapping counts as one read call).
+  // mapped (the mapping counts as one read call), and the caller then
+  // reads as it would without it.
   FileMapping map_for_reading() const;
   // Cuts or extends the file to size bytes (a write call).
-  bool truncate(long size);
+  IoResult truncate(long size);
   // Opens a file of no name held in memory, for bytes kept aside while the
-  // program runs; it goes when it is closed. False when it cannot be made
-  // (an open call).
-  bool open_scratch();
+  // program runs; it goes when it is closed (an open call).
+  IoResult open_scratch(std::string_view name);
   // Copies size bytes from offset `from_offset` of `from` to offset
   // `to_offset` of this file inside the system, without passing them
-  // through the program (a read call and a write call). False when they
-  // cannot all be read or written.
-  bool copy_from(const RecordFile& from, long from_offset, long to_offset, long size);
-  // Puts what was written on the disk; false when it cannot.
-  bool sync();
+  // through the program (a read call and a write call); a failure when
+  // they cannot all be read or written.
+  IoResult copy_from(const RecordFile& from, long from_offset, long to_offset, long size);
+  // Puts what was written on the disk.
+  IoResult sync();
 
  private:
+  IoResult failure(IoCall call) const;
+
   int fd_ = -1;
+  std::string path_;
 };
 
 // Opens a text or report file with a C library mode ("r", "w", "a" with
-// "b" and "+"), after resolving the name without regard to case. The
-// stream's reads, writes and close are this layer's calls; a write error
-// shows in ferror and in fclose, as with any buffered stream.
-std::FILE* open_file(const std::string& path, const char* mode);
+// "b" and "+"), after resolving the name without regard to case, into
+// `file` (nullptr when it fails). The stream's reads, writes and close are
+// this layer's calls; a write error shows in ferror and at the close, as
+// with any buffered stream, so every stream is closed with close_file.
+IoResult open_file(const std::string& path, const char* mode, std::FILE*& file);
+
+// Flushes and closes a stream of open_file and sets it to nullptr; a
+// failure when a write or read of it failed at any time, or the close did.
+// Nothing is done for a null stream.
+IoResult close_file(std::FILE*& file);
+
+// The same check without closing: whether a write or read of the stream
+// failed so far (what is still buffered is written first).
+IoResult check_file(std::FILE* file);
+
+// The name of the file of a stream of open_file, without its directory.
+std::string_view stream_file_name(std::FILE* file);
 
 // Reads a line as fgets does, with a CR before the line feed dropped, so
 // that files with CRLF line ends read like LF files.
 char* read_text_line(char* buffer, int size, std::FILE* file);
 
-// Replaces a file's content safely: writes a temporary file beside it and
-// renames it over the old one, so a failure leaves the old file whole.
-bool replace_file(const std::string& path, const void* data, std::size_t size);
+// Replaces a file's content safely: writes a temporary file beside it,
+// syncs it, renames it over the old one and syncs the directory, so a
+// failure or a power cut leaves the old file or the new one, whole.
+IoResult replace_file(const std::string& path, const void* data, std::size_t size);
 
 // The same, for a content written piece by piece: the pieces go to the
 // temporary file, and commit() puts it in the file's place once it is on
@@ -131,9 +157,10 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // False once any write failed (the temporary file could not be made).
-  bool write(const void* data, std::size_t size);
-  bool commit();
+  // A failure once any write failed (or the temporary file could not be
+  // made); every later write reports the first failure again.
+  IoResult write(const void* data, std::size_t size);
+  IoResult commit();
 
  private:
   void abandon();
@@ -141,11 +168,20 @@ class FileReplacement {
   std::string target_;
   std::string temporary_;
   int fd_ = -1;
-  bool failed_ = false;
+  IoResult failure_;
 };
 
-bool remove_file(const std::string& path);
-bool rename_file(const std::string& from, const std::string& to);
+IoResult remove_file(const std::string& path);
+// Renames a file; the rename reaches the disk only with a sync of its
+// directory (sync_directory), which whatever relies on it must come after.
+IoResult rename_file(const std::string& from, const std::string& to);
+
+// Puts a file that is not open on the disk: opens it, syncs it and closes
+// it (one open, sync and close call).
+IoResult sync_file(const std::string& path);
+// Puts the directory that holds `path` on the disk, with the renames,
+// creations and removals made in it (a sync call).
+IoResult sync_directory_of(const std::string& path);
 
 // One file of a directory listing with its last write in local time, in
 // the packed form of the FAT file system:

@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, kIoCallKinds> kCallNames = {"open",   "re
 
 struct FaultState {
   bool taken = false;
+  bool traced = false;
   std::vector<IoFault> faults;
   std::array<long, kIoCallKinds> calls{};
 };
@@ -68,6 +69,9 @@ void take_io_faults_from_environment() {
   FaultState& s = state();
   if (s.taken) return;
   s.taken = true;
+  const char* trace = std::getenv("TAVIRO_TRACE_IO");
+  s.traced = trace && std::string_view(trace) == "1";
+  ::unsetenv("TAVIRO_TRACE_IO");
   const char* text = std::getenv("TAVIRO_FAIL_IO");
   if (!text) return;
   if (auto faults = parse_io_faults(text)) {
@@ -76,6 +80,14 @@ void take_io_faults_from_environment() {
     std::fprintf(stderr, "TAVIRO_FAIL_IO=%s is not a list of OP:N; no call fails\n", text);
   }
   ::unsetenv("TAVIRO_FAIL_IO");
+}
+
+void trace_io_call(IoCall call, std::string_view path, std::string_view to) {
+  take_io_faults_from_environment();
+  if (!state().traced) return;
+  std::string line = "io " + std::string(io_call_name(call)) + " " + std::string(path);
+  if (!to.empty()) line += " " + std::string(to);
+  record_event(line);
 }
 
 bool io_call_fails(IoCall call) {

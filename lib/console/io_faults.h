@@ -40,6 +40,16 @@ std::optional<std::vector<IoFault>> parse_io_faults(std::string_view text);
 // reported on the standard error.
 void take_io_faults_from_environment();
 
+// With TAVIRO_TRACE_IO=1 in the environment, every file call the program
+// makes through this layer is written to the event file as "io OP PATH"
+// ("io rename FROM TO" for a rename; a directory's path ends with '/'), in
+// the order the calls are made, among the program's other events: a test
+// can then tell that a file reached the disk before it took another's
+// name, and before the program said the work was done. Read calls are
+// traced too. Like the failures, the trace belongs to the program started
+// with it.
+void trace_io_call(IoCall call, std::string_view path, std::string_view to = {});
+
 // Counts one call of the kind. True when this call is to fail: errno holds
 // the error it fails with and the event is recorded.
 bool io_call_fails(IoCall call);

@@ -2,19 +2,21 @@
 
 #include <stdio_ext.h>
 
+#include <cerrno>
 #include <string>
 
 #include "console/files.h"
 
 namespace console {
 
-std::FILE* open_printer(std::string_view device_name) {
-  if (device_name.empty()) return nullptr;
-  std::FILE* device = open_file(std::string(device_name), "w");
+IoResult open_printer(std::string_view device_name, std::FILE*& device) {
+  device = nullptr;
+  if (device_name.empty()) return IoResult::failure(IoCall::open, "", ENOENT);
+  IoResult opened = open_file(std::string(device_name), "w", device);
   // One program writes a report at a time, in small pieces: the stream
   // is not locked for each of them.
   if (device) ::__fsetlocking(device, FSETLOCKING_BYCALLER);
-  return device;
+  return opened;
 }
 
 }  // namespace console

@@ -1,5 +1,7 @@
 #include "records/account_chain.h"
 
+#include <utility>
+
 namespace records {
 
 ChainSide chain_side(const JournalRecord& entry, std::int32_t account) {
@@ -41,7 +43,7 @@ ChainWalkResult walk_chain(RecordCache& journal, std::int32_t last_index, const 
   const bool forward = walk.direction == ChainDirection::forward;
   const std::int32_t chain_end = forward ? walk.last_entry : walk.first_entry;
   const auto beyond_end = [&](std::int32_t link) { return forward ? link > chain_end : link < chain_end; };
-  const auto broken = [](ChainWalkResult result, ChainBreak fault, std::int32_t entry) {
+  const auto broken = [](ChainWalkResult&& result, ChainBreak fault, std::int32_t entry) {
     result.status = ChainWalkStatus::broken;
     result.fault = fault;
     result.entry = entry;
@@ -54,9 +56,12 @@ ChainWalkResult walk_chain(RecordCache& journal, std::int32_t last_index, const 
 
   JournalRecord record{};
   while (true) {
-    if (entry < 1 || entry > last_index) return broken(result, ChainBreak::link_out_of_range, entry);
-    if (result.steps >= last_index) return broken(result, ChainBreak::too_many_steps, entry);
-    if (journal.read(record, entry) != 0) return broken(result, ChainBreak::read_failed, entry);
+    if (entry < 1 || entry > last_index) return broken(std::move(result), ChainBreak::link_out_of_range, entry);
+    if (result.steps >= last_index) return broken(std::move(result), ChainBreak::too_many_steps, entry);
+    if (console::IoResult read = journal.read(record, entry); !read) {
+      result.read_failure = std::move(read);
+      return broken(std::move(result), ChainBreak::read_failed, entry);
+    }
     ++result.steps;
     result.entry = entry;
 
@@ -67,13 +72,13 @@ ChainWalkResult walk_chain(RecordCache& journal, std::int32_t last_index, const 
       result.status = ChainWalkStatus::stopped;
       return result;
     }
-    if (side == ChainSide::none) return broken(result, ChainBreak::names_neither_side, entry);
+    if (side == ChainSide::none) return broken(std::move(result), ChainBreak::names_neither_side, entry);
     if (walk.rule.end_at_chain_end && entry == chain_end) return result;
 
     const std::int32_t next = chain_link(record, side, walk.direction);
     if (next == 0) {
       if (walk.rule.zero_link_before_end_breaks && entry != chain_end)
-        return broken(result, ChainBreak::zero_link_before_end, entry);
+        return broken(std::move(result), ChainBreak::zero_link_before_end, entry);
       return result;
     }
     if (walk.rule.end_beyond_chain_end && beyond_end(next)) return result;

@@ -65,7 +65,7 @@ enum class ChainBreak {
   none,
   names_neither_side,  // the entry names the account on neither side
   link_out_of_range,   // a link outside 1..last_index
-  read_failed,         // the entry could not be read
+  read_failed,         // the entry could not be read (see read_failure)
   too_many_steps,      // more steps than last_index: the links loop
   zero_link_before_end,  // a link of 0 before the chain's end (by the rule)
 };
@@ -79,6 +79,8 @@ struct ChainWalkResult {
   std::int32_t entry = 0;
   // Entries read and visited.
   int steps = 0;
+  // The failed read of a walk that ended with read_failed.
+  console::IoResult read_failure;
 
   bool broken() const { return status == ChainWalkStatus::broken; }
 };

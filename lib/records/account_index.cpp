@@ -20,17 +20,17 @@ void fill_index_cell(AccountIndexEntry& cell, const AccountRecord& record, bool 
   }
 }
 
-int build_account_index(AccountIndex& index, console::RecordFile& accounts, int account_count,
-                        bool keep_name_keys, const IndexRecordHook& on_record) {
+console::IoResult build_account_index(AccountIndex& index, console::RecordFile& accounts, int account_count,
+                                      bool keep_name_keys, const IndexRecordHook& on_record) {
   const int wanted = std::clamp(account_count, 0, kMaxIndexedAccounts);
   index.account_slot_count = wanted + 1;
   int read = 0;
-  bool failed = false;
+  console::IoResult result;
   AccountRecord record{};
   RecordScan scan(accounts, kAccountRecordSize, wanted);
   for (int slot = 1; slot <= wanted; ++slot) {
-    if (scan.read(record, slot) != 0) {
-      failed = holds_record(accounts, slot, kAccountRecordSize);
+    if (console::IoResult got = scan.read(record, slot); !got) {
+      if (holds_record(accounts, slot, kAccountRecordSize)) result = std::move(got);
       break;
     }
     fill_index_cell(index.cells[static_cast<std::size_t>(slot)], record, keep_name_keys);
@@ -38,7 +38,7 @@ int build_account_index(AccountIndex& index, console::RecordFile& accounts, int 
     if (on_record) on_record(slot, record);
   }
   index.account_slot_count = read + 1;
-  return failed ? -1 : read;
+  return result;
 }
 
 int find_account_slot(const AccountIndex& index, std::int32_t account_number) {

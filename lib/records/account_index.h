@@ -40,12 +40,12 @@ using IndexRecordHook = std::function<void(int slot, const AccountRecord& record
 // account_slot_count = account_count + 1, then records 1 to
 // account_slot_count - 1 (never beyond 4999) are read into their cells.
 // The first failed read ends the build, and account_slot_count becomes the
-// number of records read + 1, so only filled cells are ever searched. A
-// negative count indexes nothing. Returns the number of records read, or
-// -1 when a record that the file holds could not be read (a failing disk,
-// not a short file): the index then stops before it and must not be used
-// to add or move records.
-int build_account_index(AccountIndex& index, console::RecordFile& accounts, int account_count,
+// number of records read + 1, so only filled cells are ever searched; a
+// record past the end of the file ends it too, without a failure. A
+// negative count indexes nothing. A failure when a record that the file
+// holds could not be read (a failing disk, not a short file): the index
+// then stops before it and must not be used to add or move records.
+console::IoResult build_account_index(AccountIndex& index, console::RecordFile& accounts, int account_count,
                         bool keep_name_keys, const IndexRecordHook& on_record = {});
 
 // The first cell 1 to account_slot_count - 1 that holds `account_number`,

@@ -1,8 +1,17 @@
-// Two rules that every program posting to an account record follows: the
-// month figure of an entry's date and the movement count.
+// Posting one side of a journal entry to an account record: the side's
+// home and currency totals, the month figure, the settling of the suspense
+// record, the last date, the chain's first and last entry and the movement
+// count. Every program that books entries into account records does it
+// here; where the programs differ, the difference is a named option of
+// PostingRules, and each program's rules are listed below side by side.
+// The routines work on records in memory: reading and writing them is the
+// caller's business. They are inline because the rebuild runs them twice
+// for every entry of the journal.
 #pragma once
 #include <cstdint>
 
+#include "records/account_record.h"
+#include "records/journal_record.h"
 #include "records/packed_date.h"
 
 namespace records {
@@ -24,6 +33,156 @@ inline void add_month_movement(float (&monthly_movement)[12], PackedDate date, d
   if (month < 1 || month > 12) return;
   float& figure = monthly_movement[month - 1];
   figure = static_cast<float>(figure + amount);
+}
+
+// Which record a side is posted to: an account, or the suspense record
+// (record 0 of the accounts file, the header), which takes the empty side
+// of a one-sided entry. The suspense record never counts movements: its
+// movement_count word is the header's account_count.
+enum class PostedTo : std::uint8_t { account, suspense_record };
+
+// The record of account slot `slot`: slot 0 is the suspense record.
+constexpr PostedTo posted_to_slot(int slot) { return slot == 0 ? PostedTo::suspense_record : PostedTo::account; }
+
+// When an account's movement_count grows by one.
+enum class MovementCount : std::uint8_t {
+  every_entry,      // for every entry posted
+  all_amounts_set,  // only when amount and both side amounts are non-zero
+};
+
+// Whether the side's last date (last_debit_date or last_credit_date)
+// becomes the entry's date.
+enum class LastDate : std::uint8_t { entry_date, kept };
+
+// Whether the chain's last entry moves to the posted entry. In either case
+// first_entry becomes the entry number when it was 0.
+enum class ChainEnd : std::uint8_t { moved, kept };
+
+// What the suspense record keeps besides its totals and month figures.
+enum class SuspenseChain : std::uint8_t {
+  none,                     // no dates and no chain ends: the one-sided entries are not chained
+  chained_like_an_account,  // last dates and chain ends as an account keeps them
+};
+
+// Whether the entry's amounts go into the record's four totals.
+enum class Totals : std::uint8_t {
+  booked,              // into the totals of accounts and of the suspense record
+  booked_in_accounts,  // into an account's totals; the suspense record's stay as carried forward
+  carried_forward,     // left as they are: they hold the balances carried from the year before
+};
+
+struct PostingRules {
+  MovementCount movement_count;
+  LastDate last_date;
+  ChainEnd chain_end;
+  SuspenseChain suspense_chain;
+  Totals totals;
+};
+
+// The journal program while it posts new entries (its posting loop, menu
+// item 1), and when it deletes the last entry. The suspense record keeps
+// no chain; a currency entry with a side amount of 0 counts no movement.
+inline constexpr PostingRules kPostingLoopRules{MovementCount::all_amounts_set, LastDate::entry_date,
+                                                ChainEnd::moved, SuspenseChain::none, Totals::booked};
+
+// The journal program outside its posting loop (the correction of an
+// entry): totals, month figures and movement count only, and first_entry
+// when it was 0; the dates and the chain's last entry stay.
+inline constexpr PostingRules kCorrectionRules{MovementCount::all_amounts_set, LastDate::kept, ChainEnd::kept,
+                                               SuspenseChain::none, Totals::booked};
+
+// The rebuild of totals and chains from the journal: every entry counts,
+// and the one-sided entries are chained through the suspense record.
+inline constexpr PostingRules kRebuildRules{MovementCount::every_entry, LastDate::entry_date, ChainEnd::moved,
+                                            SuspenseChain::chained_like_an_account, Totals::booked};
+
+// The closing's opening entries of the new year: the account's totals
+// already hold the balance that the entry states, and the suspense
+// record's are those of the old header; the entry starts the account's
+// chain and counts, the last dates stay 0.
+inline constexpr PostingRules kOpeningEntryRules{MovementCount::every_entry, LastDate::kept, ChainEnd::moved,
+                                                 SuspenseChain::none, Totals::carried_forward};
+
+// The closing's result entry: booked into the result account's totals,
+// chained and counted like the opening entries; the suspense record's
+// totals stay those of the old header.
+inline constexpr PostingRules kResultEntryRules{MovementCount::every_entry, LastDate::kept, ChainEnd::moved,
+                                                SuspenseChain::none, Totals::booked_in_accounts};
+
+namespace posting_detail {
+
+inline bool all_amounts_set(const JournalRecord& entry) {
+  return entry.amount != 0 && entry.debit_side_amount != 0 && entry.credit_side_amount != 0;
+}
+
+// The side's home and currency totals and the month figure of the entry's
+// month, changed by the entry's amounts: sign +1 posts, -1 takes back. A
+// debit adds to the month figure, a credit subtracts. The suspense record's
+// four totals become 0 as soon as its debit and credit totals are equal.
+inline void book_amounts(AccountRecord& record, PostedTo to, const JournalRecord& entry, int side, double sign,
+                         const PostingRules& rules) {
+  if (rules.totals == Totals::booked || (rules.totals == Totals::booked_in_accounts && to == PostedTo::account)) {
+    if (side == 0) {
+      record.debit_total += sign * entry.amount;
+      record.debit_total_cur += sign * entry.debit_side_amount;
+    } else {
+      record.credit_total += sign * entry.amount;
+      record.credit_total_cur += sign * entry.credit_side_amount;
+    }
+    if (to == PostedTo::suspense_record && record.debit_total == record.credit_total) {
+      record.debit_total = record.credit_total = 0;
+      record.debit_total_cur = record.credit_total_cur = 0;
+    }
+  }
+  add_month_movement(record.monthly_movement, entry.entry_date, (side == 0 ? sign : -sign) * entry.amount);
+}
+
+// Whether the record keeps dates and chain ends under these rules.
+inline bool keeps_chain(PostedTo to, const PostingRules& rules) {
+  return to == PostedTo::account || rules.suspense_chain == SuspenseChain::chained_like_an_account;
+}
+
+inline bool counts(PostedTo to, const JournalRecord& entry, const PostingRules& rules) {
+  return to == PostedTo::account && (rules.movement_count == MovementCount::every_entry || all_amounts_set(entry));
+}
+
+inline void set_last_date(AccountRecord& record, const JournalRecord& entry, int side, const PostingRules& rules) {
+  if (rules.last_date != LastDate::entry_date) return;
+  (side == 0 ? record.last_debit_date : record.last_credit_date) = entry.entry_date;
+}
+
+}  // namespace posting_detail
+
+// Posts side `side` (0 debit, 1 credit) of `entry`, whose number is
+// entry_number, to `record`. Returns the chain's last entry before the
+// posting, which becomes the entry's previous link on this side (0 when
+// the chain was empty, and always for a suspense record without a chain).
+inline std::int32_t post_side(AccountRecord& record, PostedTo to, const JournalRecord& entry, int side,
+                              std::int32_t entry_number, const PostingRules& rules) {
+  using namespace posting_detail;
+  book_amounts(record, to, entry, side, +1.0, rules);
+  if (!keeps_chain(to, rules)) return 0;
+  const std::int32_t previous_last = record.last_entry;
+  set_last_date(record, entry, side, rules);
+  if (rules.chain_end == ChainEnd::moved) record.last_entry = entry_number;
+  if (record.first_entry == 0) record.first_entry = entry_number;
+  if (counts(to, entry, rules)) count_movement(record.movement_count);
+  return previous_last;
+}
+
+// Takes side `side` of `entry` (number entry_number) out of `record` again,
+// the mirror image of post_side: the chain's last entry goes back to
+// previous_last (the entry's previous link on this side), and a chain that
+// began with this entry is emptied. The last date becomes the entry's date.
+inline void take_back_side(AccountRecord& record, PostedTo to, const JournalRecord& entry, int side,
+                           std::int32_t entry_number, std::int32_t previous_last, const PostingRules& rules) {
+  using namespace posting_detail;
+  book_amounts(record, to, entry, side, -1.0, rules);
+  if (!keeps_chain(to, rules)) return;
+  set_last_date(record, entry, side, rules);
+  if (rules.chain_end == ChainEnd::moved) record.last_entry = previous_last;
+  if (record.first_entry == entry_number) record.first_entry = record.last_entry = 0;
+  if (counts(to, entry, rules)) --record.movement_count;
 }
 
 }  // namespace records

@@ -96,8 +96,6 @@ std::string date_display_text(PackedDate value, bool two_digit_year) {
   return buffer;
 }
 
-int date_month(PackedDate value) { return static_cast<int>((value & 0x3FFu) / 64); }
-
 int is_leap_year(int year) {
   if (year % 4 != 0) return 0;
   if (year % 100 != 0) return 1;

@@ -42,8 +42,9 @@ const char* format_date_short(long ddmmyy);
 // year; 0 shows as 00-00-1800) or, with a two-digit year, "%02lu%02lu%02lu".
 std::string date_display_text(PackedDate value, bool two_digit_year);
 
-// Bits 6-9: the month (1 to 12 in a sound date).
-int date_month(PackedDate value);
+// Bits 6-9: the month (1 to 12 in a sound date). Inline: posting takes
+// the month of every entry it books.
+inline int date_month(PackedDate value) { return static_cast<int>((value & 0x3FFu) / 64); }
 
 // 1 for a leap year of the Gregorian calendar, else 0.
 int is_leap_year(int year);

@@ -1,6 +1,7 @@
 #include "records/record_blocks.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -11,40 +12,47 @@ namespace {
 // Files of a few blocks are read as blocks; larger ones are mapped.
 constexpr long kMappedFrom = 1L << 20;
 
-int failed(void* buffer, int size) {
+console::IoResult failed(console::IoResult failure, void* buffer, int size) {
   std::memset(buffer, 0, static_cast<std::size_t>(size));
-  return -1;
+  return failure;
+}
+
+console::IoResult bad_index(const console::RecordFile& file, void* buffer, int size) {
+  return failed(console::IoResult::failure(console::IoCall::read, file.path(), EINVAL), buffer, size);
 }
 
 // The record at offset of bytes of which bytes_read came from the file, as
 // read_record gives it.
-int copy_record(const unsigned char* bytes, long bytes_read, long offset, int size, void* buffer) {
+console::IoResult copy_record(const console::RecordFile& file, const unsigned char* bytes, long bytes_read,
+                              long offset, int size, void* buffer) {
   auto* out = static_cast<unsigned char*>(buffer);
   const long available = std::clamp<long>(bytes_read - offset, 0, size);
   std::memcpy(out, bytes + offset, static_cast<std::size_t>(available));
-  if (available == size) return 0;
+  if (available == size) return {};
   std::memset(out + available, 0, static_cast<std::size_t>(size - available));
-  return -1;
+  // The record lies past the end of the file.
+  return console::IoResult::failure(console::IoCall::read, file.path(), 0);
 }
 
 }  // namespace
 
-bool RecordBlock::load(console::RecordFile& file, int first, int count) {
+console::IoResult RecordBlock::load(console::RecordFile& file, int first, int count) {
   loaded_ = false;
-  if (first < 0 || count <= 0) return false;
+  if (first < 0 || count <= 0) return console::IoResult::failure(console::IoCall::read, file.path(), EINVAL);
   const std::size_t bytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(size_);
   bytes_.resize(bytes);
-  const long got = file.read_at(static_cast<long>(first) * size_, bytes_.data(), bytes);
-  if (got < 0) return false;
+  long got = 0;
+  if (console::IoResult read = file.read_at(static_cast<long>(first) * size_, bytes_.data(), bytes, got); !read)
+    return read;
   loaded_ = true;
   first_ = first;
   count_ = count;
   bytes_read_ = got;
-  return true;
+  return {};
 }
 
-int RecordBlock::copy(int index, void* buffer) const {
-  return copy_record(bytes_.data(), bytes_read_, static_cast<long>(index - first_) * size_, size_, buffer);
+console::IoResult RecordBlock::copy(const console::RecordFile& file, int index, void* buffer) const {
+  return copy_record(file, bytes_.data(), bytes_read_, static_cast<long>(index - first_) * size_, size_, buffer);
 }
 
 RecordScan::RecordScan(console::RecordFile& file, int record_size, int last, ScanDirection direction,
@@ -56,8 +64,8 @@ RecordScan::RecordScan(console::RecordFile& file, int record_size, int last, Sca
       block_records_(std::max(block_records, 1)),
       block_(record_size) {}
 
-int RecordScan::read(void* buffer, int index) {
-  if (index < 0) return failed(buffer, size_);
+console::IoResult RecordScan::read(void* buffer, int index) {
+  if (index < 0) return bad_index(file_, buffer, size_);
   if (!block_.holds(index)) {
     int first = index;
     int count = block_records_;
@@ -67,9 +75,10 @@ int RecordScan::read(void* buffer, int index) {
     } else if (last_ > 0) {
       count = index <= last_ ? std::min(count, last_ - index + 1) : 1;
     }
-    if (!block_.load(file_, first, count)) return failed(buffer, size_);
+    if (console::IoResult loaded = block_.load(file_, first, count); !loaded)
+      return failed(std::move(loaded), buffer, size_);
   }
-  return block_.copy(index, buffer);
+  return block_.copy(file_, index, buffer);
 }
 
 RecordCache::RecordCache(console::RecordFile& file, int record_size, int block_records)
@@ -96,8 +105,8 @@ unsigned char* RecordCache::room_for_block() {
   return room;
 }
 
-int RecordCache::read(void* buffer, int index) {
-  if (index < 0) return failed(buffer, size_);
+console::IoResult RecordCache::read(void* buffer, int index) {
+  if (index < 0) return bad_index(file_, buffer, size_);
   if (!mapping_tried_) {
     mapping_tried_ = true;
     if (file_.size() >= kMappedFrom) mapping_ = file_.map_for_reading();
@@ -109,7 +118,7 @@ int RecordCache::read(void* buffer, int index) {
     // A record that lies past what is held (the file grew) is read alone.
     if (offset + size_ > held) return read_record(file_, buffer, index, size_);
     std::memcpy(buffer, bytes + offset, static_cast<std::size_t>(size_));
-    return 0;
+    return {};
   }
   const std::size_t b = static_cast<std::size_t>(index / block_records_);
   if (b >= blocks_.size()) {
@@ -124,23 +133,29 @@ int RecordCache::read(void* buffer, int index) {
   if (!block.bytes) {
     unsigned char* room = room_for_block();
     if (!room) return read_record(file_, buffer, index, size_);
-    const long got = file_.read_at(static_cast<long>(b) * static_cast<long>(block_bytes_), room, block_bytes_);
-    if (got < 0) {
+    long got = 0;
+    if (console::IoResult read = file_.read_at(static_cast<long>(b) * static_cast<long>(block_bytes_), room,
+                                               block_bytes_, got);
+        !read) {
       chunk_used_ -= block_bytes_;
-      return failed(buffer, size_);
+      return failed(std::move(read), buffer, size_);
     }
     block.bytes = room;
     block.bytes_read = got;
   }
   const long offset = static_cast<long>(index - static_cast<int>(b) * block_records_) * size_;
-  return copy_record(block.bytes, block.bytes_read, offset, size_, buffer);
+  return copy_record(file_, block.bytes, block.bytes_read, offset, size_, buffer);
 }
 
 void RecordCache::hold_whole_file() {
   const long size = file_.size();
   if (mapping_tried_ || size < kMappedFrom) return;
   console::LargeBuffer whole(static_cast<std::size_t>(size));
-  if (!whole.empty() && file_.read_at(0, whole.data(), whole.size()) == size) {
+  if (whole.empty()) return;
+  long got = 0;
+  // A file that cannot be read whole is mapped as ever, and a record that
+  // cannot be read then fails where it is read.
+  if (file_.read_at(0, whole.data(), whole.size(), got) && got == size) {
     whole_ = std::move(whole);
     mapping_tried_ = true;
   }
@@ -168,9 +183,9 @@ void RecordCache::prefetch(int index) const {
   for (long at = offset; at < offset + size_ && at < available; at += kCacheLine) __builtin_prefetch(bytes + at);
 }
 
-int RecordCache::write(const void* buffer, int index) {
-  const int result = write_record(file_, buffer, index, size_);
-  if (result != 0 || index < 0) {
+console::IoResult RecordCache::write(const void* buffer, int index) {
+  console::IoResult result = write_record(file_, buffer, index, size_);
+  if (!result || index < 0) {
     // What the file holds after a failed write is not known.
     forget();
     return result;
@@ -208,27 +223,28 @@ RecordAppender::RecordAppender(console::RecordFile& file, int record_size, int b
   bytes_.reserve(capacity_);
 }
 
-bool RecordAppender::append(const void* buffer, int index) {
-  if (failed_ || index < 0) return false;
+console::IoResult RecordAppender::append(const void* buffer, int index) {
+  if (!failure_) return failure_;
+  if (index < 0) return console::IoResult::failure(console::IoCall::write, file_.path(), EINVAL);
   const auto gathered = static_cast<int>(bytes_.size() / static_cast<std::size_t>(size_));
   if ((!bytes_.empty() && index != first_ + gathered) || bytes_.size() + static_cast<std::size_t>(size_) > capacity_) {
-    if (!flush()) return false;
+    if (console::IoResult flushed = flush(); !flushed) return flushed;
   }
   if (bytes_.empty()) first_ = index;
   const auto* bytes = static_cast<const unsigned char*>(buffer);
   bytes_.insert(bytes_.end(), bytes, bytes + size_);
-  return true;
+  return {};
 }
 
-bool RecordAppender::flush() {
-  if (failed_) return false;
-  if (bytes_.empty()) return true;
-  const long done = file_.write_at(static_cast<long>(first_) * size_, bytes_.data(), bytes_.size());
-  const int whole = done > 0 ? static_cast<int>(done / size_) : 0;
-  written_ = first_ + whole;
-  failed_ = done != static_cast<long>(bytes_.size());
+console::IoResult RecordAppender::flush() {
+  if (!failure_ || bytes_.empty()) return failure_;
+  // Written whole or not at all as far as the count goes: a write that
+  // stopped part-way leaves the records before it, which the count cannot
+  // tell, so the count stays at the first gathered record.
+  failure_ = file_.write_at(static_cast<long>(first_) * size_, bytes_.data(), bytes_.size());
+  written_ = failure_ ? first_ + static_cast<int>(bytes_.size() / static_cast<std::size_t>(size_)) : first_;
   bytes_.clear();
-  return !failed_;
+  return failure_;
 }
 
 }  // namespace records

@@ -4,10 +4,11 @@
 // while nothing else can write the file between two of its reads, so it
 // reads large blocks through the platform layer and hands the records out
 // from memory. Each record comes out exactly as read_record would give it:
-// 0 when the whole record was read; -1 when it lies (wholly or partly)
-// past the end of the file or its block could not be read, with the bytes
-// that were read kept and the rest of the buffer zeroed. So a loop that
-// stops at the first failed read stops at the same record as before.
+// success when the whole record was read; a failure when it lies (wholly
+// or partly) past the end of the file or its block could not be read, with
+// the bytes that were read kept and the rest of the buffer zeroed. So a
+// loop that stops at the first failed read stops at the same record as
+// with read_record, and reports the same failure.
 //
 // A reader lives for one pass of one report: what it holds is never kept
 // across the start of another program, which could write the file. A
@@ -34,12 +35,12 @@ class RecordBlock {
  public:
   explicit RecordBlock(int record_size) : size_(record_size) {}
 
-  // Reads up to count records from record `first` on. False when the
+  // Reads up to count records from record `first` on. A failure when the
   // read itself failed; a short read is not a failure here.
-  bool load(console::RecordFile& file, int first, int count);
+  console::IoResult load(console::RecordFile& file, int first, int count);
   bool holds(int index) const { return loaded_ && index >= first_ && index < first_ + count_; }
   // Record index of the loaded range into buffer, as read_record would.
-  int copy(int index, void* buffer) const;
+  console::IoResult copy(const console::RecordFile& file, int index, void* buffer) const;
   void clear() { loaded_ = false; }
 
  private:
@@ -63,9 +64,9 @@ class RecordScan {
   RecordScan(console::RecordFile& file, int record_size, int last = 0,
              ScanDirection direction = ScanDirection::forward, int block_records = kScanBlockRecords);
 
-  int read(void* buffer, int index);
+  console::IoResult read(void* buffer, int index);
   template <FileRecord Record>
-  int read(Record& record, int index) {
+  console::IoResult read(Record& record, int index) {
     return read(&record, index);
   }
   // Drops what was read, after the program wrote the file.
@@ -89,9 +90,9 @@ class RecordCache {
  public:
   RecordCache(console::RecordFile& file, int record_size, int block_records = kCacheBlockRecords);
 
-  int read(void* buffer, int index);
+  console::IoResult read(void* buffer, int index);
   template <FileRecord Record>
-  int read(Record& record, int index) {
+  console::IoResult read(Record& record, int index) {
     return read(&record, index);
   }
   // For a pass that walks every chain of the file: a large file is read
@@ -105,9 +106,9 @@ class RecordCache {
   void prefetch(int index) const;
   // Writes a record to the file (as write_record) and keeps the cached
   // copy equal to it.
-  int write(const void* buffer, int index);
+  console::IoResult write(const void* buffer, int index);
   template <FileRecord Record>
-  int write(const Record& record, int index) {
+  console::IoResult write(const Record& record, int index) {
     return write(&record, index);
   }
   void forget();
@@ -140,18 +141,21 @@ class RecordCache {
 class RecordAppender {
  public:
   RecordAppender(console::RecordFile& file, int record_size, int block_records = kScanBlockRecords);
-  ~RecordAppender() { flush(); }
+  // Records gathered and not flushed are dropped: a caller flushes and
+  // hears of the failure before it relies on them.
+  ~RecordAppender() = default;
   RecordAppender(const RecordAppender&) = delete;
   RecordAppender& operator=(const RecordAppender&) = delete;
 
   // Record index (the one after the last appended, or any other, which
-  // writes what was gathered first). False when a write failed.
-  bool append(const void* buffer, int index);
+  // writes what was gathered first). A failure when a write failed; every
+  // later call reports it again.
+  console::IoResult append(const void* buffer, int index);
   template <FileRecord Record>
-  bool append(const Record& record, int index) {
+  console::IoResult append(const Record& record, int index) {
     return append(&record, index);
   }
-  bool flush();
+  console::IoResult flush();
   // The index after the last record written whole, from the first index
   // appended on (0 before anything was written).
   int written() const { return written_; }
@@ -163,7 +167,7 @@ class RecordAppender {
   std::vector<unsigned char> bytes_;
   int first_ = 0;  // index of the first gathered record
   int written_ = 0;
-  bool failed_ = false;
+  console::IoResult failure_;
 };
 
 // The journal's readers.

@@ -1,5 +1,6 @@
 #include "records/record_file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -15,15 +16,18 @@ long record_offset(int index, int size) {
 
 }  // namespace
 
-int read_record(console::RecordFile& file, void* buffer, int index, int size) {
-  if (size <= 0) return -1;
+console::IoResult read_record(console::RecordFile& file, void* buffer, int index, int size) {
+  if (size <= 0) return console::IoResult::failure(console::IoCall::read, file.path(), EINVAL);
   auto* bytes = static_cast<unsigned char*>(buffer);
   const long offset = record_offset(index, size);
-  long got = offset < 0 ? -1 : file.read_at(offset, bytes, static_cast<std::size_t>(size));
-  if (got == size) return 0;
-  if (got < 0) got = 0;
+  long got = 0;
+  console::IoResult result = offset < 0 ? console::IoResult::failure(console::IoCall::read, file.path(), EINVAL)
+                                        : file.read_at(offset, bytes, static_cast<std::size_t>(size), got);
+  if (result && got == size) return result;
   std::memset(bytes + got, 0, static_cast<std::size_t>(size - got));
-  return -1;
+  // A short read is the end of the file: the record is not (all) there.
+  if (result) return console::IoResult::failure(console::IoCall::read, file.path(), 0);
+  return result;
 }
 
 bool holds_record(const console::RecordFile& file, int index, int size) {
@@ -31,10 +35,10 @@ bool holds_record(const console::RecordFile& file, int index, int size) {
   return offset >= 0 && file.size() >= offset + size;
 }
 
-int write_record(console::RecordFile& file, const void* buffer, int index, int size) {
+console::IoResult write_record(console::RecordFile& file, const void* buffer, int index, int size) {
   const long offset = record_offset(index, size);
-  if (offset < 0) return -1;
-  return file.write_at(offset, buffer, static_cast<std::size_t>(size)) == size ? 0 : -1;
+  if (offset < 0) return console::IoResult::failure(console::IoCall::write, file.path(), EINVAL);
+  return file.write_at(offset, buffer, static_cast<std::size_t>(size));
 }
 
 }  // namespace records

@@ -20,19 +20,20 @@ constexpr int kAccountRecordSize = 256;
 constexpr int kJournalRecordSize = 128;
 constexpr int kVatTableSize = 480;
 
-// Reads record `index` of `size` bytes into buffer. 0 on success, -1 when
-// the whole record could not be read (a negative index or size, a record
-// past the end of the file, a read error). After a failed read the part of
-// the buffer that was not filled is zeroed.
-int read_record(console::RecordFile& file, void* buffer, int index, int size);
+// Reads record `index` of `size` bytes into buffer. A failure when the
+// whole record could not be read: a read error, or a record (wholly or
+// partly) past the end of the file, which IoResult::past_end() tells apart;
+// a negative index or size fails as a read of the file. After a failed
+// read the part of the buffer that was not filled is zeroed.
+console::IoResult read_record(console::RecordFile& file, void* buffer, int index, int size);
 
 // True when the file holds record `index` of `size` bytes whole: a failed
 // read of it is then a failure of the disk, not the end of the file.
 bool holds_record(const console::RecordFile& file, int index, int size);
 
-// Writes record `index` of `size` bytes from buffer. 0 on success, -1 when
-// the whole record was not written.
-int write_record(console::RecordFile& file, const void* buffer, int index, int size);
+// Writes record `index` of `size` bytes from buffer; a failure when the
+// whole record was not written.
+console::IoResult write_record(console::RecordFile& file, const void* buffer, int index, int size);
 
 // The record size of each record type; the record headers add their types.
 template <typename Record>
@@ -43,12 +44,12 @@ concept FileRecord = kRecordSizeOf<Record> > 0 && sizeof(Record) == kRecordSizeO
 
 // Typed forms: read_record(file, account, slot) and the like.
 template <FileRecord Record>
-int read_record(console::RecordFile& file, Record& record, int index) {
+console::IoResult read_record(console::RecordFile& file, Record& record, int index) {
   return read_record(file, &record, index, kRecordSizeOf<Record>);
 }
 
 template <FileRecord Record>
-int write_record(console::RecordFile& file, const Record& record, int index) {
+console::IoResult write_record(console::RecordFile& file, const Record& record, int index) {
   return write_record(file, &record, index, kRecordSizeOf<Record>);
 }
 

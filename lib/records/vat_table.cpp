@@ -20,19 +20,22 @@ std::int32_t vat_account_b_of(const VatTable& table, int code) {
   return is_vat_code(code) ? table.vat_account_b[code] : 0;
 }
 
-int read_vat_table(const std::string& path, VatTable& table) {
+VatTableRead read_vat_table(const std::string& path, VatTable& table) {
   console::RecordFile file;
-  if (file.open(path, "rb") && read_record(file, table, 0) == 0) return 0;
+  console::IoResult result = file.open(path, "rb");
+  if (result) result = read_record(file, table, 0);
+  if (result) result = file.close();
+  if (result) return {};
   table = VatTable{};
   // A table on file that could not be read, as against none (or a
   // directory or a short file in its place).
   const bool there = console::is_regular_file(console::resolve_path(path)) &&
                      (!file.is_open() || holds_record(file, 0, kVatTableSize));
-  return there ? -2 : -1;
+  return {there ? VatTableState::unreadable : VatTableState::missing, std::move(result)};
 }
 
-int write_vat_table(const std::string& path, const VatTable& table) {
-  return console::replace_file(path, &table, sizeof table) ? 0 : -1;
+console::IoResult write_vat_table(const std::string& path, const VatTable& table) {
+  return console::replace_file(path, &table, sizeof table);
 }
 
 }  // namespace records

@@ -37,16 +37,27 @@ std::string_view vat_name_of(const VatTable& table, int code);
 std::int32_t vat_account_a_of(const VatTable& table, int code);
 std::int32_t vat_account_b_of(const VatTable& table, int code);
 
-// Reads the table from path ("rb"). 0 on success; -1 when the file is
-// missing or shorter than the record, and the table is then all zeros (the
-// caller shows its message and goes on); -2 when the file is there but
-// cannot be read (a failing disk), the table again all zeros: zeros must
-// then never be written over the table on file.
-int read_vat_table(const std::string& path, VatTable& table);
+enum class VatTableState {
+  read,        // the table was read whole
+  missing,     // no table on file, or one shorter than the record
+  unreadable,  // a table is there but could not be read (a failing disk)
+};
 
-// Writes the whole table: to a temporary file that is then renamed over the
-// old one, so a failed write leaves the old table whole. 0 on success, -1
-// on failure.
-int write_vat_table(const std::string& path, const VatTable& table);
+struct [[nodiscard]] VatTableRead {
+  VatTableState state = VatTableState::read;
+  // The failed call (for missing: the open or the short read).
+  console::IoResult failure;
+  bool ok() const { return state == VatTableState::read; }
+};
+
+// Reads the table from path ("rb"). When it is missing the table is all
+// zeros (the caller shows its message and goes on); when it is unreadable
+// the table is again all zeros, and zeros must then never be written over
+// the table on file.
+VatTableRead read_vat_table(const std::string& path, VatTable& table);
+
+// Writes the whole table: to a temporary file that is synced and then
+// renamed over the old one, so a failed write leaves the old table whole.
+console::IoResult write_vat_table(const std::string& path, const VatTable& table);
 
 }  // namespace records

@@ -91,25 +91,38 @@ TEST(VoridiUtilities, AWrongPasswordOrEscChangesNothingAndThePasswordIsNeverShow
   }
 }
 
-TEST(VoridiUtilities, TheCountTakesUpTo2499AndIsWrittenIntoTheHeader) {
+// A count is taken up to 2499 and up to the records the file holds: a
+// larger one is asked again (with the bell every count gets), so that no
+// header ever counts records the file does not have.
+TEST(VoridiUtilities, TheCountTakesUpTo2499AndNoMoreThanTheFileHoldsAndIsWrittenIntoTheHeader) {
   auto company = guarded(3);
   company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
   company.account_header.account_number = 77;
   VoridiDir d(company);
-  // 2500 is asked again; 2 is taken.
-  const auto result = d.run(utility("s") + "\"Secret\" <Enter> \"2500\" <Enter> <Screen> \"2\" <Enter> \"0\"");
+  const auto records_before = test_support::read_file_bytes(d.file("MASDAT.001"));
+  // 2500 and 4 are asked again; 2 is taken.
+  const auto result = d.run(utility("s") + "\"Secret\" <Enter> \"2500\" <Enter> <Screen> \"4\" <Enter> <Screen> "
+                            "\"2\" <Enter> \"0\"");
   ASSERT_EQ(result.exit_status, 0);
   const auto shots = parse_snapshots(result.screens);
-  ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(shots[0].text(25, 1, static_cast<int>(voridi_line(38).size())), voridi_line(38));
+  ASSERT_EQ(shots.size(), 2u);
+  for (const auto& shot : shots)
+    EXPECT_EQ(shot.text(25, 1, static_cast<int>(voridi_line(38).size())), voridi_line(38)) << "asked again";
+  EXPECT_EQ(shots[1].bells, shots[0].bells + 1) << "a refused count rings";
   const auto after = d.load();
   EXPECT_EQ(after.account_header.account_count, 2);
   EXPECT_EQ(after.account_header.account_number, 0) << "the first four bytes are cleared";
   EXPECT_EQ(after.account_header.state_word, records::AccountFileState::sorted_by_number_text);
+  EXPECT_EQ(test_support::read_file_bytes(d.file("MASDAT.001")).size(), records_before.size());
 
-  VoridiDir d2(guarded(3));
-  ASSERT_EQ(d2.run(utility("s") + "\"Secret\" <Enter> \"2499\" <Enter> \"0\"").exit_status, 0);
-  EXPECT_EQ(d2.load().account_header.account_count, 2499);
+  // Every record the file holds, up to 2499.
+  for (const int held : {3, 2499}) {
+    auto full = guarded(held);
+    full.account_count = 1;
+    VoridiDir d2(full);
+    ASSERT_EQ(d2.run(utility("s") + "\"Secret\" <Enter> \"" + std::to_string(held) + "\" <Enter> \"0\"").exit_status, 0);
+    EXPECT_EQ(d2.load().account_header.account_count, held);
+  }
 }
 
 TEST(VoridiUtilities, ACountOfZeroLeavesAnEmptyChartAndTheNextAppendWritesRecordOne) {

@@ -151,10 +151,10 @@ TEST_F(SharedRoutines, TheTrialBalancesNumberSortUsesItsBoxLinesAndStateWord) {
   EXPECT_EQ(row_text(23, 45, 74), std::string(21, ' ') + "Exchanges");
   EXPECT_EQ(row_text(23, 75, 79), "    2");
   records::AccountFileHeader header{};
-  ASSERT_EQ(records::read_record(accounts, header, 0), 0);
+  ASSERT_TRUE(records::read_record(accounts, header, 0));
   EXPECT_EQ(header.state_word, records::AccountFileState::sorted_by_number_text);
   records::AccountRecord first{};
-  ASSERT_EQ(records::read_record(accounts, first, 1), 0);
+  ASSERT_TRUE(records::read_record(accounts, first, 1));
   EXPECT_EQ(first.account_number, 10);
 }
 

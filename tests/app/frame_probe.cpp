@@ -31,10 +31,11 @@ int main(int argc, char** argv) {
   const ui::Program program = program_named(name ? name : "vosk");
   std::atexit(snapshot_at_exit);
   static app::ProgramFiles files;
-  app::run_standard_startup(program, argc, argv, files, [] {});
+  if (const app::ProgramEnd end = app::run_standard_startup(program, argc, argv, files, [] {}); end.ends())
+    return end.status();
   static int archive_state = static_cast<int>(files.journal_header.archive_state);
   app::MainLoop loop;
   loop.items[1] = [] { ui::show_message("item one ran"); };
   loop.archive_state = &archive_state;
-  app::run_main_loop(loop);
+  return app::run_main_loop(loop);
 }

@@ -244,7 +244,8 @@ class WorkingFiles : public testing::Test {
   void make(darvik::NewCompanyFiles& files, darvik::NewFile which, const std::string& content) {
     console::RecordFile file;
     ASSERT_TRUE(files.create(which, file));
-    ASSERT_EQ(file.write_at(0, content.data(), content.size()), static_cast<long>(content.size()));
+    ASSERT_TRUE(file.write_at(0, content.data(), content.size()));
+    ASSERT_TRUE(darvik::NewCompanyFiles::finish(file));
   }
   test_support::TempDir dir;
 };
@@ -268,14 +269,13 @@ TEST_F(WorkingFiles, TakeTheirCompanyNamesOnlyAtTheCommit) {
   EXPECT_FALSE(exists("NEWDITTA.005"));
 }
 
-TEST_F(WorkingFiles, DiscardAndDropRemoveWhatWasMade) {
+TEST_F(WorkingFiles, DiscardRemovesWhatWasMade) {
   darvik::NewCompanyFiles files("X:", "006");
   make(files, darvik::NewFile::company, "record");
   make(files, darvik::NewFile::vat_table, "table");
-  files.drop(darvik::NewFile::vat_table);
-  EXPECT_FALSE(exists("NEWTASSE.006"));
   files.discard();
   EXPECT_FALSE(exists("NEWDITTA.006"));
+  EXPECT_FALSE(exists("NEWTASSE.006"));
   ASSERT_TRUE(files.commit()) << "nothing left to rename";
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   // A missing drive: nothing can be created.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "closing/darvik_run.h"
 #include "records/vat_table.h"
@@ -91,15 +92,70 @@ TEST(ClosingFailures, AMissingVatTableGivesTheNewCompanyAnEmptyOne) {
   EXPECT_TRUE(d.exists("VOSKNA.002"));
 }
 
-TEST(ClosingFailures, AVatTableThatCannotBeWrittenIsReportedAndTheClosingCompletes) {
-  DarvikDir d(sample_company());
-  std::filesystem::create_directory(d.file("NEWTASSE.002"));
-  const auto result = d.run(kClosing + "\"0\"");
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_TRUE(message_shown(result, darvik_line(73)));
-  EXPECT_TRUE(d.exists("DITTA.002"));
-  EXPECT_TRUE(d.exists("VOSKNA.002"));
-  EXPECT_FALSE(d.exists("TASSE.002"));
+// The number of the write call (counted from 1, as TAVIRO_FAIL_IO counts
+// them) that a run made to `path`, from its traced file calls; 0 when none.
+long traced_write_to(const test_support::ProgramResult& result, const std::string& path) {
+  std::istringstream events(result.events);
+  long writes = 0;
+  for (std::string line; std::getline(events, line);) {
+    std::istringstream words(line);
+    std::string program, what, call, file;
+    words >> program >> what >> call >> file;
+    if (what != "io" || call != "write") continue;
+    ++writes;
+    if (file == path) return writes;
+  }
+  return 0;
+}
+
+// The new VAT table belongs to the new company like its other files: one
+// that cannot be written stops the closing before any name changes, and
+// leaves no company 002 or the company it would replace as it was.
+TEST(ClosingFailures, AVatTableThatCannotBeWrittenLeavesNoNewCompanyAndTheReplacedOneAsItWas) {
+  struct Case {
+    const char* what;
+    bool replacing;      // company 002 exists and is confirmed
+    bool write_failing;  // the write of NEWTASSE.002 fails; else its name is a directory
+  };
+  const std::vector<Case> cases = {
+      {"a new company, the table's name taken by a directory", false, false},
+      {"a new company, the table's write failing", false, true},
+      {"a replaced company, the table's name taken by a directory", true, false},
+      {"a replaced company, the table's write failing", true, true},
+  };
+  auto prepare = [](DarvikDir& d, bool replacing) {
+    if (!replacing) return;
+    test_support::CompanyFixture other;
+    other.company_number = "002";
+    other.add_account(5555, "Kept");
+    other.write(d.dir.path());
+  };
+  for (const auto& c : cases) {
+    const std::string keys = "\"1\" \"C\" <Enter> \"002\" <Enter> " + std::string(c.replacing ? "\"Y\" " : "") +
+                             "\"31\" <Enter> \"12\" <Enter> \"2023\" <Enter> <Ctrl-X> \"2100\" <Enter> \"0\"";
+    std::map<std::string, std::string> environment;
+    DarvikDir d(sample_company());
+    prepare(d, c.replacing);
+    if (c.write_failing) {
+      DarvikDir traced(sample_company());
+      prepare(traced, c.replacing);
+      const long n = traced_write_to(traced.run(keys, false, {{"TAVIRO_TRACE_IO", "1"}}), "NEWTASSE.002");
+      ASSERT_GT(n, 0) << c.what << ": the closing writes its new VAT table";
+      environment["TAVIRO_FAIL_IO"] = "write:" + std::to_string(n);
+    } else {
+      std::filesystem::create_directory(d.file("NEWTASSE.002"));
+    }
+    const auto names = d.file_names();
+    const auto old_company = d.company_bytes("001");
+    std::vector<test_support::Bytes> replaced;
+    if (c.replacing) replaced = d.company_bytes("002");
+    const auto result = d.run(keys, false, environment);
+    EXPECT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_TRUE(message_shown(result, darvik_line(73) + " TASSE.002")) << c.what << ": the message names the table";
+    EXPECT_EQ(d.file_names(), names) << c.what << ": no new company file, working file or temporary copy";
+    EXPECT_EQ(d.company_bytes("001"), old_company) << c.what;
+    if (c.replacing) EXPECT_EQ(d.company_bytes("002"), replaced) << c.what << ": the replaced company keeps its files";
+  }
 }
 
 // A name the new company cannot take: nothing changes on the target drive

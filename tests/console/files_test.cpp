@@ -43,12 +43,17 @@ TEST(Files, OpenFindsANameWrittenInAnotherCase) {
   console::RecordFile f;
   ASSERT_TRUE(f.open(dir.file("MASDAT.001"), "rb"));
   char buf[3];
-  EXPECT_EQ(f.read_at(0, buf, 3), 3);
+  long got = 0;
+  EXPECT_TRUE(f.read_at(0, buf, 3, got));
+  EXPECT_EQ(got, 3);
   EXPECT_EQ(std::string(buf, 3), "abc");
+  EXPECT_EQ(f.name(), "masdat.001") << "the name as on disk";
   EXPECT_FALSE(console::RecordFile().open(dir.file("VOSKNA.001"), "rb+")) << "a missing file";
-  std::FILE* text = console::open_file(dir.file("Masdat.001"), "r");
+  std::FILE* text = nullptr;
+  ASSERT_TRUE(console::open_file(dir.file("Masdat.001"), "r", text));
   ASSERT_NE(text, nullptr);
-  std::fclose(text);
+  EXPECT_TRUE(console::close_file(text));
+  EXPECT_EQ(text, nullptr);
 }
 
 TEST(Files, TwoProcessesSeeEachOthersRecordWrites) {
@@ -56,15 +61,16 @@ TEST(Files, TwoProcessesSeeEachOthersRecordWrites) {
   write_file(dir.file("DATA"), std::string(256, '\0'));
   console::RecordFile mine;
   ASSERT_TRUE(mine.open(dir.file("DATA"), "rb+"));
-  ASSERT_EQ(mine.write_at(0, "parent", 6), 6);
+  ASSERT_TRUE(mine.write_at(0, "parent", 6));
   const pid_t pid = fork();
   if (pid == 0) {
     // The child keeps its own open file, reads the parent's write and
     // answers at another offset.
     console::RecordFile theirs;
     char buf[6] = {};
-    const bool ok = theirs.open(dir.file("DATA"), "rb+") && theirs.read_at(0, buf, 6) == 6 &&
-                    std::memcmp(buf, "parent", 6) == 0 && theirs.write_at(128, "child", 5) == 5;
+    long got = 0;
+    const bool ok = theirs.open(dir.file("DATA"), "rb+") && theirs.read_at(0, buf, 6, got) && got == 6 &&
+                    std::memcmp(buf, "parent", 6) == 0 && theirs.write_at(128, "child", 5);
     _exit(ok ? 0 : 1);
   }
   int status = 0;
@@ -72,7 +78,9 @@ TEST(Files, TwoProcessesSeeEachOthersRecordWrites) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   char buf[5] = {};
-  ASSERT_EQ(mine.read_at(128, buf, 5), 5);
+  long got = 0;
+  ASSERT_TRUE(mine.read_at(128, buf, 5, got));
+  ASSERT_EQ(got, 5);
   EXPECT_EQ(std::string(buf, 5), "child");
 }
 
@@ -80,14 +88,20 @@ TEST(Files, ShortReadsAndWriteModes) {
   TempDir dir;
   console::RecordFile f;
   ASSERT_TRUE(f.open(dir.file("NEW"), "wb+"));
-  EXPECT_EQ(f.write_at(10, "xy", 2), 2);
+  EXPECT_TRUE(f.write_at(10, "xy", 2));
   EXPECT_EQ(f.size(), 12);
   char buf[8];
-  EXPECT_EQ(f.read_at(8, buf, 8), 4) << "only four bytes lie there";
-  EXPECT_EQ(f.read_at(100, buf, 8), 0);
-  EXPECT_EQ(f.close(), 0);
+  long got = -1;
+  EXPECT_TRUE(f.read_at(8, buf, 8, got)) << "the end of the file is no failure of the read";
+  EXPECT_EQ(got, 4) << "only four bytes lie there";
+  EXPECT_TRUE(f.read_at(100, buf, 8, got));
+  EXPECT_EQ(got, 0);
+  EXPECT_TRUE(f.close());
   ASSERT_TRUE(f.open(dir.file("NEW"), "rb"));
-  EXPECT_EQ(f.write_at(0, "z", 1), -1) << "read-only";
+  const console::IoResult refused = f.write_at(0, "z", 1);
+  EXPECT_FALSE(refused) << "read-only";
+  EXPECT_EQ(refused.call(), console::IoCall::write);
+  EXPECT_EQ(refused.file(), "NEW");
 }
 
 TEST(Files, BytesCopiedAsideToAScratchFileGoBackInPlace) {
@@ -96,15 +110,18 @@ TEST(Files, BytesCopiedAsideToAScratchFileGoBackInPlace) {
   console::RecordFile journal;
   ASSERT_TRUE(journal.open(dir.file("VOSKNA.001"), "rb+"));
   console::RecordFile kept;
-  ASSERT_TRUE(kept.open_scratch());
+  ASSERT_TRUE(kept.open_scratch("kept journal"));
   ASSERT_TRUE(kept.copy_from(journal, 7, 0, 21));
-  EXPECT_EQ(journal.write_at(7, "written over and more", 21), 21);
+  EXPECT_TRUE(journal.write_at(7, "written over and more", 21));
   EXPECT_TRUE(journal.truncate(10));
   ASSERT_TRUE(journal.copy_from(kept, 0, 7, 21));
   EXPECT_EQ(read_file(dir.file("VOSKNA.001")), "header|record one|record two");
   EXPECT_EQ(kept.size(), 21);
 
-  EXPECT_FALSE(kept.copy_from(journal, 20, 0, 9)) << "the source ends after 8 bytes";
+  const console::IoResult short_source = kept.copy_from(journal, 20, 0, 9);
+  EXPECT_FALSE(short_source) << "the source ends after 8 bytes";
+  EXPECT_TRUE(short_source.past_end());
+  EXPECT_EQ(short_source.file(), "VOSKNA.001");
   console::RecordFile closed;
   EXPECT_FALSE(closed.copy_from(journal, 0, 0, 1));
   EXPECT_FALSE(journal.copy_from(closed, 0, 0, 1));
@@ -128,12 +145,12 @@ TEST(Files, ReplaceFileKeepsTheOldContentWhenItFails) {
 TEST(Files, TextLinesReadAlikeWithLfOrCrLf) {
   TempDir dir;
   write_file(dir.file("T"), "one\r\ntwo\nthree\r\nlast");
-  std::FILE* f = console::open_file(dir.file("T"), "r");
-  ASSERT_NE(f, nullptr);
+  std::FILE* f = nullptr;
+  ASSERT_TRUE(console::open_file(dir.file("T"), "r", f));
   char buf[16];
   std::string all;
   while (console::read_text_line(buf, sizeof buf, f)) all += std::string(buf) + "|";
-  std::fclose(f);
+  EXPECT_TRUE(console::close_file(f));
   EXPECT_EQ(all, "one\n|two\n|three\n|last|");
 }
 
@@ -169,17 +186,81 @@ TEST(Files, PrinterDevicesAreFilesOrAbsolutePaths) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(chdir(dir.path().c_str()), 0);
-  std::FILE* p = console::open_printer("lpt1");
-  ASSERT_NE(p, nullptr);
+  std::FILE* p = nullptr;
+  ASSERT_TRUE(console::open_printer("lpt1", p));
   std::fputs("\x1b@report", p);
-  std::fclose(p);
+  EXPECT_TRUE(console::close_file(p));
   EXPECT_EQ(read_file(dir.file("lpt1")), "\x1b@report");
-  std::FILE* q = console::open_printer(dir.file("other.prn"));
-  ASSERT_NE(q, nullptr);
-  std::fclose(q);
-  EXPECT_EQ(console::open_printer(""), nullptr);
-  EXPECT_EQ(console::open_printer("/nonexistent-dir/lpt1"), nullptr);
+  std::FILE* q = nullptr;
+  ASSERT_TRUE(console::open_printer(dir.file("other.prn"), q));
+  EXPECT_TRUE(console::close_file(q));
+  EXPECT_FALSE(console::open_printer("", q));
+  EXPECT_EQ(q, nullptr);
+  const console::IoResult missing = console::open_printer("/nonexistent-dir/lpt1", q);
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(q, nullptr);
+  EXPECT_EQ(missing.call(), console::IoCall::open);
+  EXPECT_EQ(missing.file(), "lpt1");
   ASSERT_EQ(chdir(cwd), 0);
+}
+
+// Every failure names its call and its file, whatever the call.
+TEST(Files, AFailedCallNamesTheCallAndTheFile) {
+  TempDir dir;
+  write_file(dir.file("MASDAT.001"), std::string(300, 'a'));
+  console::RecordFile accounts;
+  ASSERT_TRUE(accounts.open(dir.file("MASDAT.001"), "rb"));
+  char record[256];
+  long got = 0;
+  struct Case {
+    const char* what;
+    console::IoResult result;
+    console::IoCall call;
+    const char* file;
+    bool past_end;
+  };
+  const Case cases[] = {
+      {"a missing file", console::RecordFile().open(dir.file("VOSKNA.001"), "rb+"), console::IoCall::open,
+       "VOSKNA.001", false},
+      {"a write to a read-only file", accounts.write_at(0, "x", 1), console::IoCall::write, "MASDAT.001", false},
+      {"a copy into a file not open", console::RecordFile().copy_from(accounts, 0, 0, 1), console::IoCall::write,
+       "", false},
+      {"a rename of a missing file", console::rename_file(dir.file("TASSE.001"), dir.file("TASSE.002")),
+       console::IoCall::rename, "TASSE.001", false},
+      {"a remove of a missing file", console::remove_file(dir.file("GIOTMP.001")), console::IoCall::remove,
+       "GIOTMP.001", false},
+      {"a sync of a missing file", console::sync_file(dir.file("NEWTASSE.002")), console::IoCall::open,
+       "NEWTASSE.002", false},
+      {"a sync of a missing directory", console::sync_directory_of(dir.file("gone/DITTA.002")),
+       console::IoCall::sync, "gone", false},
+      {"a replacement in a missing directory", console::replace_file(dir.file("gone/TASSE.002"), "x", 1),
+       console::IoCall::open, "TASSE.002.new", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.result) << c.what;
+    EXPECT_EQ(c.result.call(), c.call) << c.what;
+    EXPECT_EQ(c.result.file(), c.file) << c.what;
+    EXPECT_EQ(c.result.past_end(), c.past_end) << c.what;
+    EXPECT_NE(c.result.describe().find(console::io_call_name(c.call)), std::string::npos) << c.what;
+  }
+  EXPECT_TRUE(accounts.read_at(256, record, sizeof record, got)) << "a short read at the end is no failure";
+  EXPECT_EQ(got, 44);
+}
+
+// A stream tells at its close whether everything written to it reached
+// the file, and names the file.
+TEST(Files, AStreamWhoseWriteFailedFailsAtItsClose) {
+  TempDir dir;
+  std::FILE* full = nullptr;
+  ASSERT_TRUE(console::open_file("/dev/full", "w", full));
+  std::fputs("a line that cannot be written\n", full);
+  const console::IoResult closed = console::close_file(full);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(closed.call(), console::IoCall::write);
+  EXPECT_EQ(closed.file(), "full");
+  EXPECT_EQ(full, nullptr);
+  std::FILE* nothing = nullptr;
+  EXPECT_TRUE(console::close_file(nothing)) << "no stream, nothing to close";
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST(IoFaults, TheListIsKindColonNumberSeparatedByCommas) {
 struct ProbeRun {
   std::vector<std::string> report;  // the probe's lines, then the child's
   std::vector<std::string> failures;  // the io-fail event lines
+  std::vector<std::string> trace;     // the traced calls, the directory as DIR
 };
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -59,27 +60,36 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-ProbeRun run_probe(const std::string& fail_io) {
+ProbeRun run_probe(const std::string& fail_io, bool traced = false) {
   test_support::TempDir dir;
   test_support::ProgramRun run;
   run.program = "io_probe";
   run.arguments = {dir.path()};
   run.directory = SUITE_BIN_DIR;  // where the probe finds itself for its child
   run.environment["TAVIRO_FAIL_IO"] = fail_io;
+  if (traced) run.environment["TAVIRO_TRACE_IO"] = "1";
   run.timeout_seconds = 30;
   const auto result = test_support::run_program(run);
   EXPECT_EQ(result.exit_status, 0) << fail_io << "\n" << result.stderr_text;
   ProbeRun probe;
   probe.report = lines_of(test_support::read_file(dir.file("report.txt")));
-  for (const auto& line : lines_of(result.events))
+  for (const auto& line : lines_of(result.events)) {
     if (line.find(" io-fail ") != std::string::npos) probe.failures.push_back(line);
+    if (line.rfind("io-probe io ", 0) == 0) {
+      // "io-probe io OP PATH": the kind, and the file's name in the probe's directory.
+      std::string traced = line.substr(std::string("io-probe io ").size());
+      for (auto at = traced.find(dir.path()); at != std::string::npos; at = traced.find(dir.path()))
+        traced.replace(at, dir.path().size(), "DIR");
+      probe.trace.push_back(traced);
+    }
+  }
   return probe;
 }
 
 // The probe's calls in the order it makes them.
 const std::vector<std::string> kProbeCalls = {
     "open 1",  "write 1", "write 2", "sync 1",   "read 1",   "read 2",   "close 1", "open 2",   "write 3",
-    "close 2", "open 3",  "read 3",  "close 3",  "rename 1", "rename 2", "remove 1", "remove 2"};
+    "close 2", "open 3",  "read 3",  "close 3",  "rename 1", "rename 2", "sync 2",   "remove 1", "remove 2"};
 
 TEST(IoFaults, EachCallOfEachKindFailsAloneWithTheErrorOfTheRealFailure) {
   for (std::size_t k = 0; k < kProbeCalls.size(); ++k) {
@@ -111,6 +121,19 @@ TEST(IoFaults, SeveralFailuresAndOnesNeverReached) {
     }
   }
   EXPECT_EQ(probe.failures, (std::vector<std::string>{"io-probe io-fail read 2", "io-probe io-fail close 3"}));
+}
+
+TEST(IoFaults, EveryCallIsTracedWithItsFileInTheOrderMade) {
+  const ProbeRun probe = run_probe("", true);
+  const std::vector<std::string> expected = {
+      "open DIR/records.dat",  "write DIR/records.dat", "write DIR/records.dat", "sync DIR/records.dat",
+      "read DIR/records.dat",  "read DIR/records.dat",  "close DIR/records.dat", "open DIR/text.txt",
+      "write DIR/text.txt",    "close DIR/text.txt",    "open DIR/text.txt",     "read DIR/text.txt",
+      "close DIR/text.txt",    "rename DIR/records.dat DIR/moved.dat",           "rename DIR/moved.dat DIR/records.dat",
+      "sync DIR/",             "remove DIR/text.txt",   "remove DIR/records.dat"};
+  EXPECT_EQ(probe.trace, expected);
+  // Without the setting nothing is traced.
+  EXPECT_TRUE(run_probe("").trace.empty());
 }
 
 TEST(IoFaults, AListThatCannotBeReadFailsNothing) {

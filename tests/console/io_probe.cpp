@@ -34,6 +34,11 @@ void report(const std::string& kind, bool ok) {
   report_line(ok ? call + " ok" : call + " failed " + std::to_string(error));
 }
 
+void report(const std::string& kind, const console::IoResult& result) {
+  const std::string call = kind + " " + std::to_string(++counts[kind]);
+  report_line(result ? call + " ok" : call + " failed " + std::to_string(result.error()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,31 +56,32 @@ int main(int argc, char** argv) {
 
   console::RecordFile file;
   report("open", file.open(records, "wb+"));
-  report("write", file.write_at(0, block, sizeof block) == sizeof block);
-  report("write", file.write_at(8, block, sizeof block) == sizeof block);
+  report("write", file.write_at(0, block, sizeof block));
+  report("write", file.write_at(8, block, sizeof block));
   report("sync", file.sync());
-  report("read", file.read_at(0, back, sizeof back) == sizeof back);
-  report("read", file.read_at(8, back, sizeof back) == sizeof back);
-  report("close", file.close() == 0);
+  long got = 0;
+  report("read", file.read_at(0, back, sizeof back, got));
+  report("read", file.read_at(8, back, sizeof back, got));
+  report("close", file.close());
 
   // A text file: the stream's buffer reaches the file at the flush.
-  std::FILE* text = console::open_file(dir + "/text.txt", "w");
-  report("open", text != nullptr);
+  std::FILE* text = nullptr;
+  report("open", console::open_file(dir + "/text.txt", "w", text));
   if (text) {
     std::fputs("a line\n", text);
     report("write", std::fflush(text) == 0);
-    report("close", std::fclose(text) == 0);
+    report("close", console::close_file(text));
   }
-  text = console::open_file(dir + "/text.txt", "r");
-  report("open", text != nullptr);
+  report("open", console::open_file(dir + "/text.txt", "r", text));
   if (text) {
     char line[16];
     report("read", console::read_text_line(line, sizeof line, text) != nullptr);
-    report("close", std::fclose(text) == 0);
+    report("close", console::close_file(text));
   }
 
   report("rename", console::rename_file(records, dir + "/moved.dat"));
   report("rename", console::rename_file(dir + "/moved.dat", records));
+  report("sync", console::sync_directory_of(records));
   report("remove", console::remove_file(dir + "/text.txt"));
   report("remove", console::remove_file(records));
 

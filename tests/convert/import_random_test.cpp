@@ -157,8 +157,8 @@ void open_company(const CompanyFixture& target) {
   ASSERT_TRUE(p.files.company.open("DITTA.001", "rb+"));
   ASSERT_TRUE(p.files.accounts.open("MASDAT.001", "rb+"));
   ASSERT_TRUE(p.files.journal.open("VOSKNA.001", "rb+"));
-  ASSERT_EQ(records::read_record(p.files.accounts, p.files.account_header, 0), 0);
-  ASSERT_EQ(records::read_record(p.files.journal, p.files.journal_header, 0), 0);
+  ASSERT_TRUE(records::read_record(p.files.accounts, p.files.account_header, 0));
+  ASSERT_TRUE(records::read_record(p.files.journal, p.files.journal_header, 0));
   p.account_slot_count = p.files.account_header.account_count + 1;
   p.journal_count = p.files.journal_header.last_index + 1;
   p.current_account = {};
@@ -168,9 +168,11 @@ void open_company(const CompanyFixture& target) {
 
 void close_company() {
   convert::ConvertProgram& p = convert::program();
-  p.files.company.close();
-  p.files.accounts.close();
-  p.files.journal.close();
+  // The test compares the bytes on the disk afterwards, which would show
+  // anything a failed close lost.
+  static_cast<void>(p.files.company.close());
+  static_cast<void>(p.files.accounts.close());
+  static_cast<void>(p.files.journal.close());
 }
 
 class RandomImport : public testing::Test {
@@ -178,7 +180,8 @@ class RandomImport : public testing::Test {
   void SetUp() override {
     ASSERT_NE(getcwd(saved_dir_, sizeof saved_dir_), nullptr);
     app::use_program_row(ui::Program::convert);
-    ASSERT_GT(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/CONVERT.ENG", 33, ui::message_table()), 0);
+    ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/CONVERT.ENG", 33, ui::message_table()));
+    ASSERT_GT(ui::message_table().count, 0);
     ASSERT_EQ(chdir(dir_.path().c_str()), 0);
   }
   void TearDown() override {

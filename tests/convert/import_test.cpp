@@ -255,6 +255,46 @@ TEST(Import, AFileWithABadLineChangesNothing) {
   }
 }
 
+// An export stopped by a record it could not read ends its file with the
+// line that says it is incomplete: such a file holds part of the company,
+// and importing it would go without a word. The import refuses it whole,
+// naming that line.
+TEST(Import, AnExportMarkedIncompleteIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* what;
+    int lines_kept;  // of the 12 lines of the export, before the export stopped
+    const char* file_read;
+  };
+  const std::vector<Case> cases = {
+      {"stopped after the company line", 1, "MASDAT.001"},
+      {"stopped among the entries", 9, "VOSKNA.001"},
+      {"stopped after the last entry was written", 12, "VOSKNA.001"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& mode : {std::string("N"), std::string("Y")}) {
+      CompanyFixture target;
+      target.add_account(1000, "Cash");
+      target.add_entry(records::pack_date(1, 1, 2022), 1000, 0, 1.0, "old");
+      const DataDir dir(target);
+      export_source(dir.path());
+      const std::vector<std::string> lines = convert_tests::file_lines(dir.file("exchange.txt"));
+      ASSERT_EQ(lines.size(), 12u);
+      std::string file;
+      for (int i = 0; i < c.lines_kept; ++i) file += lines[static_cast<std::size_t>(i)] + "\n";
+      // As the export ends it: an empty line, then the incomplete line.
+      file += "\n" + convert_line(73) + " " + c.file_read + "\n";
+      test_support::write_file(dir.file("exchange.txt"), file);
+
+      const std::string before = convert_tests::company_bytes(dir.path());
+      const auto result = run_convert(dir.path(), import_keys(mode, "exchange.txt") + "\"0\"");
+      ASSERT_EQ(result.exit_status, 0) << c.what;
+      EXPECT_EQ(shown_message(result), convert_line(61) + " " + std::to_string(c.lines_kept + 2) + ":0")
+          << c.what << ", mode " << mode;
+      EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << c.what << ", mode " << mode;
+    }
+  }
+}
+
 // A line must have exactly its kind's number of fields: a short line
 // would otherwise take its missing fields from the line before it.
 TEST(Import, ALineWithTooFewOrTooManyFieldsChangesNothing) {

@@ -29,11 +29,10 @@ WritePath closing_path(const std::string& name, const std::string& drive, bool r
     return environment;
   };
   for (const char* stem : {"DITTA.005", "MASDAT.005", "VOSKNA.005", "TASSE.005"}) path.files.push_back(target + stem);
-  // Both companies as a whole: before, or closed; the new VAT table is the
-  // one file the closing reports and goes on without.
+  // Both companies as a whole, the VAT table with the other three: before,
+  // or closed.
   path.repairable.reset();
   path.leaves_no_other_file = true;
-  path.may_stay_as_before = {target + "TASSE.005"};
   return path;
 }
 

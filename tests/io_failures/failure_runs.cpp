@@ -27,11 +27,6 @@ constexpr int kTimeoutSeconds = 60;
 // How many calls past every_call_up_to are failed, spread up to the last.
 constexpr long kSpread = 10;
 
-// A program ended by itself: with a status of its own (0, a start-up
-// failure's -1 as 255, the menu program's 1, 97 for a key script used up),
-// not by a signal (128 and up). A sanitizer's report is checked apart.
-bool ended_by_itself(int status) { return (status >= 0 && status < 128) || status == 255; }
-
 using Files = std::map<std::string, std::optional<Bytes>>;
 
 // A text slot: its place in a record and its size.
@@ -88,14 +83,37 @@ bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Whether the run reached the failure, and whether a message came after
-// it: a bell whose snapshot (the k-th bell snapshot for the k-th bell
-// event) shows text in the message area, row 25 from column 41.
-struct FailureSeen {
-  bool reached = false;
-  bool message_after = false;
-};
+}  // namespace
 
+test_support::ProgramRun failure_run(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& directory, const std::string& keys,
+                                     std::map<std::string, std::string> environment, const std::string& fail_io) {
+  test_support::ProgramRun run;
+  run.program = program;
+  run.arguments = arguments;
+  run.directory = directory;
+  run.keys = keys;
+  run.environment = std::move(environment);
+  run.snapshot_on_pause = true;
+  run.snapshot_on_bell = true;
+  run.timeout_seconds = kTimeoutSeconds;
+  if (!fail_io.empty()) run.environment["TAVIRO_FAIL_IO"] = fail_io;
+  return run;
+}
+
+bool ended_by_itself(int status) { return (status >= 0 && status < 128) || status == 255; }
+
+void expect_sound_end(const test_support::ProgramResult& result, const std::string& label) {
+  EXPECT_FALSE(result.hung) << label << ": the program hung";
+  EXPECT_TRUE(ended_by_itself(result.exit_status)) << label << ": ended with status " << result.exit_status << "\n"
+                                                   << result.stderr_text;
+  EXPECT_TRUE(result.stderr_text.find("Sanitizer") == std::string::npos &&
+              result.stderr_text.find("runtime error") == std::string::npos)
+      << label << ":\n"
+      << result.stderr_text;
+}
+
+// The k-th bell snapshot belongs to the k-th bell event.
 FailureSeen failure_seen(const RunView& run, const std::string& kind, long n) {
   std::vector<const test_support::Snapshot*> bell_shots;
   for (const auto& shot : run.shots)
@@ -115,6 +133,8 @@ FailureSeen failure_seen(const RunView& run, const std::string& kind, long n) {
   }
   return seen;
 }
+
+namespace {
 
 // An entry as the rebuild cannot change it: its bytes without the links.
 std::string entry_key(const records::JournalRecord& entry) {
@@ -239,16 +259,8 @@ struct PathRun {
 };
 
 void run_path(const WritePath& path, const std::string& fail_io, PathRun& out) {
-  test_support::ProgramRun run;
-  run.program = path.program;
-  run.arguments = path.arguments;
-  run.directory = out.dir.path();
-  run.keys = path.keys;
-  run.environment = path.prepare(out.dir.path());
-  run.snapshot_on_pause = true;
-  run.snapshot_on_bell = true;
-  run.timeout_seconds = kTimeoutSeconds;
-  if (!fail_io.empty()) run.environment["TAVIRO_FAIL_IO"] = fail_io;
+  const test_support::ProgramRun run = failure_run(path.program, path.arguments, out.dir.path(), path.keys,
+                                                   path.prepare(out.dir.path()), fail_io);
   out.before = read_files(out.dir.path(), path.files);
   out.names_before = file_names_below(out.dir.path());
   out.view.result = test_support::run_program(run);
@@ -343,14 +355,7 @@ class PathChecker {
  private:
   void check(PathRun& run, const std::string& kind, long n, const FailureSeen& seen) {
     const std::string label = path_.name + ", " + kind + ":" + std::to_string(n);
-    const auto& result = run.view.result;
-    EXPECT_FALSE(result.hung) << label << ": the program hung";
-    EXPECT_TRUE(ended_by_itself(result.exit_status)) << label << ": ended with status " << result.exit_status << "\n"
-                                                     << result.stderr_text;
-    EXPECT_TRUE(result.stderr_text.find("Sanitizer") == std::string::npos &&
-                result.stderr_text.find("runtime error") == std::string::npos)
-        << label << ":\n"
-        << result.stderr_text;
+    expect_sound_end(run.view.result, label);
     const bool harmless = run.after == done_;
     const bool must_tell = !harmless || kind == "write" || kind == "sync";
     if (must_tell) {

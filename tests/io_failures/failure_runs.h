@@ -86,6 +86,30 @@ struct WritePath {
 // is a test failure. Prints the failures made per kind of call.
 void check_write_path(const WritePath& path);
 
+// Whether a run reached the failure of call n of the kind, and whether a
+// message came after it: a bell whose snapshot shows text in the message
+// area, row 25 from column 41.
+struct FailureSeen {
+  bool reached = false;
+  bool message_after = false;
+};
+FailureSeen failure_seen(const RunView& run, const std::string& kind, long n);
+
+// A run of a path's program in a prepared data directory with snapshots at
+// every pause and bell, a time limit, and TAVIRO_FAIL_IO when given.
+test_support::ProgramRun failure_run(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& directory, const std::string& keys,
+                                     std::map<std::string, std::string> environment, const std::string& fail_io);
+
+// A program ended by itself: with a status of its own (0, a start-up
+// failure's -1 as 255, the menu program's 1, 97 for a key script used up),
+// not by a signal (128 and up).
+bool ended_by_itself(int status);
+
+// A run that reached its failure ended by itself, without a sanitizer's
+// report and without hanging; each finding is a test failure.
+void expect_sound_end(const test_support::ProgramResult& result, const std::string& label);
+
 // Pieces for the paths.
 
 // The shipped text file of a program copied into the directory.

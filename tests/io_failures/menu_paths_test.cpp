@@ -1,6 +1,7 @@
 // The menu program's write paths with failing file calls: a company made
 // from the template at login, and an old company brought up to date at its
-// login (its record raised, its accounts and journal converted).
+// login (its record raised, its accounts and journal converted); and the
+// order of the upgrade's file calls, as the platform layer traces them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,9 +9,11 @@
 #include <mutex>
 
 #include "io_failures/failure_runs.h"
+#include "io_failures/io_trace.h"
 #include "menu/menu_test_support.h"
 #include "records/packed_date.h"
 #include "support/file_bytes.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 
 namespace io_failures {
@@ -112,6 +115,57 @@ TEST(MenuFailingDisk, OldCompanyBroughtUpToDate) {
     return std::map<std::string, std::string>{};
   };
   check_write_path(path);
+}
+
+// Whether `path` was synced after its last write before the event at
+// `before`; a finding otherwise.
+std::vector<std::string> synced_before(const std::vector<TracedEvent>& events, const std::string& path,
+                                       std::size_t before, const std::string& what) {
+  bool synced = false;
+  bool written = false;
+  for (std::size_t i = 0; i < before; ++i) {
+    const TracedEvent& e = events[i];
+    if (e.what != "io" || e.path != path) continue;
+    if (e.call == "write") {
+      written = true;
+      synced = false;
+    } else if (e.call == "sync") {
+      synced = true;
+    }
+  }
+  if (!written || synced) return {};
+  return {path + " not synced after its last write before " + what};
+}
+
+// The new accounts and journal reach the disk before they take the old
+// files' names; the directory with the new names before the company record
+// says version 5; the record before the old files go.
+TEST(MenuSyncOrder, OldCompanyBroughtUpToDate) {
+  test_support::TempDir dir;
+  copy_installation(dir.path());
+  write_old_company(dir.path());
+  test_support::ProgramRun run;
+  run.program = "taviro";
+  run.directory = dir.path();
+  run.keys = menu_test::login_keys("", "001", "anna", "pw") + "\"0\" <Enter>";
+  run.environment["TAVIRO_TRACE_IO"] = "1";
+  const auto result = test_support::run_program(run);
+  ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
+  ASSERT_EQ(test_support::read_file_bytes(dir.file("DITTA.001"))[869], 5) << "the record raised to version 5";
+
+  const std::vector<TracedEvent> events = traced_events(result.events);
+  ASSERT_TRUE(renamed_to(events, "MASDAT.001") && renamed_to(events, "VOSKNA.001"))
+      << "the converted files renamed into place (a run that traces its file calls)";
+  std::vector<std::string> findings = replacement_findings(events);
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const TracedEvent& e = events[i];
+    if (e.what == "io" && e.call == "remove" && (e.path == "MASOLD.001" || e.path == "GIOOLD.001")) {
+      const auto late = synced_before(events, "DITTA.001", i, "the old files are removed");
+      findings.insert(findings.end(), late.begin(), late.end());
+      break;
+    }
+  }
+  for (const auto& finding : findings) ADD_FAILURE() << finding;
 }
 
 }  // namespace

@@ -241,10 +241,10 @@ TEST(AccountCreation, AnAccountAddedByAnotherProgramIsNeitherOverwrittenNorUncou
   EngineHarness engine(before, kDateKeys + " \"1000\" <Enter> \"4100\" <Enter> " + creation_keys("Ab") + " " +
                                    entry_tail("Fee", "25") + " <Esc>");
   records::AccountRecord other = test_support::make_account(4200, "Other");
-  ASSERT_EQ(records::write_record(journal::vosk.files.accounts, other, 5), 0);
+  ASSERT_TRUE(records::write_record(journal::vosk.files.accounts, other, 5));
   records::AccountFileHeader header = before.account_header;
   header.account_count = 5;
-  ASSERT_EQ(records::write_record(journal::vosk.files.accounts, header, 0), 0);
+  ASSERT_TRUE(records::write_record(journal::vosk.files.accounts, header, 0));
   run_posting_loop();
 
   const CompanyFixture after = engine.load();

@@ -66,7 +66,7 @@ TEST(AccountPanel, ShowsEveryFieldOfAForeignCurrencyAccount) {
   vosk.current_entry.entry_date = records::pack_date(20, 3, 2024);
   vosk.current_entry.debit_account = 1020;
   vosk.panel_slot = 1;
-  EXPECT_EQ(journal::show_account_panel(0), 0);
+  EXPECT_TRUE(journal::show_account_panel(0));
 
   // Row 18: date, name, rate, home currency, balance, first entry.
   EXPECT_EQ(EngineHarness::row_text(18, 1, 48), "050324 " + padded("Dollar account", 40) + " ");
@@ -107,7 +107,7 @@ TEST(AccountPanel, AnEmptySideShowsTheSuspenseRecord) {
   vosk.current_entry.credit_account = 0;
   vosk.current_entry.credit_currency = 5;
   vosk.panel_slot = 0;
-  journal::show_account_panel(1);
+  EXPECT_TRUE(journal::show_account_panel(1));
   // Rows 21 to 23 for the credit side.
   EXPECT_EQ(EngineHarness::row_text(21, 1, 48), "       " + padded(text_line(49), 40) + " ");
   EXPECT_EQ(EngineHarness::row_text(21, 56, 72), std::string(13, ' ') + "EUR ");
@@ -136,7 +136,7 @@ TEST(AccountPanel, MonthWindowAndPercentagesByTheEntrysMonth) {
   };
   for (const auto& c : cases) {
     vosk.current_entry.entry_date = records::pack_date(1, c.month, 2024);
-    journal::show_account_panel(0);
+    EXPECT_TRUE(journal::show_account_panel(0));
     EXPECT_EQ(EngineHarness::row_text(20, 1, 29), c.months) << c.month;
     EXPECT_EQ(EngineHarness::row_text(20, 35, 40), "      ") << "no reference: six blanks";
     EXPECT_EQ(EngineHarness::row_text(20, 40, 53), c.movement) << c.month;
@@ -145,7 +145,7 @@ TEST(AccountPanel, MonthWindowAndPercentagesByTheEntrysMonth) {
   }
   // A date without a month shows no month figures and indexes nothing.
   vosk.current_entry.entry_date = 0;
-  journal::show_account_panel(0);
+  EXPECT_TRUE(journal::show_account_panel(0));
   EXPECT_EQ(EngineHarness::row_text(20, 1, 54), std::string(54, ' '));
   EXPECT_EQ(EngineHarness::row_text(20, 91, 96), "     0");
 }

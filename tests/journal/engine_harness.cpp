@@ -57,7 +57,7 @@ EngineHarness::EngineHarness(const test_support::CompanyFixture& company, const 
   ui::menu_current = 1;
   ui::company_record = company.company;
   ui::message_table() = ui::MessageTable{};
-  if (app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/VOSK.ENG", 38, ui::message_table()) < 0)
+  if (!app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/VOSK.ENG", 38, ui::message_table()))
     throw std::runtime_error("VOSK.ENG");
 
   journal::vosk = journal::VoskState{};
@@ -66,18 +66,21 @@ EngineHarness::EngineHarness(const test_support::CompanyFixture& company, const 
   if (!files.company.open("DITTA.001", "rb+") || !files.accounts.open("MASDAT.001", "rb+") ||
       !files.journal.open("VOSKNA.001", "rb+"))
     throw std::runtime_error("company files");
-  records::read_record(files.accounts, files.account_header, 0);
-  records::read_record(files.journal, files.journal_header, 0);
-  records::build_account_index(app::account_index, files.accounts, files.account_header.account_count, true);
+  if (!records::read_record(files.accounts, files.account_header, 0) ||
+      !records::read_record(files.journal, files.journal_header, 0) ||
+      !records::build_account_index(app::account_index, files.accounts, files.account_header.account_count, true))
+    throw std::runtime_error("company headers");
   journal::vosk.next_entry_number = files.journal_header.last_index + 1;
   journal::vosk.archive_state_at_start = static_cast<int>(files.journal_header.archive_state);
 }
 
 EngineHarness::~EngineHarness() {
   auto& files = journal::vosk.files;
-  files.company.close();
-  files.accounts.close();
-  files.journal.close();
+  // The files of a test's temporary company: what a close fails to keep
+  // is of no interest once the test is over.
+  static_cast<void>(files.company.close());
+  static_cast<void>(files.accounts.close());
+  static_cast<void>(files.journal.close());
   if (::chdir(previous_directory_.c_str()) != 0) {
   }
 }
@@ -91,5 +94,18 @@ std::string EngineHarness::row_text(int y, int x1, int x2) {
 }
 
 int EngineHarness::attribute(int x, int y) { return console::cell_at(x, y).attr; }
+
+void prepare_entry(const records::JournalRecord& entry) {
+  journal::VoskState& vosk = journal::vosk;
+  vosk.current_entry = entry;
+  vosk.working_date = entry.entry_date;
+  vosk.entry_debit_number = entry.debit_account;
+  vosk.entry_credit_number = entry.credit_account;
+  auto slot_of = [](std::int32_t account) {
+    return account == 0 ? 0 : records::find_account_slot(app::account_index, account);
+  };
+  vosk.debit_slot = slot_of(entry.debit_account);
+  vosk.credit_slot = slot_of(entry.credit_account);
+}
 
 }  // namespace vosk_test

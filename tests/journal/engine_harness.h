@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "records/journal_record.h"
 #include "support/company_fixture.h"
 #include "support/temp_dir.h"
 
@@ -37,5 +38,9 @@ class EngineHarness {
   std::string previous_directory_;
   std::shared_ptr<std::vector<std::string>> messages_ = std::make_shared<std::vector<std::string>>();
 };
+
+// Sets the program state as the entry form leaves it for an entry: the
+// entry, its date, its accounts and their slots.
+void prepare_entry(const records::JournalRecord& entry);
 
 }  // namespace vosk_test

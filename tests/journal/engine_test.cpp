@@ -30,6 +30,7 @@ using journal::vosk;
 using records::pack_date;
 using test_support::CompanyFixture;
 using vosk_test::EngineHarness;
+using vosk_test::prepare_entry;
 using vosk_test::text_line;
 
 int colour(int k) { return records::kDefaultColours[static_cast<std::size_t>(k - 960)]; }
@@ -80,16 +81,6 @@ TEST(JournalLine, EveryColumnInItsFormatAndColour) {
     EXPECT_EQ(console::cursor_y(), 11) << c.name << ": the line fills its row";
     EXPECT_EQ(console::attribute(), colour(1010)) << c.name;
   }
-}
-
-// Sets the program state as the form leaves it for an entry.
-void prepare_entry(const records::JournalRecord& e) {
-  vosk.current_entry = e;
-  vosk.working_date = e.entry_date;
-  vosk.entry_debit_number = e.debit_account;
-  vosk.entry_credit_number = e.credit_account;
-  vosk.debit_slot = e.debit_account == 0 ? 0 : records::find_account_slot(app::account_index, e.debit_account);
-  vosk.credit_slot = e.credit_account == 0 ? 0 : records::find_account_slot(app::account_index, e.credit_account);
 }
 
 TEST(PostingFailure, AFileThatCannotBeWrittenStopsThePostingAndAsksForTheRebuild) {

@@ -74,7 +74,7 @@ void match(std::int32_t number) {
   ui::menu_current = 1;
   const int slot = records::find_account_slot(app::account_index, number);
   ASSERT_GT(slot, 0);
-  ASSERT_EQ(records::read_record(vosk.files.accounts, vosk.current_account, slot), 0);
+  ASSERT_TRUE(records::read_record(vosk.files.accounts, vosk.current_account, slot));
   vosk.current_entry = typed_payment();
   journal::match_open_items();
 }

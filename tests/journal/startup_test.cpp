@@ -2,13 +2,17 @@
 // run end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "journal/company_bytes.h"
 #include "journal/vosk_run.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
+#include "records/record_file.h"
 #include "support/byte_fields.h"
 #include "support/file_bytes.h"
 #include "support/invariants.h"
@@ -91,6 +95,28 @@ TEST(VoskStartup, AFunctionKeyFileThatCannotBeCreatedEndsTheProgram) {
   ASSERT_FALSE(run.shots.empty());
   EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text_line(63).size())), text_line(63));
   EXPECT_EQ(run.result.events, "vosk bell\nvosk pause 3\n") << "no menu was offered";
+}
+
+TEST(VoskStartup, AFunctionKeyFileThatIsThereButCannotBeOpenedIsKept) {
+  DataDir data(basic_company());
+  test_support::write_file(data.file("fkey.def"), "mine\n");
+  // Which open is the one of the function-key file: the trace tells.
+  auto traced = run_vosk(data.path(), "\"0\"", {.environment = {{"TAVIRO_TRACE_IO", "1"}}});
+  long opens = 0, fkey_open = 0;
+  std::istringstream events(traced.result.events);
+  for (std::string line; std::getline(events, line);) {
+    if (line.find(" io open ") == std::string::npos) continue;
+    ++opens;
+    if (line.find("fkey.def") != std::string::npos && fkey_open == 0) fkey_open = opens;
+  }
+  ASSERT_GT(fkey_open, 0);
+
+  auto run = run_vosk(data.path(), "\"0\"",
+                      {.snapshot_on_pause = true, .environment = {{"TAVIRO_FAIL_IO", "open:" + std::to_string(fkey_open)}}});
+  EXPECT_EQ(run.result.exit_status, 0);
+  ASSERT_FALSE(run.shots.empty());
+  EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text_line(63).size())), text_line(63));
+  EXPECT_EQ(test_support::read_file(data.file("fkey.def")), "mine\n") << "the user's texts are not replaced";
 }
 
 TEST(VoskStartup, AMissingVatTableIsReportedAndTheProgramGoesOn) {
@@ -243,6 +269,80 @@ TEST(VoskCompanions, CountsAndIndexFollowWhatTheChildChanged) {
   EXPECT_EQ(after.accounts[2].debit_total, 10);
   EXPECT_EQ(after.account_header.account_count, 3) << "the count written by the child stays";
   EXPECT_EQ(test_support::invariant_report(after), "");
+}
+
+// The n-th read call of a traced run (counted from 1) that reads `file`
+// for the `which`-th time after the companion started; 0 when there is none.
+long read_number_after_child(const std::string& events, const std::string& file, int which) {
+  std::istringstream lines(events);
+  long reads = 0;
+  bool child_ran = false;
+  int seen = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("vosk start ", 0) == 0) child_ran = true;
+    if (line.rfind("vosk io read ", 0) != 0) continue;
+    ++reads;
+    if (child_ran && line == "vosk io read " + file && ++seen == which) return reads;
+  }
+  return 0;
+}
+
+TEST(VoskCompanions, FilesTheChildLeftDamagedEndTheProgramBeforeAnythingIsWritten) {
+  // After the child, an entry is typed: it must not be posted.
+  const std::string keys =
+      "\"9\" " + vosk_test::posting_run(vosk_test::entry_keys({.date = vosk_test::date_keys(9, 3, 2024),
+                                                                 .debit = "1000",
+                                                                 .credit = "3200",
+                                                                 .text = "After the child",
+                                                                 .amount = "10"}));
+  struct Case {
+    std::string name;
+    std::string damaged_header;  // PROBE_DAMAGE_HEADER
+    int accounts_read;           // an account read to fail after the child (its number among them)
+    int line;
+  };
+  const std::vector<Case> cases = {
+      {"accounts header", "accounts", 0, 212},
+      {"journal header", "journal", 0, 213},
+      // The header, then the records read into the index.
+      {"account record", "", 2, 212},
+  };
+  for (const auto& c : cases) {
+    DataDir data(basic_company());
+    install_probe(data, "TRESK.OVR");
+    const auto before = vosk_test::company_bytes(data.path());
+    test_support::ProgramRun run = test_support::company_program_run("vosk", data.path(), keys);
+    if (!c.damaged_header.empty()) run.environment["PROBE_DAMAGE_HEADER"] = c.damaged_header;
+    if (c.accounts_read > 0) {
+      // The read to fail, found in a run that goes on (and posts).
+      DataDir traced_data(basic_company());
+      install_probe(traced_data, "TRESK.OVR");
+      test_support::ProgramRun traced = test_support::company_program_run("vosk", traced_data.path(), keys);
+      traced.environment["TAVIRO_TRACE_IO"] = "1";
+      const auto result = test_support::run_program(traced);
+      ASSERT_EQ(result.exit_status, 0) << c.name;
+      ASSERT_EQ(traced_data.load().journal_header.last_index, 1) << "the keys post an entry when nothing fails";
+      const long n = read_number_after_child(result.events, "MASDAT.001", c.accounts_read);
+      ASSERT_GT(n, 0) << c.name << "\n" << result.events;
+      run.environment["TAVIRO_FAIL_IO"] = "read:" + std::to_string(n);
+    }
+    const auto result = test_support::run_program(run);
+    EXPECT_EQ(result.exit_status, 255) << c.name;
+    const auto shots = test_support::parse_snapshots(result.screens);
+    ASSERT_FALSE(shots.empty()) << c.name;
+    EXPECT_EQ(shots.back().text(25, 41, 40 + static_cast<int>(text_line(c.line).size())), text_line(c.line)) << c.name;
+    // Nothing was written after the child: every file as before, but for
+    // the header the child damaged.
+    const auto after = vosk_test::company_bytes(data.path());
+    for (std::size_t f = 0; f < before.size(); ++f) {
+      const bool damaged = (c.damaged_header == "accounts" && f == 1) || (c.damaged_header == "journal" && f == 2);
+      const std::size_t header = damaged ? (f == 1 ? records::kAccountRecordSize : records::kJournalRecordSize) : 0;
+      ASSERT_EQ(after[f].size(), before[f].size()) << c.name << " file " << f;
+      EXPECT_TRUE(std::equal(before[f].begin() + static_cast<long>(header), before[f].end(),
+                             after[f].begin() + static_cast<long>(header)))
+          << c.name << " file " << f;
+    }
+  }
 }
 
 TEST(VoskScreen, ThePostingScreenShowsTheLastEntries) {

@@ -165,7 +165,7 @@ TEST(CurrencyEditor, RowsShowCodeAndRateAndAFieldIsShownAgainAfterIt) {
 
 TEST(CurrencyEditor, ARecordThatCannotBeWrittenIsReported) {
   EngineHarness engine(currency_company(), "<Enter> <Enter> <Ctrl-X> \"CHF\" <Enter> <Esc>");
-  vosk.files.company.close();
+  ASSERT_TRUE(vosk.files.company.close());
   ASSERT_TRUE(vosk.files.company.open(engine.path() + "/DITTA.001", "rb"));
   ASSERT_TRUE(run_currency_editor());
   ASSERT_EQ(engine.messages().size(), 1u);

@@ -45,6 +45,7 @@ VoskResult run_vosk(const std::string& directory, const std::string& keys, const
   run.keys = keys;
   run.attributes = options.attributes;
   run.snapshot_on_pause = options.snapshot_on_pause;
+  run.environment = options.environment;
   VoskResult out;
   out.result = test_support::run_program(run);
   out.shots = test_support::parse_snapshots(out.result.screens);

@@ -2,6 +2,7 @@
 // a company written from a fixture, the shipped text file, and key
 // scripts; the screens and files are read back afterwards.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct RunOptions {
   bool attributes = false;
   bool snapshot_on_pause = false;
   std::vector<std::string> arguments = {"C:", "001", "ENG"};
+  std::map<std::string, std::string> environment;  // added to the run's
 };
 
 struct VoskResult {

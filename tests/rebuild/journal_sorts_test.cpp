@@ -200,4 +200,27 @@ TEST(JournalSorts, AJournalThatCannotBeWrittenStaysAsItWasAndTheUserIsTold) {
   }
 }
 
+// The sorted journal took the journal's name, but the directory could not
+// be synced after the rename (the second sync call): the user is told to
+// rebuild, and the program works on the journal that now holds the name,
+// so that the rebuild asked for puts its links right on the disk.
+TEST(JournalSorts, AJournalWhoseNewNameMayNotOutlastAPowerCutIsTheOneTheProgramWorksOn) {
+  const CompanyFixture before = journal_with(kDays, kDocuments);
+  FespoRun run;
+  before.write(run.dir.path());
+  rebuild_tests::install_fespo_texts(run.dir);
+  test_support::ProgramRun sort = test_support::company_program_run("fespo", run.dir.path(), "\"2\" <Enter> \"1\" \"0\"");
+  sort.environment["TAVIRO_FAIL_IO"] = "sync:2";
+  const auto result = test_support::run_program(sort);
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shots = parse_snapshots(result.screens);
+  ASSERT_GE(shots.size(), 1u);
+  const std::string message = fespo_line(72);
+  EXPECT_EQ(shots[0].text(25, 41, 40 + static_cast<int>(message.size())), message);
+  const CompanyFixture after = test_support::load_company(run.dir.path(), "001");
+  EXPECT_EQ(labels(after), "edgbafc") << "sorted";
+  EXPECT_EQ(rebuild_tests::rebuilt_invariants(after), "") << "the rebuild reached the journal on the disk";
+  EXPECT_EQ(after.journal_header.archive_state, records::ArchiveState::normal);
+}
+
 }  // namespace

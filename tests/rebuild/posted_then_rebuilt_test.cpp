@@ -6,7 +6,6 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,6 @@ using test_support::CompanyFixture;
 using test_support::TempDir;
 
 TEST(PostedThenRebuilt, GivesWhatPostingGaveExceptTheDocumentedDifferences) {
-  if (!std::filesystem::exists(test_support::built_program("vosk")))
-    GTEST_SKIP() << "the journal program (vosk) is not built in this tree; this test posts through it";
-
   CompanyFixture company;
   company.add_account(1000, "Cash");
   company.add_account(1100, "Bank");

@@ -213,13 +213,10 @@ TEST(Rebuild, AJournalEndingBeforeItsLastIndexIsReportedAtStart) {
 
 TEST(Rebuild, ASuspectCurrencyEntryIsShownAndPostedUnchanged) {
   CompanyFixture before = three_accounts();
-  records::set_currency(before.company, 2, "USD", 1.1);
   before.add_entry(pack_date(1, 3, 2024), 1000, 3000, 10.0);
   before.add_entry(pack_date(2, 3, 2024), 1000, 3000, 0.0, "dropped");
-  JournalRecord& suspect = before.add_entry(pack_date(3, 3, 2024), 2000, 3000, 100.0, "in dollars");
-  suspect.entry_currency = 2;
-  suspect.debit_currency = 2;
-  suspect.debit_side_amount = 90.0;
+  JournalRecord& suspect = before.add_entry(pack_date(3, 3, 2024), 2000, 3000, 100.0, "side amount off");
+  suspect.debit_side_amount = 90.0;  // home currency on both: must be 100
   before.add_entry(pack_date(4, 3, 2024), 3000, 1000, 5.0, "after");
   Rebuilt run;
   rebuild(run, before, "\"1\" <Screen> <Enter> <Screen> \"0\"");
@@ -231,17 +228,79 @@ TEST(Rebuild, ASuspectCurrencyEntryIsShownAndPostedUnchanged) {
   EXPECT_EQ(box.text(25, 1, static_cast<int>(fespo_line(63).size())), fespo_line(63));
   EXPECT_NE(box.text(9, 10, 70).find(fespo_line(63)), std::string::npos);
   EXPECT_EQ(box.text(10, 12, 11 + static_cast<int>(fespo_line(64).size())), fespo_line(64));
-  EXPECT_EQ(box.text(11, 12, 31), "USD          100.00 ");
-  EXPECT_EQ(box.text(12, 12, 31), "USD           90.00 ");
+  EXPECT_EQ(box.text(11, 12, 31), "EUR          100.00 ");
+  EXPECT_EQ(box.text(12, 12, 31), "EUR           90.00 ");
   EXPECT_EQ(box.text(13, 12, 35), "EUR          100.00    2") << "numbered as after the compaction";
   EXPECT_EQ(box.text(14, 12, 11 + static_cast<int>(fespo_line(66).size())), fespo_line(66));
 
   EXPECT_EQ(run.after.journal_header.last_index, 3);
   const JournalRecord& posted = run.after.entries[1];
-  EXPECT_STREQ(posted.entry_text, "in dollars");
+  EXPECT_STREQ(posted.entry_text, "side amount off");
   EXPECT_EQ(posted.debit_side_amount, 90.0);
   EXPECT_EQ(run.after.account(2000)->debit_total, 100.0);
   EXPECT_EQ(run.after.account(2000)->debit_total_cur, 90.0);
+}
+
+// The amount of an entry is in the home currency and a side amount in its
+// account's currency: they must agree only where both are the home
+// currency. Entries typed in a foreign currency on accounts kept in it
+// (1,200.00 at home is 960.00 CHF) are sound and pass without a box.
+TEST(Rebuild, OnlyHomeCurrencyEntriesAreCheckedForDisagreeingSideAmounts) {
+  // An entry of 1,200.00 at home typed in currency `typed`, each side in its
+  // currency with its side amount.
+  const auto entry = [](std::int32_t debit, std::int32_t credit, int typed, int debit_currency, double debit_side,
+                        int credit_currency, double credit_side) {
+    JournalRecord e = test_support::make_entry(pack_date(10, 2, 2024), debit, credit, 1200.0, "entry");
+    e.entry_currency = static_cast<std::int16_t>(typed);
+    e.debit_currency = static_cast<std::int16_t>(debit_currency);
+    e.debit_side_amount = debit_side;
+    e.credit_currency = static_cast<std::int16_t>(credit_currency);
+    e.credit_side_amount = credit_side;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    std::vector<JournalRecord> entries;
+    int boxes;
+  };
+  // 1100 a customer and 2100 a bank account kept in CHF (currency 1).
+  const std::vector<Case> cases = {
+      {"CHF books: invoices, payments and a transfer typed in CHF",
+       {entry(1100, 3000, 1, 1, 960.0, 0, 1200.0), entry(1100, 3000, 1, 1, 960.0, 0, 1200.0),
+        entry(2100, 1100, 1, 1, 960.0, 1, 960.0), entry(1000, 2100, 1, 0, 1200.0, 1, 960.0)},
+       0},
+      {"typed at home on a CHF account: the side amount converted", {entry(1100, 3000, 0, 1, 960.0, 0, 1200.0)}, 0},
+      {"typed in CHF, a side amount at home that disagrees", {entry(1100, 3000, 1, 1, 960.0, 0, 1100.0)}, 0},
+      {"typed at home, debit side amount off", {entry(1000, 3000, 0, 0, 1100.0, 0, 1200.0)}, 1},
+      {"typed at home, credit side amount off", {entry(1000, 3000, 0, 0, 1200.0, 0, 1100.0)}, 1},
+      {"typed at home, an empty debit side", {entry(0, 3000, 0, 0, 1100.0, 0, 1200.0)}, 0},
+      {"typed at home among CHF entries",
+       {entry(1100, 3000, 1, 1, 960.0, 0, 1200.0), entry(1000, 3000, 0, 0, 1200.0, 0, 12.0),
+        entry(2100, 1100, 1, 1, 960.0, 1, 960.0)},
+       1},
+  };
+  for (const Case& c : cases) {
+    CompanyFixture before = three_accounts();
+    records::set_currency(before.company, 1, "CHF", 0.8);
+    before.add_account(1100, "Customer Zurich").currency_index = 1;
+    before.add_account(2100, "Bank CHF").currency_index = 1;
+    before.entries = c.entries;
+    std::string keys = "\"1\" ";
+    for (int b = 0; b < c.boxes; ++b) keys += "<Screen> <Enter> ";
+    Rebuilt run;
+    rebuild(run, before, keys + "<Screen> \"0\"");
+    ASSERT_EQ(run.result.exit_status, 0) << c.what << ": a box took the key that ends the program";
+
+    const auto shots = parse_snapshots(run.result.screens);
+    ASSERT_EQ(shots.size(), static_cast<std::size_t>(c.boxes) + 1) << c.what;
+    const auto title = [](const test_support::Snapshot& shot) {
+      return shot.text(25, 1, static_cast<int>(fespo_line(63).size()));
+    };
+    for (int b = 0; b < c.boxes; ++b) EXPECT_EQ(title(shots[static_cast<std::size_t>(b)]), fespo_line(63)) << c.what;
+    EXPECT_NE(title(shots.back()), fespo_line(63)) << c.what << ": back at the menu";
+
+    EXPECT_EQ(run.after.journal_header.last_index, static_cast<int>(c.entries.size())) << c.what;
+  }
 }
 
 TEST(Rebuild, EntriesWithoutAValidMonthPostTheirTotalsButNoMonthFigure) {

@@ -50,7 +50,7 @@ WalkRun walk(const CompanyFixture& company, const ChainWalk& chain, int stop_aft
   console::RecordFile journal;
   EXPECT_TRUE(journal.open(files.journal, "rb"));
   JournalFileHeader header{};
-  EXPECT_EQ(read_record(journal, header, 0), 0);
+  EXPECT_TRUE(read_record(journal, header, 0));
   WalkRun run;
   run.result = walk_chain(journal, header.last_index, chain,
                           [&](std::int32_t entry, const JournalRecord&, ChainSide side) {

@@ -20,6 +20,7 @@ struct IndexedChart {
   CompanyFiles files;
   std::unique_ptr<AccountIndex> index = std::make_unique<AccountIndex>();
   int read = 0;
+  bool failed = false;
 
   // Writes the fixture and builds the index from its header as a program does.
   void build(const CompanyFixture& company, bool keep_name_keys = true) {
@@ -27,8 +28,9 @@ struct IndexedChart {
     console::RecordFile accounts;
     ASSERT_TRUE(accounts.open(files.accounts, "rb+"));
     AccountFileHeader header{};
-    ASSERT_EQ(read_record(accounts, header, 0), 0);
-    read = build_account_index(*index, accounts, header.account_count, keep_name_keys);
+    ASSERT_TRUE(read_record(accounts, header, 0));
+    failed = !build_account_index(*index, accounts, header.account_count, keep_name_keys);
+    read = index->account_slot_count - 1;
   }
 };
 
@@ -105,7 +107,7 @@ TEST(AccountIndex, HeaderPromisingMoreRecordsIndexesTheWholeRecordsOnly) {
   write_file_bytes(chart.files.accounts, bytes);
   console::RecordFile accounts;
   ASSERT_TRUE(accounts.open(chart.files.accounts, "rb"));
-  EXPECT_EQ(build_account_index(*chart.index, accounts, 10, true), 2);
+  EXPECT_TRUE(build_account_index(*chart.index, accounts, 10, true)) << "a short file is no failing disk";
   EXPECT_EQ(chart.index->account_slot_count, 3);
   EXPECT_EQ(find_account_slot(*chart.index, 1003), -1);
 }
@@ -137,8 +139,9 @@ TEST(AccountIndex, HookSeesEveryRecordRead) {
   console::RecordFile accounts;
   ASSERT_TRUE(accounts.open(chart.files.accounts, "rb"));
   std::vector<std::pair<int, std::int32_t>> seen;
-  build_account_index(*chart.index, accounts, 3, false,
-                      [&](int slot, const AccountRecord& record) { seen.emplace_back(slot, record.account_number); });
+  EXPECT_TRUE(build_account_index(*chart.index, accounts, 3, false, [&](int slot, const AccountRecord& record) {
+    seen.emplace_back(slot, record.account_number);
+  }));
   EXPECT_EQ(seen, (std::vector<std::pair<int, std::int32_t>>{{1, 1001}, {2, 1002}, {3, 1003}}));
 }
 

@@ -32,22 +32,25 @@ std::string records_file(const TempDir& dir, int count, int extra_bytes) {
 }
 
 struct Expected {
-  int result;
+  console::IoResult result;
   std::vector<unsigned char> bytes;
 };
 
 Expected by_record(console::RecordFile& file, int index) {
-  Expected e{0, std::vector<unsigned char>(kSize, 0xAB)};
+  Expected e{{}, std::vector<unsigned char>(kSize, 0xAB)};
   e.result = read_record(file, e.bytes.data(), index, kSize);
   return e;
 }
 
+// The same record bytes and the same outcome: success, or the same failure
+// (call, file, error, past the end or not).
 template <typename Reader>
 void expect_same(Reader& reader, console::RecordFile& file, int index) {
   std::vector<unsigned char> got(kSize, 0xCD);
-  const int result = reader.read(got.data(), index);
+  const console::IoResult result = reader.read(got.data(), index);
   const Expected want = by_record(file, index);
-  EXPECT_EQ(result, want.result) << "record " << index;
+  EXPECT_EQ(result.ok(), want.result.ok()) << "record " << index;
+  EXPECT_EQ(result.describe(), want.result.describe()) << "record " << index;
   EXPECT_TRUE(got == want.bytes) << "record " << index;
 }
 
@@ -105,14 +108,14 @@ TEST(RecordBlocks, TheCacheKeepsWhatIsWrittenThroughIt) {
       RecordCache cache(file, kSize);
       if (whole) cache.hold_whole_file();
       std::vector<unsigned char> record(kSize);
-      ASSERT_EQ(cache.read(record.data(), 5), 0);
+      ASSERT_TRUE(cache.read(record.data(), 5));
       std::fill(record.begin(), record.end(), 0x5A);
-      ASSERT_EQ(cache.write(record.data(), 5), 0);
-      ASSERT_EQ(cache.write(record.data(), records), 0) << "a record appended";
+      ASSERT_TRUE(cache.write(record.data(), 5));
+      ASSERT_TRUE(cache.write(record.data(), records)) << "a record appended";
       for (int i : {4, 5, 6, records - 1, records, records + 1}) expect_same(cache, file, i);
       // Written past the cache, then forgotten: the file as it now stands.
       std::fill(record.begin(), record.end(), 0x3C);
-      ASSERT_EQ(write_record(file, record.data(), 6, kSize), 0);
+      ASSERT_TRUE(write_record(file, record.data(), 6, kSize));
       cache.forget();
       for (int i : {5, 6, 7}) expect_same(cache, file, i);
     }
@@ -128,8 +131,11 @@ TEST(RecordBlocks, AScanStopsAtTheFirstRecordThatCannotBeRead) {
   RecordScan scan = journal_scan(file, 1200);
   std::vector<unsigned char> record(kSize);
   int n = 1;
-  while (n <= 1200 && scan.read(record.data(), n) == 0) ++n;
+  console::IoResult read;
+  while (n <= 1200 && (read = scan.read(record.data(), n))) ++n;
   EXPECT_EQ(n, 1000);
+  EXPECT_TRUE(read.past_end()) << read.describe();
+  EXPECT_EQ(read.file(), "journal.bin");
   EXPECT_TRUE(std::all_of(record.begin() + 64, record.end(), [](unsigned char b) { return b == 0; }));
 }
 

@@ -33,19 +33,19 @@ TEST(RecordFile, ReadsAndWritesRecordsByIndex) {
   ASSERT_TRUE(file.open(path, "rb+"));
 
   std::array<unsigned char, kSize> buffer{};
-  ASSERT_EQ(read_record(file, buffer.data(), 2, kSize), 0);
+  ASSERT_TRUE(read_record(file, buffer.data(), 2, kSize));
   EXPECT_EQ(buffer[0], 3);
   EXPECT_EQ(buffer[kSize - 1], 3);
 
   // A read at i followed at once by a write at i, with no positioning of
   // our own in between, lands on record i.
-  ASSERT_EQ(read_record(file, buffer.data(), 1, kSize), 0);
+  ASSERT_TRUE(read_record(file, buffer.data(), 1, kSize));
   buffer.fill(0x42);
-  ASSERT_EQ(write_record(file, buffer.data(), 1, kSize), 0);
+  ASSERT_TRUE(write_record(file, buffer.data(), 1, kSize));
   // Writing the record just past the end appends it.
   buffer.fill(0x43);
-  ASSERT_EQ(write_record(file, buffer.data(), 3, kSize), 0);
-  file.close();
+  ASSERT_TRUE(write_record(file, buffer.data(), 3, kSize));
+  EXPECT_TRUE(file.close());
 
   const Bytes bytes = read_file_bytes(path);
   ASSERT_EQ(bytes.size(), 4u * kSize);
@@ -65,20 +65,20 @@ TEST(RecordFile, FailedReadsReturnMinusOneAndLeaveNoStaleBytes) {
 
   // Past the end: nothing read, the whole buffer zeroed.
   buffer.fill(0x55);
-  EXPECT_EQ(read_record(file, buffer.data(), 5, kSize), -1);
+  EXPECT_FALSE(read_record(file, buffer.data(), 5, kSize));
   EXPECT_EQ(buffer, (std::array<unsigned char, kSize>{}));
 
   // A partial record: what was read is there, the rest is zeroed.
   buffer.fill(0x55);
-  EXPECT_EQ(read_record(file, buffer.data(), 2, kSize), -1);
+  EXPECT_FALSE(read_record(file, buffer.data(), 2, kSize));
   for (int i = 0; i < kSize; ++i) EXPECT_EQ(buffer[i], i < kSize / 2 ? 0xEE : 0) << i;
 
   // Indexes and sizes that name no record.
   buffer.fill(0x55);
-  EXPECT_EQ(read_record(file, buffer.data(), -1, kSize), -1);
+  EXPECT_FALSE(read_record(file, buffer.data(), -1, kSize));
   EXPECT_EQ(buffer, (std::array<unsigned char, kSize>{}));
-  EXPECT_EQ(read_record(file, buffer.data(), 0, 0), -1);
-  EXPECT_EQ(read_record(file, buffer.data(), 0, -4), -1);
+  EXPECT_FALSE(read_record(file, buffer.data(), 0, 0));
+  EXPECT_FALSE(read_record(file, buffer.data(), 0, -4));
 }
 
 TEST(RecordFile, FailedWritesReturnMinusOne) {
@@ -88,16 +88,16 @@ TEST(RecordFile, FailedWritesReturnMinusOne) {
 
   console::RecordFile read_only;
   ASSERT_TRUE(read_only.open(path, "rb"));
-  EXPECT_EQ(write_record(read_only, buffer.data(), 0, kSize), -1);
+  EXPECT_FALSE(write_record(read_only, buffer.data(), 0, kSize));
 
   console::RecordFile closed;
-  EXPECT_EQ(write_record(closed, buffer.data(), 0, kSize), -1);
-  EXPECT_EQ(read_record(closed, buffer.data(), 0, kSize), -1);
+  EXPECT_FALSE(write_record(closed, buffer.data(), 0, kSize));
+  EXPECT_FALSE(read_record(closed, buffer.data(), 0, kSize));
 
   console::RecordFile file;
   ASSERT_TRUE(file.open(path, "rb+"));
-  EXPECT_EQ(write_record(file, buffer.data(), -1, kSize), -1);
-  file.close();
+  EXPECT_FALSE(write_record(file, buffer.data(), -1, kSize));
+  EXPECT_TRUE(file.close());
   EXPECT_EQ(read_file_bytes(path), Bytes(kSize, 1));
 }
 
@@ -112,10 +112,10 @@ TEST(RecordFile, TwoOpenHandlesSeeEachOthersWrites) {
   ASSERT_TRUE(child.open(path, "rb+"));
 
   std::array<unsigned char, kSize> buffer{};
-  ASSERT_EQ(read_record(parent, buffer.data(), 1, kSize), 0);
+  ASSERT_TRUE(read_record(parent, buffer.data(), 1, kSize));
   buffer.fill(0x77);
-  ASSERT_EQ(write_record(child, buffer.data(), 1, kSize), 0);
-  ASSERT_EQ(read_record(parent, buffer.data(), 1, kSize), 0);
+  ASSERT_TRUE(write_record(child, buffer.data(), 1, kSize));
+  ASSERT_TRUE(read_record(parent, buffer.data(), 1, kSize));
   EXPECT_EQ(buffer[0], 0x77);
 }
 

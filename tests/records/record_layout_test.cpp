@@ -21,8 +21,8 @@ Bytes written_bytes(const TempDir& dir, const Record& record) {
   const std::string path = dir.file("record.bin");
   console::RecordFile file;
   EXPECT_TRUE(file.open(path, "wb+"));
-  EXPECT_EQ(write_record(file, record, 0), 0);
-  file.close();
+  EXPECT_TRUE(write_record(file, record, 0));
+  EXPECT_TRUE(file.close());
   return read_file_bytes(path);
 }
 
@@ -299,13 +299,13 @@ void expect_round_trip(unsigned seed) {
   console::RecordFile in;
   ASSERT_TRUE(in.open(dir.file("in.bin"), "rb"));
   Record record;
-  ASSERT_EQ(read_record(in, record, 0), 0);
+  ASSERT_TRUE(read_record(in, record, 0));
   const Record copy = record;  // carried through a copy, as programs do
 
   console::RecordFile out;
   ASSERT_TRUE(out.open(dir.file("out.bin"), "wb+"));
-  ASSERT_EQ(write_record(out, copy, 0), 0);
-  out.close();
+  ASSERT_TRUE(write_record(out, copy, 0));
+  EXPECT_TRUE(out.close());
   EXPECT_EQ(read_file_bytes(dir.file("out.bin")), image);
 }
 

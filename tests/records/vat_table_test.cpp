@@ -26,12 +26,12 @@ VatTable sample_table() {
 TEST(VatTable, WrittenTableReadsBack) {
   TempDir dir;
   const std::string path = dir.file("TASSE.001");
-  ASSERT_EQ(write_vat_table(path, sample_table()), 0);
+  ASSERT_TRUE(write_vat_table(path, sample_table()));
   EXPECT_EQ(std::filesystem::file_size(path), 480u);
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 
   VatTable t{};
-  ASSERT_EQ(read_vat_table(path, t), 0);
+  ASSERT_EQ(read_vat_table(path, t).state, records::VatTableState::read);
   EXPECT_EQ(vat_rate_of(t, 1), 7.7);
   EXPECT_EQ(vat_name_of(t, 1), "Normal");
   EXPECT_EQ(vat_account_a_of(t, 1), 1170);
@@ -42,30 +42,30 @@ TEST(VatTable, MissingOrShortFileGivesAnAllZeroTable) {
   TempDir dir;
   const VatTable zero{};
   VatTable t = sample_table();
-  EXPECT_EQ(read_vat_table(dir.file("TASSE.404"), t), -1);
+  EXPECT_EQ(read_vat_table(dir.file("TASSE.404"), t).state, records::VatTableState::missing);
   EXPECT_EQ(std::memcmp(&t, &zero, sizeof t), 0);
 
   const std::string path = dir.file("TASSE.001");
   write_file_bytes(path, random_bytes(300, 3));
   t = sample_table();
-  EXPECT_EQ(read_vat_table(path, t), -1);
+  EXPECT_EQ(read_vat_table(path, t).state, records::VatTableState::missing);
   EXPECT_EQ(std::memcmp(&t, &zero, sizeof t), 0);
 }
 
 TEST(VatTable, FailedWriteLeavesTheOldTableWhole) {
   TempDir dir;
   const std::string path = dir.file("TASSE.001");
-  ASSERT_EQ(write_vat_table(path, sample_table()), 0);
+  ASSERT_TRUE(write_vat_table(path, sample_table()));
   const Bytes before = read_file_bytes(path);
 
   // The temporary file cannot be made: the write fails and says so.
   std::filesystem::create_directory(path + ".new");
   VatTable changed = sample_table();
   changed.vat_rates[1] = 8.1;
-  EXPECT_EQ(write_vat_table(path, changed), -1);
+  EXPECT_FALSE(write_vat_table(path, changed));
   EXPECT_EQ(read_file_bytes(path), before);
 
-  EXPECT_EQ(write_vat_table(dir.file("missing/TASSE.001"), changed), -1);
+  EXPECT_FALSE(write_vat_table(dir.file("missing/TASSE.001"), changed));
 }
 
 TEST(VatTable, NameEditKeepsTheRestOfTheSlot) {
@@ -75,9 +75,9 @@ TEST(VatTable, NameEditKeepsTheRestOfTheSlot) {
   write_file_bytes(path, image);
 
   VatTable t{};
-  ASSERT_EQ(read_vat_table(path, t), 0);
+  ASSERT_EQ(read_vat_table(path, t).state, records::VatTableState::read);
   ASSERT_TRUE(set_slot_text(t.vat_names[2], "Eighteen chars nam"));
-  ASSERT_EQ(write_vat_table(path, t), 0);
+  ASSERT_TRUE(write_vat_table(path, t));
 
   const Bytes after = read_file_bytes(path);
   const std::size_t slot = 80 + 32 * 2;

@@ -1,7 +1,8 @@
 // Reminder letters in a freshly prepared installation: the addresses come
 // from the text source addresses.txt that the README shows, turned into
 // INDIR.DAT and INFO.DAT when the installation is prepared, and the
-// reminder program prints its letter from them.
+// reminder program prints its letter from them, with the opening text
+// block the example names once it is written.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,12 +56,24 @@ TEST(FreshInstallation, ALetterForACustomerWhoseAddressCameFromTheTextSource) {
   company.write(dir.path());
 
   // Letters printed: home view, all dates, the accounts beginning with 40.
-  const auto result = reminders_tests::run_plomet(dir, "\"2\" <Enter> <Enter> <Enter> \"40\" <Enter> \"0\"");
+  const std::string print_letters = "\"2\" <Enter> <Enter> <Enter> \"40\" <Enter> ";
+  const auto result = reminders_tests::run_plomet(dir, print_letters + "\"0\"");
   ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
   const std::string printed = test_support::read_file(dir.file("lpt1"));
   for (const char* text : {"Anna Berg", "Mill Lane 4", "3011 Bern", "Customer since 2019", "Invoice 17"})
     EXPECT_NE(printed.find(text), std::string::npos) << text << " in\n" << printed;
   EXPECT_EQ(printed.find("Hill & Sons"), std::string::npos) << "no letter for an account without open items";
+  EXPECT_NE(printed.find("\nrec(2);line(0)\nrec(2);line(1)\nrec(2);line(2)\n"), std::string::npos)
+      << "the placeholders of the opening block nobody has written";
+
+  // Block 2 written as the README says (item 7), then the letters again.
+  const std::string write_block = "\"7\" \"2\" <Enter> <Ctrl-X> \"Dear customer,\" <Enter> "
+                                  "<Ctrl-X> \"the items below are still open.\" <Enter> <Ctrl-X> \" \" <Enter> ";
+  ASSERT_EQ(reminders_tests::run_plomet(dir, write_block + print_letters + "\"0\"").exit_status, 0);
+  const std::string with_block = test_support::read_file(dir.file("lpt1"));
+  EXPECT_NE(with_block.find("\nDear customer,\nthe items below are still open.\n \n"), std::string::npos)
+      << "a single blank prints an empty row:\n" << with_block;
+  EXPECT_EQ(with_block.find("rec("), std::string::npos);
 }
 
 }  // namespace

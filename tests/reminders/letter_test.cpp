@@ -194,6 +194,56 @@ TEST(ReminderLetters, CurrencyViewPrintsSideAmountsAndNoSlipForAForeignAccount) 
   EXPECT_NE(letters[1].find(" USD        110.25\n"), std::string::npos);
 }
 
+// A customer kept in CHF (0.8 per home unit): the home view prints the
+// home amounts, so every posting line carries the home currency's code,
+// also for the entries typed in CHF; the currency view prints the CHF side
+// amounts with their code.
+TEST(ReminderLetters, HomeViewLabelsEveryAmountWithTheHomeCurrency) {
+  CompanyFixture company = letter_company(0);
+  records::set_currency(company.company, 1, "CHF", 0.8);
+  add_customer(company, 1200, 1300, 250, "Customer Zurich").currency_index = 1;
+  company.add_account(3000, "Sales");
+  company.add_account(5000, "Bank");
+  auto& invoice = company.add_entry(records::pack_date(3, 1, 2024), 1200, 3000, 1200.0, "Delta invoice");
+  invoice.entry_currency = invoice.debit_currency = 1;
+  invoice.debit_side_amount = 960.0;
+  invoice.document_number = 1;
+  auto& fee = company.add_entry(records::pack_date(4, 1, 2024), 1200, 3000, 100.0, "Fee typed at home");
+  fee.debit_currency = 1;
+  fee.debit_side_amount = 80.0;
+  fee.document_number = 2;
+  auto& payment = company.add_entry(records::pack_date(5, 1, 2024), 5000, 1200, 250.0, "Payment");
+  payment.entry_currency = payment.credit_currency = 1;
+  payment.credit_side_amount = 200.0;
+  payment.document_number = 3;
+  company.link_chains();
+
+  const auto letter_in = [&company](const std::string& view) {
+    TempDir dir;
+    reminders_tests::install(dir, company, {make_address(1200, {"Zurich AG", "Bahnhofstrasse 1", "8001 Zurich"})},
+                             {""});
+    EXPECT_EQ(reminders_tests::run_plomet(dir, print_keys(view)).exit_status, 0) << view;
+    return test_support::read_file(dir.file("lpt1"));
+  };
+  const auto expect_lines = [](const std::string& letter, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      EXPECT_NE(letter.find(line + "\n"), std::string::npos) << line << "\nin\n" << letter;
+  };
+  const std::string home = letter_in("<Enter>");
+  expect_lines(home, {" 3-01-24 1      Delta invoice                    EUR      1'200.00",
+                      " 4-01-24 2      Fee typed at home                EUR        100.00",
+                      " 5-01-24 3      Payment                          EUR                      250.00"});
+  EXPECT_EQ(home.find("CHF"), std::string::npos) << "no amount of the home view is labelled CHF";
+  EXPECT_NE(home.find(plomet_line(50)), std::string::npos);
+  EXPECT_NE(home.find("1'050.00\n"), std::string::npos) << "the balance in home currency";
+
+  const std::string in_currency = letter_in("\"S\"");
+  expect_lines(in_currency, {" 3-01-24 1      Delta invoice                    CHF        960.00",
+                             " 4-01-24 2      Fee typed at home                CHF         80.00",
+                             " 5-01-24 3      Payment                          CHF                      200.00"});
+  EXPECT_NE(in_currency.find("840.00\n"), std::string::npos) << "the balance in CHF";
+}
+
 TEST(ReminderLetters, APrinterThatCannotBeOpenedStopsTheRun) {
   CompanyFixture company = letter_company(0);
   records::set_slot_text(company.company.printer_device_1, "missing-folder/lpt1");

@@ -3,6 +3,7 @@
 // address and info files, and the text-block file with its import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -238,6 +239,59 @@ TEST(PlometStartup, ImportFileLinesBecomeBlockOneOfANewFileAndTheImportIsGone) {
   EXPECT_EQ(plomet::block_line(one, 1), "Caf") << "cut before the accented letter";
   EXPECT_EQ(plomet::block_line(one, 2), std::string(79, 'x')) << "cut to a block line, not continued";
   EXPECT_EQ(plomet::block_line(block_at(bytes, 7), 1), "rec(7);line(1)");
+}
+
+// The event lines of a run with its file calls traced.
+std::vector<std::string> traced_lines(TempDir& dir, const std::string& fail_io = "") {
+  test_support::ProgramRun run = test_support::company_program_run("plomet", dir.path(), "\"0\"");
+  run.snapshot_on_bell = true;
+  run.environment["TAVIRO_TRACE_IO"] = "1";
+  if (!fail_io.empty()) run.environment["TAVIRO_FAIL_IO"] = fail_io;
+  const auto result = test_support::run_program(run);
+  EXPECT_EQ(result.exit_status, 0) << result.stderr_text;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = result.events.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(result.events.substr(start, end - start));
+  return lines;
+}
+
+// The import file goes only once the lines it gave are on the disk: the
+// block file synced after its last write (and, when it was made now, its
+// directory); a sync that fails keeps the import file for the next start.
+TEST(PlometStartup, TheImportFileGoesOnlyOnceItsLinesAreOnTheDisk) {
+  for (const bool existing : {false, true}) {
+    TempDir dir;
+    install_small(dir);
+    if (existing) {
+      ASSERT_EQ(reminders_tests::run_plomet(dir, "\"0\"").exit_status, 0);
+    }
+    test_support::write_file(dir.file("PLOMET.001"), "one\ntwo\n");
+    const std::vector<std::string> lines = traced_lines(dir);
+    const auto at = [&lines](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto removed = at("plomet io remove PLOMET.001");
+    ASSERT_LT(removed, static_cast<long>(lines.size())) << existing;
+    long last_write = -1;
+    for (long i = 0; i < removed; ++i)
+      if (lines[static_cast<std::size_t>(i)] == "plomet io write PLOMET.DEF") last_write = i;
+    ASSERT_GE(last_write, 0) << existing;
+    const auto synced = std::find(lines.begin() + last_write, lines.begin() + removed, "plomet io sync PLOMET.DEF");
+    EXPECT_NE(synced, lines.begin() + removed) << existing << ": the block file synced before the import goes";
+    const auto directory = std::find(lines.begin() + last_write, lines.begin() + removed, "plomet io sync ./");
+    EXPECT_EQ(directory != lines.begin() + removed, !existing) << existing << ": the directory of a new file";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("PLOMET.001"))) << existing;
+  }
+
+  TempDir dir;
+  install_small(dir);
+  ASSERT_EQ(reminders_tests::run_plomet(dir, "\"0\"").exit_status, 0);
+  test_support::write_file(dir.file("PLOMET.001"), "one\ntwo\n");
+  const std::vector<std::string> lines = traced_lines(dir, "sync:1");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "plomet io-fail sync 1"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "plomet io remove PLOMET.001"), lines.end());
+  EXPECT_TRUE(std::filesystem::exists(dir.file("PLOMET.001"))) << "kept for the next start";
 }
 
 TEST(PlometStartup, ImportIntoAnExistingFileReplacesBlockOneAndKeepsTheOthers) {

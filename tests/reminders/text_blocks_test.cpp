@@ -163,24 +163,41 @@ TEST(TextBlockList, PrintedRangesOfZeroAndAFirstBlockAboveTheLast) {
   EXPECT_EQ(breaks, 15) << "255 blocks: fifteen full pages and a last one of fifteen";
 }
 
-TEST(TextBlockList, BlocksMissingFromAShortFileAreReportedAndTheBufferIsKept) {
-  TempDir dir;
-  install(dir);
-  ASSERT_EQ(reminders_tests::run_plomet(dir, "\"0\"").exit_status, 0);
-  auto bytes = test_support::read_file_bytes(dir.file("PLOMET.DEF"));
-  bytes.resize(10 * 240 + 100);  // blocks 0 to 9 and a torn block 10
-  test_support::write_file_bytes(dir.file("PLOMET.DEF"), bytes);
-  // Blocks 9 and 10: a pause after block 9, then block 10 cannot be read.
-  const auto result =
-      reminders_tests::run_plomet(dir, "\"8\" \"s\" \"9\" <Enter> \"10\" <Enter> <Enter> <Screen> \"0\"");
-  ASSERT_EQ(result.exit_status, 0);
-  const auto shots = parse_snapshots(result.screens);
-  ASSERT_EQ(shots.size(), 2u);
-  EXPECT_EQ(shots[0].reason, "bell");
-  EXPECT_EQ(shots[0].text(25, 41, 57), "PLOMET:Error Read") << "on the bottom row, not inside the list";
-  const Snapshot& after = shots[1];
-  EXPECT_EQ(after.text(6, 2, 15), "rec(9);line(0)") << "the buffer as it was";
-  EXPECT_EQ(after.text(9, 77, 79), " 10");
+// A block the file does not hold whole stops the list with the message
+// naming the file: another block's lines never stand under its number, and
+// a printed list ends with the line that says it is incomplete.
+TEST(TextBlockList, ABlockThatCannotBeReadStopsTheList) {
+  const std::string message = plomet_line(71) + " PLOMET.DEF";
+  for (const bool printed : {false, true}) {
+    TempDir dir;
+    install(dir);
+    ASSERT_EQ(reminders_tests::run_plomet(dir, "\"0\"").exit_status, 0);
+    auto bytes = test_support::read_file_bytes(dir.file("PLOMET.DEF"));
+    bytes.resize(10 * 240 + 100);  // blocks 0 to 9 and a torn block 10
+    test_support::write_file_bytes(dir.file("PLOMET.DEF"), bytes);
+    // Blocks 9 to 11: on screen a pause after block 9, then block 10 cannot be read.
+    const std::string keys = printed ? "\"8\" \"p\" \"9\" <Enter> \"11\" <Enter> <Screen> \"0\""
+                                     : "\"8\" \"s\" \"9\" <Enter> \"11\" <Enter> <Enter> <Screen> \"0\"";
+    const auto result = reminders_tests::run_plomet(dir, keys);
+    ASSERT_EQ(result.exit_status, 0) << printed;
+    const auto shots = parse_snapshots(result.screens);
+    ASSERT_EQ(shots.size(), 2u) << printed;
+    EXPECT_EQ(shots[0].reason, "bell");
+    EXPECT_EQ(shots[0].text(25, 41, 40 + static_cast<int>(message.size())), message) << printed;
+    const Snapshot& after = shots[1];
+    EXPECT_EQ(reminders_tests::prompt_text(after, 13), plomet_line(13)) << "back at the menu";
+    if (!printed) {
+      EXPECT_EQ(after.text(6, 2, 79), std::string(78, ' ')) << "no block shown under number 10";
+      continue;
+    }
+    const std::string list = test_support::read_file(dir.file("lpt1"));
+    const std::string nine = "rec(9);line(2)" + std::string(64, ' ') + "\n" + std::string(75, '-') + "  9\n";
+    EXPECT_NE(list.find(nine), std::string::npos) << list;
+    EXPECT_EQ(list.find(" 10\n"), std::string::npos) << list;
+    const std::string end = "\n" + plomet_line(72) + " PLOMET.DEF\n";
+    ASSERT_GE(list.size(), end.size());
+    EXPECT_EQ(list.substr(list.size() - end.size()), end) << list;
+  }
 }
 
 TEST(BarcodeTest, PrintsFourCodesWithHeightsSevenToTen) {

@@ -117,7 +117,7 @@ SettingsHarness::SettingsHarness(const std::string& keys, const test_support::Co
   std::strcpy(ui::language_argument.data(), "ENG");
   ui::company_record = company.company;
   ui::message_table() = ui::MessageTable{};
-  if (app::load_message_table(shipped("DAZEZID.ENG"), 31, ui::message_table()) < 0)
+  if (!app::load_message_table(shipped("DAZEZID.ENG"), 31, ui::message_table()))
     throw std::runtime_error("DAZEZID.ENG");
 
   settings::state() = settings::SettingsState{};
@@ -125,7 +125,8 @@ SettingsHarness::SettingsHarness(const std::string& keys, const test_support::Co
 }
 
 SettingsHarness::~SettingsHarness() {
-  settings::state().files.company.close();
+  // The tests read the file's bytes themselves.
+  static_cast<void>(settings::state().files.company.close());
   if (::chdir(previous_directory_.c_str()) != 0) {
   }
 }
@@ -142,7 +143,7 @@ records::CompanyRecord SettingsHarness::file_record() const {
 
 void SettingsHarness::make_writes_fail() {
   auto& file = settings::state().files.company;
-  file.close();
+  static_cast<void>(file.close());  // opened again read-only at once
   if (!file.open("DITTA.001", "rb")) throw std::runtime_error("DITTA.001 read-only");
 }
 

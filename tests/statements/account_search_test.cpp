@@ -93,13 +93,14 @@ class SearchResult : public ::testing::Test {
     app::use_program_row(ui::Program::conti);
     const auto company = long_chart();
     ui::company_record = company.company;
-    app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/ZIZEZ.ENG", 38, ui::message_table());
+    if (!app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/ZIZEZ.ENG", 38, ui::message_table()))
+      throw std::runtime_error("text file");
     const auto files = company.write(dir_.path());
     auto& accounts = statements::state.files.accounts;
-    accounts.close();
-    if (!accounts.open(files.accounts, "rb+")) throw std::runtime_error("accounts file");
+    if (!accounts.close() || !accounts.open(files.accounts, "rb+")) throw std::runtime_error("accounts file");
     app::account_index.account_slot_count = 1;
-    records::build_account_index(app::account_index, accounts, static_cast<int>(company.accounts.size()), true);
+    if (!records::build_account_index(app::account_index, accounts, static_cast<int>(company.accounts.size()), true))
+      throw std::runtime_error("account index");
     return statements::search_accounts();
   }
 

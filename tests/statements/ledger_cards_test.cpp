@@ -122,6 +122,33 @@ TEST(QuorventCards, ABrokenChainStopsTheRunAndMarksTheJournalHeader) {
   EXPECT_TRUE(after == before) << "only the archive state changes";
 }
 
+// A walk that ends at an entry the disk cannot give is no broken chain:
+// the cards stop with the message naming the journal, the printout ends
+// with the line that says it is incomplete, and the journal header is not
+// marked for a rebuild. Every read of a printed run is failed in turn.
+TEST(QuorventCards, AnEntryThatCannotBeReadStopsTheCardsWithoutMarkingTheJournal) {
+  DataDir data(ledger_company());
+  const auto journal = test_support::read_file_bytes(data.file("VOSKNA.001"));
+  const std::string keys = quorvent_cards(true, "\"n\" \"y\"", "<Enter> <Enter>") + " \"0\"";
+  const std::string journal_failure = quorvent_line(203) + " VOSKNA.001";
+  int journal_failures = 0;
+  for (int n = 1; n < 100; ++n) {
+    const std::string fail = "read:" + std::to_string(n);
+    auto run = run_quorvent(data, keys, {.snapshot_on_pause = true, .environment = {{"TAVIRO_FAIL_IO", fail}}});
+    if (run.result.events.find("io-fail read " + std::to_string(n) + "\n") == std::string::npos) break;
+    // A read of the start-up that fails ends the program (255).
+    EXPECT_TRUE(run.result.exit_status == 0 || run.result.exit_status == 255) << fail;
+    EXPECT_TRUE(test_support::read_file_bytes(data.file("VOSKNA.001")) == journal) << fail << ": the journal changed";
+    EXPECT_FALSE(run.showed(quorvent_line(154))) << fail << ": reported as a broken chain";
+    if (!run.showed(journal_failure)) continue;
+    ++journal_failures;
+    const std::string printed = data.printed();
+    const std::string last_line = quorvent_line(204) + " VOSKNA.001\n";
+    EXPECT_EQ(printed.substr(printed.size() - std::min(printed.size(), last_line.size())), last_line) << fail;
+  }
+  EXPECT_GT(journal_failures, 0) << "no read of the journal was failed";
+}
+
 TEST(QuorventCards, PrintedCardsRunTheirPageNumbersOn) {
   DataDir data(ledger_company());
   auto run = run_quorvent(data, quorvent_cards(true, "\"n\" \"y\"", february()) + " \"0\"");
@@ -215,8 +242,9 @@ TEST(ContiCards, PrintedCardsLeaveTheLastRowsOnTheScreenAndRingForABell) {
       --row;
     }
     EXPECT_NE(s.text(row).find("Entry " + std::to_string(n) + " "), std::string::npos) << n;
-    if (n % 3 != 0)
+    if (n % 3 != 0) {
       EXPECT_EQ(s.text(row, 92, 96), std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n)) << n;
+    }
     --row;
   }
 }

@@ -110,7 +110,7 @@ TEST_P(CardEcho, LeavesTheScreenAsWritingEveryRowDoes) {
   for (int k = 0; k < 64; ++k) ui::company_record.colours[k] = static_cast<std::uint8_t>((k * 37 + 11) & 0x7F);
   records::set_slot_text(ui::company_record.currency_codes[0], "EUR");
   records::set_slot_text(ui::company_record.currency_codes[1], "USD");
-  ASSERT_GT(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/" + program.texts, 38, ui::message_table()), 0);
+  ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/" + program.texts, 38, ui::message_table()));
   const statements::EntryRowsForm& rows = program.form().card_rows;
   ASSERT_NE(rows.draw_first_row, nullptr);
   const int window_rows = statements::list_window_rows();

@@ -51,6 +51,7 @@ RunResult run_statement_program(const std::string& program, const std::string& d
   run.keys = keys;
   run.attributes = options.attributes;
   run.snapshot_on_pause = options.snapshot_on_pause;
+  run.environment = options.environment;
   RunResult out;
   out.result = test_support::run_program(run);
   out.shots = test_support::parse_snapshots(out.result.screens);

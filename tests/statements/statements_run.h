@@ -3,6 +3,7 @@
 // the shipped text files; the screens, the printer file and the company's
 // files are read back afterwards.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct RunOptions {
   bool attributes = false;
   bool snapshot_on_pause = false;
   std::vector<std::string> arguments = {"C:", "001", "ENG"};
+  // Added to the program's environment (TAVIRO_FAIL_IO and the like).
+  std::map<std::string, std::string> environment = {};
 };
 
 RunResult run_quorvent(const DataDir& data, const std::string& keys, const RunOptions& options = {});

@@ -133,13 +133,13 @@ class PreviousYearInProcess : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(getcwd(saved_dir_, sizeof saved_dir_), nullptr);
     app::use_program_row(ui::Program::tresk);
-    ASSERT_GT(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/TRESK.ENG", 31, ui::message_table()), 0);
+    ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/TRESK.ENG", 31, ui::message_table()));
     ui::company_record = this_company().company;
     std::snprintf(ui::path_prefix.data(), ui::path_prefix.size(), "C:");
     std::snprintf(ui::company_number.data(), ui::company_number.size(), "001");
   }
   void TearDown() override {
-    tresk::program().files.accounts.close();
+    EXPECT_TRUE(tresk::program().files.accounts.close());
     ASSERT_EQ(chdir(saved_dir_), 0);
   }
   char saved_dir_[4096];
@@ -155,7 +155,7 @@ TEST_F(PreviousYearInProcess, AnAccountThatCannotBeWrittenIsReportedNotPassedAsD
   ui_test::start_console("\"002\" <Enter>", hooks);
   auto& accounts = tresk::program().files.accounts;
   ASSERT_TRUE(accounts.open(dir.file("MASDAT.001"), "rb"));
-  records::build_account_index(app::account_index, accounts, 3, false);
+  ASSERT_TRUE(records::build_account_index(app::account_index, accounts, 3, false));
   const test_support::Bytes before = accounts_bytes(dir, "001");
   EXPECT_EQ(tresk::import_previous_year_balances(), -1);
   EXPECT_EQ(shown, tresk_line(75));

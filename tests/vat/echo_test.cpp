@@ -58,6 +58,7 @@ TEST(VatEcho, LeavesTheScreenAsWritingEveryLineDoes) {
       {"fewer lines than the window", lines(5, 1, 1000), 1, 1},
       {"many lines of the window's width", lines(100, 1, 1000), 1, 1},
       {"record numbers growing past five digits", lines(120, 99950, 1000), 1, 1},
+      {"record numbers growing past six digits", lines(120, 999950, 1000), 1, 1},
       {"accounts past seven digits, from the middle of a row", lines(90, 5, 123456780), 37, 6},
       {"lines written at once among the others", lines(200, 99900, 1000, 13), 1, 1},
       {"just more lines than are kept", lines(33, 1, 1000), 1, 1},

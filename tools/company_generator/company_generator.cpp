@@ -28,37 +28,11 @@ AccountRecord& record_of(GeneratedCompany& company, int slot, AccountRecord& hea
 // One side of an entry added to an account as the journal program's
 // posting loop does it. Returns the account's last entry before, the
 // entry's previous link on this side.
-std::int32_t post_to_account(AccountRecord& account, bool suspense, const JournalRecord& entry, int side,
+std::int32_t post_to_account(AccountRecord& account, int slot, const JournalRecord& entry, int side,
                              std::int32_t entry_number, double& open_imbalance) {
-  if (side == 0) {
-    account.debit_total += entry.amount;
-    account.debit_total_cur += entry.debit_side_amount;
-    records::add_month_movement(account.monthly_movement, entry.entry_date, entry.amount);
-  } else {
-    account.credit_total += entry.amount;
-    account.credit_total_cur += entry.credit_side_amount;
-    records::add_month_movement(account.monthly_movement, entry.entry_date, -entry.amount);
-  }
-  if (suspense) {
-    if (account.debit_total == account.credit_total) {
-      account.debit_total = account.credit_total = account.debit_total_cur = account.credit_total_cur = 0;
-      open_imbalance = 0;
-    } else {
-      open_imbalance = std::fabs(account.debit_total - account.credit_total);
-    }
-    return 0;
-  }
-  std::int32_t previous_last;
-  if (side == 0) {
-    account.last_debit_date = entry.entry_date;
-  } else {
-    account.last_credit_date = entry.entry_date;
-  }
-  previous_last = account.last_entry;
-  account.last_entry = entry_number;
-  if (account.first_entry == 0) account.first_entry = entry_number;
-  if (entry.amount != 0 && entry.debit_side_amount != 0 && entry.credit_side_amount != 0)
-    records::count_movement(account.movement_count);
+  const std::int32_t previous_last =
+      records::post_side(account, records::posted_to_slot(slot), entry, side, entry_number, records::kPostingLoopRules);
+  if (slot == 0) open_imbalance = std::fabs(account.debit_total - account.credit_total);
   return previous_last;
 }
 
@@ -70,9 +44,9 @@ void post_entry(GeneratedCompany& company, std::int32_t n, int debit_slot, int c
   double open_imbalance = company.journal_header.open_imbalance;
   JournalRecord& entry = company.entries[static_cast<std::size_t>(n - 1)];
   const std::int32_t p =
-      post_to_account(record_of(company, debit_slot, header_view), debit_slot == 0, entry, 0, n, open_imbalance);
+      post_to_account(record_of(company, debit_slot, header_view), debit_slot, entry, 0, n, open_imbalance);
   const std::int32_t q =
-      post_to_account(record_of(company, credit_slot, header_view), credit_slot == 0, entry, 1, n, open_imbalance);
+      post_to_account(record_of(company, credit_slot, header_view), credit_slot, entry, 1, n, open_imbalance);
   std::memcpy(&company.account_header, &header_view, sizeof header_view);
   entry.prev_debit = entry.debit_account != 0 ? p : 0;
   entry.prev_credit = entry.credit_account != 0 ? q : 0;

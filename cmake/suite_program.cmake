@@ -1,0 +1,106 @@
+# How a program of the suite is declared: its sources, the library targets
+# of lib/ it links, and the names under which it is laid out in a data
+# directory.
+#
+#   suite_program(<executable>
+#                 [LIBRARY <target>]      everything of the program but its main, as a
+#                                         static library that tests can link; a second
+#                                         program of the same folder names the same
+#                                         library without SOURCES and shares it
+#                 [SOURCES <file>...]     the library's sources (without LIBRARY, the
+#                                         executable's)
+#                 [MAIN <file>]           the executable's own source
+#                 LINKS <target>...       the library targets of lib/ it uses
+#                 [STARTED_AS <name>...]) its names in a data directory (default: the
+#                                         executable's name)
+#
+# A program folder sees only lib/ and itself: its targets get the library's
+# headers through the targets of lib/ they link, and their own folder's
+# ("journal/posting.h") through an include root that holds that folder
+# alone, so that an include of another program folder does not compile.
+# The include paths are private: a test that reaches into a program folder
+# names it with suite_program_headers.
+#
+# The names under which the programs are laid out are written to
+# programs.txt beside the executables; tools/prepare_installation.sh links
+# them into a data directory from there.
+
+# The include root of a folder of the source tree: a directory of the build
+# that holds that folder alone, as a link.
+function(suite_folder_include_root folder out_var)
+  set(source ${CMAKE_SOURCE_DIR}/${folder})
+  if(NOT IS_DIRECTORY ${source})
+    message(FATAL_ERROR "the folder ${folder} is missing")
+  endif()
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${folder})
+  set(link ${root}/${folder})
+  set(target "")
+  if(IS_SYMLINK ${link})
+    file(READ_SYMLINK ${link} target)
+  endif()
+  if(NOT target STREQUAL source)
+    file(REMOVE ${link})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${source} ${link} SYMBOLIC)
+  endif()
+  set(${out_var} ${root} PARENT_SCOPE)
+endfunction()
+
+# Gives a target outside the program folders (a test) the headers of the
+# program folders named: suite_program_headers(journal_tests journal).
+function(suite_program_headers target)
+  foreach(folder IN LISTS ARGN)
+    suite_folder_include_root(${folder} root)
+    target_include_directories(${target} PRIVATE ${root})
+  endforeach()
+endfunction()
+
+function(suite_program executable)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY;MAIN" "SOURCES;LINKS;STARTED_AS")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "suite_program(${executable}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_LINKS)
+    message(FATAL_ERROR "suite_program(${executable}): LINKS names no library target")
+  endif()
+  foreach(library IN LISTS arg_LINKS)
+    if(NOT TARGET ${library})
+      message(FATAL_ERROR "suite_program(${executable}): ${library} is no target of lib/")
+    endif()
+  endforeach()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  suite_folder_include_root(${folder} own_headers)
+
+  if(arg_LIBRARY)
+    if(arg_SOURCES)
+      add_library(${arg_LIBRARY} STATIC ${arg_SOURCES})
+      target_include_directories(${arg_LIBRARY} PRIVATE ${own_headers})
+      target_link_libraries(${arg_LIBRARY} PUBLIC ${arg_LINKS})
+    elseif(NOT TARGET ${arg_LIBRARY})
+      message(FATAL_ERROR "suite_program(${executable}): the library ${arg_LIBRARY} has no SOURCES")
+    endif()
+    if(NOT arg_MAIN)
+      message(FATAL_ERROR "suite_program(${executable}): a program with a LIBRARY needs its MAIN")
+    endif()
+    add_executable(${executable} ${arg_MAIN})
+    target_link_libraries(${executable} PRIVATE ${arg_LIBRARY} ${arg_LINKS})
+  else()
+    add_executable(${executable} ${arg_MAIN} ${arg_SOURCES})
+    target_link_libraries(${executable} PRIVATE ${arg_LINKS})
+  endif()
+  target_include_directories(${executable} PRIVATE ${own_headers})
+
+  if(NOT arg_STARTED_AS)
+    set(arg_STARTED_AS ${executable})
+  endif()
+  list(JOIN arg_STARTED_AS " " names)
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_NAMES "${executable} ${names}")
+endfunction()
+
+# programs.txt beside the executables: a line per program, the executable
+# and the names it is laid out under.
+function(suite_write_program_names)
+  get_property(lines GLOBAL PROPERTY SUITE_PROGRAM_NAMES)
+  list(JOIN lines "\n" text)
+  file(GENERATE OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/programs.txt CONTENT "${text}\n")
+endfunction()

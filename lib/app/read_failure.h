@@ -1,0 +1,26 @@
+// A report, list or export whose read of a company file fails stops there:
+// a shortened or altered report must never pass for the firm's books. The
+// program's read-failure line is shown with the name of the file that
+// could not be read, and a printout or exchange file that was begun ends
+// with the program's line saying it is incomplete (and the file's name),
+// so that whoever files it sees it at its end.
+#pragma once
+#include <cstdio>
+
+#include "console/io_result.h"
+
+namespace app {
+
+// The program's read-failure message with the file's name, on the bottom
+// row (bell and pause as every message).
+void show_read_failure(const console::IoResult& failure);
+
+// Writes the incomplete line on a line of its own at the end of `output`
+// and closes it (the stream is set to nullptr). Nothing for a null stream.
+void end_output_incomplete(std::FILE*& output, const console::IoResult& failure);
+
+// Both for a printed report: the printout of ui::report_file (when one is
+// open) ends with the incomplete line, then the message is shown.
+void stop_report_on_read_failure(const console::IoResult& failure);
+
+}  // namespace app

@@ -1,0 +1,41 @@
+// The file calls of a run as the platform layer traces them
+// (TAVIRO_TRACE_IO=1: "io OP PATH" lines among the program's events), and
+// the rules of durable replacement checked on them:
+//  - a file is synced after its last write before it is renamed into place;
+//  - after a rename, the directory it lands in is synced before anything
+//    that relies on it: a remove, a write, a message (bell or pause), or
+//    the end of the run;
+//  - a safety copy is synced before the file it guards is first written,
+//    and the guarded file is synced after its last write before the copy
+//    is removed.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace io_failures {
+
+struct TracedEvent {
+  std::string program;
+  std::string what;  // "io", "bell", "pause", "start", ...
+  std::string call;  // for "io": open, read, write, rename, sync, remove, close
+  std::string path;  // for "io": the file (a directory ends with '/')
+  std::string to;    // for a rename: the new name
+};
+
+// The events of a run's event file, in order.
+std::vector<TracedEvent> traced_events(const std::string& events);
+
+// The findings of the first two rules on the whole run, one line each;
+// empty when it keeps them.
+std::vector<std::string> replacement_findings(const std::vector<TracedEvent>& events);
+
+// The findings of the third rule for a copy and the file it guards (paths
+// as traced, e.g. "MASTMP.001" and "MASDAT.001"); a finding too when the
+// run made no such copy.
+std::vector<std::string> safety_copy_findings(const std::vector<TracedEvent>& events, const std::string& copy,
+                                              const std::string& guarded);
+
+// Whether the run renamed a file to `to` (a path as traced).
+bool renamed_to(const std::vector<TracedEvent>& events, const std::string& to);
+
+}  // namespace io_failures

@@ -1,0 +1,159 @@
+#include "io_failures/read_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+
+#include "io_failures/failure_runs.h"
+#include "io_failures/standard_company.h"
+#include "support/file_bytes.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+#include "tools/company_generator/company_generator.h"
+
+namespace io_failures {
+
+namespace fs = std::filesystem;
+
+const char* const kIncompleteLine = "*** INCOMPLETE: READ FAILED";
+
+namespace {
+
+// A run that fails more reads than this is cut short: no report of the
+// tests' companies needs nearly as many.
+constexpr long kMostReads = 2000;
+
+const std::string kSource = SUITE_SOURCE_DIR;
+
+using Outputs = std::map<std::string, std::optional<std::string>>;
+
+struct ReadRun {
+  test_support::TempDir dir;
+  RunView view;
+  Outputs outputs;
+};
+
+void run_read_path(const ReadPath& path, const std::string& fail_io, ReadRun& out) {
+  const test_support::ProgramRun run = failure_run(path.program, path.arguments, out.dir.path(), path.keys,
+                                                   path.prepare(out.dir.path()), fail_io);
+  out.view.result = test_support::run_program(run);
+  out.view.shots = test_support::parse_snapshots(out.view.result.screens);
+  for (const auto& name : path.outputs) {
+    const std::string file = out.dir.path() + "/" + name;
+    out.outputs[name] = fs::is_regular_file(file) ? std::optional(test_support::read_file(file)) : std::nullopt;
+  }
+}
+
+// The last line of a text that holds more than blanks.
+std::string last_line(const std::string& text) {
+  std::size_t end = text.find_last_not_of(" \r\n\f");
+  if (end == std::string::npos) return "";
+  const std::size_t begin = text.find_last_of('\n', end);
+  return text.substr(begin == std::string::npos ? 0 : begin + 1, end - (begin == std::string::npos ? 0 : begin + 1) + 1);
+}
+
+bool marked_incomplete(const std::string& text) { return last_line(text).rfind(kIncompleteLine, 0) == 0; }
+
+}  // namespace
+
+namespace {
+
+// Fails each read of the path in turn; `same` tells whether a run shows
+// what the run without a failure showed, and `differs` checks one that
+// does not. Prints what was done.
+void fail_each_read(const ReadPath& path, const std::function<bool(const ReadRun&)>& same,
+                    const std::function<void(const ReadRun&, const std::string& label)>& differs) {
+  long failed = 0, equal = 0, told = 0;
+  for (long n = 1; n <= kMostReads; ++n) {
+    ReadRun run;
+    run_read_path(path, "read:" + std::to_string(n), run);
+    const FailureSeen seen = failure_seen(run.view, "read", n);
+    if (!seen.reached) break;
+    ++failed;
+    const std::string label = path.name + ", read:" + std::to_string(n);
+    expect_sound_end(run.view.result, label);
+    if (same(run)) {
+      ++equal;
+      continue;
+    }
+    ++told;
+    EXPECT_TRUE(seen.message_after) << label << ": what the run shows differs and no message came after the failure";
+    differs(run, label);
+  }
+  EXPECT_GT(failed, 0) << path.name << ": no read was failed";
+  std::cout << "[read-fail] " << path.name << ": " << failed << " reads failed, " << equal
+            << " runs showed the same, " << told << " stopped with a message" << std::endl;
+}
+
+Screens asked_screens(const ReadRun& run) {
+  Screens screens;
+  for (const auto& shot : test_support::screen_snapshots(run.view.result)) screens.push_back(shot.rows);
+  return screens;
+}
+
+}  // namespace
+
+void check_read_path(const ReadPath& path) {
+  ReadRun clean;
+  run_read_path(path, "", clean);
+  ASSERT_TRUE(ended_by_itself(clean.view.result.exit_status) && clean.view.result.stderr_text.empty())
+      << path.name << ": the run without a failure ended with " << clean.view.result.exit_status << "\n"
+      << clean.view.result.stderr_text;
+  for (const auto& [name, text] : clean.outputs) {
+    ASSERT_TRUE(text.has_value() && !text->empty()) << path.name << ": the run without a failure wrote no " << name;
+    ASSERT_EQ(text->find(kIncompleteLine), std::string::npos) << path.name << ": " << name << " marked incomplete";
+  }
+  fail_each_read(
+      path, [&](const ReadRun& run) { return run.outputs == clean.outputs; },
+      [&](const ReadRun& run, const std::string& label) {
+        for (const auto& [name, text] : run.outputs) {
+          if (!text || *text == *clean.outputs.at(name)) continue;
+          EXPECT_TRUE(marked_incomplete(*text)) << label << ": " << name << " differs and does not end as incomplete;"
+                                                << " its last line: \"" << last_line(*text) << "\"";
+        }
+      });
+}
+
+Screens check_screen_read_path(const ReadPath& path) {
+  ReadRun clean;
+  run_read_path(path, "", clean);
+  EXPECT_EQ(clean.view.result.exit_status, 0) << path.name << "\n" << clean.view.result.stderr_text;
+  const Screens clean_screens = asked_screens(clean);
+  EXPECT_FALSE(clean_screens.empty()) << path.name << ": the keys ask for no screen";
+  fail_each_read(
+      path, [&](const ReadRun& run) { return asked_screens(run) == clean_screens; },
+      [](const ReadRun&, const std::string&) {});
+  return clean_screens;
+}
+
+std::map<std::string, std::string> write_generated_company(const std::string& directory) {
+  company_generator::GeneratorOptions options;
+  options.accounts = 150;
+  options.entries = 2000;
+  options.seed = 28;
+  options.one_sided_percent = 2;
+  options.vat_codes = true;
+  options.currency_percent = 10;
+  options.busy_account_percent = 15;
+  auto company = company_generator::generate_company(options);
+  for (int slot = 0; slot < 20; ++slot)
+    records::set_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
+  company.company.printer_profiles[0] = records::PrinterProfile{2, 136, 64, 60, 0, 0, {0, 0}};
+  if (!company_generator::write_company_files(company, directory, "001"))
+    ADD_FAILURE() << "the generated company cannot be written";
+  for (const auto& entry : fs::directory_iterator(kSource + "/data"))
+    if (entry.path().extension() == ".ENG")
+      fs::copy_file(entry.path(), directory + "/" + entry.path().filename().string(),
+                    fs::copy_options::overwrite_existing);
+  test_support::write_file(directory + "/fkey.def", function_key_texts());
+  return {};
+}
+
+std::string report_script(const std::string& name) {
+  return test_support::read_file(kSource + "/tests/reports/scripts/" + name + ".keys");
+}
+
+}  // namespace io_failures

@@ -1,0 +1,66 @@
+// The printed statements, ledger cards, balances, trial balance and VAT
+// journal with each read failing.
+#include <gtest/gtest.h>
+
+#include "io_failures/read_runs.h"
+
+namespace io_failures {
+namespace {
+
+ReadPath keyed(const std::string& name, const std::string& program, const std::string& keys) {
+  ReadPath path;
+  path.name = program + " " + name;
+  path.program = program;
+  path.prepare = write_generated_company;
+  path.keys = keys + " \"0\"";
+  return path;
+}
+
+ReadPath report(const std::string& program, const std::string& script) {
+  return keyed(script, program, report_script(script));
+}
+
+TEST(ReportReadFailures, StatementByScan) { check_read_path(report("conti", "statement_busy")); }
+
+TEST(ReportReadFailures, LedgerCardOfTheBusyAccount) { check_read_path(report("conti", "card_busy")); }
+
+TEST(ReportReadFailures, LedgerCardsOfAllAccounts) { check_read_path(report("conti", "cards_all")); }
+
+TEST(ReportReadFailures, BalanceWithAPeriod) { check_read_path(report("quorvent", "balance_period")); }
+
+// The balance-sheet program's own runs: item 3 "Year printed" (its figures
+// are the ones gathered at start), and item 2 with the statement and the
+// ledger cards printed, in its dialog: currency, layout, the two dates,
+// the account (the cards: prefix, category and analysis code), VAT code.
+TEST(ReportReadFailures, BalanceSheetForTheYear) {
+  check_read_path(keyed("balance_year", "quorvent", "\"3\" \"r\" \"n\""));
+}
+
+TEST(ReportReadFailures, BalanceSheetStatementByScan) {
+  check_read_path(keyed("statement_busy", "quorvent", "\"2\" \"p\" \"n\" \"y\" <Enter> <Enter> \"1000\" <Enter> <Enter>"));
+}
+
+TEST(ReportReadFailures, BalanceSheetLedgerCardOfTheBusyAccount) {
+  check_read_path(keyed("card_busy", "quorvent",
+                        "\"2\" \"i\" \"n\" \"y\" <Enter> <Enter> \"1000\" <Enter> <Enter> <Enter> <Enter>"));
+}
+
+TEST(ReportReadFailures, BalanceSheetLedgerCardsOfAllAccounts) {
+  check_read_path(
+      keyed("cards_all", "quorvent", "\"2\" \"i\" \"y\" \"y\" <Enter> <Enter> <Enter> <Enter> <Enter> <Enter>"));
+}
+
+TEST(ReportReadFailures, TrialBalance) { check_read_path(report("tresk", "trial_balance")); }
+
+// Item 6: the accounts whose number begins with 1, printed, without
+// currency rows.
+TEST(ReportReadFailures, TrialBalanceAccountList) {
+  check_read_path(keyed("account_list", "tresk", "\"6\" \"n\" \"1\" <Enter>"));
+}
+
+TEST(ReportReadFailures, VatJournal) { check_read_path(report("lumbra", "vat_journal")); }
+
+TEST(ReportReadFailures, VatJournalDetailed) { check_read_path(report("lumbra", "vat_journal_detailed")); }
+
+}  // namespace
+}  // namespace io_failures
