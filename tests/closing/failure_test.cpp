@@ -154,7 +154,9 @@ TEST(ClosingFailures, AVatTableThatCannotBeWrittenLeavesNoNewCompanyAndTheReplac
     EXPECT_TRUE(message_shown(result, darvik_line(73) + " TASSE.002")) << c.what << ": the message names the table";
     EXPECT_EQ(d.file_names(), names) << c.what << ": no new company file, working file or temporary copy";
     EXPECT_EQ(d.company_bytes("001"), old_company) << c.what;
-    if (c.replacing) EXPECT_EQ(d.company_bytes("002"), replaced) << c.what << ": the replaced company keeps its files";
+    if (c.replacing) {
+      EXPECT_EQ(d.company_bytes("002"), replaced) << c.what << ": the replaced company keeps its files";
+    }
   }
 }
 

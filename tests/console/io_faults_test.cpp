@@ -77,10 +77,10 @@ ProbeRun run_probe(const std::string& fail_io, bool traced = false) {
     if (line.find(" io-fail ") != std::string::npos) probe.failures.push_back(line);
     if (line.rfind("io-probe io ", 0) == 0) {
       // "io-probe io OP PATH": the kind, and the file's name in the probe's directory.
-      std::string traced = line.substr(std::string("io-probe io ").size());
-      for (auto at = traced.find(dir.path()); at != std::string::npos; at = traced.find(dir.path()))
-        traced.replace(at, dir.path().size(), "DIR");
-      probe.trace.push_back(traced);
+      std::string call = line.substr(std::string("io-probe io ").size());
+      for (auto at = call.find(dir.path()); at != std::string::npos; at = call.find(dir.path()))
+        call.replace(at, dir.path().size(), "DIR");
+      probe.trace.push_back(call);
     }
   }
   return probe;

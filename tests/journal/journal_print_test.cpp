@@ -167,7 +167,9 @@ TEST(JournalPrint, TheScreenEchoEndsWithTheLastEntriesAndRingsForABellInADescrip
   for (int row = 5; row <= 15; ++row) {
     const int n = 50 + row - 5;
     EXPECT_EQ(shot.text(row, 94, 96), std::to_string(n).insert(0, 1, ' ')) << row;
-    if (n % 6 != 0) EXPECT_NE(shot.text(row).find("Entry " + std::to_string(n) + " "), std::string::npos) << row;
+    if (n % 6 != 0) {
+      EXPECT_NE(shot.text(row).find("Entry " + std::to_string(n) + " "), std::string::npos) << row;
+    }
     // Every row in the same colours: the date, and the number in the
     // colour of its mark (every fifth entry is settled).
     EXPECT_EQ(shot.attribute(1, row), shot.attribute(1, 15)) << row;

@@ -29,7 +29,7 @@ struct RunOptions {
   bool attributes = false;
   bool snapshot_on_pause = false;
   std::vector<std::string> arguments = {"C:", "001", "ENG"};
-  std::map<std::string, std::string> environment;  // added to the run's
+  std::map<std::string, std::string> environment = {};  // added to the run's
 };
 
 struct VoskResult {
