@@ -10,8 +10,8 @@ trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 ln -s "$probe" "$dir/script_probe"
 cd "$dir"
 
-screen_shows() {  # screen_shows TEXT: waits until the pane shows TEXT
-  for _ in $(seq 1 50); do
+screen_shows() {  # screen_shows TEXT: waits until the pane shows TEXT (long: a full test run loads the machine)
+  for _ in $(seq 1 300); do
     tmux -L "$socket" capture-pane -p -t smoke | grep -qF "$1" && return 0
     sleep 0.1
   done
@@ -30,6 +30,6 @@ screen_shows "parent got 29952"
 tmux -L "$socket" send-keys -t smoke BSpace
 screen_shows "parent got 8"
 tmux -L "$socket" send-keys -t smoke q
-for _ in $(seq 1 50); do grep -q "parent key 113" "$dir/log" && break; sleep 0.1; done
+for _ in $(seq 1 300); do grep -q "parent key 113" "$dir/log" && break; sleep 0.1; done
 grep -q "parent key 113" "$dir/log"
 echo "terminal smoke test passed"

@@ -26,7 +26,7 @@ check_no_password() {
 }
 
 screen_shows() {  # screen_shows TEXT: waits until the pane shows TEXT
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 300); do
     check_no_password
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
@@ -35,7 +35,7 @@ screen_shows() {  # screen_shows TEXT: waits until the pane shows TEXT
 }
 
 prompt_is() {  # prompt_is TEXT: waits until the bottom row starts with TEXT
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 300); do
     check_no_password
     screen | tail -n 1 | grep -q "^$1" && return 0
     sleep 0.1

@@ -43,13 +43,15 @@ pane_state() {  # the pane's text with colours (empty rows at the end left out),
     'cursor #{cursor_x},#{cursor_y} shown #{cursor_flag} keypad #{keypad_flag},#{keypad_cursor_flag} alternate #{alternate_on}'
 }
 
+# The waits are long: under a full parallel test run the terminal may take
+# seconds to answer.
 wait_for() {  # wait_for FILE: waits until the file is there
-  for _ in $(seq 1 100); do [ -e "$dir/$1" ] && return 0; sleep 0.1; done
+  for _ in $(seq 1 300); do [ -e "$dir/$1" ] && return 0; sleep 0.1; done
   echo "timed out waiting for $1"; exit 1
 }
 
 screen_shows() {  # screen_shows TEXT: waits until the pane shows TEXT
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     tmux -L "$socket" capture-pane -p -t case | grep -qF -- "$1" && return 0
     sleep 0.1
   done
@@ -64,6 +66,7 @@ run_case() {  # run_case NAME WIDTH HEIGHT ENDING
   tmux -L "$socket" -f /dev/null new-session -d -s case -x "$width" -y "$height" \
     "cd '$dir' && env -u TAVIRO_KEYS TERM=tmux-256color bash shell.sh"
   wait_for ready
+  screen_shows "prompt> ./taviro"
   sleep 0.2
   local before after
   before=$(pane_state)
@@ -78,8 +81,12 @@ run_case() {  # run_case NAME WIDTH HEIGHT ENDING
     *) wait_for pid; kill -s "$ending" "$(cat "$dir/pid")" ;;
   esac
   wait_for ended
-  sleep 0.3
-  after=$(pane_state)
+  # The pane is given a few seconds to show what the program left.
+  for _ in $(seq 1 50); do
+    sleep 0.1
+    after=$(pane_state)
+    [ "$before" = "$after" ] && break
+  done
   if [ "$before" != "$after" ]; then
     echo "$name: the terminal was not given back as it was"
     diff <(echo "$before") <(echo "$after") | cat -A | cut -c1-120 || true

@@ -55,7 +55,7 @@ TEST(RecordFile, ReadsAndWritesRecordsByIndex) {
   EXPECT_EQ(bytes[3 * kSize], 0x43);
 }
 
-TEST(RecordFile, FailedReadsReturnMinusOneAndLeaveNoStaleBytes) {
+TEST(RecordFile, FailedReadsNameTheFileAndLeaveNoStaleBytes) {
   TempDir dir;
   // Two whole records and half of a third.
   const std::string path = records_file(dir, 2, kSize / 2);
@@ -65,7 +65,10 @@ TEST(RecordFile, FailedReadsReturnMinusOneAndLeaveNoStaleBytes) {
 
   // Past the end: nothing read, the whole buffer zeroed.
   buffer.fill(0x55);
-  EXPECT_FALSE(read_record(file, buffer.data(), 5, kSize));
+  const console::IoResult past = read_record(file, buffer.data(), 5, kSize);
+  EXPECT_FALSE(past);
+  EXPECT_TRUE(past.past_end()) << "a short file, not a failing disk";
+  EXPECT_EQ(past.file(), "data.bin");
   EXPECT_EQ(buffer, (std::array<unsigned char, kSize>{}));
 
   // A partial record: what was read is there, the rest is zeroed.
@@ -81,14 +84,18 @@ TEST(RecordFile, FailedReadsReturnMinusOneAndLeaveNoStaleBytes) {
   EXPECT_FALSE(read_record(file, buffer.data(), 0, -4));
 }
 
-TEST(RecordFile, FailedWritesReturnMinusOne) {
+TEST(RecordFile, FailedWritesNameTheFile) {
   TempDir dir;
   const std::string path = records_file(dir, 1);
   std::array<unsigned char, kSize> buffer{};
 
   console::RecordFile read_only;
   ASSERT_TRUE(read_only.open(path, "rb"));
-  EXPECT_FALSE(write_record(read_only, buffer.data(), 0, kSize));
+  const console::IoResult refused = write_record(read_only, buffer.data(), 0, kSize);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.call(), console::IoCall::write);
+  EXPECT_EQ(refused.file(), "data.bin");
+  EXPECT_FALSE(refused.past_end());
 
   console::RecordFile closed;
   EXPECT_FALSE(write_record(closed, buffer.data(), 0, kSize));
