@@ -1,5 +1,6 @@
 #include "convert/exchange_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cfloat>
@@ -9,8 +10,10 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "console/text_format.h"
+#include "convert/byte_words.h"
 #include "records/text_slot.h"
 
 namespace convert {
@@ -144,73 +147,99 @@ bool take_sign(std::string_view& text) {
   return negative;
 }
 
-// The forms the export writes, read in place from p up to the next ';' or
-// the end (where p is left) without the general steps below: an optional
-// '-' and digits, a decimal number with at most one '.' among them, no
-// blanks. False for any other text, which the general reading then takes
-// or refuses; where both take a text they give the same value.
-bool read_plain_whole(const char*& p, const char* end, long long& value) {
-  const char* q = p;
-  const bool negative = q != end && *q == '-';
-  if (negative) ++q;
-  const char* const first = q;
-  // The digits up to the first other byte; past 18 of them the sum may
-  // wrap, but such a number is refused below.
-  unsigned long long digits = 0;
-  for (; q != end; ++q) {
-    const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
-    if (digit > 9) break;
-    digits = digits * 10 + digit;
+// The plain readers below read the forms the export writes a word at a
+// time, in place in a PaddedText: every word they read lies in the text or
+// its padding, and every piece of it ends at a ';'. Each reads the piece
+// at p and returns where its ';' stands, or nullptr for any other text,
+// which the general reading then takes or refuses. Where both take a text
+// they give the same value. They are always inlined: a journal line's 27
+// fields each read by code of their own form keep the pointer in a
+// register from the first to the last.
+using byte_words::PaddedText;
+
+inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cast<unsigned>('0') <= 9; }
+
+// The run of digits at q, read a word at a time: its value is added to
+// `digits` (times ten for each digit) and its length to `count`; returns
+// where the first other byte stands. Past 18 digits in all the sum may
+// wrap, but the callers refuse such numbers.
+[[gnu::always_inline]] inline const char* take_digits(const char* q, std::uint64_t& digits, int& count) {
+  static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  for (;;) {
+    const std::uint64_t word = byte_words::word_at(q);
+    const int n = byte_words::bytes_before(byte_words::non_digits(word));
+    digits = digits * kScale[n] + byte_words::digits_value(word, n);
+    count += n;
+    q += n;
+    if (n < 8) return q;
   }
-  if ((q != end && *q != ';') || q == first || q - first > 18) return false;
-  const auto whole = static_cast<long long>(digits);
-  value = negative ? -whole : whole;
-  p = q;
-  return true;
 }
 
-// At most 15 digits, so that the digits as a whole number and the power of
-// ten that places the point are both exact doubles: their quotient is then
-// the decimal number rounded once, as from_chars rounds it.
-bool read_plain_decimal(const char*& p, const char* end, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* q = p;
-  const bool negative = q != end && *q == '-';
-  if (negative) ++q;
+// An optional '-' and at most 18 digits.
+[[gnu::always_inline]] inline const char* read_plain_whole(const char* p, long long& value) {
+  // Most whole numbers of a journal line are a single digit.
+  if (is_digit(p[0]) && p[1] == ';') {
+    value = p[0] - '0';
+    return p + 1;
+  }
+  const bool negative = *p == '-';
   std::uint64_t digits = 0;
   int count = 0;
-  const auto take_digits = [&] {
-    for (; q != end; ++q) {
-      const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
-      if (digit > 9) break;
-      digits = digits * 10 + digit;
-      ++count;
-    }
-  };
-  take_digits();
-  int decimals = 0;
-  if (q != end && *q == '.') {
-    ++q;
-    const int before = count;
-    take_digits();
-    decimals = count - before;
-  }
-  if ((q != end && *q != ';') || count == 0 || count > 15) return false;
-  const double quotient = static_cast<double>(digits) / kPowersOfTen[decimals];
-  value = negative ? -quotient : quotient;
-  p = q;
-  return true;
+  const char* q = take_digits(p + (negative ? 1 : 0), digits, count);
+  if (*q != ';' || count == 0 || count > 18) return nullptr;
+  const auto whole = static_cast<long long>(digits);
+  value = negative ? -whole : whole;
+  return q;
 }
 
+// An optional '-' and digits with at most one '.' among them, at least
+// one and at most 15 digits, so that the digits as a whole number and the
+// power of ten that places the point are both exact doubles: their
+// quotient is then the decimal number rounded once, as from_chars rounds it.
+[[gnu::always_inline]] inline const char* read_plain_decimal(const char* p, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = *p == '-';
+  const char* q = p + (negative ? 1 : 0);
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  // Most amounts as the export writes them: at most seven digits before
+  // the point, two after it (each byte read lies before the piece's ';').
+  const std::uint64_t word = byte_words::word_at(q);
+  const int whole = byte_words::bytes_before(byte_words::non_digits(word));
+  if (whole < 8 && q[whole] == '.' && is_digit(q[whole + 1]) && is_digit(q[whole + 2]) && q[whole + 3] == ';') {
+    const auto cents = static_cast<std::uint64_t>((q[whole + 1] - '0') * 10 + (q[whole + 2] - '0'));
+    digits = byte_words::digits_value(word, whole) * 100 + cents;
+    decimals = 2;
+    q += whole + 3;
+  } else {
+    q = take_digits(q, digits, count);
+    if (*q == '.') {
+      const int before = count;
+      q = take_digits(q + 1, digits, count);
+      decimals = count - before;
+    }
+    if (*q != ';' || count == 0 || count > 15) return nullptr;
+  }
+  const double quotient = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -quotient : quotient;
+  return q;
+}
+
+// The plain forms are short: a longer text is none of them.
+constexpr std::size_t kPlainNumberMost = 24;
+
 bool plain_whole(std::string_view text, long long& value) {
-  const char* p = text.data();
-  return read_plain_whole(p, text.data() + text.size(), value) && p == text.data() + text.size();
+  if (text.size() > kPlainNumberMost) return false;
+  const PaddedText padded(text);
+  return read_plain_whole(padded.begin(), value) == padded.end();
 }
 
 bool plain_decimal(std::string_view text, double& value) {
-  const char* p = text.data();
-  return read_plain_decimal(p, text.data() + text.size(), value) && p == text.data() + text.size();
+  if (text.size() > kPlainNumberMost) return false;
+  const PaddedText padded(text);
+  return read_plain_decimal(padded.begin(), value) == padded.end();
 }
 
 // A whole number: blanks, an optional sign, digits, blanks; blanks alone are 0.
@@ -306,20 +335,18 @@ std::optional<records::PackedDate> exchange_date(int day, int month, int year) {
   return records::pack_date(day, month, year);
 }
 
-// A date as the export writes it, eight digits up to the next ';' or the
-// end, read in place from p (left at its end); false for any other text,
-// which the general reading then takes or refuses.
-bool read_plain_date(const char*& p, const char* end, records::PackedDate& date) {
-  constexpr std::ptrdiff_t kDigits = 8;
-  if (end - p < kDigits || (end - p > kDigits && p[kDigits] != ';')) return false;
-  const std::string_view text(p, kDigits);
-  if (!all_digits(text)) return false;
-  const auto value = exchange_date(digits_value(text.substr(0, 2)), digits_value(text.substr(2, 2)),
-                                   digits_value(text.substr(4)));
-  if (!value) return false;
+// A date as the export writes it, eight digits, read in place in a
+// PaddedText as the plain readers above read their numbers.
+[[gnu::always_inline]] inline const char* read_plain_date(const char* p, records::PackedDate& date) {
+  constexpr int kDigits = 8;
+  // The ';' and the zero bytes of the padding are no digits.
+  const std::uint64_t word = byte_words::word_at(p);
+  if (byte_words::non_digits(word) != 0 || p[kDigits] != ';') return nullptr;
+  const auto ddmmyyyy = static_cast<int>(byte_words::digits_value(word, kDigits));
+  const auto value = exchange_date(ddmmyyyy / 1000000, ddmmyyyy / 10000 % 100, ddmmyyyy % 10000);
+  if (!value) return nullptr;
   date = *value;
-  p += kDigits;
-  return true;
+  return p + kDigits;
 }
 
 }  // namespace
@@ -335,7 +362,7 @@ std::optional<records::PackedDate> parse_exchange_date(std::string_view text) {
 
 namespace {
 
-bool store_whole(const ExchangeField& field, long long value, void* record) {
+[[gnu::always_inline]] inline bool store_whole(const ExchangeField& field, long long value, void* record) {
   switch (field.form) {
     case F::int32:
       if (!in_range(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
@@ -398,75 +425,123 @@ bool read_exchange_field(const ExchangeField& field, std::string_view text, void
   return store_whole(field, value, record);
 }
 
-bool skip_plain_piece(const char*& p, const char* end) {
+namespace {
+
+// A plain piece of a line in a PaddedText: one that the line's normalised
+// copy holds as it stands, not empty and without a byte below 0x20 or
+// from 0x80 on. Where its ';' stands, or nullptr when it is not plain.
+[[gnu::always_inline]] inline const char* skip_plain_piece(const char* p) {
+  // Up to the first ';' or byte that is not plain; the padding's ';' or
+  // zero bytes stop it at the end.
   const char* q = p;
-  for (; q != end && *q != ';'; ++q)
-    if (static_cast<unsigned char>(*q) < 0x20 || static_cast<unsigned char>(*q) >= 0x80) return false;
-  if (q == p) return false;
-  p = q;
+  for (;;) {
+    const std::uint64_t word = byte_words::word_at(q);
+    const int n = byte_words::bytes_before(byte_words::semicolons(word) | byte_words::unprintable(word));
+    q += n;
+    if (n < 8) break;
+  }
+  return q != p && *q == ';' ? q : nullptr;
+}
+
+// A text field: the plain piece, cut to what its slot holds, with its NUL
+// (a plain piece holds no NUL). The bytes after the NUL are kept, as
+// set_slot_text keeps them.
+[[gnu::always_inline]] inline const char* read_plain_text(const char* p, void* record, std::size_t offset) {
+  const char* q = skip_plain_piece(p);
+  if (!q) return nullptr;
+  const auto length = std::min(static_cast<std::size_t>(q - p), kTextMax);
+  char* slot = static_cast<char*>(record) + offset;
+  std::memcpy(slot, p, length);
+  slot[length] = '\0';
+  return q;
+}
+
+// A piece that is not in a form the export writes, read the general way
+// (and stored, when the import stores its field) when it is plain.
+const char* read_general_piece(const ExchangeField& field, const char* p, void* record) {
+  const char* q = skip_plain_piece(p);
+  if (!q || (field.imported && !read_exchange_field(field, std::string_view(p, static_cast<std::size_t>(q - p)), record)))
+    return nullptr;
+  return q;
+}
+
+// One field of read_plain_exchange_line, read and stored as the plain
+// readers read their pieces; nullptr, with the record unchanged, when the
+// piece is not plain or not a value of its field. The field is known when
+// the program is built, so each field of a table is read by code of its
+// own form alone.
+template <ExchangeField Field>
+[[gnu::always_inline]] inline const char* read_plain_field(const char* p, void* record) {
+  if constexpr (!Field.imported) {
+    return read_general_piece(Field, p, record);
+  } else if constexpr (Field.form == F::text) {
+    return read_plain_text(p, record, Field.offset);
+  } else if constexpr (Field.form == F::real64 || Field.form == F::real32) {
+    double value = 0;
+    if (const char* q = read_plain_decimal(p, value)) {
+      // At most 15 digits: well within a float's range.
+      if constexpr (Field.form == F::real64) {
+        store(record, Field.offset, value);
+      } else {
+        store(record, Field.offset, static_cast<float>(value));
+      }
+      return q;
+    }
+  } else if constexpr (Field.form == F::date) {
+    records::PackedDate date{};
+    if (const char* q = read_plain_date(p, date)) {
+      store(record, Field.offset, date);
+      return q;
+    }
+  } else {
+    long long value = 0;
+    if (const char* q = read_plain_whole(p, value)) {
+      // A number beyond what the field holds is refused the general way too.
+      return store_whole(Field, value, record) ? q : nullptr;
+    }
+  }
+  return read_general_piece(Field, p, record);
+}
+
+// Passes the ';' after a field that is not the line's last; false at the
+// end of the line, where a field is missing.
+inline bool pass_separator(const char*& p, const char* end) {
+  if (p == end) return false;
+  ++p;
   return true;
 }
 
+// The fields of a table in turn, each but the last up to its ';' (which is
+// passed), the last up to the end of the line.
+template <const auto& Table, std::size_t... I>
+bool read_plain_fields(const char* p, const char* end, void* record, std::index_sequence<I...>) {
+  constexpr std::size_t kLast = Table.size() - 1;
+  return (((p = read_plain_field<Table[I]>(p, record)) != nullptr && (I == kLast ? p == end : pass_separator(p, end))) &&
+          ...);
+}
 
-namespace {
-
-// One field of read_plain_exchange_fields: read in place from p up to the
-// next ';' or the end, where p is left. False, with the record unchanged,
-// when the piece is not plain or not a value of its field.
-inline bool read_plain_field(const ExchangeField& field, const char*& p, const char* end, void* record) {
-  if (field.imported) {
-    const char* q = p;
-    switch (field.form) {
-      case F::real64:
-      case F::real32:
-        if (double value = 0; read_plain_decimal(q, end, value)) {
-          // At most 15 digits: well within a float's range.
-          if (field.form == F::real64) {
-            store(record, field.offset, value);
-          } else {
-            store(record, field.offset, static_cast<float>(value));
-          }
-          p = q;
-          return true;
-        }
-        break;
-      case F::date:
-        if (records::PackedDate date{}; read_plain_date(q, end, date)) {
-          store(record, field.offset, date);
-          p = q;
-          return true;
-        }
-        break;
-      case F::text: break;
-      default:
-        if (long long value = 0; read_plain_whole(q, end, value) && store_whole(field, value, record)) {
-          p = q;
-          return true;
-        }
-        break;
-    }
-  }
-  // Texts, dates, fields not stored and any other form: the piece up to the
-  // next ';', when it is plain, read the general way.
-  const char* q = p;
-  if (!skip_plain_piece(q, end) ||
-      (field.imported && !read_exchange_field(field, std::string_view(p, static_cast<std::size_t>(q - p)), record)))
-    return false;
-  p = q;
-  return true;
+template <const auto& Table>
+bool read_plain_table(const char* p, const char* end, void* record) {
+  return read_plain_fields<Table>(p, end, record, std::make_index_sequence<Table.size()>());
 }
 
 }  // namespace
 
-bool read_plain_exchange_fields(std::span<const ExchangeField> fields, const char* p, const char* end, void* record) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (!read_plain_field(fields[i], p, end, record)) return false;
-    // Each field but the last ends at a ';', the last at the end of the line.
-    if (i + 1 == fields.size()) return p == end;
-    if (p == end) return false;
-    ++p;
+bool read_plain_exchange_line(ExchangeKind kind, std::string_view line, void* record) {
+  const PaddedText padded(line);
+  const char* p = padded.begin();
+  const char* const end = padded.end();
+  // Fields 0 and 1, the kind and the record number, are not stored.
+  for (int k = 0; k < kFirstDataField; ++k) {
+    p = skip_plain_piece(p);
+    if (!p || !pass_separator(p, end)) return false;
   }
-  return p == end;
+  switch (kind) {
+    case ExchangeKind::company: return read_plain_table<kCompanyFields>(p, end, record);
+    case ExchangeKind::account: return read_plain_table<kAccountFields>(p, end, record);
+    case ExchangeKind::journal: return read_plain_table<kJournalFields>(p, end, record);
+  }
+  return false;
 }
 
 }  // namespace convert

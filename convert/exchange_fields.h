@@ -67,20 +67,15 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
 // nor the empty date 00001800. Texts are cut to 31 characters.
 bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record);
 
-// Moves p past a plain piece of a line up to the next ';' or the end: one
-// that the line's normalised copy holds as it stands, not empty and without
-// a byte below 0x20 or from 0x80 on. False, with p where it was, when the
-// piece is not plain.
-bool skip_plain_piece(const char*& p, const char* end);
-
-// Reads the fields of a table in place from a line, from p (the start of
-// the first of them) to the end of the line, each piece up to its ';': as
-// read_exchange_field reads each, the numbers the export writes without the
-// general steps. True when every piece is plain and a value of its field,
-// and the line ends after the last field. False otherwise; the fields read
-// until then are stored, and the line is then taken apart the general way,
-// which names the fault.
-bool read_plain_exchange_fields(std::span<const ExchangeField> fields, const char* p, const char* end, void* record);
+// Reads the fields of a kind's table from a whole line, each piece up to its
+// ';', as read_exchange_field reads each, the numbers the export writes
+// without the general steps; fields 0 and 1 (the kind and the record
+// number) are passed over. True when every piece is plain (not empty, no
+// byte below 0x20 or from 0x80 on), each of the table's a value of its
+// field, and the line ends after the last. False otherwise; the fields
+// read until then are stored, and the line is then taken apart the
+// general way, which names the fault.
+bool read_plain_exchange_line(ExchangeKind kind, std::string_view line, void* record);
 
 // A plain decimal number with '.' as the decimal point (blanks around it
 // and a sign allowed; blanks alone are 0), finite; nothing for any other text.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "convert/byte_words.h"
+
 namespace convert {
 
 namespace {
@@ -74,35 +76,10 @@ std::string normalise_exchange_line(std::string_view input) {
   return out;
 }
 
-namespace {
-
-// Eight bytes of a line at a time: a word holds bytes i to i + 7, byte i
-// lowest. Each mask below has bit 7 of a byte set where the byte is what
-// the mask is named after.
-constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
-std::uint64_t word_at(const char* bytes) {
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
-
-std::uint64_t zero_bytes(std::uint64_t word) {
-  const std::uint64_t low7 = ~kHighBits;
-  return ~(((word & low7) + low7) | word | low7);
-}
-
-std::uint64_t semicolons(std::uint64_t word) { return zero_bytes(word ^ (kLowBits * ';')); }
-
-// Bytes below 0x20 or from 0x80 on.
-std::uint64_t unprintable(std::uint64_t word) {
-  const std::uint64_t below_blank = ~((word & ~kHighBits) + kLowBits * (0x80 - 0x20)) & kHighBits;
-  return (word & kHighBits) | below_blank;
-}
-
-}  // namespace
+using byte_words::kLowBits;
+using byte_words::semicolons;
+using byte_words::unprintable;
+using byte_words::word_at;
 
 bool is_plain_exchange_line(std::string_view line) {
   const char* bytes = line.data();
@@ -171,14 +148,7 @@ bool exchange_line_complete(ExchangeKind kind, std::string_view normalised, int&
 }
 
 bool store_plain_exchange_line(ExchangeKind kind, std::string_view line, const ExchangeBuffers& buffers) {
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  // Fields 0 and 1, the kind and the record number, are not stored.
-  for (int k = 0; k < kFirstDataField; ++k) {
-    if (!skip_plain_piece(p, end) || p == end) return false;
-    ++p;
-  }
-  return read_plain_exchange_fields(exchange_fields(kind), p, end, buffer_of(kind, buffers));
+  return read_plain_exchange_line(kind, line, buffer_of(kind, buffers));
 }
 
 bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view text, const ExchangeBuffers& buffers) {

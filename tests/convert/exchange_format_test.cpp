@@ -372,7 +372,9 @@ TEST(ExchangeLines, LinesStoredAsTheyStandEndAsTheGeneralWayLeavesThem) {
   const char* const pieces[] = {"+5", " 5", "5 ", "5.", ".5", "-0", "-", "", "1e5", "0.0000000000000001",
                                 "12345678901234567", "1234567890123456789", "9999999999999999999",
                                 "18446744073709551616", "99999999999", "-2147483649", "65536", "-129", "x",
-                                "31022022", "00001800", "1032022", "29022024", "\x01", "\xE9", ";", ";;"};
+                                "31022022", "00001800", "1032022", "29022024", "\x01", "\xE9", ";", ";;",
+                                // Numbers that end at and just past the eight bytes read at a time.
+                                "12345678", "123456789", "1234567.89", "-12345678.90", "0.05", ".50", "7."};
   std::mt19937 random(4711);
   const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
   int taken = 0;
@@ -408,6 +410,28 @@ TEST(ExchangeLines, LinesStoredAsTheyStandEndAsTheGeneralWayLeavesThem) {
     if (HasFailure()) return;
   }
   EXPECT_GT(taken, 800) << "lines as the export writes them are taken as they stand";
+}
+
+TEST(ExchangeFields, WholeNumbersReadAsTheLibraryReadsThem) {
+  // Runs of up to 20 digits, read eight at a time: every length and sign
+  // against what from_chars makes of the text and what the field holds.
+  std::mt19937_64 random(20240202);
+  std::uniform_int_distribution<int> length(1, 20);
+  std::uniform_int_distribution<int> digit(0, 9);
+  const convert::ExchangeField field{convert::FieldForm::int32, 0, true};
+  for (int run = 0; run < 200000; ++run) {
+    std::string text = run % 2 ? "-" : "";
+    const int digits = length(random);
+    for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + digit(random));
+    long long expected = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    const bool fits = error == std::errc{} && expected >= INT32_MIN && expected <= INT32_MAX;
+    std::int32_t stored = 0x5A5A5A5A;
+    ASSERT_EQ(convert::read_exchange_field(field, text, &stored), fits) << text;
+    if (fits) {
+      ASSERT_EQ(stored, expected) << text;
+    }
+  }
 }
 
 TEST(ExchangeFields, DecimalsRoundAsTheLibraryRoundsThem) {
