@@ -12,6 +12,8 @@ namespace {
 
 // Entries per piece of the staged entries: 8 MiB.
 constexpr int kPieceEntries = (8 << 20) / records::kJournalRecordSize;
+// The most bytes of a block of staged entries.
+constexpr std::size_t kBlockBytes = std::size_t{StagedEntries::kBlockEntries} * records::kJournalRecordSize;
 
 }  // namespace
 
@@ -34,21 +36,48 @@ bool KeptRecords::put_back(console::RecordFile& file) {
   return !copy_.is_open() || file.copy_from(copy_, 0, offset_, bytes_).ok();
 }
 
-bool StagedEntries::add(const records::JournalRecord& entry) {
-  const int at = count_ % kPieceEntries;
-  if (at == 0) {
-    std::unique_ptr<records::JournalRecord[]> piece(new (std::nothrow) records::JournalRecord[kPieceEntries]);
-    if (!piece) return false;
-    pieces_.push_back(std::move(piece));
+bool KeptBlocks::keep(console::RecordFile& file, long offset, std::size_t size) {
+  if (offset >= old_size_) return true;
+  const auto kept = static_cast<std::size_t>(std::min<long>(static_cast<long>(size), old_size_ - offset));
+  if (!buffer_free_) {
+    buffers_.push_back(std::make_unique_for_overwrite<unsigned char[]>(kBlockBytes));
+    buffer_free_ = true;
   }
-  pieces_.back()[at] = entry;
-  ++count_;
+  unsigned char* buffer = buffers_.back().get();
+  long got = 0;
+  if (kept > kBlockBytes || !file.read_at(offset, buffer, kept, got) || got != static_cast<long>(kept)) return false;
+  blocks_.push_back(Block{offset, kept, buffer});
+  buffer_free_ = false;
   return true;
 }
 
-bool StagedEntries::take(int n, records::JournalRecord& entry) const {
-  if (n < 0 || n >= count_) return false;
-  entry = pieces_[static_cast<std::size_t>(n / kPieceEntries)][n % kPieceEntries];
+void KeptBlocks::written(unsigned char* staged) {
+  if (blocks_.empty() || blocks_.back().bytes != buffers_.back().get()) return;
+  std::memcpy(staged, blocks_.back().bytes, blocks_.back().size);
+  blocks_.back().bytes = staged;
+  buffer_free_ = true;
+}
+
+bool KeptBlocks::put_back(console::RecordFile& file) {
+  bool whole = true;
+  for (const Block& block : blocks_) whole = file.write_at(block.offset, block.bytes, block.size).ok() && whole;
+  return whole;
+}
+
+bool StagedEntries::add(const records::JournalRecord& entry, bool starts_run) {
+  if (starts_run || blocks_.empty() || blocks_.back().size() == kBlockEntries) {
+    if (pieces_.empty() || kPieceEntries - piece_used_ < kBlockEntries) {
+      std::unique_ptr<records::JournalRecord[]> piece(new (std::nothrow) records::JournalRecord[kPieceEntries]);
+      if (!piece) return false;
+      pieces_.push_back(std::move(piece));
+      piece_used_ = 0;
+    }
+    blocks_.emplace_back(pieces_.back().get() + piece_used_, 0);
+  }
+  std::span<records::JournalRecord>& block = blocks_.back();
+  block = std::span(block.data(), block.size() + 1);
+  block.back() = entry;
+  ++piece_used_;
   return true;
 }
 

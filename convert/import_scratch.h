@@ -1,18 +1,21 @@
 // What the import holds aside: the records an import writes over (to put
-// them back when it fails), in a file of no name in memory, copied in large
-// transfers; and what its first reading of the exchange file took from the
-// lines (so that the second pass need neither read the file again nor take
-// its lines apart), in the program's memory.
+// them back when it fails), the accounts' in a file of no name in memory,
+// copied in large transfers, the journal's block by block; and what its
+// first reading of the exchange file took from the lines (so that the
+// second pass need neither read the file again nor take its lines apart),
+// in the program's memory.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "console/files.h"
 #include "convert/exchange_fields.h"
 #include "records/journal_record.h"
+#include "records/record_blocks.h"
 
 namespace convert {
 
@@ -35,24 +38,71 @@ class KeptRecords {
   long bytes_ = 0;
 };
 
-// The entries of the first reading, in the order of their lines: the
-// second pass takes entry n for the n-th journal line.
+// The records of the journal that the import writes over, kept block by
+// block: before a block of entries is written, the records it writes over
+// are read into a buffer of their own, and once the block is written they
+// move into the memory its entries were staged in, which the import needs
+// no more. So the records kept take no memory beyond the staged entries'.
+// Only what the file held before (up to its old end) is kept: what lies
+// past that goes when the file is cut back.
+class KeptBlocks {
+ public:
+  KeptBlocks() = default;
+  KeptBlocks(const KeptBlocks&) = delete;
+  KeptBlocks& operator=(const KeptBlocks&) = delete;
+
+  // The file's old size; nothing is kept before it is set.
+  void set_old_size(long size) { old_size_ = size; }
+  // Reads the records that `size` bytes written at `offset` write over;
+  // false when they cannot be read.
+  bool keep(console::RecordFile& file, long offset, std::size_t size);
+  // The block last kept is written, from `staged` (as many bytes), whose
+  // entries are no longer needed: the kept records move there.
+  void written(unsigned char* staged);
+  // Every kept block back in its place; false when one cannot be written.
+  bool put_back(console::RecordFile& file);
+
+ private:
+  struct Block {
+    long offset;
+    std::size_t size;
+    const unsigned char* bytes;
+  };
+  std::vector<Block> blocks_;
+  // Where a block is read before it is written; one that stays there (its
+  // write failed) keeps it, and the next block gets a buffer of its own.
+  std::vector<std::unique_ptr<unsigned char[]>> buffers_;
+  bool buffer_free_ = false;
+  long old_size_ = 0;
+};
+
+// The entries of the first reading, in the order of their lines, in the
+// blocks in which the second pass writes them: a run of journal lines
+// between lines of other kinds in blocks of records::kScanBlockRecords,
+// the last one of a run shorter. A block's entries lie together in
+// memory, so that it is written from where it lies.
 class StagedEntries {
  public:
+  static constexpr int kBlockEntries = records::kScanBlockRecords;
+
   StagedEntries() = default;
   StagedEntries(const StagedEntries&) = delete;
   StagedEntries& operator=(const StagedEntries&) = delete;
 
-  // Adds the next entry; false when no memory can be had for it.
-  bool add(const records::JournalRecord& entry);
-  // Entry n (from 0) into entry; false when there is none.
-  bool take(int n, records::JournalRecord& entry) const;
+  // Adds the next entry: the first of a block when it starts a run of
+  // journal lines or the block before is full. False when no memory can
+  // be had for it.
+  bool add(const records::JournalRecord& entry, bool starts_run);
+  // The number of blocks, and block b (from 0) where it lies.
+  std::size_t blocks() const { return blocks_.size(); }
+  std::span<records::JournalRecord> block(std::size_t b) const { return blocks_[b]; }
 
  private:
   // The entries in pieces of a few megabytes, so that none is moved while
-  // more come.
+  // more come; a block never runs over the end of a piece.
   std::vector<std::unique_ptr<records::JournalRecord[]>> pieces_;
-  int count_ = 0;
+  int piece_used_ = 0;
+  std::vector<std::span<records::JournalRecord>> blocks_;
 };
 
 // The lines of the first reading that the second pass stores and writes,

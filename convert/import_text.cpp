@@ -21,7 +21,7 @@
 #include "convert/exchange_lines.h"
 #include "convert/import_echo.h"
 #include "convert/import_scratch.h"
-#include "records/record_blocks.h"
+#include "convert/import_writers.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -147,6 +147,7 @@ bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedLines& lines
   ExchangeLineReader reader(file);
   ExchangeLine line;
   StagedLines::Line staged_line;
+  bool after_journal_line = false;
   for (;;) {
     const Reading r = read_exchange_line(reader, line);
     if (r == Reading::end) break;
@@ -166,12 +167,13 @@ bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedLines& lines
     if (!store_line(line, reader.line_number(), scratch)) return false;
     if (line.kind == ExchangeKind::account) ++counts.accounts;
     if (line.kind == ExchangeKind::journal) {
-      if (!staged.add(entry)) {
+      if (!staged.add(entry, !after_journal_line)) {
         show_convert_message(line::write_failed);
         return false;
       }
       ++counts.entries;
     }
+    after_journal_line = line.kind == ExchangeKind::journal;
   }
   return true;
 }
@@ -227,27 +229,29 @@ class ImportUndo {
     company_ = ui::company_record;
     accounts_size_ = p.files.accounts.size();
     journal_size_ = p.files.journal.size();
+    journal_blocks_.set_old_size(journal_size_);
     return records::read_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) &&
            records::read_record(p.files.accounts, accounts_header_, 0) &&
            records::read_record(p.files.journal, journal_header_, 0);
   }
 
-  // Keeps the record about to be written over, when the file holds it;
-  // false when it cannot be read.
+  // Keeps the account record about to be written over, when the file
+  // holds it; false when it cannot be read. The journal's are kept block by
+  // block as they are written (journal_kept).
   bool keep(ConvertProgram& p, ExchangeKind kind) {
     if (kind == ExchangeKind::account)
       return accounts_.keep(p.files.accounts, accounts_size_, records::kAccountRecordSize, p.account_slot_count);
-    if (kind == ExchangeKind::journal)
-      return entries_.keep(p.files.journal, journal_size_, records::kJournalRecordSize, p.journal_count);
     return true;
   }
+
+  KeptBlocks& journal_kept() { return journal_blocks_; }
 
   // Everything back as it was; false when something could not be written.
   bool put_back(ConvertProgram& p) {
     bool whole = records::write_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize).ok();
     ui::company_record = company_;
     whole = accounts_.put_back(p.files.accounts) && whole;
-    whole = entries_.put_back(p.files.journal) && whole;
+    whole = journal_blocks_.put_back(p.files.journal) && whole;
     whole = cut_to(p.files.accounts, accounts_size_) && cut_to(p.files.journal, journal_size_) && whole;
     whole = records::write_record(p.files.accounts, accounts_header_, 0).ok() && whole;
     whole = records::write_record(p.files.journal, journal_header_, 0).ok() && whole;
@@ -268,92 +272,47 @@ class ImportUndo {
   long accounts_size_ = 0;
   long journal_size_ = 0;
   KeptRecords accounts_;
-  KeptRecords entries_;
+  KeptBlocks journal_blocks_;
 };
 
-// The accounts and entries being imported, gathered and written in large
-// transfers; a write that fails is found at the latest when they are
-// flushed.
-struct ImportWriters {
-  records::RecordAppender accounts;
-  records::RecordAppender journal;
-
-  explicit ImportWriters(ConvertProgram& p)
-      : accounts(p.files.accounts, records::kAccountRecordSize), journal(p.files.journal, records::kJournalRecordSize) {}
-};
-
-// Writes what is gathered; after a failed write the counts go back to the
-// records written whole, which the headers then count.
-bool flush_accounts(ConvertProgram& p, ImportWriters& w) {
-  if (w.accounts.flush()) return true;
-  p.account_slot_count = w.accounts.written();
-  return false;
-}
-
-bool flush_journal(ConvertProgram& p, ImportWriters& w) {
-  if (w.journal.flush()) return true;
-  p.journal_count = w.journal.written();
-  return false;
-}
-
-bool flush_writers(ConvertProgram& p, ImportWriters& w) { return flush_accounts(p, w) && flush_journal(p, w); }
-
-// Writes the record of the line at the next count; false when it could
-// not be written. What other lines gathered is written first, so that the
-// records reach the files in the order of the lines and the import stops
-// at the first that cannot be written, as it always did.
-bool write_line_record(ConvertProgram& p, ImportWriters& w, ExchangeKind kind) {
-  switch (kind) {
-    case ExchangeKind::company:
-      return flush_writers(p, w) && records::write_record(p.files.company, ui::company_record, 0).ok();
-    case ExchangeKind::account:
-      if (!flush_journal(p, w) || !w.accounts.append(p.current_account, p.account_slot_count)) return false;
-      ++p.account_slot_count;
-      return true;
-    case ExchangeKind::journal:
-      if (!flush_accounts(p, w) || !w.journal.append(p.current_entry, p.journal_count)) return false;
-      ++p.journal_count;
-      return true;
+// Shows the message of a write that failed; false for those.
+bool written(WriteOutcome outcome) {
+  switch (outcome) {
+    case WriteOutcome::done: return true;
+    case WriteOutcome::entry_missing: show_convert_message(line::read_failed); break;
+    case WriteOutcome::record_unreadable: show_convert_message(line::record_read_failed); break;
+    case WriteOutcome::write_failed: show_convert_message(line::write_failed); break;
   }
   return false;
 }
 
 // The second pass, over the lines the first reading staged: every line
-// stored into the program's buffers (a journal line's entry as staged) and
-// written, what it writes over kept first. False at the first failure,
-// which it reports.
+// stored into the program's buffers (a journal line's entry stays where it
+// was staged) and written, what it writes over kept first. False at the
+// first failure, which it reports.
 bool write_exchange_file(ConvertProgram& p, StagedLines& lines, ImportUndo& undo, const StagedEntries& staged) {
   const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
-  ImportWriters writers(p);
+  ImportWriters writers(p, staged, undo.journal_kept());
   ExchangeLine line;
   StagedLines::Line staged_line;
   ImportHeads heads;
-  int entries = 0;
   while (lines.next(staged_line)) {
     heads.show(kind_attribute(staged_line.kind), std::span(staged_line.head.data(), staged_line.head_fields));
-    bool stored = false;
-    if (staged_line.kind == ExchangeKind::journal) {
-      // The first reading staged an entry for every journal line.
-      stored = staged.take(entries++, p.current_entry);
-      if (!stored) show_convert_message(line::read_failed);
-    } else {
+    if (staged_line.kind != ExchangeKind::journal) {
       take_apart(staged_line.kind, staged_line.text, line);
-      stored = store_line(line, staged_line.number, buffers);
+      const bool stored = store_line(line, staged_line.number, buffers);
+      heads.set_attribute(0x02);
+      if (!stored) return false;
+      if (!undo.keep(p, staged_line.kind)) {
+        show_convert_message(line::record_read_failed);
+        return false;
+      }
+    } else {
+      heads.set_attribute(0x02);
     }
-    heads.set_attribute(0x02);
-    if (!stored) return false;
-    if (!undo.keep(p, staged_line.kind)) {
-      show_convert_message(line::record_read_failed);
-      return false;
-    }
-    if (!write_line_record(p, writers, staged_line.kind)) {
-      show_convert_message(line::write_failed);
-      return false;
-    }
+    if (!written(writers.write_line(staged_line.kind))) return false;
   }
-  if (flush_writers(p, writers)) return true;
-  show_convert_message(line::write_failed);
-  return false;
+  return written(writers.flush());
 }
 
 }  // namespace
