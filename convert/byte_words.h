@@ -17,29 +17,29 @@ constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
 // Bytes p[0] to p[7], all of them readable.
-inline std::uint64_t word_at(const char* bytes) {
+[[gnu::always_inline]] inline std::uint64_t word_at(const char* bytes) {
   std::uint64_t word;
   std::memcpy(&word, bytes, sizeof word);
   if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   return word;
 }
 
-inline std::uint64_t zero_bytes(std::uint64_t word) {
+[[gnu::always_inline]] inline std::uint64_t zero_bytes(std::uint64_t word) {
   const std::uint64_t low7 = ~kHighBits;
   return ~(((word & low7) + low7) | word | low7);
 }
 
-inline std::uint64_t semicolons(std::uint64_t word) { return zero_bytes(word ^ (kLowBits * ';')); }
+[[gnu::always_inline]] inline std::uint64_t semicolons(std::uint64_t word) { return zero_bytes(word ^ (kLowBits * ';')); }
 
 // Bytes below 0x20 or from 0x80 on.
-inline std::uint64_t unprintable(std::uint64_t word) {
+[[gnu::always_inline]] inline std::uint64_t unprintable(std::uint64_t word) {
   const std::uint64_t below_blank = ~((word & ~kHighBits) + kLowBits * (0x80 - 0x20)) & kHighBits;
   return (word & kHighBits) | below_blank;
 }
 
 // Bytes other than '0' to '9'. A byte's low seven bits plus 0x46 reach
 // 0x80 from '9' + 1 on, plus 0x50 from '0' on; neither sum leaves its byte.
-inline std::uint64_t non_digits(std::uint64_t word) {
+[[gnu::always_inline]] inline std::uint64_t non_digits(std::uint64_t word) {
   const std::uint64_t low7 = word & ~kHighBits;
   const std::uint64_t above_nine = low7 + kLowBits * (0x80 - ('9' + 1));
   const std::uint64_t from_zero = low7 + kLowBits * (0x80 - '0');
@@ -47,13 +47,13 @@ inline std::uint64_t non_digits(std::uint64_t word) {
 }
 
 // The number of bytes before the first byte of a mask; 8 for none.
-inline int bytes_before(std::uint64_t mask) { return mask == 0 ? 8 : std::countr_zero(mask) / 8; }
+[[gnu::always_inline]] inline int bytes_before(std::uint64_t mask) { return mask == 0 ? 8 : std::countr_zero(mask) / 8; }
 
 // The value of the n digits (0 to 8) in the low bytes of a word, the first
 // the most significant: the digits are moved to the top of the word, with
 // zeros before them, and the neighbours are then added up in pairs, fours
 // and eights.
-inline std::uint64_t digits_value(std::uint64_t word, int n) {
+[[gnu::always_inline]] inline std::uint64_t digits_value(std::uint64_t word, int n) {
   if (n == 0) return 0;
   // Digits are at least '0': taking '0' from each borrows from none below
   // the n-th byte, and what lies above it is shifted out.
