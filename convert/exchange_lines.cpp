@@ -102,6 +102,27 @@ bool is_plain_exchange_line(std::string_view line) {
   return bad == 0;
 }
 
+bool split_plain_head(std::string_view line, std::vector<std::string_view>& fields) {
+  // A head is a few bytes long: looked at one byte at a time.
+  std::size_t first = std::string_view::npos;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (byte < 0x20 || byte >= 0x80) return false;
+    if (byte != ';') continue;
+    if (first == std::string_view::npos) {
+      if (i == 0) return false;
+      first = i;
+      continue;
+    }
+    if (i == first + 1) return false;
+    fields.clear();
+    fields.push_back(line.substr(0, first));
+    fields.push_back(line.substr(first + 1, i - first - 1));
+    return true;
+  }
+  return false;
+}
+
 std::vector<std::string_view> split_exchange_fields(std::string_view normalised) {
   std::vector<std::string_view> fields;
   split_exchange_fields(normalised, fields);

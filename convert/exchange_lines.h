@@ -36,6 +36,13 @@ std::string normalise_exchange_line(std::string_view input);
 // and no two ';' in a row, as in every line the export writes.
 bool is_plain_exchange_line(std::string_view line);
 
+// Fields 0 and 1 of a line whose head is plain and whole: both up to the
+// second ';', not empty, and no byte below 0x20 or from 0x80 on before it.
+// Then they are what split_exchange_fields gives as the first two fields
+// (fields is emptied first); false, with fields untouched, for any other
+// line.
+bool split_plain_head(std::string_view line, std::vector<std::string_view>& fields);
+
 // The fields of a normalised line, split at every ';'. Empty pieces (only
 // a ';' at the very end or start can leave one) are not fields.
 std::vector<std::string_view> split_exchange_fields(std::string_view normalised);

@@ -62,6 +62,12 @@ enum class Reading { line, skipped, end, failed };
 void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
   out.kind = kind;
   out.raw = raw;
+  // Every line the export writes has a plain head of two fields.
+  out.maybe_plain = split_plain_head(raw, out.fields);
+  if (out.maybe_plain) {
+    out.normalised = raw;
+    return;
+  }
   out.maybe_plain = is_plain_exchange_line(std::string_view(raw).substr(0, head_end(raw)));
   if (out.maybe_plain) {
     out.normalised = raw;

@@ -218,6 +218,26 @@ TEST(ExchangeLines, NormalisingAndSplitting) {
   EXPECT_FALSE(convert::exchange_kind(" G;1"));
 }
 
+TEST(ExchangeLines, APlainHeadIsTheFirstTwoFields) {
+  // Heads taken at once, and heads left to the general way.
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"G;17;01032022", true}, {"D;0;", true},    {"M; 5 ;x", true},   {"G;1;2\r", true},
+      {"G;17", false},         {"G", false},      {"G;;1;2", false},   {";G;1;", false},
+      {"G;1\x01;2", false},    {"G;\xE9;2", false}, {"G\t;1;2", false},
+  };
+  for (const auto& [line, taken] : cases) {
+    std::vector<std::string_view> head = {"untouched"};
+    ASSERT_EQ(convert::split_plain_head(line, head), taken) << line;
+    if (!taken) {
+      EXPECT_EQ(head, std::vector<std::string_view>{"untouched"}) << line;
+      continue;
+    }
+    EXPECT_TRUE(convert::is_plain_exchange_line(line.substr(0, line.find(';', line.find(';') + 1) + 1))) << line;
+    const auto fields = convert::split_exchange_fields(line);
+    EXPECT_EQ(head, std::vector<std::string_view>(fields.begin(), fields.begin() + 2)) << line;
+  }
+}
+
 TEST(ExchangeFields, WhatEachFormAccepts) {
   using convert::FieldForm;
   struct Case {
