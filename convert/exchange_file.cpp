@@ -44,10 +44,19 @@ bool is_company_data_file(const std::string& path) {
 void FileCloser::operator()(std::FILE* file) const { static_cast<void>(console::close_file(file)); }
 
 bool ExchangeLineReader::fill() {
-  constexpr std::size_t kPiece = std::size_t{64} << 10;
+  // Read straight into the piece, not through the stream's buffer; large
+  // enough for few calls, small enough to stay in the processor's cache
+  // while its lines are taken apart.
+  constexpr std::size_t kPiece = std::size_t{256} << 10;
   piece_.resize(kPiece);
   at_ = 0;
-  end_ = std::fread(piece_.data(), 1, piece_.size(), file_);
+  end_ = 0;
+  long got = 0;
+  if (!console::read_stream(file_, piece_.data(), piece_.size(), got)) {
+    failed_ = true;
+    return false;
+  }
+  end_ = static_cast<std::size_t>(got);
   return end_ > 0;
 }
 
@@ -69,7 +78,7 @@ ExchangeLineReader::Status ExchangeLineReader::next(std::string_view& line) {
   bool too_long = false;
   for (;;) {
     if (at_ == end_ && !fill()) {
-      if (std::ferror(file_)) return Status::error;
+      if (failed_) return Status::error;
       if (joined_.empty() && !too_long) return Status::end;
       break;
     }

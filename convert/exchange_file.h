@@ -31,7 +31,8 @@ bool is_company_data_file(const std::string& path);
 // of the largest values runs to some 8000 characters).
 constexpr std::size_t kMaxExchangeLine = 1 << 20;
 
-// Reads the lines of an open file one at a time, whole however long up to
+// Reads the lines of an open file (a stream of console::open_file, read
+// only through this) one at a time, whole however long up to
 // kMaxExchangeLine, without their line end.
 class ExchangeLineReader {
  public:
@@ -53,6 +54,7 @@ class ExchangeLineReader {
   bool fill();
 
   std::FILE* file_;
+  bool failed_ = false;  // a read of the file failed
   long line_number_ = 0;
   // The file is read in large pieces; the lines are cut from them.
   std::vector<char> piece_;

@@ -34,7 +34,6 @@ constexpr std::uint8_t kImportedState = static_cast<std::uint8_t>(records::Archi
 // The accounts header counts its records in 16 bits.
 constexpr long kMaxAccounts = std::numeric_limits<std::int16_t>::max();
 constexpr long kMaxEntries = std::numeric_limits<std::int32_t>::max() - 1;
-constexpr std::size_t kExchangeReadBuffer = std::size_t{1} << 20;
 
 // One line of the file, taken apart. A line whose fields 0 and 1 are plain
 // (as in every line the export writes) is first stored as it stands, which
@@ -327,12 +326,9 @@ void import_text() {
   ConvertProgram& p = program();
   convert_status_line(line::import_mode);
   const bool overwrite = read_answer_key() == 'N';
-  // The file is read once from end to end: in large pieces, few calls.
-  // The stream's buffer outlives the stream.
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kExchangeReadBuffer);
+  // The file is read once from end to end, in the line reader's pieces.
   const ExchangeFile file = open_exchange_file("r");
   if (!file) return;
-  std::setvbuf(file.get(), buffer.get(), _IOFBF, kExchangeReadBuffer);
 
   LineCounts counts;
   StagedLines lines;

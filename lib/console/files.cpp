@@ -402,6 +402,20 @@ IoResult open_file(const std::string& path, const char* mode, std::FILE*& file) 
   return {};
 }
 
+IoResult read_stream(std::FILE* file, void* buffer, std::size_t size, long& got) {
+  got = 0;
+  StreamCookie* cookie = cookie_of(file);
+  if (!cookie) return IoResult::failure(IoCall::read, stream_path(file), EBADF);
+  const long n = read_call(cookie->fd, cookie->path, -1, buffer, size);
+  if (n < 0) {
+    const IoResult result = failed(IoCall::read, cookie->path);
+    cookie->note(IoCall::read);
+    return result;
+  }
+  got = n;
+  return {};
+}
+
 IoResult check_file(std::FILE* file) {
   if (!file) return {};
   const bool flushed = std::fflush(file) == 0;

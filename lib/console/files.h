@@ -134,6 +134,14 @@ IoResult close_file(std::FILE*& file);
 // failed so far (what is still buffered is written first).
 IoResult check_file(std::FILE* file);
 
+// Reads up to size bytes of a stream of open_file straight into buffer,
+// past the library's buffer: for a stream that is read only so, from its
+// start, in pieces as large as the caller takes them, with no copy through
+// the library's buffer. `got` tells how many came (0 at the end of the
+// file). A failed read is remembered by the stream as one through the
+// library is, so that its close reports it too.
+IoResult read_stream(std::FILE* file, void* buffer, std::size_t size, long& got);
+
 // The name of the file of a stream of open_file, without its directory.
 std::string_view stream_file_name(std::FILE* file);
 

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "console/files.h"
 #include "console/printer.h"
@@ -261,6 +263,34 @@ TEST(Files, AStreamWhoseWriteFailedFailsAtItsClose) {
   EXPECT_EQ(full, nullptr);
   std::FILE* nothing = nullptr;
   EXPECT_TRUE(console::close_file(nothing)) << "no stream, nothing to close";
+}
+
+TEST(Files, AStreamReadStraightGivesItsBytesAndAFailedReadFailsAtItsClose) {
+  TempDir dir;
+  std::string text;
+  for (int i = 0; text.size() < 100000; ++i) text += "line " + std::to_string(i) + "\n";
+  write_file(dir.file("lines.txt"), text);
+  std::FILE* file = nullptr;
+  ASSERT_TRUE(console::open_file(dir.file("lines.txt"), "r", file));
+  std::string read;
+  std::vector<char> piece(65536);
+  for (long got = 1; got > 0;) {
+    ASSERT_TRUE(console::read_stream(file, piece.data(), piece.size(), got));
+    read.append(piece.data(), static_cast<std::size_t>(got));
+  }
+  EXPECT_EQ(read, text);
+  EXPECT_TRUE(console::close_file(file));
+
+  // A directory opens but cannot be read.
+  ASSERT_TRUE(console::open_file(dir.path(), "r", file));
+  long got = -1;
+  const console::IoResult failed = console::read_stream(file, piece.data(), piece.size(), got);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.call(), console::IoCall::read);
+  EXPECT_EQ(got, 0);
+  const console::IoResult closed = console::close_file(file);
+  EXPECT_FALSE(closed) << "the close reports the failed read";
+  EXPECT_EQ(closed.call(), console::IoCall::read);
 }
 
 }  // namespace
