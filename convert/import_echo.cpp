@@ -30,6 +30,36 @@ void put_labelled(std::string_view label, std::string_view field, std::size_t mo
 
 }  // namespace
 
+void HeadPlace::add(int attribute, std::string_view field, std::size_t most) {
+  field = field.substr(0, most);
+  // A field no longer than this one is written over by it wholly.
+  while (!fields_.empty() && fields_.back().length <= field.size()) fields_.pop_back();
+  Field& f = fields_.emplace_back();
+  f.attribute = attribute;
+  f.length = field.copy(f.text, sizeof f.text);
+}
+
+void HeadPlace::add_all(const HeadPlace& later) {
+  for (const Field& f : later.fields_) add(f.attribute, std::string_view(f.text, f.length), sizeof f.text);
+}
+
+void HeadPlace::replay(int column, std::string_view label) {
+  for (const Field& f : fields_) {
+    console::set_attribute(f.attribute);
+    console::go_to(column, 1);
+    put_labelled(label, std::string_view(f.text, f.length), sizeof f.text);
+  }
+  fields_.clear();
+}
+
+void HeadRun::show(int attribute, std::span<const std::string_view> fields) {
+  type_.add(attribute, fields[0], kTypeMost);
+  record_last_ = fields.size() > 1;
+  if (record_last_) record_.add(attribute, fields[1], kRecordMost);
+  attribute_ = attribute;
+  shown_ = true;
+}
+
 ImportHeads::ImportHeads() {
   // Both places on a row of their own, so that no field runs on into the
   // next row.
@@ -55,40 +85,37 @@ void ImportHeads::show(int attribute, std::span<const std::string_view> fields) 
     }
     return;
   }
-  if (!waiting_) {
-    console::defer_output(&ImportHeads::write, this);
-    waiting_ = true;
-  }
-  add(type_, attribute, fields[0], kTypeMost);
-  record_last_ = fields.size() > 1;
-  if (record_last_) add(record_, attribute, fields[1], kRecordMost);
-  attribute_ = attribute;
+  put_off();
+  heads_.show(attribute, fields);
 }
 
 void ImportHeads::set_attribute(int attribute) {
   if (waiting_) {
-    attribute_ = attribute;
+    heads_.set_attribute(attribute);
   } else {
     console::set_attribute(attribute);
   }
 }
 
-void ImportHeads::add(Place& place, int attribute, std::string_view field, std::size_t most) {
-  field = field.substr(0, most);
-  // A field no longer than this one is written over by it wholly.
-  while (!place.empty() && place.back().length <= field.size()) place.pop_back();
-  Field& f = place.emplace_back();
-  f.attribute = attribute;
-  f.length = field.copy(f.text, sizeof f.text);
+void ImportHeads::show_run(const HeadRun& run) {
+  if (run.empty()) return;
+  if (!put_off_) console::write_deferred_output();
+  put_off();
+  heads_.type_.add_all(run.type_);
+  heads_.record_.add_all(run.record_);
+  heads_.record_last_ = run.record_last_;
+  heads_.attribute_ = run.attribute_;
+  heads_.shown_ = true;
+  // Where the window is too narrow to put heads off, what would have been
+  // written line by line is written now: the cells each field covers are
+  // covered again by every later field that drops it.
+  if (!put_off_) console::write_deferred_output();
 }
 
-void ImportHeads::replay(Place& place, int column, std::string_view label) {
-  for (const Field& f : place) {
-    console::set_attribute(f.attribute);
-    console::go_to(column, 1);
-    put_labelled(label, std::string_view(f.text, f.length), sizeof f.text);
-  }
-  place.clear();
+void ImportHeads::put_off() {
+  if (waiting_) return;
+  console::defer_output(&ImportHeads::write, this);
+  waiting_ = true;
 }
 
 void ImportHeads::write(void* self) { static_cast<ImportHeads*>(self)->write_heads(); }
@@ -96,14 +123,15 @@ void ImportHeads::write(void* self) { static_cast<ImportHeads*>(self)->write_hea
 void ImportHeads::write_heads() {
   waiting_ = false;
   // The last head's last field last, where its writing left the cursor.
-  if (record_last_) {
-    replay(type_, kTypeColumn, kTypeLabel);
-    replay(record_, kRecordColumn, kRecordLabel);
+  if (heads_.record_last_) {
+    heads_.type_.replay(kTypeColumn, kTypeLabel);
+    heads_.record_.replay(kRecordColumn, kRecordLabel);
   } else {
-    replay(record_, kRecordColumn, kRecordLabel);
-    replay(type_, kTypeColumn, kTypeLabel);
+    heads_.record_.replay(kRecordColumn, kRecordLabel);
+    heads_.type_.replay(kTypeColumn, kTypeLabel);
   }
-  console::set_attribute(attribute_);
+  console::set_attribute(heads_.attribute_);
+  heads_.shown_ = false;
 }
 
 }  // namespace convert

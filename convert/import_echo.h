@@ -14,6 +14,49 @@
 
 namespace convert {
 
+// The fields written at one place that can still be seen: each longer than
+// every later one, the newest last. A field no longer than a later one is
+// written over by it wholly, so it is dropped when that one comes.
+class HeadPlace {
+ public:
+  // One field as written: its attribute and what of it is shown.
+  struct Field {
+    int attribute;
+    std::size_t length;
+    char text[12];
+  };
+
+  // A field written at the place, at most `most` characters of it shown.
+  void add(int attribute, std::string_view field, std::size_t most);
+  // The fields of another place, written after this one's.
+  void add_all(const HeadPlace& later);
+  // Writes the fields in turn at the window's first row, each behind its
+  // label, and forgets them.
+  void replay(int column, std::string_view label);
+
+ private:
+  std::vector<Field> fields_;
+};
+
+// The heads of a stretch of lines, gathered apart from the screen as the
+// put-off echo gathers them: what of them can still be seen once all are
+// written. The import's first reading gathers the heads of its journal
+// lines so, so that the second pass shows a stretch of them at once.
+class HeadRun {
+ public:
+  // As ImportHeads::show and set_attribute; a line has field 0 at least.
+  void show(int attribute, std::span<const std::string_view> fields);
+  void set_attribute(int attribute) { attribute_ = attribute; }
+  bool empty() const { return !shown_; }
+
+ private:
+  friend class ImportHeads;
+  HeadPlace type_, record_;
+  bool record_last_ = true;  // the last head's last field is its record field
+  int attribute_ = 0;        // the attribute as the last head left it
+  bool shown_ = false;
+};
+
 class ImportHeads {
  public:
   // The list window is set; it is not changed while the heads are shown.
@@ -26,28 +69,18 @@ class ImportHeads {
   void show(int attribute, std::span<const std::string_view> fields);
   // The attribute set after the line was stored.
   void set_attribute(int attribute);
+  // The heads of a stretch of lines, each shown and followed by its
+  // attribute as above, at once: the screen ends as it would after each.
+  void show_run(const HeadRun& run);
 
  private:
-  // One field as written: its attribute and what of it is shown.
-  struct Field {
-    int attribute;
-    std::size_t length;
-    char text[12];
-  };
-  // The fields written at one place that can still be seen: each longer
-  // than every later one, the newest last.
-  using Place = std::vector<Field>;
-
   static void write(void* self);
+  void put_off();
   void write_heads();
-  static void add(Place& place, int attribute, std::string_view field, std::size_t most);
-  static void replay(Place& place, int column, std::string_view label);
 
   bool put_off_ = false;  // false where the window is too narrow for both places
   bool waiting_ = false;  // heads are put off
-  Place type_, record_;
-  bool record_last_ = true;  // the last head's last field is its record field
-  int attribute_ = 0;        // the attribute as the last head left it
+  HeadRun heads_;         // the heads put off
 };
 
 }  // namespace convert

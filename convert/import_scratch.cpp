@@ -97,13 +97,13 @@ constexpr std::size_t kLinePiece = std::size_t{1} << 20;
 
 }  // namespace
 
-bool StagedLines::add(const Line& line) {
+bool StagedLines::add_packed(const Line& line, long number) {
   LineHead h{};
   h.kind = static_cast<std::uint8_t>(line.kind);
   h.head_fields = static_cast<std::uint8_t>(line.head_fields);
   for (std::size_t i = 0; i < 2; ++i) h.head_lengths[i] = static_cast<std::uint8_t>(std::min<std::size_t>(line.head[i].size(), 255));
   h.text_length = static_cast<std::uint32_t>(line.text.size());
-  h.number = line.number;
+  h.number = number;
   const std::size_t bytes = sizeof h + h.head_lengths[0] + h.head_lengths[1] + line.text.size();
   if (pieces_.empty() || pieces_.back().size - pieces_.back().used < bytes) {
     Piece piece;
@@ -120,6 +120,17 @@ bool StagedLines::add(const Line& line) {
   line.text.copy(at, line.text.size());
   piece.used += bytes;
   return true;
+}
+
+bool StagedLines::add(const Line& line) { return add_packed(line, line.number); }
+
+bool StagedLines::add_journal_lines(std::size_t count, const HeadRun& heads) {
+  try {
+    stretches_.push_back(JournalStretch{count, heads});
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return add_packed(Line{}, static_cast<long>(stretches_.size() - 1));
 }
 
 bool StagedLines::next(Line& line) {
@@ -141,6 +152,15 @@ bool StagedLines::next(Line& line) {
   }
   line.text = std::string_view(at, h.text_length);
   read_at_ += sizeof h + h.head_lengths[0] + h.head_lengths[1] + h.text_length;
+  line.journal_lines = 0;
+  line.journal_heads = nullptr;
+  if (line.kind == ExchangeKind::journal) {
+    // A stretch: the number is its place.
+    const JournalStretch& stretch = stretches_[static_cast<std::size_t>(h.number)];
+    line.number = 0;
+    line.journal_lines = stretch.lines;
+    line.journal_heads = &stretch.heads;
+  }
   return true;
 }
 

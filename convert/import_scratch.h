@@ -14,6 +14,7 @@
 
 #include "console/files.h"
 #include "convert/exchange_fields.h"
+#include "convert/import_echo.h"
 #include "records/journal_record.h"
 #include "records/record_blocks.h"
 
@@ -93,6 +94,8 @@ class StagedEntries {
   // journal lines or the block before is full. False when no memory can
   // be had for it.
   bool add(const records::JournalRecord& entry, bool starts_run);
+  // Whether the entry added last is the first of its block.
+  bool last_begins_block() const { return !blocks_.empty() && blocks_.back().size() == 1; }
   // The number of blocks, and block b (from 0) where it lies.
   std::size_t blocks() const { return blocks_.size(); }
   std::span<records::JournalRecord> block(std::size_t b) const { return blocks_[b]; }
@@ -106,9 +109,10 @@ class StagedEntries {
 };
 
 // The lines of the first reading that the second pass stores and writes,
-// in their order: each line's kind and number, its fields 0 and 1 as the
-// screen shows them, and the text of every line but the journal's (whose
-// entries are staged).
+// in their order: each company and account line's kind and number, its
+// fields 0 and 1 as the screen shows them, and its text; the journal lines
+// (whose entries are staged) in stretches, each the number of its lines
+// and their heads as far as they can still be seen once all are written.
 class StagedLines {
  public:
   struct Line {
@@ -116,28 +120,42 @@ class StagedLines {
     long number = 0;
     std::array<std::string_view, 2> head{};
     std::size_t head_fields = 0;  // 0 to 2
-    std::string_view text;        // empty for a journal line
+    std::string_view text;
+    // A stretch of journal lines: how many, and their heads.
+    std::size_t journal_lines = 0;
+    const HeadRun* journal_heads = nullptr;
   };
 
   StagedLines() = default;
   StagedLines(const StagedLines&) = delete;
   StagedLines& operator=(const StagedLines&) = delete;
 
-  // Adds the next line (each head field at most 255 characters); false
-  // when no memory can be had for it.
+  // Adds the next company or account line (each head field at most 255
+  // characters); false when no memory can be had for it.
   bool add(const Line& line);
-  // The lines one after the other from the first; false after the last.
-  // What a line refers to lives as long as the staged lines.
+  // Adds the next stretch of journal lines; false when no memory can be
+  // had for it.
+  bool add_journal_lines(std::size_t count, const HeadRun& heads);
+  // The lines and stretches one after the other from the first; false
+  // after the last. What a line refers to lives as long as the staged lines.
   bool next(Line& line);
 
  private:
-  // The lines packed one after the other in pieces of a megabyte or more.
+  // The lines packed one after the other in pieces of a megabyte or more;
+  // a stretch of journal lines as a line that names its place in stretches_.
   struct Piece {
     std::unique_ptr<char[]> bytes;
     std::size_t size = 0;
     std::size_t used = 0;
   };
+  struct JournalStretch {
+    std::size_t lines;
+    HeadRun heads;
+  };
+  bool add_packed(const Line& line, long number);
+
   std::vector<Piece> pieces_;
+  std::vector<JournalStretch> stretches_;
   std::size_t read_piece_ = 0;
   std::size_t read_at_ = 0;
 };

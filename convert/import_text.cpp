@@ -138,6 +138,51 @@ struct LineCounts {
   long entries = 0;
 };
 
+// The attribute of a line's head, by its kind, and the one set after a
+// line is stored.
+int kind_attribute(ExchangeKind kind) {
+  switch (kind) {
+    case ExchangeKind::company: return 0x3E;
+    case ExchangeKind::account: return 0x02;
+    case ExchangeKind::journal: return 0x0F;
+  }
+  return 0x02;
+}
+constexpr int kStoredAttribute = 0x02;
+
+// The journal lines of the first reading in stretches, each ending where
+// the second pass may stop with a message (a write that fails): at each
+// line that begins a block of the staged entries (the block before it, or
+// the accounts gathered before a run, are written then). A stretch's heads
+// are shown at once before its lines are written, so that such a message
+// comes with the heads as its last line left them.
+class JournalStretches {
+ public:
+  explicit JournalStretches(StagedLines& lines) : lines_(lines) {}
+
+  // A journal line's head, its entry staged; the stretch ends with it when
+  // the entry begins a block. False when no memory can be had.
+  bool add(std::span<const std::string_view> head, bool begins_block) {
+    heads_.show(kind_attribute(ExchangeKind::journal), head);
+    heads_.set_attribute(kStoredAttribute);
+    ++count_;
+    return !begins_block || end();
+  }
+  // Ends the stretch (before a line of another kind, and at the end).
+  bool end() {
+    if (count_ == 0) return true;
+    const bool added = lines_.add_journal_lines(count_, heads_);
+    heads_ = HeadRun{};
+    count_ = 0;
+    return added;
+  }
+
+ private:
+  StagedLines& lines_;
+  HeadRun heads_;
+  std::size_t count_ = 0;
+};
+
 // The first reading: every line of a kind is taken apart and stored into
 // scratch buffers, so a line that the import would refuse is found before
 // anything is written. The lines and entries are staged as they come; the
@@ -152,6 +197,7 @@ bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedLines& lines
   ExchangeLineReader reader(file);
   ExchangeLine line;
   StagedLines::Line staged_line;
+  JournalStretches stretches(lines);
   bool after_journal_line = false;
   for (;;) {
     const Reading r = read_exchange_line(reader, line);
@@ -164,15 +210,18 @@ bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedLines& lines
     staged_line.number = reader.line_number();
     staged_line.head_fields = std::min<std::size_t>(line.fields.size(), 2);
     for (std::size_t i = 0; i < staged_line.head_fields; ++i) staged_line.head[i] = line.fields[i];
-    staged_line.text = line.kind == ExchangeKind::journal ? std::string_view() : line.raw;
-    if (!lines.add(staged_line)) {
-      show_convert_message(line::write_failed);
-      return false;
+    if (line.kind != ExchangeKind::journal) {
+      staged_line.text = line.raw;
+      if (!stretches.end() || !lines.add(staged_line)) {
+        show_convert_message(line::write_failed);
+        return false;
+      }
     }
     if (!store_line(line, reader.line_number(), scratch)) return false;
     if (line.kind == ExchangeKind::account) ++counts.accounts;
     if (line.kind == ExchangeKind::journal) {
-      if (!staged.add(entry, !after_journal_line)) {
+      if (!staged.add(entry, !after_journal_line) ||
+          !stretches.add(std::span(staged_line.head.data(), staged_line.head_fields), staged.last_begins_block())) {
         show_convert_message(line::write_failed);
         return false;
       }
@@ -180,7 +229,9 @@ bool check_exchange_file(std::FILE* file, LineCounts& counts, StagedLines& lines
     }
     after_journal_line = line.kind == ExchangeKind::journal;
   }
-  return true;
+  if (stretches.end()) return true;
+  show_convert_message(line::write_failed);
+  return false;
 }
 
 // Bytes 110 and 111 of the journal header as the 16-bit value 19.
@@ -209,15 +260,6 @@ bool write_headers(ConvertProgram& p) {
   journal.last_index = p.journal_count - 1;
   set_imported_state(journal);
   return records::write_record(p.files.journal, journal, 0).ok();
-}
-
-int kind_attribute(ExchangeKind kind) {
-  switch (kind) {
-    case ExchangeKind::company: return 0x3E;
-    case ExchangeKind::account: return 0x02;
-    case ExchangeKind::journal: return 0x0F;
-  }
-  return 0x02;
 }
 
 // What the import changes, as it stood before: the company record, both
@@ -302,18 +344,21 @@ bool write_exchange_file(ConvertProgram& p, StagedLines& lines, ImportUndo& undo
   StagedLines::Line staged_line;
   ImportHeads heads;
   while (lines.next(staged_line)) {
+    if (staged_line.kind == ExchangeKind::journal) {
+      // A stretch of journal lines: their heads, then their entries.
+      heads.show_run(*staged_line.journal_heads);
+      for (std::size_t i = 0; i < staged_line.journal_lines; ++i)
+        if (!written(writers.write_line(ExchangeKind::journal))) return false;
+      continue;
+    }
     heads.show(kind_attribute(staged_line.kind), std::span(staged_line.head.data(), staged_line.head_fields));
-    if (staged_line.kind != ExchangeKind::journal) {
-      take_apart(staged_line.kind, staged_line.text, line);
-      const bool stored = store_line(line, staged_line.number, buffers);
-      heads.set_attribute(0x02);
-      if (!stored) return false;
-      if (!undo.keep(p, staged_line.kind)) {
-        show_convert_message(line::record_read_failed);
-        return false;
-      }
-    } else {
-      heads.set_attribute(0x02);
+    take_apart(staged_line.kind, staged_line.text, line);
+    const bool stored = store_line(line, staged_line.number, buffers);
+    heads.set_attribute(kStoredAttribute);
+    if (!stored) return false;
+    if (!undo.keep(p, staged_line.kind)) {
+      show_convert_message(line::record_read_failed);
+      return false;
     }
     if (!written(writers.write_line(staged_line.kind))) return false;
   }
