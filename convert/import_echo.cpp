@@ -1,6 +1,7 @@
 #include "convert/import_echo.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "console/screen.h"
 
@@ -31,12 +32,20 @@ void put_labelled(std::string_view label, std::string_view field, std::size_t mo
 }  // namespace
 
 void HeadPlace::add(int attribute, std::string_view field, std::size_t most) {
-  field = field.substr(0, most);
-  // A field no longer than this one is written over by it wholly.
-  while (!fields_.empty() && fields_.back().length <= field.size()) fields_.pop_back();
-  Field& f = fields_.emplace_back();
+  field = field.substr(0, std::min(most, sizeof(Field::text)));
+  // The fields no longer than this one are written over by it wholly: it
+  // takes the place of the first of them.
+  std::size_t at = fields_.size();
+  while (at > 0 && fields_[at - 1].length <= field.size()) --at;
+  if (at == fields_.size()) {
+    fields_.emplace_back();
+  } else {
+    fields_.resize(at + 1);
+  }
+  Field& f = fields_[at];
   f.attribute = attribute;
-  f.length = field.copy(f.text, sizeof f.text);
+  f.length = field.size();
+  std::memcpy(f.text, field.data(), field.size());
 }
 
 void HeadPlace::add_all(const HeadPlace& later) {

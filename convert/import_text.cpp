@@ -347,8 +347,7 @@ bool write_exchange_file(ConvertProgram& p, StagedLines& lines, ImportUndo& undo
     if (staged_line.kind == ExchangeKind::journal) {
       // A stretch of journal lines: their heads, then their entries.
       heads.show_run(*staged_line.journal_heads);
-      for (std::size_t i = 0; i < staged_line.journal_lines; ++i)
-        if (!written(writers.write_line(ExchangeKind::journal))) return false;
+      if (!written(writers.write_journal_lines(staged_line.journal_lines))) return false;
       continue;
     }
     heads.show(kind_attribute(staged_line.kind), std::span(staged_line.head.data(), staged_line.head_fields));

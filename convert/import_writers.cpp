@@ -1,5 +1,7 @@
 #include "convert/import_writers.h"
 
+#include <algorithm>
+
 #include "records/company_record.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -21,18 +23,23 @@ void JournalBlocks::line_failed() {
   if (const records::JournalRecord* entry = next_entry()) p_.current_entry = *entry;
 }
 
-WriteOutcome JournalBlocks::add_line() {
-  const records::JournalRecord* entry = next_entry();
-  if (!entry) return WriteOutcome::entry_missing;
-  if (taken_ > 0 && taken_ == staged_.block(block_).size()) {
-    const WriteOutcome written = write_block();
-    if (written != WriteOutcome::done) {
-      p_.current_entry = *entry;
-      return written;
+WriteOutcome JournalBlocks::add_lines(std::size_t count) {
+  while (count > 0) {
+    const records::JournalRecord* entry = next_entry();
+    if (!entry) return WriteOutcome::entry_missing;
+    if (taken_ > 0 && taken_ == staged_.block(block_).size()) {
+      const WriteOutcome written = write_block();
+      if (written != WriteOutcome::done) {
+        p_.current_entry = *entry;
+        return written;
+      }
     }
+    // The lines that join this block.
+    const std::size_t lines = std::min(count, staged_.block(block_).size() - taken_);
+    taken_ += lines;
+    p_.journal_count += static_cast<int>(lines);
+    count -= lines;
   }
-  ++taken_;
-  ++p_.journal_count;
   return WriteOutcome::done;
 }
 
@@ -87,14 +94,17 @@ WriteOutcome ImportWriters::write_line(ExchangeKind kind) {
       ++p_.account_slot_count;
       return WriteOutcome::done;
     }
-    case ExchangeKind::journal: {
-      const WriteOutcome accounts = flush_accounts();
-      if (accounts == WriteOutcome::done) return journal_.add_line();
-      journal_.line_failed();
-      return accounts;
-    }
+    case ExchangeKind::journal: return write_journal_lines(1);
   }
   return WriteOutcome::write_failed;
+}
+
+WriteOutcome ImportWriters::write_journal_lines(std::size_t count) {
+  if (count == 0) return WriteOutcome::done;
+  const WriteOutcome accounts = flush_accounts();
+  if (accounts == WriteOutcome::done) return journal_.add_lines(count);
+  journal_.line_failed();
+  return accounts;
 }
 
 }  // namespace convert

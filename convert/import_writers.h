@@ -34,10 +34,10 @@ class JournalBlocks {
   JournalBlocks(ConvertProgram& p, const StagedEntries& staged, KeptBlocks& kept)
       : p_(p), staged_(staged), kept_(kept) {}
 
-  // The next journal line's entry joins the block being gathered, at the
-  // record the journal count names, after the block before is written
-  // when it is full.
-  WriteOutcome add_line();
+  // The next journal lines' entries join the blocks being gathered, at
+  // the records the journal count names, each block written when it is
+  // full and the next line needs a new one.
+  WriteOutcome add_lines(std::size_t count);
   // Writes the block being gathered, when there is one.
   WriteOutcome flush();
   // A journal line's write failed before its entry joined a block (what
@@ -64,6 +64,8 @@ class ImportWriters {
   // Writes the record of a line of the kind at the next count: the
   // program's company record or account, or the line's staged entry.
   WriteOutcome write_line(ExchangeKind kind);
+  // The same for `count` journal lines in a row.
+  WriteOutcome write_journal_lines(std::size_t count);
   // Writes everything gathered.
   WriteOutcome flush();
 
