@@ -46,18 +46,20 @@ constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   return (word | above_nine | ~from_zero) & kHighBits;
 }
 
-// The number of bytes before the first byte of a mask; 8 for none.
-[[gnu::always_inline]] inline int bytes_before(std::uint64_t mask) { return mask == 0 ? 8 : std::countr_zero(mask) / 8; }
+// The number of bytes before the first byte of a mask; 8 for none (a
+// word of no set bit has 64 zero bits below its first).
+[[gnu::always_inline]] inline int bytes_before(std::uint64_t mask) { return std::countr_zero(mask) / 8; }
 
 // The value of the n digits (0 to 8) in the low bytes of a word, the first
 // the most significant: the digits are moved to the top of the word, with
 // zeros before them, and the neighbours are then added up in pairs, fours
 // and eights.
 [[gnu::always_inline]] inline std::uint64_t digits_value(std::uint64_t word, int n) {
-  if (n == 0) return 0;
   // Digits are at least '0': taking '0' from each borrows from none below
-  // the n-th byte, and what lies above it is shifted out.
-  std::uint64_t v = (word - kLowBits * '0') << (8 * (8 - n));
+  // the n-th byte, and what lies above it is shifted out (in two steps, so
+  // that no digits shift the whole word out).
+  const int shift = 4 * (8 - n);
+  std::uint64_t v = (word - kLowBits * '0') << shift << shift;
   v = (v * (1 + (10 << 8))) >> 8 & 0x00FF00FF00FF00FFULL;
   v = (v * (1 + (100 << 16))) >> 16 & 0x0000FFFF0000FFFFULL;
   return (v * (1 + (10000ULL << 32))) >> 32;

@@ -175,12 +175,26 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
   }
 }
 
+// One to seven digits, as nearly every whole number of a journal line is,
+// read from one word.
+[[gnu::always_inline]] inline const char* read_short_digits(const char* p, std::uint64_t& value) {
+  const std::uint64_t word = byte_words::word_at(p);
+  const int n = byte_words::bytes_before(byte_words::non_digits(word));
+  if (n == 0 || n == 8 || p[n] != ';') return nullptr;
+  value = byte_words::digits_value(word, n);
+  return p + n;
+}
+
 // An optional '-' and at most 18 digits.
 [[gnu::always_inline]] inline const char* read_plain_whole(const char* p, long long& value) {
   // Most whole numbers of a journal line are a single digit.
   if (is_digit(p[0]) && p[1] == ';') {
     value = p[0] - '0';
     return p + 1;
+  }
+  if (std::uint64_t digits = 0; const char* q = read_short_digits(p, digits)) {
+    value = static_cast<long long>(digits);
+    return q;
   }
   const bool negative = *p == '-';
   std::uint64_t digits = 0;
@@ -199,14 +213,17 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
 [[gnu::always_inline]] inline const char* read_plain_decimal(const char* p, double& value) {
   static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const bool negative = *p == '-';
-  const char* q = p + (negative ? 1 : 0);
+  // The sign taken from the word read at p (not from a byte read first),
+  // so that reading the word waits for nothing but p.
+  std::uint64_t word = byte_words::word_at(p);
+  const bool negative = (word & 0xFF) == static_cast<unsigned char>('-');
+  const char* q = p;
+  if (negative) word = byte_words::word_at(++q);
   std::uint64_t digits = 0;
   int count = 0;
   int decimals = 0;
   // Most amounts as the export writes them: at most seven digits before
   // the point, two after it (each byte read lies before the piece's ';').
-  const std::uint64_t word = byte_words::word_at(q);
   const int whole = byte_words::bytes_before(byte_words::non_digits(word));
   if (whole < 8 && q[whole] == '.' && is_digit(q[whole + 1]) && is_digit(q[whole + 2]) && q[whole + 3] == ';') {
     const auto cents = static_cast<std::uint64_t>((q[whole + 1] - '0') * 10 + (q[whole + 2] - '0'));

@@ -12,8 +12,6 @@ namespace {
 
 // Entries per piece of the staged entries: 8 MiB.
 constexpr int kPieceEntries = (8 << 20) / records::kJournalRecordSize;
-// The most bytes of a block of staged entries.
-constexpr std::size_t kBlockBytes = std::size_t{StagedEntries::kBlockEntries} * records::kJournalRecordSize;
 
 }  // namespace
 
@@ -36,26 +34,18 @@ bool KeptRecords::put_back(console::RecordFile& file) {
   return !copy_.is_open() || file.copy_from(copy_, 0, offset_, bytes_).ok();
 }
 
-bool KeptBlocks::keep(console::RecordFile& file, long offset, std::size_t size) {
+bool KeptBlocks::keep(console::RecordFile& file, long offset, std::size_t size, std::span<std::byte> room) {
   if (offset >= old_size_) return true;
   const auto kept = static_cast<std::size_t>(std::min<long>(static_cast<long>(size), old_size_ - offset));
-  if (!buffer_free_) {
-    buffers_.push_back(std::make_unique_for_overwrite<unsigned char[]>(kBlockBytes));
-    buffer_free_ = true;
+  std::byte* bytes = room.data();
+  if (room.size() < kept) {
+    buffers_.push_back(std::make_unique_for_overwrite<std::byte[]>(kept));
+    bytes = buffers_.back().get();
   }
-  unsigned char* buffer = buffers_.back().get();
   long got = 0;
-  if (kept > kBlockBytes || !file.read_at(offset, buffer, kept, got) || got != static_cast<long>(kept)) return false;
-  blocks_.push_back(Block{offset, kept, buffer});
-  buffer_free_ = false;
+  if (!file.read_at(offset, bytes, kept, got) || got != static_cast<long>(kept)) return false;
+  blocks_.push_back(Block{offset, kept, bytes});
   return true;
-}
-
-void KeptBlocks::written(unsigned char* staged) {
-  if (blocks_.empty() || blocks_.back().bytes != buffers_.back().get()) return;
-  std::memcpy(staged, blocks_.back().bytes, blocks_.back().size);
-  blocks_.back().bytes = staged;
-  buffer_free_ = true;
 }
 
 bool KeptBlocks::put_back(console::RecordFile& file) {

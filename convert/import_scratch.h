@@ -41,11 +41,12 @@ class KeptRecords {
 
 // The records of the journal that the import writes over, kept block by
 // block: before a block of entries is written, the records it writes over
-// are read into a buffer of their own, and once the block is written they
-// move into the memory its entries were staged in, which the import needs
-// no more. So the records kept take no memory beyond the staged entries'.
-// Only what the file held before (up to its old end) is kept: what lies
-// past that goes when the file is cut back.
+// are read straight into the memory the block before was staged in, which
+// the import needs no more once that block is written. So the records kept
+// take no memory beyond the staged entries' (but for a block that finds no
+// such room, the first of each run of journal lines). Only what the file
+// held before (up to its old end) is kept: what lies past that goes when
+// the file is cut back.
 class KeptBlocks {
  public:
   KeptBlocks() = default;
@@ -54,12 +55,10 @@ class KeptBlocks {
 
   // The file's old size; nothing is kept before it is set.
   void set_old_size(long size) { old_size_ = size; }
-  // Reads the records that `size` bytes written at `offset` write over;
-  // false when they cannot be read.
-  bool keep(console::RecordFile& file, long offset, std::size_t size);
-  // The block last kept is written, from `staged` (as many bytes), whose
-  // entries are no longer needed: the kept records move there.
-  void written(unsigned char* staged);
+  // Reads the records that `size` bytes written at `offset` write over,
+  // into `room` when it holds them, else into a buffer of their own; false
+  // when they cannot be read.
+  bool keep(console::RecordFile& file, long offset, std::size_t size, std::span<std::byte> room);
   // Every kept block back in its place; false when one cannot be written.
   bool put_back(console::RecordFile& file);
 
@@ -67,13 +66,10 @@ class KeptBlocks {
   struct Block {
     long offset;
     std::size_t size;
-    const unsigned char* bytes;
+    const std::byte* bytes;
   };
   std::vector<Block> blocks_;
-  // Where a block is read before it is written; one that stays there (its
-  // write failed) keeps it, and the next block gets a buffer of its own.
-  std::vector<std::unique_ptr<unsigned char[]>> buffers_;
-  bool buffer_free_ = false;
+  std::vector<std::unique_ptr<std::byte[]>> buffers_;  // for blocks that found no room
   long old_size_ = 0;
 };
 

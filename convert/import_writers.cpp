@@ -50,15 +50,17 @@ WriteOutcome JournalBlocks::write_block() {
   p_.current_entry = block.back();
   const int first = p_.journal_count - static_cast<int>(taken_);
   const long offset = static_cast<long>(first) * records::kJournalRecordSize;
-  auto* bytes = reinterpret_cast<unsigned char*>(block.data());
-  if (!kept_.keep(p_.files.journal, offset, block.size_bytes())) return WriteOutcome::record_unreadable;
-  if (!p_.files.journal.write_at(offset, bytes, block.size_bytes())) {
+  // The records the block writes over are kept where the block before it
+  // was staged: written, its entries are needed no more.
+  std::span<std::byte> room;
+  if (block_ > 0) room = std::as_writable_bytes(staged_.block(block_ - 1));
+  if (!kept_.keep(p_.files.journal, offset, block.size_bytes(), room)) return WriteOutcome::record_unreadable;
+  if (!p_.files.journal.write_at(offset, block.data(), block.size_bytes())) {
     // The count goes back to the records written whole, which the header
     // then counts.
     p_.journal_count = first;
     return WriteOutcome::write_failed;
   }
-  kept_.written(bytes);
   ++block_;
   taken_ = 0;
   return WriteOutcome::done;
