@@ -537,9 +537,17 @@ bool read_plain_fields(const char* p, const char* end, void* record, std::index_
           ...);
 }
 
-template <const auto& Table>
-bool read_plain_table(const char* p, const char* end, void* record) {
-  return read_plain_fields<Table>(p, end, record, std::make_index_sequence<Table.size()>());
+// The fields of the kind's table, from p on.
+bool read_plain_table(ExchangeKind kind, const char* p, const char* end, void* record) {
+  switch (kind) {
+    case ExchangeKind::company:
+      return read_plain_fields<kCompanyFields>(p, end, record, std::make_index_sequence<kCompanyFields.size()>());
+    case ExchangeKind::account:
+      return read_plain_fields<kAccountFields>(p, end, record, std::make_index_sequence<kAccountFields.size()>());
+    case ExchangeKind::journal:
+      return read_plain_fields<kJournalFields>(p, end, record, std::make_index_sequence<kJournalFields.size()>());
+  }
+  return false;
 }
 
 }  // namespace
@@ -553,12 +561,12 @@ bool read_plain_exchange_line(ExchangeKind kind, std::string_view line, void* re
     p = skip_plain_piece(p);
     if (!p || !pass_separator(p, end)) return false;
   }
-  switch (kind) {
-    case ExchangeKind::company: return read_plain_table<kCompanyFields>(p, end, record);
-    case ExchangeKind::account: return read_plain_table<kAccountFields>(p, end, record);
-    case ExchangeKind::journal: return read_plain_table<kJournalFields>(p, end, record);
-  }
-  return false;
+  return read_plain_table(kind, p, end, record);
+}
+
+bool read_plain_exchange_data(ExchangeKind kind, std::string_view data, void* record) {
+  const PaddedText padded(data);
+  return read_plain_table(kind, padded.begin(), padded.end(), record);
 }
 
 }  // namespace convert

@@ -76,6 +76,9 @@ bool read_exchange_field(const ExchangeField& field, std::string_view text, void
 // read until then are stored, and the line is then taken apart the
 // general way, which names the fault.
 bool read_plain_exchange_line(ExchangeKind kind, std::string_view line, void* record);
+// The same for the rest of a line after its head (fields 0 and 1 and their
+// ';'), which the caller found plain.
+bool read_plain_exchange_data(ExchangeKind kind, std::string_view data, void* record);
 
 // A plain decimal number with '.' as the decimal point (blanks around it
 // and a sign allowed; blanks alone are 0), finite; nothing for any other text.

@@ -172,6 +172,10 @@ bool store_plain_exchange_line(ExchangeKind kind, std::string_view line, const E
   return read_plain_exchange_line(kind, line, buffer_of(kind, buffers));
 }
 
+bool store_plain_exchange_data(ExchangeKind kind, std::string_view data, const ExchangeBuffers& buffers) {
+  return read_plain_exchange_data(kind, data, buffer_of(kind, buffers));
+}
+
 bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view text, const ExchangeBuffers& buffers) {
   const auto fields = exchange_fields(kind);
   if (field_number < kFirstDataField || field_number >= kFirstDataField + static_cast<int>(fields.size()))

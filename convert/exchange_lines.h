@@ -82,6 +82,8 @@ bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view te
 // set_exchange_fields would store them from the normalised line, and the
 // line must be taken apart to find what is wrong with it.
 bool store_plain_exchange_line(ExchangeKind kind, std::string_view line, const ExchangeBuffers& buffers);
+// The same for the rest of a line after a head that split_plain_head took.
+bool store_plain_exchange_data(ExchangeKind kind, std::string_view data, const ExchangeBuffers& buffers);
 
 // Stores every field of a split line in turn. The number of the first
 // field that could not be stored, or -1 when all were; fields before it

@@ -43,6 +43,7 @@ struct ExchangeLine {
   ExchangeKind kind;
   std::string_view raw;  // the line as read
   bool maybe_plain;
+  std::size_t plain_head = 0;  // the length of a head split_plain_head took, its ';' included
   std::string_view normalised;
   std::string normalised_copy;
   std::vector<std::string_view> fields;
@@ -65,8 +66,10 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
   out.maybe_plain = split_plain_head(raw, out.fields);
   if (out.maybe_plain) {
     out.normalised = raw;
+    out.plain_head = static_cast<std::size_t>(out.fields[1].data() - raw.data()) + out.fields[1].size() + 1;
     return;
   }
+  out.plain_head = 0;
   out.maybe_plain = is_plain_exchange_line(std::string_view(raw).substr(0, head_end(raw)));
   if (out.maybe_plain) {
     out.normalised = raw;
@@ -118,7 +121,10 @@ Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
 // first one too many is named then).
 bool store_line(ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
   if (line.maybe_plain) {
-    if (store_plain_exchange_line(line.kind, line.normalised, buffers)) return true;
+    const bool stored = line.plain_head > 0
+                            ? store_plain_exchange_data(line.kind, line.normalised.substr(line.plain_head), buffers)
+                            : store_plain_exchange_line(line.kind, line.normalised, buffers);
+    if (stored) return true;
     // Taken apart the general way after all.
     line.maybe_plain = false;
     if (!is_plain_exchange_line(line.normalised)) {
