@@ -91,13 +91,14 @@ console::IoResult move_record(console::RecordFile& from, int from_index, console
   return records::write_record(to, record, to_index);
 }
 
-// Records 1 to n of the copy written back to their own places, and the
-// index cells refilled from them; stops at the first record that cannot be
-// moved (the copy is kept for what is left).
+// Records 0 to n of the copy written back to their own places (the header
+// with the state word it had before the sort), and the index cells refilled
+// from them; stops at the first record that cannot be moved (the copy is
+// kept for what is left).
 void put_back_from_copy(console::RecordFile& accounts, console::RecordFile& copy, records::AccountIndex& index,
                         int n) {
   records::AccountRecord record{};
-  for (int j = 1; j <= n; ++j) {
+  for (int j = 0; j <= n; ++j) {
     if (!move_record(copy, j, accounts, j, record)) return;
     index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
   }
@@ -174,7 +175,8 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   // back too; and the sorted file is on the disk before its copy goes.
   if (!whole || !write_state_word(accounts, state_word) || !accounts.sync()) {
     // The records go back to their old places from the copy, which is
-    // kept; the header keeps its state word.
+    // kept; the header keeps its state word, or gets it back where it was
+    // written before the sync failed.
     put_back_from_copy(accounts, temp, index, n);
     static_cast<void>(temp.close());
     if (!v.progress_bar) ui::clear_work_area();

@@ -110,9 +110,10 @@ TEST(VoridiSort, ATemporaryCopyThatCannotBeMadeLeavesTheFileUntouched) {
 
 // Writes counted from the sort's start: the copy of records 0 to 4 is
 // writes 1 to 5, the records go back in writes 6 to 9, the state word is
-// write 10.
+// write 10. Sync 3 puts the sorted file on the disk after its state word:
+// when it fails, the state word goes back with the records.
 TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBackAndKeepsTheCopy) {
-  for (const char* failure : {"write:6", "write:8", "write:9", "write:10"}) {
+  for (const char* failure : {"write:6", "write:8", "write:9", "write:10", "sync:3"}) {
     auto company = company_with_accounts({3000, 1000, 4000, 2000});
     company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
     VoridiDir d(company);
