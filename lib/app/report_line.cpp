@@ -21,6 +21,19 @@ int digit_count(unsigned long magnitude) {
   return n;
 }
 
+// A whole number as "%ld" writes it: its magnitude and its length, the
+// minus sign included.
+struct Digits {
+  unsigned long magnitude;
+  std::size_t length;
+};
+
+Digits digits_of(long value) {
+  const unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  return {magnitude, static_cast<std::size_t>(digit_count(magnitude) + (value < 0 ? 1 : 0))};
+}
+
 // The digits of magnitude written so that they end at end.
 void put_digits(unsigned long magnitude, char* end) {
   do {
@@ -98,9 +111,7 @@ void ReportLine::right_text(std::string_view text_, int width) {
 }
 
 void ReportLine::left_number(long value, int width) {
-  const unsigned long magnitude =
-      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-  const std::size_t n = static_cast<std::size_t>(digit_count(magnitude) + (value < 0 ? 1 : 0));
+  const auto [magnitude, n] = digits_of(value);
   const std::size_t pad = blanks_to(width, n);
   if (char* p = room(n + pad)) {
     if (value < 0) *p = '-';
@@ -115,9 +126,7 @@ void ReportLine::left_number(long value, int width) {
 }
 
 void ReportLine::number(long value, int width) {
-  const unsigned long magnitude =
-      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-  const std::size_t n = static_cast<std::size_t>(digit_count(magnitude) + (value < 0 ? 1 : 0));
+  const auto [magnitude, n] = digits_of(value);
   const std::size_t pad = blanks_to(width, n);
   if (char* p = room(n + pad)) {
     fill(p, ' ', pad);
