@@ -16,14 +16,6 @@ namespace lumbra {
 
 namespace {
 
-int decimal_length(long value) {
-  int length = value < 0 ? 2 : 1;
-  for (unsigned long v = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-       v >= 10; v /= 10)
-    ++length;
-  return length;
-}
-
 // The largest amount whose "%W.2lf" keeps to its W places (a sign, the
 // point and two decimals among them).
 double widest_amount(int width) {

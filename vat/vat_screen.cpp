@@ -39,10 +39,7 @@ void show_detail_row(std::int32_t debit_link, std::int32_t credit_link, int link
 RowTail vat_journal_row_tail(int n) {
   constexpr int kAmountWidth = 15;
   constexpr int kNumberWidth = 5;
-  int digits = 1;
-  for (long v = n < 0 ? -static_cast<long>(n) : n; v >= 10; v /= 10) ++digits;
-  if (n < 0) ++digits;
-  const int number_width = std::max(kNumberWidth, digits);
+  const int number_width = std::max(kNumberWidth, decimal_length(n));
   return RowTail{kAmountWidth - (number_width - kNumberWidth), number_width};
 }
 

@@ -12,6 +12,16 @@ namespace lumbra {
 // attribute is colour 1010.
 void show_vat_journal_line(int n);
 
+// The length of "%ld" of value, the minus sign included (inline: the
+// echo of a printed run counts the lines it leaves out with it).
+inline int decimal_length(long value) {
+  int length = value < 0 ? 2 : 1;
+  for (unsigned long v = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+       v >= 10; v /= 10)
+    ++length;
+  return length;
+}
+
 // The widths of the row's last two fields for record number n: the number
 // takes five columns, or as many as its digits need, and the columns
 // beyond five come off the amount's field of fifteen before it, so that a
