@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "app/program_end.h"
 #include "app/program_profiles.h"
-#include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "ui/banner.h"

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -48,18 +47,6 @@ ProgramEnd fail_start(const char* text, int exit_code) {
   ui::show_message(text);
   return ProgramEnd::with_status(exit_code);
 }
-
-namespace {
-
-ProgramEnd requested;
-
-}  // namespace
-
-void request_end(ProgramEnd end) {
-  if (!requested.ends()) requested = end;
-}
-
-ProgramEnd requested_end() { return requested; }
 
 void begin_program(ui::Program program) {
   use_program_row(program);
