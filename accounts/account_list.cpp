@@ -155,7 +155,6 @@ void list_accounts() {
     // or printed for part of the chart, and a printout ends saying it is
     // incomplete.
     if (const console::IoResult read = read_account(j); !read) {
-      console::reset_window();
       app::stop_report_on_read_failure(read);
       return;
     }

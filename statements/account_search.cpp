@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "records/account_record.h"
@@ -97,7 +98,7 @@ int search_accounts() {
     if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
       // A list that leaves out an account it cannot read is not the list
       // asked for: it stops with the message naming the file.
-      stop_on_read_failure(read);
+      app::stop_report_on_read_failure(read);
       return -1;
     }
     if (!name_prefix.empty() &&

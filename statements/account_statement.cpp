@@ -128,7 +128,7 @@ void account_statement_by_scan(int mode) {
     // An entry that cannot be read stops the statement: without it the
     // lines and totals would be wrong.
     if (const console::IoResult read = journal.read(state.entry, j); !read) {
-      stop_on_read_failure(read);
+      app::stop_report_on_read_failure(read);
       return;
     }
     if (!entry_is_listed(answers)) continue;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/read_failure.h"
 #include "app/report.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -220,7 +221,7 @@ Listing list_class(int k, int mode, const BalanceSums& sums) {
     if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
       // A listing without an account it cannot read would not add up to
       // the class total printed under it.
-      stop_on_read_failure(read);
+      app::stop_report_on_read_failure(read);
       return Listing::ended;
     }
     show_account_row(state.account, slot);
@@ -388,7 +389,7 @@ console::IoResult prepare_sums(int mode, BalanceSums& sums) {
 // own message.
 void stop_period_run(const console::IoResult& failure, bool printing) {
   if (failure.call() == console::IoCall::read) {
-    stop_on_read_failure(failure);
+    app::stop_report_on_read_failure(failure);
     return;
   }
   ui::show_message(ui::message(kAccountFileFailedLine));

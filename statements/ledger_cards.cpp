@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/read_failure.h"
 #include "app/report.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -249,7 +250,7 @@ CardEnd run_card(CardRun& run, int slot) {
   console::set_attribute(ui::colour(1010));
   f.clear_list_window();
   if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
-    stop_on_read_failure(read);
+    app::stop_report_on_read_failure(read);
     return CardEnd::stop;
   }
   if (card_is_skipped(run)) return CardEnd::next;
@@ -263,7 +264,7 @@ CardEnd run_card(CardRun& run, int slot) {
   if (dated) {
     const records::ChainWalkResult outside = sum_chain_outside_period(state.report_from_date, state.report_to_date);
     if (outside.fault == records::ChainBreak::read_failed) {
-      stop_on_read_failure(outside.read_failure);
+      app::stop_report_on_read_failure(outside.read_failure);
       return CardEnd::stop;
     }
     if (!outside.broken() && state.report_from_date != 0) show_opening_row(run);
@@ -282,7 +283,7 @@ CardEnd run_card(CardRun& run, int slot) {
     // An entry that cannot be read is a failing disk, not a broken chain:
     // the journal is not marked for a rebuild.
     if (walk.fault == records::ChainBreak::read_failed) {
-      stop_on_read_failure(walk.read_failure);
+      app::stop_report_on_read_failure(walk.read_failure);
       return CardEnd::stop;
     }
     if (walk.broken()) {

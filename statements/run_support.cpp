@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/amounts.h"
-#include "app/read_failure.h"
 #include "console/screen.h"
 #include "records/text_slot.h"
 #include "statements/statement_rows.h"
@@ -73,11 +72,6 @@ void clear_statement_sums() {
 
 bool fills_page(int count, int page_size) {
   return std::fmod(static_cast<double>(count), static_cast<double>(page_size)) < 0.1;
-}
-
-void stop_on_read_failure(const console::IoResult& failure) {
-  console::reset_window();
-  app::stop_report_on_read_failure(failure);
 }
 
 bool is_back_key(int key) { return key == ui::key::up || key == ui::key::left; }

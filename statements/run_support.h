@@ -3,7 +3,6 @@
 // screen page and the zeroing of the running sums.
 #pragma once
 
-#include "console/io_result.h"
 #include "statements/statement_form.h"
 
 namespace statements {
@@ -29,11 +28,6 @@ void clear_statement_sums();
 // True when `count` is a whole multiple of `page_size` (the test is made
 // in floating point, as the pause rule has it).
 bool fills_page(int count, int page_size);
-
-// A record of a run that cannot be read stops the run: on the full
-// screen the message naming the file, and a printout begun ends with the
-// line that says it is incomplete.
-void stop_on_read_failure(const console::IoResult& failure);
 
 // Up or Left: back to the question before.
 bool is_back_key(int key);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/read_failure.h"
 #include "app/report.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -75,7 +76,7 @@ bool list_matching_accounts(bool printing) {
              .starts_with(t.class_prefix_text))
       continue;
     if (const console::IoResult read = read_account(j); !read) {
-      stop_on_read_failure(read);
+      app::stop_report_on_read_failure(read);
       return false;
     }
     t.list_debit += t.account.debit_total;
@@ -116,7 +117,7 @@ void show_account_balance() {
     if (slot < 0) ui::show_message(ui::message(31));
   }
   if (const console::IoResult read = read_account(slot); !read) {
-    stop_on_read_failure(read);
+    app::stop_report_on_read_failure(read);
     return;
   }
   foreground(1023);

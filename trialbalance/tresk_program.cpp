@@ -31,11 +31,6 @@ console::IoResult read_account(int slot) {
   return records::read_record(program().files.accounts, program().account, slot);
 }
 
-void stop_on_read_failure(const console::IoResult& failure) {
-  full_window();
-  app::stop_report_on_read_failure(failure);
-}
-
 namespace {
 
 void close_files() {

@@ -76,9 +76,4 @@ int find_account_slot();
 // failure when it cannot be read whole.
 console::IoResult read_account(int slot);
 
-// A list or report that stops at an account it cannot read: the message
-// with the file's name on the full screen, and a printout begun ends with
-// the line that says it is incomplete.
-void stop_on_read_failure(const console::IoResult& failure);
-
 }  // namespace tresk

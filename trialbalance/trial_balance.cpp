@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -372,7 +373,7 @@ bool detail_pass(int c) {
     if (group.is_open() && !number.starts_with(group.prefix) && !close_group(GroupKind::group, group)) return false;
     if (number[0] != t.class_prefix_text[0]) continue;
     if (const console::IoResult read = read_account(j); !read) {
-      stop_on_read_failure(read);
+      app::stop_report_on_read_failure(read);
       return false;
     }
     if (!handle_account(number, group, subgroup, c)) {
@@ -422,7 +423,7 @@ void run_trial_balance() {
     const console::IoResult summed = sum_classes_from_file();
     ui::status_line(-1);
     if (!summed) {
-      stop_on_read_failure(summed);
+      app::stop_report_on_read_failure(summed);
       return;
     }
     t.sums_consumed = 0;

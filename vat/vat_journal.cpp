@@ -127,13 +127,6 @@ std::vector<GroupEntries> groups_of_run(const VatRun& run) {
   return groups;
 }
 
-// A record of the run that cannot be read stops it: the message names the
-// file, and a printout ends with the line that says it is incomplete.
-void stop_on_read_failure(const console::IoResult& failure) {
-  console::reset_window();
-  app::stop_report_on_read_failure(failure);
-}
-
 // One pass over the journal sorts its entries into the groups; the records
 // read stay in the cache for the listing. The failure of a record that
 // cannot be read: the groups are then not whole.
@@ -179,7 +172,7 @@ bool list_group(const VatRun& run, VatReport& report, records::RecordCache& jour
     const int n = g.entries[i];
     if (i + kFetchAhead < g.entries.size()) journal.prefetch(g.entries[i + kFetchAhead]);
     if (const console::IoResult read = journal.read(p.entry, n); !read) {
-      stop_on_read_failure(read);
+      app::stop_report_on_read_failure(read);
       return false;
     }
     group.taxable += p.entry.amount;
@@ -214,7 +207,7 @@ void list_groups(const VatRun& run, VatReport& report) {
   if (groups.empty()) return;
   records::RecordCache journal(program().files.journal, records::kJournalRecordSize, records::kScanBlockRecords);
   if (const console::IoResult sorted = sort_entries_into_groups(run, journal, groups); !sorted) {
-    stop_on_read_failure(sorted);
+    app::stop_report_on_read_failure(sorted);
     return;
   }
   // A printed run's echo is put off; the detailed layout's is written as

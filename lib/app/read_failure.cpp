@@ -4,6 +4,7 @@
 
 #include "app/program_profiles.h"
 #include "console/files.h"
+#include "console/screen.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
@@ -34,6 +35,7 @@ void end_output_incomplete(std::FILE*& output, const console::IoResult& failure)
 }
 
 void stop_report_on_read_failure(const console::IoResult& failure) {
+  console::reset_window();
   end_output_incomplete(ui::report_file, failure);
   show_read_failure(failure);
 }

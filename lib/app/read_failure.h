@@ -19,7 +19,8 @@ void show_read_failure(const console::IoResult& failure);
 // and closes it (the stream is set to nullptr). Nothing for a null stream.
 void end_output_incomplete(std::FILE*& output, const console::IoResult& failure);
 
-// Both for a printed report: the printout of ui::report_file (when one is
+// Both for a printed report, on the full screen: the window a run left is
+// reset to the whole screen, the printout of ui::report_file (when one is
 // open) ends with the incomplete line, then the message is shown.
 void stop_report_on_read_failure(const console::IoResult& failure);
 
