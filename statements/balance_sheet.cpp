@@ -196,7 +196,8 @@ void print_class_total(int k, const BalanceSums& sums) {
 
 enum class Listing { done, ended };
 
-// The accounts of class k; ended when Esc ended the report.
+// The accounts of class k; ended when Esc ended the report, or an account
+// could not be read (the run stopped with the message).
 Listing list_class(int k, int mode, const BalanceSums& sums) {
   const bool printing = printing_mode(mode);
   const auto c = static_cast<std::size_t>(k);
