@@ -234,8 +234,13 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
       } while (j > 0);
     }
   }
+  // The index refilled from the file; a record that cannot be read back
+  // leaves the index behind the file, and the sort says it stopped.
   for (int j = 1; j <= n; ++j) {
-    if (!records::read_record(accounts, low, j)) break;
+    if (!records::read_record(accounts, low, j)) {
+      failed = true;
+      break;
+    }
     index.cells[static_cast<std::size_t>(j)].account_number = low.account_number;
   }
   if (failed || !write_state_word(accounts, state_word)) {

@@ -132,6 +132,9 @@ TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBackAndKeepsTheCopy) {
   }
 }
 
+// Read 18 is the second record read back for the index once the records
+// have moved: the sort says it stopped rather than leave the index behind
+// the file in silence.
 TEST(VoridiSort, AFailedWriteOfTheNameSortLosesNoRecord) {
   struct Case {
     const char* failure;
@@ -139,7 +142,8 @@ TEST(VoridiSort, AFailedWriteOfTheNameSortLosesNoRecord) {
   };
   for (const Case& c : {Case{"write:1", records::AccountFileState::sorted_by_number_text},
                         Case{"write:2", records::AccountFileState::sorted_by_number_text},
-                        Case{"write:4", records::AccountFileState::accounts_added_or_removed}}) {
+                        Case{"write:4", records::AccountFileState::accounts_added_or_removed},
+                        Case{"read:18", records::AccountFileState::accounts_added_or_removed}}) {
     test_support::CompanyFixture company;
     for (const char* name : {"Delta", "Charlie", "Bravo", "Alpha"}) company.add_account(1000 + name[0], name);
     company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
