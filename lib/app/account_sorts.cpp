@@ -201,22 +201,19 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
 
   records::AccountRecord low{};
   records::AccountRecord high{};
-  bool sound = true;
   bool failed = false;
-  for (int g = n / 2; g != 0 && sound; g /= 2) {
+  for (int g = n / 2; g != 0 && !failed; g /= 2) {
     const int h = 2 * (g / 2) + 1;
-    for (int i = 1; i <= n - h && sound; ++i) {
+    for (int i = 1; i <= n - h && !failed; ++i) {
       int j = i;
       do {
         if (!records::read_record(accounts, low, j) || !records::read_record(accounts, high, j + h)) {
-          sound = false;
           failed = true;
           break;
         }
         if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
         swap_bytes(&low, &high, sizeof low);
         if (!records::write_record(accounts, low, j)) {
-          sound = false;
           failed = true;
           break;
         }
@@ -225,7 +222,6 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
           // (should that fail too, the sort's message tells of a file
           // error all the same).
           static_cast<void>(records::write_record(accounts, high, j));
-          sound = false;
           failed = true;
           break;
         }
