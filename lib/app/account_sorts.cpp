@@ -91,17 +91,19 @@ console::IoResult move_record(console::RecordFile& from, int from_index, console
   return records::write_record(to, record, to_index);
 }
 
-// Records 0 to n of the copy written back to their own places (the header
-// with the state word it had before the sort), and the index cells refilled
-// from them; stops at the first record that cannot be moved (the copy is
-// kept for what is left).
+// Records 1 to n of the copy written back to their own places, and the
+// index cells refilled from them, up to the first record that cannot be
+// moved; then the header, with the state word it had before the sort,
+// whatever became of the records. The copy is kept for what is left, and
+// the caller's message says so.
 void put_back_from_copy(console::RecordFile& accounts, console::RecordFile& copy, records::AccountIndex& index,
                         int n) {
   records::AccountRecord record{};
-  for (int j = 0; j <= n; ++j) {
-    if (!move_record(copy, j, accounts, j, record)) return;
+  for (int j = 1; j <= n; ++j) {
+    if (!move_record(copy, j, accounts, j, record)) break;
     index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
   }
+  static_cast<void>(move_record(copy, 0, accounts, 0, record));
 }
 
 // The copy made and put on the disk, with its name, before any record of
