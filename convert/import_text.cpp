@@ -290,6 +290,9 @@ class ImportUndo {
   KeptBlocks& journal_kept() { return journal_blocks_; }
 
   // Everything back as it was; false when something could not be written.
+  // The journal's header, which marks the import as begun, goes back last
+  // and only when everything else did: otherwise the company stays marked
+  // for the rebuild.
   bool put_back(ConvertProgram& p) {
     bool whole = records::write_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize).ok();
     ui::company_record = company_;
@@ -297,7 +300,7 @@ class ImportUndo {
     whole = journal_blocks_.put_back(p.files.journal) && whole;
     whole = cut_to(p.files.accounts, accounts_size_) && cut_to(p.files.journal, journal_size_) && whole;
     whole = records::write_record(p.files.accounts, accounts_header_, 0).ok() && whole;
-    whole = records::write_record(p.files.journal, journal_header_, 0).ok() && whole;
+    whole = whole && records::write_record(p.files.journal, journal_header_, 0).ok();
     p.account_slot_count = account_slot_count_;
     p.journal_count = journal_count_;
     return whole;
