@@ -16,7 +16,7 @@ namespace convert::byte_words {
 constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
-// Bytes p[0] to p[7], all of them readable.
+// Bytes bytes[0] to bytes[7], all of them readable.
 [[gnu::always_inline]] inline std::uint64_t word_at(const char* bytes) {
   std::uint64_t word;
   std::memcpy(&word, bytes, sizeof word);
@@ -91,7 +91,8 @@ class PaddedText {
 
  private:
   static constexpr std::size_t kPadding = 9;
-  // Held in place up to the length of every journal line the export writes.
+  // Held in place up to the length of a journal line as the export writes
+  // it of everyday figures; a longer text takes memory of its own.
   static constexpr std::size_t kHeld = 247;
   char held_[kHeld + kPadding];
   std::unique_ptr<char[]> long_;

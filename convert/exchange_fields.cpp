@@ -482,7 +482,7 @@ const char* read_general_piece(const ExchangeField& field, const char* p, void* 
   return q;
 }
 
-// One field of read_plain_exchange_line, read and stored as the plain
+// One field of read_plain_exchange_data, read and stored as the plain
 // readers read their pieces; nullptr, with the record unchanged, when the
 // piece is not plain or not a value of its field. The field is known when
 // the program is built, so each field of a table is read by code of its
@@ -551,18 +551,6 @@ bool read_plain_table(ExchangeKind kind, const char* p, const char* end, void* r
 }
 
 }  // namespace
-
-bool read_plain_exchange_line(ExchangeKind kind, std::string_view line, void* record) {
-  const PaddedText padded(line);
-  const char* p = padded.begin();
-  const char* const end = padded.end();
-  // Fields 0 and 1, the kind and the record number, are not stored.
-  for (int k = 0; k < kFirstDataField; ++k) {
-    p = skip_plain_piece(p);
-    if (!p || !pass_separator(p, end)) return false;
-  }
-  return read_plain_table(kind, p, end, record);
-}
 
 bool read_plain_exchange_data(ExchangeKind kind, std::string_view data, void* record) {
   const PaddedText padded(data);

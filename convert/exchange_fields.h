@@ -67,17 +67,14 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
 // nor the empty date 00001800. Texts are cut to 31 characters.
 bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record);
 
-// Reads the fields of a kind's table from a whole line, each piece up to its
-// ';', as read_exchange_field reads each, the numbers the export writes
-// without the general steps; fields 0 and 1 (the kind and the record
-// number) are passed over. True when every piece is plain (not empty, no
-// byte below 0x20 or from 0x80 on), each of the table's a value of its
-// field, and the line ends after the last. False otherwise; the fields
-// read until then are stored, and the line is then taken apart the
-// general way, which names the fault.
-bool read_plain_exchange_line(ExchangeKind kind, std::string_view line, void* record);
-// The same for the rest of a line after its head (fields 0 and 1 and their
-// ';'), which the caller found plain.
+// Reads the fields of a kind's table from the rest of a line after its
+// head (fields 0 and 1 and their ';', which the caller found plain), each
+// piece up to its ';', as read_exchange_field reads each, the numbers the
+// export writes without the general steps. True when every piece is plain
+// (not empty, no byte below 0x20 or from 0x80 on), each of the table's a
+// value of its field, and the line ends after the last. False otherwise;
+// the fields read until then are stored, and the line is then taken apart
+// the general way, which names the fault.
 bool read_plain_exchange_data(ExchangeKind kind, std::string_view data, void* record);
 
 // A plain decimal number with '.' as the decimal point (blanks around it

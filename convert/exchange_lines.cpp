@@ -129,21 +129,20 @@ std::vector<std::string_view> split_exchange_fields(std::string_view normalised)
   return fields;
 }
 
-void split_exchange_fields(std::string_view normalised, std::vector<std::string_view>& fields, std::size_t most) {
+void split_exchange_fields(std::string_view normalised, std::vector<std::string_view>& fields) {
   fields.clear();
   std::size_t start = 0;
   const auto piece_ends_at = [&](std::size_t at) {
-    if (at > start && fields.size() < most) fields.push_back(normalised.substr(start, at - start));
+    if (at > start) fields.push_back(normalised.substr(start, at - start));
     start = at + 1;
-    return fields.size() < most;
   };
   const std::size_t n = normalised.size();
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8)
     for (std::uint64_t s = semicolons(word_at(normalised.data() + i)); s != 0; s &= s - 1)
-      if (!piece_ends_at(i + static_cast<std::size_t>(std::countr_zero(s)) / 8)) return;
+      piece_ends_at(i + static_cast<std::size_t>(std::countr_zero(s)) / 8);
   for (; i < n; ++i)
-    if (normalised[i] == ';' && !piece_ends_at(i)) return;
+    if (normalised[i] == ';') piece_ends_at(i);
   piece_ends_at(n);
 }
 
@@ -166,10 +165,6 @@ bool exchange_line_complete(ExchangeKind kind, std::string_view normalised, int&
   const int expected = exchange_field_count(kind);
   field = count < expected ? count : expected;
   return count == expected;
-}
-
-bool store_plain_exchange_line(ExchangeKind kind, std::string_view line, const ExchangeBuffers& buffers) {
-  return read_plain_exchange_line(kind, line, buffer_of(kind, buffers));
 }
 
 bool store_plain_exchange_data(ExchangeKind kind, std::string_view data, const ExchangeBuffers& buffers) {

@@ -47,9 +47,8 @@ bool split_plain_head(std::string_view line, std::vector<std::string_view>& fiel
 // a ';' at the very end or start can leave one) are not fields.
 std::vector<std::string_view> split_exchange_fields(std::string_view normalised);
 // The same into fields, which is emptied first (its room is kept for the
-// next line); only the first `most` fields when most is given.
-void split_exchange_fields(std::string_view normalised, std::vector<std::string_view>& fields,
-                           std::size_t most = static_cast<std::size_t>(-1));
+// next line).
+void split_exchange_fields(std::string_view normalised, std::vector<std::string_view>& fields);
 
 // The number of fields of a normalised line as it stands in the file: one
 // more than its ';'. A ';' at the very end leaves an empty last field,
@@ -75,14 +74,13 @@ struct ExchangeBuffers {
 // unchanged.
 bool set_exchange_field(ExchangeKind kind, int field_number, std::string_view text, const ExchangeBuffers& buffers);
 
-// Stores a line of the kind without taking it apart first: true when the
+// Stores the rest of a line of the kind, after a head that
+// split_plain_head took, without taking it apart first: true when the
 // line is plain (see is_plain_exchange_line), has exactly its kind's
 // fields and every one was stored, with the buffer as set_exchange_fields
 // leaves it. False when not: the fields read so far are stored as
 // set_exchange_fields would store them from the normalised line, and the
 // line must be taken apart to find what is wrong with it.
-bool store_plain_exchange_line(ExchangeKind kind, std::string_view line, const ExchangeBuffers& buffers);
-// The same for the rest of a line after a head that split_plain_head took.
 bool store_plain_exchange_data(ExchangeKind kind, std::string_view data, const ExchangeBuffers& buffers);
 
 // Stores every field of a split line in turn. The number of the first

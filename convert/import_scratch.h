@@ -2,8 +2,8 @@
 // them back when it fails), the accounts' in a file of no name in memory,
 // copied in large transfers, the journal's block by block; and what its
 // first reading of the exchange file took from the lines (so that the
-// second pass need neither read the file again nor take its lines apart),
-// in the program's memory.
+// second pass need neither read the file again nor take its journal lines
+// apart), in the program's memory.
 #pragma once
 #include <array>
 #include <cstddef>

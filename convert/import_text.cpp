@@ -42,43 +42,37 @@ constexpr long kMaxEntries = std::numeric_limits<std::int32_t>::max() - 1;
 struct ExchangeLine {
   ExchangeKind kind;
   std::string_view raw;  // the line as read
-  bool maybe_plain;
-  std::size_t plain_head = 0;  // the length of a head split_plain_head took, its ';' included
+  // The length of a plain head taken at once (fields 0 and 1 and their
+  // ';'); 0 when the line was taken apart the general way.
+  std::size_t plain_head = 0;
   std::string_view normalised;
   std::string normalised_copy;
   std::vector<std::string_view> fields;
 };
 
-// The end of field 1 of a line, its ';' included.
-std::size_t head_end(std::string_view line) {
-  const std::size_t first = line.find(';');
-  const std::size_t second = first == std::string_view::npos ? first : line.find(';', first + 1);
-  return second == std::string_view::npos ? line.size() : second + 1;
-}
-
 enum class Reading { line, skipped, end, failed };
+
+// Normalises the line into its copy and lists all its fields.
+void take_apart_normalised(std::string_view text, ExchangeLine& out) {
+  out.normalised_copy = normalise_exchange_line(text);
+  out.normalised = out.normalised_copy;
+  split_exchange_fields(out.normalised, out.fields);
+}
 
 // A line of a kind, as read: listed in out.
 void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
   out.kind = kind;
   out.raw = raw;
-  // Every line the export writes has a plain head of two fields.
-  out.maybe_plain = split_plain_head(raw, out.fields);
-  if (out.maybe_plain) {
+  // Every line the export writes has a plain head of two fields. A line
+  // without one (a field 0 or 1 empty, a byte left out in them, or fewer
+  // than two ';') is never plain as a whole.
+  if (split_plain_head(raw, out.fields)) {
     out.normalised = raw;
     out.plain_head = static_cast<std::size_t>(out.fields[1].data() - raw.data()) + out.fields[1].size() + 1;
     return;
   }
   out.plain_head = 0;
-  out.maybe_plain = is_plain_exchange_line(std::string_view(raw).substr(0, head_end(raw)));
-  if (out.maybe_plain) {
-    out.normalised = raw;
-    split_exchange_fields(out.normalised, out.fields, 2);
-  } else {
-    out.normalised_copy = normalise_exchange_line(raw);
-    out.normalised = out.normalised_copy;
-    split_exchange_fields(out.normalised, out.fields);
-  }
+  take_apart_normalised(raw, out);
 }
 
 // Whether a line is the one with which an export that could not read the
@@ -120,18 +114,14 @@ Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
 // line has fewer or more than its kind (the first field missing or the
 // first one too many is named then).
 bool store_line(ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
-  if (line.maybe_plain) {
-    const bool stored = line.plain_head > 0
-                            ? store_plain_exchange_data(line.kind, line.normalised.substr(line.plain_head), buffers)
-                            : store_plain_exchange_line(line.kind, line.normalised, buffers);
-    if (stored) return true;
+  if (line.plain_head > 0) {
+    if (store_plain_exchange_data(line.kind, line.normalised.substr(line.plain_head), buffers)) return true;
     // Taken apart the general way after all.
-    line.maybe_plain = false;
-    if (!is_plain_exchange_line(line.normalised)) {
-      line.normalised_copy = normalise_exchange_line(line.normalised);
-      line.normalised = line.normalised_copy;
+    if (is_plain_exchange_line(line.normalised)) {
+      split_exchange_fields(line.normalised, line.fields);
+    } else {
+      take_apart_normalised(line.normalised, line);
     }
-    split_exchange_fields(line.normalised, line.fields);
   }
   int bad_field = set_exchange_fields(line.kind, line.fields, buffers);
   if (bad_field < 0 && exchange_line_complete(line.kind, line.normalised, bad_field)) return true;
@@ -300,6 +290,9 @@ class ImportUndo {
   KeptBlocks& journal_kept() { return journal_blocks_; }
 
   // Everything back as it was; false when something could not be written.
+  // The journal's header, which marks the import as begun, goes back last
+  // and only when everything else did: otherwise the company stays marked
+  // for the rebuild.
   bool put_back(ConvertProgram& p) {
     bool whole = records::write_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize).ok();
     ui::company_record = company_;
@@ -307,7 +300,7 @@ class ImportUndo {
     whole = journal_blocks_.put_back(p.files.journal) && whole;
     whole = cut_to(p.files.accounts, accounts_size_) && cut_to(p.files.journal, journal_size_) && whole;
     whole = records::write_record(p.files.accounts, accounts_header_, 0).ok() && whole;
-    whole = records::write_record(p.files.journal, journal_header_, 0).ok() && whole;
+    whole = whole && records::write_record(p.files.journal, journal_header_, 0).ok();
     p.account_slot_count = account_slot_count_;
     p.journal_count = journal_count_;
     return whole;

@@ -416,15 +416,13 @@ TEST(ExchangeLines, LinesStoredAsTheyStandEndAsTheGeneralWayLeavesThem) {
     }
     Buffers general;
     const int expected = store_the_general_way(kind, line, general);
+    // As the import stores a line: a plain head taken at once, the rest
+    // stored as it stands.
     Buffers quick;
-    const bool stored = convert::store_plain_exchange_line(kind, line, quick.pointers());
-    // A head taken at once, the rest stored on its own, the same.
+    bool stored = false;
     if (std::vector<std::string_view> head; convert::split_plain_head(line, head)) {
-      Buffers rest;
       const std::size_t head_size = static_cast<std::size_t>(head[1].data() - line.data()) + head[1].size() + 1;
-      EXPECT_EQ(convert::store_plain_exchange_data(kind, std::string_view(line).substr(head_size), rest.pointers()), stored)
-          << line;
-      EXPECT_EQ(rest.bytes(), quick.bytes()) << line;
+      stored = convert::store_plain_exchange_data(kind, std::string_view(line).substr(head_size), quick.pointers());
     }
     if (stored) {
       ++taken;

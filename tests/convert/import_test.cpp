@@ -455,4 +455,52 @@ TEST(Import, ARecordThatCannotBeWrittenStopsTheRunAndPutsTheCompanyBack) {
   EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
 }
 
+// Two writes that fail: the first stops the import, the second hits what
+// it puts back. A company not put back whole stays marked as imported, so
+// that the programs warn of it until the rebuild; a company that goes
+// back unmarked is the one it was.
+TEST(Import, ACompanyThatCannotBePutBackWholeStaysMarked) {
+  const std::string file = "D;0;T;New one;New two;New three;New four;L5\n" +
+                           complete_line("M;1;7000") + "\n" + complete_line("M;2;7100") + "\n" +
+                           complete_line("G;1;01032022;7000;7100") + "\n" +
+                           complete_line("G;2;02032022;7100;7000") + "\n";
+  const auto import_run = [&](const std::string& directory, const std::string& fail_io) {
+    test_support::ProgramRun run =
+        test_support::company_program_run("convert", directory, import_keys("N", "in.txt") + "\"0\"");
+    run.environment["TAVIRO_TRACE_IO"] = "1";
+    if (!fail_io.empty()) run.environment["TAVIRO_FAIL_IO"] = fail_io;
+    return test_support::run_program(run);
+  };
+  const auto write_calls = [](const std::string& events) {
+    int calls = 0;
+    for (std::size_t at = events.find("io write "); at != std::string::npos; at = events.find("io write ", at + 1))
+      ++calls;
+    return calls;
+  };
+  int writes = 0;
+  {
+    const DataDir dir(source_company());
+    test_support::write_file(dir.file("in.txt"), file);
+    const auto result = import_run(dir.path(), "");
+    ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
+    ASSERT_EQ(static_cast<int>(dir.load().journal_header.archive_state), kImported);
+    writes = write_calls(result.events);
+  }
+  int marked = 0;
+  for (int first = 1; first <= writes; ++first) {
+    for (int second = first + 1; second <= first + 8; ++second) {
+      const DataDir dir(source_company());
+      test_support::write_file(dir.file("in.txt"), file);
+      const std::string before = convert_tests::company_bytes(dir.path());
+      const std::string fail_io = "write:" + std::to_string(first) + ",write:" + std::to_string(second);
+      const auto result = import_run(dir.path(), fail_io);
+      ASSERT_EQ(result.exit_status, 0) << fail_io << result.stderr_text;
+      if (convert_tests::company_bytes(dir.path()) == before) continue;
+      EXPECT_EQ(static_cast<int>(dir.load().journal_header.archive_state), kImported) << fail_io;
+      ++marked;
+    }
+  }
+  EXPECT_GT(marked, 0) << "some second failure leaves a record not put back";
+}
+
 }  // namespace
