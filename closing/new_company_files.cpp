@@ -99,7 +99,7 @@ bool NewCompanyFiles::commit() {
     if (console::file_exists(there) && !console::is_regular_file(there)) return undo(there, places, placed, aside);
   }
   // The name that stands for the company when the directory fails: its
-  // record's, or the first name the commit takes.
+  // record's, or (without a new record) that of the first other file made.
   std::string company_name;
   for (NewFile which : kAllFiles)
     if (company_name.empty()) company_name = places[slot(which)];

@@ -153,4 +153,9 @@ console::IoResult show_account_panel(int side) {
   return read;
 }
 
+void show_posted_account_panel(int side, int slot) {
+  vosk.panel_slot = slot;
+  static_cast<void>(show_account_panel(side));
+}
+
 }  // namespace journal

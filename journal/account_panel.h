@@ -17,4 +17,9 @@ namespace journal {
 // (the panel then shows an empty record).
 console::IoResult show_account_panel(int side);
 
+// The panel of a side whose record `slot` a posting, a taking back or a
+// correction has just read and written (panel_slot becomes slot): it only
+// shows the record, and one that cannot be read again shows empty.
+void show_posted_account_panel(int side, int slot);
+
 }  // namespace journal

@@ -48,13 +48,6 @@ bool password_accepted() {
 // The slot of an entry's account: 0 for an empty side, -1 when missing.
 int slot_of(int account) { return account == 0 ? 0 : records::find_account_slot(app::account_index, account); }
 
-// The panel of a side whose record the correction has just read and
-// written: it only shows it, and one that cannot be read again shows empty.
-void show_panel(int side, int slot) {
-  vosk.panel_slot = slot;
-  static_cast<void>(show_account_panel(side));
-}
-
 // One entry taken out of its accounts, edited and posted again. What
 // un-posting changes in both account records is kept, so that a form left
 // with Esc puts the files back exactly as they were. False when the
@@ -90,7 +83,7 @@ class EntryCorrection {
 
     for (int side = 0; side < 2; ++side) {
       if (!unpost_from_account(side, old_slots_[side])) return failed();
-      show_panel(side, old_slots_[side]);
+      show_posted_account_panel(side, old_slots_[side]);
     }
     if (!take_amounts_out()) return failed();
 
@@ -131,7 +124,7 @@ class EntryCorrection {
     if (console::IoResult written = records::write_record(vosk.files.journal, original_, number_); !written)
       return written;
     vosk.stored_amounts[stored_open_imbalance] = old_imbalance_;
-    for (int side = 0; side < 2; ++side) show_panel(side, old_slots_[side]);
+    for (int side = 0; side < 2; ++side) show_posted_account_panel(side, old_slots_[side]);
     vosk.current_entry = original_;
     return {};
   }
@@ -147,7 +140,7 @@ class EntryCorrection {
     const int slots[2] = {vosk.debit_slot, vosk.credit_slot};
     for (int side = 0; side < 2; ++side) {
       if (console::IoResult posted = post_to_account(side, slots[side]); !posted) return posted;
-      show_panel(side, slots[side]);
+      show_posted_account_panel(side, slots[side]);
     }
     return {};
   }

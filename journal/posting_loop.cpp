@@ -44,17 +44,10 @@ console::IoResult relink_predecessor(int predecessor, int account, int next) {
 // The slot of an entry's account: 0 for an empty side, -1 when missing.
 int slot_of(int account) { return account == 0 ? 0 : records::find_account_slot(app::account_index, account); }
 
-// The panel of a side after the posting has read and written its record:
-// it only shows the record, and one that cannot be read again shows empty.
-void show_posted_panel(int side, int slot) {
-  vosk.panel_slot = slot;
-  static_cast<void>(show_account_panel(side));
-}
-
 // Both panels of the entry in current_entry, for its slots.
 void show_both_panels() {
-  show_posted_panel(0, vosk.debit_slot);
-  show_posted_panel(1, vosk.credit_slot);
+  show_posted_account_panel(0, vosk.debit_slot);
+  show_posted_account_panel(1, vosk.credit_slot);
 }
 
 double two_decimals(double value) {
@@ -86,9 +79,9 @@ int post_current_entry() {
     return -1;
   };
   if (!post_to_account(0, vosk.debit_slot)) return fail();
-  show_posted_panel(0, vosk.debit_slot);
+  show_posted_account_panel(0, vosk.debit_slot);
   if (!post_to_account(1, vosk.credit_slot)) return fail();
-  show_posted_panel(1, vosk.credit_slot);
+  show_posted_account_panel(1, vosk.credit_slot);
 
   entry.prev_debit = entry.debit_account != 0 ? vosk.pending_prev_debit : 0;
   entry.prev_credit = entry.credit_account != 0 ? vosk.pending_prev_credit : 0;

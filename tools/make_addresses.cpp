@@ -12,19 +12,20 @@
 // 0 to 255; an empty number is 0. The info text goes into record "info
 // record" of INFO.DAT; lines naming the same info record must give it the
 // same text. Empty lines and lines starting with '#' are skipped.
-// A bad line is reported with its number and nothing is written; otherwise
-// both files are replaced whole.
+// A bad line is reported with its number and nothing is written, as is an
+// address file that is there but cannot be read (it could not be put back
+// should the info file fail); otherwise both files are replaced whole.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/cp850.h"
@@ -212,13 +213,24 @@ std::vector<unsigned char> info_file(const Source& source) {
   return image;
 }
 
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> file_content(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return content;
+// The whole content of a file into `content`; nothing when there is no
+// such file. A failure when it is there but cannot be read whole: its
+// content could not be put back should the other file fail.
+console::IoResult file_content(const std::string& path, std::optional<std::string>& content) {
+  content.reset();
+  if (!console::file_exists(console::resolve_path(path))) return {};
+  console::RecordFile file;
+  if (console::IoResult opened = file.open(path, "rb"); !opened) return opened;
+  const long size = file.size();
+  if (size < 0) return console::IoResult::failure(console::IoCall::read, path, EIO);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  long got = 0;
+  if (console::IoResult read = file.read_at(0, bytes.data(), bytes.size(), got); !read) return read;
+  if (got != size) return console::IoResult::failure(console::IoCall::read, path, EIO);
+  // Only read: its close has nothing to lose.
+  static_cast<void>(file.close());
+  content = std::move(bytes);
+  return {};
 }
 
 }  // namespace
@@ -248,7 +260,11 @@ int main(int argc, char** argv) {
   // (replace_file). When the info file cannot be replaced after the
   // address file was, the address file gets its old content back.
   const std::string address_path = target + "/INDIR.DAT";
-  const auto old_addresses = file_content(address_path);
+  std::optional<std::string> old_addresses;
+  if (const console::IoResult read = file_content(address_path, old_addresses); !read) {
+    std::fprintf(stderr, "make_addresses: %s; nothing was written\n", read.describe().c_str());
+    return 1;
+  }
   console::IoResult failure = console::replace_file(address_path, addresses.data(), addresses.size());
   if (failure) {
     failure = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());

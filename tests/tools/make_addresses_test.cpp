@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "records/address_records.h"
@@ -22,11 +23,13 @@ using test_support::read_file_bytes;
 using test_support::TempDir;
 using test_support::text_at;
 
-test_support::ProgramResult make_addresses(const TempDir& dir, const std::string& source) {
+test_support::ProgramResult make_addresses(const TempDir& dir, const std::string& source,
+                                           const std::map<std::string, std::string>& environment = {}) {
   test_support::write_file(dir.file("addresses.txt"), source);
   test_support::ProgramRun run;
   run.program = "make_addresses";
   run.arguments = {dir.file("addresses.txt"), dir.path()};
+  run.environment = environment;
   return test_support::run_program(run);
 }
 
@@ -134,6 +137,20 @@ TEST(MakeAddresses, AnInfoFileThatCannotBeWrittenLeavesTheAddressFileAsItWas) {
       EXPECT_NE(::access(dir.file("INDIR.DAT").c_str(), F_OK), 0) << "no address file without its info file";
     }
   }
+}
+
+// The old address file is what would be put back should the info file
+// fail: one that is there but cannot be read stops the tool before either
+// file is written.
+TEST(MakeAddresses, AnAddressFileThatCannotBeReadStopsBeforeAnythingIsWritten) {
+  TempDir dir;
+  test_support::write_file(dir.file("INDIR.DAT"), "old addresses");
+  const auto result =
+      make_addresses(dir, "4010;Anna Berg;;;;;;;;;;0;1;0;0;Info\n", {{"TAVIRO_FAIL_IO", "read:1"}});
+  EXPECT_NE(result.exit_status, 0);
+  EXPECT_NE(result.stderr_text.find("INDIR.DAT"), std::string::npos) << result.stderr_text;
+  EXPECT_EQ(test_support::read_file(dir.file("INDIR.DAT")), "old addresses");
+  EXPECT_NE(::access(dir.file("INFO.DAT").c_str(), F_OK), 0);
 }
 
 }  // namespace
