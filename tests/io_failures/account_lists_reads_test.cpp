@@ -6,15 +6,14 @@
 // printout ends with the incomplete line).
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <functional>
+#include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "io_failures/failure_runs.h"
 #include "io_failures/read_runs.h"
 #include "io_failures/standard_company.h"
-#include "support/program_run.h"
-#include "support/temp_dir.h"
 
 namespace io_failures {
 namespace {

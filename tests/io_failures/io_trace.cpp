@@ -1,15 +1,11 @@
 #include "io_failures/io_trace.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace io_failures {
 
 namespace {
-
-std::string directory_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
 
 // The same path as traced, with or without a leading "./".
 std::string plain(std::string path) {
@@ -17,25 +13,24 @@ std::string plain(std::string path) {
   return path;
 }
 
-bool is_io(const TracedEvent& e, const char* call) { return e.what == "io" && e.call == call; }
+}  // namespace
 
-// Index of the last write of path before `before`, or -1.
-long last_write_before(const std::vector<TracedEvent>& events, const std::string& path, long before) {
-  for (long i = before - 1; i >= 0; --i)
-    if (is_io(events[static_cast<std::size_t>(i)], "write") && plain(events[static_cast<std::size_t>(i)].path) == path)
-      return i;
-  return -1;
+bool is_call(const TracedEvent& event, const char* call) { return event.what == "io" && event.call == call; }
+
+std::string traced_directory(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
-// Whether path was synced between the two indexes (exclusive).
-bool synced_between(const std::vector<TracedEvent>& events, const std::string& path, long after, long before) {
-  for (long i = after + 1; i < before; ++i)
-    if (is_io(events[static_cast<std::size_t>(i)], "sync") && plain(events[static_cast<std::size_t>(i)].path) == path)
-      return true;
+bool written_unsynced(const std::vector<TracedEvent>& events, const std::string& path, std::size_t before) {
+  for (std::size_t i = std::min(before, events.size()); i-- > 0;) {
+    const TracedEvent& e = events[i];
+    if (e.what != "io" || plain(e.path) != plain(path)) continue;
+    if (e.call == "sync") return false;
+    if (e.call == "write") return true;
+  }
   return false;
 }
-
-}  // namespace
 
 std::vector<TracedEvent> traced_events(const std::string& events) {
   std::vector<TracedEvent> out;
@@ -52,32 +47,28 @@ std::vector<TracedEvent> traced_events(const std::string& events) {
 
 std::vector<std::string> replacement_findings(const std::vector<TracedEvent>& events) {
   std::vector<std::string> findings;
-  const long n = static_cast<long>(events.size());
-  for (long i = 0; i < n; ++i) {
-    const TracedEvent& e = events[static_cast<std::size_t>(i)];
-    if (!is_io(e, "rename")) continue;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const TracedEvent& e = events[i];
+    if (!is_call(e, "rename")) continue;
     const std::string from = plain(e.path);
-    const long written = last_write_before(events, from, i);
-    if (written >= 0 && !synced_between(events, from, written, i))
+    if (written_unsynced(events, from, i))
       findings.push_back(from + " renamed to " + e.to + " without a sync after its last write");
     // The directory's sync must come before anything that relies on the
     // rename; other renames may come first.
-    const std::string directory = plain(directory_of(e.to));
+    const std::string directory = plain(traced_directory(e.to));
     bool synced = false;
-    long j = i + 1;
-    for (; j < n; ++j) {
-      const TracedEvent& later = events[static_cast<std::size_t>(j)];
-      if (is_io(later, "sync") && plain(later.path) == directory) {
+    std::size_t j = i + 1;
+    for (; j < events.size(); ++j) {
+      const TracedEvent& later = events[j];
+      if (is_call(later, "sync") && plain(later.path) == directory) {
         synced = true;
         break;
       }
-      if (is_io(later, "remove") || is_io(later, "write") || later.what == "bell" || later.what == "pause") break;
+      if (is_call(later, "remove") || is_call(later, "write") || later.what == "bell" || later.what == "pause") break;
     }
     if (!synced) {
-      std::string what = j < n ? events[static_cast<std::size_t>(j)].what + " " +
-                                     events[static_cast<std::size_t>(j)].call + " " +
-                                     events[static_cast<std::size_t>(j)].path
-                               : "the end of the run";
+      const std::string what = j < events.size() ? events[j].what + " " + events[j].call + " " + events[j].path
+                                                 : "the end of the run";
       findings.push_back("rename to " + e.to + ": " + what + " before the directory " + directory + " was synced");
     }
   }
@@ -87,35 +78,29 @@ std::vector<std::string> replacement_findings(const std::vector<TracedEvent>& ev
 std::vector<std::string> safety_copy_findings(const std::vector<TracedEvent>& events, const std::string& copy,
                                               const std::string& guarded) {
   std::vector<std::string> findings;
-  const long n = static_cast<long>(events.size());
-  long first_copy_write = -1;
-  for (long i = 0; i < n && first_copy_write < 0; ++i)
-    if (is_io(events[static_cast<std::size_t>(i)], "write") && plain(events[static_cast<std::size_t>(i)].path) == copy)
-      first_copy_write = i;
-  if (first_copy_write < 0) return {"no copy " + copy + " was written"};
-  for (long i = first_copy_write; i < n; ++i) {
-    const TracedEvent& e = events[static_cast<std::size_t>(i)];
-    if (is_io(e, "write") && plain(e.path) == guarded) {
-      const long copied = last_write_before(events, copy, i);
-      if (!synced_between(events, copy, copied, i))
-        findings.push_back(guarded + " written before " + copy + " was synced");
+  std::size_t first_copy_write = 0;
+  while (first_copy_write < events.size() &&
+         !(is_call(events[first_copy_write], "write") && plain(events[first_copy_write].path) == copy))
+    ++first_copy_write;
+  if (first_copy_write == events.size()) return {"no copy " + copy + " was written"};
+  for (std::size_t i = first_copy_write; i < events.size(); ++i) {
+    const TracedEvent& e = events[i];
+    if (is_call(e, "write") && plain(e.path) == guarded) {
+      if (written_unsynced(events, copy, i)) findings.push_back(guarded + " written before " + copy + " was synced");
       break;
     }
   }
-  for (long i = first_copy_write; i < n; ++i) {
-    const TracedEvent& e = events[static_cast<std::size_t>(i)];
-    if (is_io(e, "remove") && plain(e.path) == copy) {
-      const long written = last_write_before(events, guarded, i);
-      if (written >= 0 && !synced_between(events, guarded, written, i))
-        findings.push_back(copy + " removed before " + guarded + " was synced after its last write");
-    }
+  for (std::size_t i = first_copy_write; i < events.size(); ++i) {
+    const TracedEvent& e = events[i];
+    if (is_call(e, "remove") && plain(e.path) == copy && written_unsynced(events, guarded, i))
+      findings.push_back(copy + " removed before " + guarded + " was synced after its last write");
   }
   return findings;
 }
 
 bool renamed_to(const std::vector<TracedEvent>& events, const std::string& to) {
   for (const auto& e : events)
-    if (is_io(e, "rename") && plain(e.to) == plain(to)) return true;
+    if (is_call(e, "rename") && plain(e.to) == plain(to)) return true;
   return false;
 }
 

@@ -9,6 +9,7 @@
 //    and the guarded file is synced after its last write before the copy
 //    is removed.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,18 @@ std::vector<std::string> safety_copy_findings(const std::vector<TracedEvent>& ev
 
 // Whether the run renamed a file to `to` (a path as traced).
 bool renamed_to(const std::vector<TracedEvent>& events, const std::string& to);
+
+// Pieces for checks of a path's own rules.
+
+// Whether the event is the file call `call` ("write", "sync", ...).
+bool is_call(const TracedEvent& event, const char* call);
+
+// The directory of a traced path as its sync is traced: the path up to
+// its last '/', "./" for a bare name.
+std::string traced_directory(const std::string& path);
+
+// Whether `path` was written before the event at `before` and not synced
+// after its last write there.
+bool written_unsynced(const std::vector<TracedEvent>& events, const std::string& path, std::size_t before);
 
 }  // namespace io_failures

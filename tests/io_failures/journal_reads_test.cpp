@@ -4,18 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "io_failures/failure_runs.h"
 #include "io_failures/read_runs.h"
 #include "io_failures/standard_company.h"
-#include "support/program_run.h"
-#include "support/temp_dir.h"
 
 namespace io_failures {
 namespace {

@@ -117,26 +117,6 @@ TEST(MenuFailingDisk, OldCompanyBroughtUpToDate) {
   check_write_path(path);
 }
 
-// Whether `path` was synced after its last write before the event at
-// `before`; a finding otherwise.
-std::vector<std::string> synced_before(const std::vector<TracedEvent>& events, const std::string& path,
-                                       std::size_t before, const std::string& what) {
-  bool synced = false;
-  bool written = false;
-  for (std::size_t i = 0; i < before; ++i) {
-    const TracedEvent& e = events[i];
-    if (e.what != "io" || e.path != path) continue;
-    if (e.call == "write") {
-      written = true;
-      synced = false;
-    } else if (e.call == "sync") {
-      synced = true;
-    }
-  }
-  if (!written || synced) return {};
-  return {path + " not synced after its last write before " + what};
-}
-
 // The new accounts and journal reach the disk before they take the old
 // files' names; the directory with the new names before the company record
 // says version 5; the record before the old files go.
@@ -159,9 +139,9 @@ TEST(MenuSyncOrder, OldCompanyBroughtUpToDate) {
   std::vector<std::string> findings = replacement_findings(events);
   for (std::size_t i = 0; i < events.size(); ++i) {
     const TracedEvent& e = events[i];
-    if (e.what == "io" && e.call == "remove" && (e.path == "MASOLD.001" || e.path == "GIOOLD.001")) {
-      const auto late = synced_before(events, "DITTA.001", i, "the old files are removed");
-      findings.insert(findings.end(), late.begin(), late.end());
+    if (is_call(e, "remove") && (e.path == "MASOLD.001" || e.path == "GIOOLD.001")) {
+      if (written_unsynced(events, "DITTA.001", i))
+        findings.push_back("DITTA.001 not synced after its last write before the old files are removed");
       break;
     }
   }

@@ -57,10 +57,6 @@ std::string last_line(const std::string& text) {
 
 bool marked_incomplete(const std::string& text) { return last_line(text).rfind(kIncompleteLine, 0) == 0; }
 
-}  // namespace
-
-namespace {
-
 // Fails each read of the path in turn; `same` tells whether a run shows
 // what the run without a failure showed, and `differs` checks one that
 // does not. Prints what was done.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,13 +41,6 @@ std::string file_part(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string directory_part(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
-bool is_call(const TracedEvent& e, const char* call) { return e.what == "io" && e.call == call; }
-
 // Every rename to an "OLD…" name is followed by a sync of its directory
 // before the first rename of a "NEW…" file: the old files are on the disk
 // under their aside names before their names take new files.
@@ -65,7 +59,7 @@ std::vector<std::string> aside_findings(const std::vector<TracedEvent>& events) 
     }
     bool synced = false;
     for (std::size_t j = i + 1; j < first_new && !synced; ++j)
-      synced = is_call(events[j], "sync") && events[j].path == directory_part(events[i].to);
+      synced = is_call(events[j], "sync") && events[j].path == traced_directory(events[i].to);
     if (!synced) findings.push_back(events[i].to + " not synced before a new file took a name");
   }
   if (!any_aside) findings.push_back("no file was put aside");

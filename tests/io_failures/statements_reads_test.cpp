@@ -30,24 +30,21 @@ TEST(ReportReadFailures, BalanceWithAPeriod) { check_read_path(report("quorvent"
 
 // The balance-sheet program's own runs: item 3 "Year printed" (its figures
 // are the ones gathered at start), and item 2 with the statement and the
-// ledger cards printed, in its dialog: currency, layout, the two dates,
-// the account (the cards: prefix, category and analysis code), VAT code.
+// ledger cards printed.
 TEST(ReportReadFailures, BalanceSheetForTheYear) {
   check_read_path(keyed("balance_year", "quorvent", "\"3\" \"r\" \"n\""));
 }
 
 TEST(ReportReadFailures, BalanceSheetStatementByScan) {
-  check_read_path(keyed("statement_busy", "quorvent", "\"2\" \"p\" \"n\" \"y\" <Enter> <Enter> \"1000\" <Enter> <Enter>"));
+  check_read_path(report("quorvent", "quorvent_statement_busy"));
 }
 
 TEST(ReportReadFailures, BalanceSheetLedgerCardOfTheBusyAccount) {
-  check_read_path(keyed("card_busy", "quorvent",
-                        "\"2\" \"i\" \"n\" \"y\" <Enter> <Enter> \"1000\" <Enter> <Enter> <Enter> <Enter>"));
+  check_read_path(report("quorvent", "quorvent_card_busy"));
 }
 
 TEST(ReportReadFailures, BalanceSheetLedgerCardsOfAllAccounts) {
-  check_read_path(
-      keyed("cards_all", "quorvent", "\"2\" \"i\" \"y\" \"y\" <Enter> <Enter> <Enter> <Enter> <Enter> <Enter>"));
+  check_read_path(report("quorvent", "quorvent_cards_all"));
 }
 
 TEST(ReportReadFailures, TrialBalance) { check_read_path(report("tresk", "trial_balance")); }
