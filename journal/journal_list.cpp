@@ -154,7 +154,6 @@ class JournalListRun {
   // incomplete, and the message names the file. No summary is shown.
   void stop(const console::IoResult& failure) {
     echo_.reset();
-    console::reset_window();
     console::set_attribute(ui::colour(1010));
     app::stop_report_on_read_failure(failure);
     if (printing_) show_status_text(-1);

@@ -150,7 +150,6 @@ bool screen_pause() {
 // with the line that says the printout is incomplete, and the message
 // names the file. Returns false, as the end of the run.
 bool stop_run(const console::IoResult& failure) {
-  full_window();
   app::stop_report_on_read_failure(failure);
   return false;
 }

@@ -137,7 +137,6 @@ void list_text_blocks() {
     // A block that cannot be read stops the list: another block's lines
     // must not stand under its number.
     if (console::IoResult read = load_text_block(p.text_block_file, b, p.block); !read) {
-      full_window();
       app::stop_report_on_read_failure(read);
       return;
     }
