@@ -181,7 +181,7 @@ class FileReplacement {
 
 IoResult remove_file(const std::string& path);
 // Renames a file; the rename reaches the disk only with a sync of its
-// directory (sync_directory), which whatever relies on it must come after.
+// directory (sync_directory_of), which whatever relies on it must come after.
 IoResult rename_file(const std::string& from, const std::string& to);
 
 // Puts a file that is not open on the disk: opens it, syncs it and closes

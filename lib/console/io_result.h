@@ -16,7 +16,7 @@ class [[nodiscard]] IoResult {
   // A call that did what was asked.
   IoResult() = default;
 
-  // A call of kind `call` on the file `file` that failed with `error` (an
+  // A call of kind `call` on the file `path` that failed with `error` (an
   // errno value; 0 for a record that lies past the end of its file).
   static IoResult failure(IoCall call, std::string_view path, int error);
 
