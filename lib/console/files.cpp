@@ -380,6 +380,16 @@ std::string_view stream_path(std::FILE* file) {
   return cookie ? std::string_view(cookie->path) : std::string_view();
 }
 
+// Whether a write or read of the stream failed so far (what is still
+// buffered is written first).
+IoResult check_file(std::FILE* file) {
+  const bool flushed = std::fflush(file) == 0;
+  const StreamCookie* cookie = cookie_of(file);
+  if (cookie && !cookie->first_failure.ok()) return cookie->first_failure;
+  if (!flushed || std::ferror(file)) return IoResult::failure(IoCall::write, stream_path(file), EIO);
+  return {};
+}
+
 }  // namespace
 
 IoResult open_file(const std::string& path, const char* mode, std::FILE*& file) {
@@ -416,15 +426,6 @@ IoResult read_stream(std::FILE* file, void* buffer, std::size_t size, long& got)
   return {};
 }
 
-IoResult check_file(std::FILE* file) {
-  if (!file) return {};
-  const bool flushed = std::fflush(file) == 0;
-  const StreamCookie* cookie = cookie_of(file);
-  if (cookie && !cookie->first_failure.ok()) return cookie->first_failure;
-  if (!flushed || std::ferror(file)) return IoResult::failure(IoCall::write, stream_path(file), EIO);
-  return {};
-}
-
 IoResult close_file(std::FILE*& file) {
   if (!file) return {};
   std::FILE* stream = std::exchange(file, nullptr);
@@ -435,8 +436,6 @@ IoResult close_file(std::FILE*& file) {
   if (std::fclose(stream) != 0 && result.ok()) result = failed(IoCall::close, path);
   return result;
 }
-
-std::string_view stream_file_name(std::FILE* file) { return file_name_of(stream_path(file)); }
 
 char* read_text_line(char* buffer, int size, std::FILE* file) {
   if (size <= 0) return nullptr;
