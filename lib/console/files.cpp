@@ -415,7 +415,7 @@ IoResult open_file(const std::string& path, const char* mode, std::FILE*& file) 
 IoResult read_stream(std::FILE* file, void* buffer, std::size_t size, long& got) {
   got = 0;
   StreamCookie* cookie = cookie_of(file);
-  if (!cookie) return IoResult::failure(IoCall::read, stream_path(file), EBADF);
+  if (!cookie) return IoResult::failure(IoCall::read, {}, EBADF);
   const long n = read_call(cookie->fd, cookie->path, -1, buffer, size);
   if (n < 0) {
     const IoResult result = failed(IoCall::read, cookie->path);
@@ -430,7 +430,8 @@ IoResult close_file(std::FILE*& file) {
   if (!file) return {};
   std::FILE* stream = std::exchange(file, nullptr);
   IoResult result = check_file(stream);
-  const std::string path = result.ok() ? std::string(stream_path(stream)) : result.path();
+  // The path goes with the stream at its close.
+  const std::string path(stream_path(stream));
   // The close writes nothing more (the stream was flushed above) but can
   // still fail: the disk may report a deferred write error there.
   if (std::fclose(stream) != 0 && result.ok()) result = failed(IoCall::close, path);
