@@ -303,7 +303,7 @@ IoResult RecordFile::copy_from(const RecordFile& from, long from_offset, long to
   while (left > 0) {
     const ssize_t n = ::sendfile(fd_, from.fd_, &at, static_cast<std::size_t>(left));
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0) return IoResult::failure(IoCall::read, from.path_, 0);
+    if (n == 0) return IoResult::past_end_of(from.path_);
     if (n < 0) return failure(IoCall::write);
     left -= n;
   }
