@@ -249,24 +249,24 @@ int main(int argc, char** argv) {
   // address file was, the address file gets its old content back.
   const std::string address_path = target + "/INDIR.DAT";
   const auto old_addresses = file_content(address_path);
-  console::IoResult failure = console::replace_file(address_path, addresses.data(), addresses.size());
-  if (failure) {
-    failure = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());
-    if (!failure) {
+  console::IoResult written = console::replace_file(address_path, addresses.data(), addresses.size());
+  if (written) {
+    written = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());
+    if (!written) {
       const console::IoResult undone = old_addresses
                                            ? console::replace_file(address_path, old_addresses->data(),
                                                                    old_addresses->size())
                                            : console::remove_file(address_path);
       if (!undone) {
         std::fprintf(stderr, "make_addresses: %s; INDIR.DAT cannot be put back (%s) and no longer matches INFO.DAT\n",
-                     failure.describe().c_str(), undone.describe().c_str());
+                     written.describe().c_str(), undone.describe().c_str());
         return 1;
       }
     }
   }
-  if (!failure) {
+  if (!written) {
     std::fprintf(stderr, "make_addresses: %s; INDIR.DAT and INFO.DAT in %s are as they were\n",
-                 failure.describe().c_str(), target.c_str());
+                 written.describe().c_str(), target.c_str());
     return 1;
   }
   std::printf("make_addresses: %zu addresses written to %s/INDIR.DAT\n", source->addresses.size(), target.c_str());
