@@ -12,19 +12,20 @@
 // 0 to 255; an empty number is 0. The info text goes into record "info
 // record" of INFO.DAT; lines naming the same info record must give it the
 // same text. Empty lines and lines starting with '#' are skipped.
-// A bad line is reported with its number and nothing is written; otherwise
-// both files are replaced whole.
+// A bad line is reported with its number and nothing is written, and so
+// is an address file already there that cannot be read; otherwise both
+// files are replaced whole.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/cp850.h"
@@ -212,13 +213,24 @@ std::vector<unsigned char> info_file(const Source& source) {
   return image;
 }
 
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> file_content(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return content;
+// The whole content of the file at path into `content`, which stays empty
+// when there is no such file. A failure when the file is there but cannot
+// be read, so that its content could not be put back.
+console::IoResult old_content(const std::string& path, std::optional<std::string>& content) {
+  content.reset();
+  if (!console::file_exists(console::resolve_path(path))) return {};
+  console::RecordFile file;
+  if (console::IoResult opened = file.open(path, "rb"); !opened) return opened;
+  std::string bytes;
+  char piece[1 << 16];
+  for (long got = 1; got > 0;) {
+    if (console::IoResult read = file.read_at(static_cast<long>(bytes.size()), piece, sizeof piece, got); !read)
+      return read;
+    bytes.append(piece, static_cast<std::size_t>(got));
+  }
+  if (console::IoResult closed = file.close(); !closed) return closed;
+  content = std::move(bytes);
+  return {};
 }
 
 }  // namespace
@@ -248,7 +260,11 @@ int main(int argc, char** argv) {
   // (replace_file). When the info file cannot be replaced after the
   // address file was, the address file gets its old content back.
   const std::string address_path = target + "/INDIR.DAT";
-  const auto old_addresses = file_content(address_path);
+  std::optional<std::string> old_addresses;
+  if (const console::IoResult kept = old_content(address_path, old_addresses); !kept) {
+    std::fprintf(stderr, "make_addresses: %s; nothing was written\n", kept.describe().c_str());
+    return 1;
+  }
   console::IoResult written = console::replace_file(address_path, addresses.data(), addresses.size());
   if (written) {
     written = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());

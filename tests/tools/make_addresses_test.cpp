@@ -136,4 +136,44 @@ TEST(MakeAddresses, AnInfoFileThatCannotBeWrittenLeavesTheAddressFileAsItWas) {
   }
 }
 
+// The old address file is read first, so that it can be put back should
+// the info file fail: when it cannot be read, that is said and nothing is
+// written, whether the disk fails or the file cannot be read at all.
+TEST(MakeAddresses, AnAddressFileThatCannotBeReadIsNamedAndNothingIsWritten) {
+  const struct {
+    const char* name;
+    const char* fail_io;  // TAVIRO_FAIL_IO, or nothing
+    bool unreadable;      // the address file a link to a file whose reads fail
+  } cases[] = {
+      {"a failing disk", "read:1", false},
+      {"a file that cannot be read", nullptr, true},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (c.unreadable) {
+      ASSERT_EQ(::symlink("/proc/self/mem", dir.file("INDIR.DAT").c_str()), 0);
+    } else {
+      test_support::write_file(dir.file("INDIR.DAT"), "old addresses");
+    }
+    test_support::write_file(dir.file("INFO.DAT"), "old infos");
+    test_support::write_file(dir.file("addresses.txt"), "4010;Anna Berg;;;;;;;;;;0;1;0;0;Info\n");
+    test_support::ProgramRun run;
+    run.program = "make_addresses";
+    run.arguments = {dir.file("addresses.txt"), dir.path()};
+    if (c.fail_io) run.environment["TAVIRO_FAIL_IO"] = c.fail_io;
+    const auto result = test_support::run_program(run);
+    EXPECT_EQ(result.exit_status, 1) << c.name << ": " << result.stderr_text;
+    EXPECT_NE(result.stderr_text.find("nothing was written"), std::string::npos) << c.name << ": " << result.stderr_text;
+    if (c.unreadable) {
+      char target[64] = {};
+      EXPECT_GT(::readlink(dir.file("INDIR.DAT").c_str(), target, sizeof target - 1), 0) << c.name;
+      EXPECT_STREQ(target, "/proc/self/mem") << c.name;
+    } else {
+      EXPECT_NE(result.stderr_text.find("INDIR.DAT"), std::string::npos) << c.name << ": " << result.stderr_text;
+      EXPECT_EQ(test_support::read_file(dir.file("INDIR.DAT")), "old addresses") << c.name;
+    }
+    EXPECT_EQ(test_support::read_file(dir.file("INFO.DAT")), "old infos") << c.name;
+  }
+}
+
 }  // namespace
