@@ -187,6 +187,11 @@ std::optional<Source> read_source(const std::string& path, BadLine& bad) {
       return std::nullopt;
     }
   }
+  // A read that failed ends the lines as the end of the file does.
+  if (in.bad()) {
+    bad = {0, "cannot be read"};
+    return std::nullopt;
+  }
   return source;
 }
 

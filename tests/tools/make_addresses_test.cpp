@@ -136,6 +136,22 @@ TEST(MakeAddresses, AnInfoFileThatCannotBeWrittenLeavesTheAddressFileAsItWas) {
   }
 }
 
+TEST(MakeAddresses, ASourceThatCannotBeReadWritesNothing) {
+  TempDir dir;
+  test_support::write_file(dir.file("INDIR.DAT"), "old addresses");
+  test_support::write_file(dir.file("INFO.DAT"), "old infos");
+  // A source whose every read fails, not one without lines.
+  ASSERT_EQ(::symlink("/proc/self/mem", dir.file("addresses.txt").c_str()), 0);
+  test_support::ProgramRun run;
+  run.program = "make_addresses";
+  run.arguments = {dir.file("addresses.txt"), dir.path()};
+  const auto result = test_support::run_program(run);
+  EXPECT_EQ(result.exit_status, 1) << result.stderr_text;
+  EXPECT_NE(result.stderr_text.find("cannot be read; nothing was written"), std::string::npos) << result.stderr_text;
+  EXPECT_EQ(test_support::read_file(dir.file("INDIR.DAT")), "old addresses");
+  EXPECT_EQ(test_support::read_file(dir.file("INFO.DAT")), "old infos");
+}
+
 // The old address file is read first, so that it can be put back should
 // the info file fail: when it cannot be read, that is said and nothing is
 // written, whether the disk fails or the file cannot be read at all.
