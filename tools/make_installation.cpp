@@ -106,6 +106,8 @@ std::vector<SourceLine> read_source(const std::string& path) {
     line.value = unescape(line, trim(content.substr(eq + 1)));
     lines.push_back(line);
   }
+  // A read that failed ends the lines as the end of the file does.
+  if (in.bad()) throw std::runtime_error("cannot read " + path);
   return lines;
 }
 
