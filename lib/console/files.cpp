@@ -53,12 +53,22 @@ bool is_regular_file(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+// The directory part of a path: "." for a bare name.
+std::string directory_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
 std::string resolve_path(const std::string& path) {
   if (path.empty() || file_exists(path)) return path;
   const auto slash = path.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  DIR* d = ::opendir(dir.c_str());
+  DIR* d = ::opendir(directory_of(path).c_str());
   if (!d) return path;
   std::string found;
   while (const dirent* entry = ::readdir(d)) {
@@ -183,13 +193,6 @@ int rename_call(const std::string& from, const std::string& to) {
   trace_io_call(IoCall::rename, from, to);
   if (io_call_fails(IoCall::rename)) return -1;
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
-}
-
-// The directory part of a path: "." for a bare name.
-std::string directory_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 IoResult failed(IoCall call, std::string_view path) { return IoResult::failure(call, path, errno); }
