@@ -12,9 +12,9 @@
 // 0 to 255; an empty number is 0. The info text goes into record "info
 // record" of INFO.DAT; lines naming the same info record must give it the
 // same text. Empty lines and lines starting with '#' are skipped.
-// A bad line is reported with its number and nothing is written, as is an
-// address file that is there but cannot be read (it could not be put back
-// should the info file fail); otherwise both files are replaced whole.
+// A bad line is reported with its number and nothing is written, and so
+// is an address file already there that cannot be read; otherwise both
+// files are replaced whole.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -187,6 +187,11 @@ std::optional<Source> read_source(const std::string& path, BadLine& bad) {
       return std::nullopt;
     }
   }
+  // A read that failed ends the lines as the end of the file does.
+  if (in.bad()) {
+    bad = {0, "cannot be read"};
+    return std::nullopt;
+  }
   return source;
 }
 
@@ -213,22 +218,22 @@ std::vector<unsigned char> info_file(const Source& source) {
   return image;
 }
 
-// The whole content of a file into `content`; nothing when there is no
-// such file. A failure when it is there but cannot be read whole: its
-// content could not be put back should the other file fail.
-console::IoResult file_content(const std::string& path, std::optional<std::string>& content) {
+// The whole content of the file at path into `content`, which stays empty
+// when there is no such file. A failure when the file is there but cannot
+// be read, so that its content could not be put back.
+console::IoResult old_content(const std::string& path, std::optional<std::string>& content) {
   content.reset();
   if (!console::file_exists(console::resolve_path(path))) return {};
   console::RecordFile file;
   if (console::IoResult opened = file.open(path, "rb"); !opened) return opened;
-  const long size = file.size();
-  if (size < 0) return console::IoResult::failure(console::IoCall::read, path, EIO);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  long got = 0;
-  if (console::IoResult read = file.read_at(0, bytes.data(), bytes.size(), got); !read) return read;
-  if (got != size) return console::IoResult::failure(console::IoCall::read, path, EIO);
-  // Only read: its close has nothing to lose.
-  static_cast<void>(file.close());
+  std::string bytes;
+  char piece[1 << 16];
+  for (long got = 1; got > 0;) {
+    if (console::IoResult read = file.read_at(static_cast<long>(bytes.size()), piece, sizeof piece, got); !read)
+      return read;
+    bytes.append(piece, static_cast<std::size_t>(got));
+  }
+  if (console::IoResult closed = file.close(); !closed) return closed;
   content = std::move(bytes);
   return {};
 }
@@ -261,28 +266,28 @@ int main(int argc, char** argv) {
   // address file was, the address file gets its old content back.
   const std::string address_path = target + "/INDIR.DAT";
   std::optional<std::string> old_addresses;
-  if (const console::IoResult read = file_content(address_path, old_addresses); !read) {
-    std::fprintf(stderr, "make_addresses: %s; nothing was written\n", read.describe().c_str());
+  if (const console::IoResult kept = old_content(address_path, old_addresses); !kept) {
+    std::fprintf(stderr, "make_addresses: %s; nothing was written\n", kept.describe().c_str());
     return 1;
   }
-  console::IoResult failure = console::replace_file(address_path, addresses.data(), addresses.size());
-  if (failure) {
-    failure = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());
-    if (!failure) {
+  console::IoResult written = console::replace_file(address_path, addresses.data(), addresses.size());
+  if (written) {
+    written = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());
+    if (!written) {
       const console::IoResult undone = old_addresses
                                            ? console::replace_file(address_path, old_addresses->data(),
                                                                    old_addresses->size())
                                            : console::remove_file(address_path);
       if (!undone) {
         std::fprintf(stderr, "make_addresses: %s; INDIR.DAT cannot be put back (%s) and no longer matches INFO.DAT\n",
-                     failure.describe().c_str(), undone.describe().c_str());
+                     written.describe().c_str(), undone.describe().c_str());
         return 1;
       }
     }
   }
-  if (!failure) {
+  if (!written) {
     std::fprintf(stderr, "make_addresses: %s; INDIR.DAT and INFO.DAT in %s are as they were\n",
-                 failure.describe().c_str(), target.c_str());
+                 written.describe().c_str(), target.c_str());
     return 1;
   }
   std::printf("make_addresses: %zu addresses written to %s/INDIR.DAT\n", source->addresses.size(), target.c_str());

@@ -106,6 +106,8 @@ std::vector<SourceLine> read_source(const std::string& path) {
     line.value = unescape(line, trim(content.substr(eq + 1)));
     lines.push_back(line);
   }
+  // A read that failed ends the lines as the end of the file does.
+  if (in.bad()) throw std::runtime_error("cannot read " + path);
   return lines;
 }
 
@@ -239,15 +241,15 @@ void write_setting(const std::string& path, const std::string& password) {
   const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   const bool closed = ::close(fd) == 0;
   const int error = errno != 0 ? errno : EIO;
-  console::IoResult failure;
-  if (!written || !closed) failure = console::IoResult::failure(console::IoCall::write, temporary, error);
-  if (failure) failure = console::sync_file(temporary);
-  if (failure) failure = console::rename_file(temporary, path);
-  if (!failure) {
+  console::IoResult result;
+  if (!written || !closed) result = console::IoResult::failure(console::IoCall::write, temporary, error);
+  if (result) result = console::sync_file(temporary);
+  if (result) result = console::rename_file(temporary, path);
+  if (!result) {
     // The failure is what is reported; a working file left behind is
     // replaced at the next run.
     static_cast<void>(console::remove_file(temporary));
-    throw std::runtime_error("cannot write " + path + ": " + failure.describe());
+    throw std::runtime_error("cannot write " + path + ": " + result.describe());
   }
   if (console::IoResult synced = console::sync_directory_of(path); !synced)
     throw std::runtime_error("cannot write " + path + ": " + synced.describe());

@@ -53,12 +53,22 @@ bool is_regular_file(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+// The directory part of a path: "." for a bare name.
+std::string directory_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
 std::string resolve_path(const std::string& path) {
   if (path.empty() || file_exists(path)) return path;
   const auto slash = path.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  DIR* d = ::opendir(dir.c_str());
+  DIR* d = ::opendir(directory_of(path).c_str());
   if (!d) return path;
   std::string found;
   while (const dirent* entry = ::readdir(d)) {
@@ -185,13 +195,6 @@ int rename_call(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
 }
 
-// The directory part of a path: "." for a bare name.
-std::string directory_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 IoResult failed(IoCall call, std::string_view path) { return IoResult::failure(call, path, errno); }
 
 }  // namespace
@@ -303,7 +306,7 @@ IoResult RecordFile::copy_from(const RecordFile& from, long from_offset, long to
   while (left > 0) {
     const ssize_t n = ::sendfile(fd_, from.fd_, &at, static_cast<std::size_t>(left));
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0) return IoResult::failure(IoCall::read, from.path_, 0);
+    if (n == 0) return IoResult::past_end_of(from.path_);
     if (n < 0) return failure(IoCall::write);
     left -= n;
   }
@@ -380,6 +383,16 @@ std::string_view stream_path(std::FILE* file) {
   return cookie ? std::string_view(cookie->path) : std::string_view();
 }
 
+// Whether a write or read of the stream failed so far (what is still
+// buffered is written first).
+IoResult check_file(std::FILE* file) {
+  const bool flushed = std::fflush(file) == 0;
+  const StreamCookie* cookie = cookie_of(file);
+  if (cookie && !cookie->first_failure.ok()) return cookie->first_failure;
+  if (!flushed || std::ferror(file)) return IoResult::failure(IoCall::write, stream_path(file), EIO);
+  return {};
+}
+
 }  // namespace
 
 IoResult open_file(const std::string& path, const char* mode, std::FILE*& file) {
@@ -405,7 +418,7 @@ IoResult open_file(const std::string& path, const char* mode, std::FILE*& file) 
 IoResult read_stream(std::FILE* file, void* buffer, std::size_t size, long& got) {
   got = 0;
   StreamCookie* cookie = cookie_of(file);
-  if (!cookie) return IoResult::failure(IoCall::read, stream_path(file), EBADF);
+  if (!cookie) return IoResult::failure(IoCall::read, {}, EBADF);
   const long n = read_call(cookie->fd, cookie->path, -1, buffer, size);
   if (n < 0) {
     const IoResult result = failed(IoCall::read, cookie->path);
@@ -416,27 +429,17 @@ IoResult read_stream(std::FILE* file, void* buffer, std::size_t size, long& got)
   return {};
 }
 
-IoResult check_file(std::FILE* file) {
-  if (!file) return {};
-  const bool flushed = std::fflush(file) == 0;
-  const StreamCookie* cookie = cookie_of(file);
-  if (cookie && !cookie->first_failure.ok()) return cookie->first_failure;
-  if (!flushed || std::ferror(file)) return IoResult::failure(IoCall::write, stream_path(file), EIO);
-  return {};
-}
-
 IoResult close_file(std::FILE*& file) {
   if (!file) return {};
   std::FILE* stream = std::exchange(file, nullptr);
   IoResult result = check_file(stream);
-  const std::string path = result.ok() ? std::string(stream_path(stream)) : result.path();
+  // The path goes with the stream at its close.
+  const std::string path(stream_path(stream));
   // The close writes nothing more (the stream was flushed above) but can
   // still fail: the disk may report a deferred write error there.
   if (std::fclose(stream) != 0 && result.ok()) result = failed(IoCall::close, path);
   return result;
 }
-
-std::string_view stream_file_name(std::FILE* file) { return file_name_of(stream_path(file)); }
 
 char* read_text_line(char* buffer, int size, std::FILE* file) {
   if (size <= 0) return nullptr;

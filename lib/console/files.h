@@ -130,10 +130,6 @@ IoResult open_file(const std::string& path, const char* mode, std::FILE*& file);
 // Nothing is done for a null stream.
 IoResult close_file(std::FILE*& file);
 
-// The same check without closing: whether a write or read of the stream
-// failed so far (what is still buffered is written first).
-IoResult check_file(std::FILE* file);
-
 // Reads up to size bytes of a stream of open_file straight into buffer,
 // past the library's buffer: for a stream that is read only so, from its
 // start, in pieces as large as the caller takes them, with no copy through
@@ -141,9 +137,6 @@ IoResult check_file(std::FILE* file);
 // file). A failed read is remembered by the stream as one through the
 // library is, so that its close reports it too.
 IoResult read_stream(std::FILE* file, void* buffer, std::size_t size, long& got);
-
-// The name of the file of a stream of open_file, without its directory.
-std::string_view stream_file_name(std::FILE* file);
 
 // Reads a line as fgets does, with a CR before the line feed dropped, so
 // that files with CRLF line ends read like LF files.
@@ -181,7 +174,7 @@ class FileReplacement {
 
 IoResult remove_file(const std::string& path);
 // Renames a file; the rename reaches the disk only with a sync of its
-// directory (sync_directory), which whatever relies on it must come after.
+// directory (sync_directory_of), which whatever relies on it must come after.
 IoResult rename_file(const std::string& from, const std::string& to);
 
 // Puts a file that is not open on the disk: opens it, syncs it and closes

@@ -35,9 +35,9 @@ struct IoFault {
 // known OP and N from 1.
 std::optional<std::vector<IoFault>> parse_io_faults(std::string_view text);
 
-// Reads TAVIRO_FAIL_IO once and takes it out of the environment; later
-// calls do nothing. A list that cannot be read fails nothing and is
-// reported on the standard error.
+// Reads TAVIRO_FAIL_IO and TAVIRO_TRACE_IO once and takes them out of the
+// environment; later calls do nothing. A list that cannot be read fails
+// nothing and is reported on the standard error.
 void take_io_faults_from_environment();
 
 // With TAVIRO_TRACE_IO=1 in the environment, every file call the program

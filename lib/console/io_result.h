@@ -16,9 +16,12 @@ class [[nodiscard]] IoResult {
   // A call that did what was asked.
   IoResult() = default;
 
-  // A call of kind `call` on the file `file` that failed with `error` (an
+  // A call of kind `call` on the file `path` that failed with `error` (an
   // errno value; 0 for a record that lies past the end of its file).
   static IoResult failure(IoCall call, std::string_view path, int error);
+  // A read of `path` that found the end of the file before all it was to
+  // read: the file is shorter than its header promises (past_end()).
+  static IoResult past_end_of(std::string_view path) { return failure(IoCall::read, path, 0); }
 
   bool ok() const { return !failed_; }
   explicit operator bool() const { return !failed_; }

@@ -79,7 +79,6 @@ int digits_backwards(std::uint64_t value, char* end) {
   return static_cast<int>(end - p);
 }
 
-
 // The output of one format_text call: counts the whole length, stores what
 // fits and notes when something did not.
 class Output {

@@ -46,7 +46,7 @@ using IndexRecordHook = std::function<void(int slot, const AccountRecord& record
 // holds could not be read (a failing disk, not a short file): the index
 // then stops before it and must not be used to add or move records.
 console::IoResult build_account_index(AccountIndex& index, console::RecordFile& accounts, int account_count,
-                        bool keep_name_keys, const IndexRecordHook& on_record = {});
+                                      bool keep_name_keys, const IndexRecordHook& on_record = {});
 
 // The first cell 1 to account_slot_count - 1 that holds `account_number`,
 // or -1.

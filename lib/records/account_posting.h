@@ -173,7 +173,8 @@ inline std::int32_t post_side(AccountRecord& record, PostedTo to, const JournalR
 // Takes side `side` of `entry` (number entry_number) out of `record` again,
 // the mirror image of post_side: the chain's last entry goes back to
 // previous_last (the entry's previous link on this side), and a chain that
-// began with this entry is emptied. The last date becomes the entry's date.
+// began with this entry is emptied. Under rules that move the last date,
+// it becomes the entry's date (the date before the entry is not known).
 inline void take_back_side(AccountRecord& record, PostedTo to, const JournalRecord& entry, int side,
                            std::int32_t entry_number, std::int32_t previous_last, const PostingRules& rules) {
   using namespace posting_detail;

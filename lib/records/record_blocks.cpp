@@ -31,7 +31,7 @@ console::IoResult copy_record(const console::RecordFile& file, const unsigned ch
   if (available == size) return {};
   std::memset(out + available, 0, static_cast<std::size_t>(size - available));
   // The record lies past the end of the file.
-  return console::IoResult::failure(console::IoCall::read, file.path(), 0);
+  return console::IoResult::past_end_of(file.path());
 }
 
 }  // namespace

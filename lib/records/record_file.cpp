@@ -26,7 +26,7 @@ console::IoResult read_record(console::RecordFile& file, void* buffer, int index
   if (result && got == size) return result;
   std::memset(bytes + got, 0, static_cast<std::size_t>(size - got));
   // A short read is the end of the file: the record is not (all) there.
-  if (result) return console::IoResult::failure(console::IoCall::read, file.path(), 0);
+  if (result) return console::IoResult::past_end_of(file.path());
   return result;
 }
 

@@ -252,7 +252,6 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
 // A stream tells at its close whether everything written to it reached
 // the file, and names the file.
 TEST(Files, AStreamWhoseWriteFailedFailsAtItsClose) {
-  TempDir dir;
   std::FILE* full = nullptr;
   ASSERT_TRUE(console::open_file("/dev/full", "w", full));
   std::fputs("a line that cannot be written\n", full);

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "records/address_records.h"
@@ -23,13 +22,11 @@ using test_support::read_file_bytes;
 using test_support::TempDir;
 using test_support::text_at;
 
-test_support::ProgramResult make_addresses(const TempDir& dir, const std::string& source,
-                                           const std::map<std::string, std::string>& environment = {}) {
+test_support::ProgramResult make_addresses(const TempDir& dir, const std::string& source) {
   test_support::write_file(dir.file("addresses.txt"), source);
   test_support::ProgramRun run;
   run.program = "make_addresses";
   run.arguments = {dir.file("addresses.txt"), dir.path()};
-  run.environment = environment;
   return test_support::run_program(run);
 }
 
@@ -139,18 +136,60 @@ TEST(MakeAddresses, AnInfoFileThatCannotBeWrittenLeavesTheAddressFileAsItWas) {
   }
 }
 
-// The old address file is what would be put back should the info file
-// fail: one that is there but cannot be read stops the tool before either
-// file is written.
-TEST(MakeAddresses, AnAddressFileThatCannotBeReadStopsBeforeAnythingIsWritten) {
+TEST(MakeAddresses, ASourceThatCannotBeReadWritesNothing) {
   TempDir dir;
   test_support::write_file(dir.file("INDIR.DAT"), "old addresses");
-  const auto result =
-      make_addresses(dir, "4010;Anna Berg;;;;;;;;;;0;1;0;0;Info\n", {{"TAVIRO_FAIL_IO", "read:1"}});
-  EXPECT_NE(result.exit_status, 0);
-  EXPECT_NE(result.stderr_text.find("INDIR.DAT"), std::string::npos) << result.stderr_text;
+  test_support::write_file(dir.file("INFO.DAT"), "old infos");
+  // A source whose every read fails, not one without lines.
+  ASSERT_EQ(::symlink("/proc/self/mem", dir.file("addresses.txt").c_str()), 0);
+  test_support::ProgramRun run;
+  run.program = "make_addresses";
+  run.arguments = {dir.file("addresses.txt"), dir.path()};
+  const auto result = test_support::run_program(run);
+  EXPECT_EQ(result.exit_status, 1) << result.stderr_text;
+  EXPECT_NE(result.stderr_text.find("cannot be read; nothing was written"), std::string::npos) << result.stderr_text;
   EXPECT_EQ(test_support::read_file(dir.file("INDIR.DAT")), "old addresses");
-  EXPECT_NE(::access(dir.file("INFO.DAT").c_str(), F_OK), 0);
+  EXPECT_EQ(test_support::read_file(dir.file("INFO.DAT")), "old infos");
+}
+
+// The old address file is read first, so that it can be put back should
+// the info file fail: when it cannot be read, that is said and nothing is
+// written, whether the disk fails or the file cannot be read at all.
+TEST(MakeAddresses, AnAddressFileThatCannotBeReadIsNamedAndNothingIsWritten) {
+  const struct {
+    const char* name;
+    const char* fail_io;  // TAVIRO_FAIL_IO, or nothing
+    bool unreadable;      // the address file a link to a file whose reads fail
+  } cases[] = {
+      {"a failing disk", "read:1", false},
+      {"a file that cannot be read", nullptr, true},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (c.unreadable) {
+      ASSERT_EQ(::symlink("/proc/self/mem", dir.file("INDIR.DAT").c_str()), 0);
+    } else {
+      test_support::write_file(dir.file("INDIR.DAT"), "old addresses");
+    }
+    test_support::write_file(dir.file("INFO.DAT"), "old infos");
+    test_support::write_file(dir.file("addresses.txt"), "4010;Anna Berg;;;;;;;;;;0;1;0;0;Info\n");
+    test_support::ProgramRun run;
+    run.program = "make_addresses";
+    run.arguments = {dir.file("addresses.txt"), dir.path()};
+    if (c.fail_io) run.environment["TAVIRO_FAIL_IO"] = c.fail_io;
+    const auto result = test_support::run_program(run);
+    EXPECT_EQ(result.exit_status, 1) << c.name << ": " << result.stderr_text;
+    EXPECT_NE(result.stderr_text.find("nothing was written"), std::string::npos) << c.name << ": " << result.stderr_text;
+    if (c.unreadable) {
+      char target[64] = {};
+      EXPECT_GT(::readlink(dir.file("INDIR.DAT").c_str(), target, sizeof target - 1), 0) << c.name;
+      EXPECT_STREQ(target, "/proc/self/mem") << c.name;
+    } else {
+      EXPECT_NE(result.stderr_text.find("INDIR.DAT"), std::string::npos) << c.name << ": " << result.stderr_text;
+      EXPECT_EQ(test_support::read_file(dir.file("INDIR.DAT")), "old addresses") << c.name;
+    }
+    EXPECT_EQ(test_support::read_file(dir.file("INFO.DAT")), "old infos") << c.name;
+  }
 }
 
 }  // namespace
