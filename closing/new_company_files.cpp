@@ -66,8 +66,7 @@ console::IoResult NewCompanyFiles::sync_directory() const {
 
 bool NewCompanyFiles::undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
                            const std::vector<NewFile>& aside) {
-  const auto slash = failed.find_last_of('/');
-  failed_name_ = slash == std::string::npos ? failed : failed.substr(slash + 1);
+  failed_name_ = std::string(console::file_name_of(failed));
   auto was_aside = [&](NewFile which) { return std::find(aside.begin(), aside.end(), which) != aside.end(); };
   // A new file whose name held an old one gets the old one back over it;
   // one whose name was free goes. This is the way back from a failure

@@ -86,7 +86,7 @@ std::optional<std::string> journal_path() {
 // on the disk: the program works on the new file from now on, while a
 // power cut may still bring the old one back.
 bool renamed_without_directory_sync(const console::IoResult& failure) {
-  return failure.call() == console::IoCall::sync && !failure.path().empty() && failure.path().back() == '/';
+  return failure.call() == console::IoCall::sync && failure.on_directory();
 }
 
 // The program's journal opened again on the file that replaced it; how

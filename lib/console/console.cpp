@@ -72,6 +72,7 @@ Backend& backend() {
 }
 
 int read_key_byte() {
+  trace_key_read();
   backend().present();
   return backend().read_byte();
 }

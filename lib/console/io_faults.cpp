@@ -90,6 +90,11 @@ void trace_io_call(IoCall call, std::string_view path, std::string_view to) {
   record_event(line);
 }
 
+void trace_key_read() {
+  take_io_faults_from_environment();
+  if (state().traced) record_event("key");
+}
+
 bool io_call_fails(IoCall call) {
   take_io_faults_from_environment();
   FaultState& s = state();

@@ -49,6 +49,9 @@ void take_io_faults_from_environment();
 // traced too. Like the failures, the trace belongs to the program started
 // with it.
 void trace_io_call(IoCall call, std::string_view path, std::string_view to = {});
+// Under the same setting, a key read is written as "key": the program
+// waits for the user there, so what the screen shows by then has been said.
+void trace_key_read();
 
 // Counts one call of the kind. True when this call is to fail: errno holds
 // the error it fails with and the event is recorded.

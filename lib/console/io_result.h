@@ -34,6 +34,9 @@ class [[nodiscard]] IoResult {
   // True for a read that found the end of the file before the record: the
   // file is shorter than its header promises, not a failing disk.
   bool past_end() const { return failed_ && call_ == IoCall::read && error_ == 0; }
+  // True for a failure on a directory (its path ends with '/'), as a sync
+  // of the directory after a rename reports it.
+  bool on_directory() const { return failed_ && !path_.empty() && path_.back() == '/'; }
 
   // "read VOSKNA.001: Input/output error" and the like, for logs and tests.
   std::string describe() const;

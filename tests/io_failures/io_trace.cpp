@@ -64,7 +64,9 @@ std::vector<std::string> replacement_findings(const std::vector<TracedEvent>& ev
         synced = true;
         break;
       }
-      if (is_call(later, "remove") || is_call(later, "write") || later.what == "bell" || later.what == "pause") break;
+      if (is_call(later, "remove") || is_call(later, "write") || later.what == "bell" || later.what == "pause" ||
+          later.what == "key")
+        break;
     }
     if (!synced) {
       const std::string what = j < events.size() ? events[j].what + " " + events[j].call + " " + events[j].path

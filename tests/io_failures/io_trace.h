@@ -3,8 +3,9 @@
 // the rules of durable replacement checked on them:
 //  - a file is synced after its last write before it is renamed into place;
 //  - after a rename, the directory it lands in is synced before anything
-//    that relies on it: a remove, a write, a message (bell or pause), or
-//    the end of the run;
+//    that relies on it: a remove, a write, a message (bell or pause), a
+//    key read (the program waits on what its screen says), or the end of
+//    the run;
 //  - a safety copy is synced before the file it guards is first written,
 //    and the guarded file is synced after its last write before the copy
 //    is removed.
