@@ -95,4 +95,39 @@ int format_amount_field(char* out, std::size_t size, double value, int width, in
   return static_cast<int>(p - out);
 }
 
+namespace {
+
+// text (length characters) right-aligned in a field of width columns, or
+// the field filled with '*' when it is longer.
+ScreenField in_field(const char* text, int length, int width) {
+  ScreenField field;
+  width = std::clamp(width, 0, kScreenFieldMax);
+  if (length > width) {
+    std::memset(field.text, '*', static_cast<std::size_t>(width));
+  } else {
+    const int pad = width - length;
+    std::memset(field.text, ' ', static_cast<std::size_t>(pad));
+    std::memcpy(field.text + pad, text, static_cast<std::size_t>(length));
+  }
+  field.text[width] = '\0';
+  return field;
+}
+
+}  // namespace
+
+ScreenField screen_amount(double value, int width, int precision) {
+  char format[32];
+  std::snprintf(format, sizeof format, "%%%d.%dlf", std::clamp(width, 0, kScreenFieldMax),
+                std::clamp(precision, 0, 9));
+  const char* text = format_amount(format, value);
+  while (*text == ' ') ++text;
+  return in_field(text, static_cast<int>(std::strlen(text)), width);
+}
+
+ScreenField screen_number(long value, int width) {
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, "%ld", value);
+  return in_field(text, length, width);
+}
+
 }  // namespace app

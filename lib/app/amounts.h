@@ -17,4 +17,19 @@ const char* format_amount(const char* format, double value);
 // length; -1 when it does not fit size.
 int format_amount_field(char* out, std::size_t size, double value, int width, int precision);
 
+// A figure as a screen field of exactly `width` columns (at most
+// kScreenFieldMax): right-aligned, or, when its digits do not fit, the
+// field filled with '*' across its width, so that a screen never shows a
+// figure with digits cut off. Printouts print figures whole instead.
+constexpr int kScreenFieldMax = 40;
+struct ScreenField {
+  char text[kScreenFieldMax + 1];
+  const char* c_str() const { return text; }
+};
+// format_amount("%W.Plf", value) in its field: apostrophes as it puts them,
+// none where they would not fit.
+ScreenField screen_amount(double value, int width, int precision = 2);
+// "%Wld" of value in its field.
+ScreenField screen_number(long value, int width);
+
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -97,6 +98,41 @@ TEST(FormatAmount, TheFieldIsTheGroupedTextInItsWidth) {
           EXPECT_STREQ(field, expected) << format << " " << value;
         }
       }
+}
+
+// A screen field is exactly its width: the figure whole, grouped where the
+// apostrophes fit, or filled with '*' when its digits do not fit; never a
+// figure with digits cut off.
+TEST(ScreenAmount, FillsTheFieldRatherThanCutTheFigure) {
+  struct Case {
+    double value;
+    int width;
+    int precision;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {1234.5, 12, 2, "    1'234.50"},
+      {-1234567.5, 15, 2, "  -1'234'567.50"},
+      {123456789012.25, 15, 2, "123456789012.25"},     // no room for apostrophes
+      {12345678901334.75, 15, 2, "***************"},   // 17 characters: too wide
+      {-12345678901.5, 14, 2, "**************"},       // -12345678901.50
+      {100000000000.0, 14, 2, "**************"},       // 100000000000.00
+      {99999999999.99, 14, 2, "99999999999.99"},
+      {0.0, 6, 0, "     0"},
+      {-0.004, 8, 2, "   -0.00"},
+  };
+  for (const Case& c : cases) {
+    const app::ScreenField field = app::screen_amount(c.value, c.width, c.precision);
+    EXPECT_STREQ(field.c_str(), c.shown) << c.value << " in " << c.width;
+    EXPECT_EQ(std::strlen(field.c_str()), static_cast<std::size_t>(c.width));
+  }
+}
+
+TEST(ScreenNumber, FillsTheFieldRatherThanCutTheNumber) {
+  EXPECT_STREQ(app::screen_number(1234567, 7).c_str(), "1234567");
+  EXPECT_STREQ(app::screen_number(42, 7).c_str(), "     42");
+  EXPECT_STREQ(app::screen_number(12345678, 7).c_str(), "*******");
+  EXPECT_STREQ(app::screen_number(-123456, 6).c_str(), "******");
 }
 
 }  // namespace
