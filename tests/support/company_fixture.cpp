@@ -125,11 +125,11 @@ void CompanyFixture::link_chains() {
       auto& entry = entries[i];
       const bool debit = entry.debit_account == number;
       if (!debit && entry.credit_account != number) continue;
-      const auto entry_number = static_cast<std::int32_t>(i + 1);
+      const auto entry_number = static_cast<std::int32_t>(i) + first_entry_record;
       const std::int32_t previous = record.last_entry;
       (debit ? entry.prev_debit : entry.prev_credit) = previous;
       if (previous != 0) {
-        auto& before = entries[static_cast<std::size_t>(previous - 1)];
+        auto& before = entries[static_cast<std::size_t>(previous - first_entry_record)];
         (before.debit_account == number ? before.next_debit : before.next_credit) = entry_number;
       } else {
         record.first_entry = entry_number;
@@ -152,10 +152,12 @@ CompanyFiles CompanyFixture::write(const std::string& directory) const {
 
   image.clear();
   records::JournalFileHeader journal = journal_header;
-  journal.last_index = last_index.value_or(static_cast<int>(entries.size()));
+  journal.last_index = last_index.value_or(first_entry_record - 1 + static_cast<int>(entries.size()));
   append_record(image, journal);
-  for (const auto& entry : entries) append_record(image, entry);
   write_file_bytes(files.journal, image);
+  image.clear();
+  for (const auto& entry : entries) append_record(image, entry);
+  write_file_bytes_at(files.journal, static_cast<long>(first_entry_record) * records::kJournalRecordSize, image);
 
   write_file_bytes(files.vat_table, &vat_table, sizeof vat_table);
   return files;

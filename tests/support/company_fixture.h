@@ -61,9 +61,15 @@ struct CompanyFixture {
   records::AccountFileHeader account_header{};
   std::vector<records::AccountRecord> accounts;  // records 1, 2, ...
   records::JournalFileHeader journal_header{};
-  std::vector<records::JournalRecord> entries;   // records 1, 2, ...
+  std::vector<records::JournalRecord> entries;   // records first_entry_record, +1, ...
+  // The record number of entries[0]. Records 1 to first_entry_record - 1
+  // are written as zeros (a hole in the file, so that a journal of a
+  // million records costs no disk): books with six- and seven-digit
+  // record numbers without a million entries in memory.
+  std::int32_t first_entry_record = 1;
   records::VatTable vat_table{};
-  // The header counts written; without a value, the number of records held.
+  // The header counts written; without a value, the number of records held
+  // (of the journal: the record number of its last entry).
   std::optional<int> account_count;
   std::optional<int> last_index;
 

@@ -7,6 +7,7 @@
 #include "support/company_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "support/wide_books.h"
 
 namespace {
 
@@ -51,6 +52,29 @@ TEST(CompanyFixture, TextsThatDoNotFitAreRefused) {
   CompanyFixture company;
   EXPECT_THROW(company.add_account(1000, std::string(32, 'x')), std::invalid_argument);
   EXPECT_NO_THROW(company.add_account(1000, std::string(31, 'x')));
+}
+
+// Books that start at a high record number keep the records before them as
+// a hole of zeros, and link their chains by their record numbers.
+TEST(CompanyFixture, EntriesFromAHighRecordNumber) {
+  CompanyFixture books = wide_books(100000, 8);
+  TempDir dir;
+  const CompanyFiles files = books.write(dir.path());
+  EXPECT_EQ(std::filesystem::file_size(files.journal), (100000u + 8u) * 128u);
+  CompanyFixture loaded = load_company(dir.path(), "001");
+  EXPECT_EQ(loaded.journal_header.last_index, 100007);
+  ASSERT_EQ(loaded.entries.size(), 100007u);
+  EXPECT_EQ(loaded.entries[99998].entry_date, 0u);
+  const records::JournalRecord& first = loaded.entries[99999];
+  EXPECT_EQ(first.debit_account, 1020);
+  EXPECT_EQ(first.next_debit, 100003);   // the bank's credit side in entry 3
+  EXPECT_EQ(first.next_credit, 100002);  // sales again in entry 2
+  const records::AccountRecord* bank = loaded.account(1020);
+  ASSERT_NE(bank, nullptr);
+  EXPECT_EQ(bank->first_entry, 100000);
+  EXPECT_EQ(bank->last_entry, 100007);
+  EXPECT_EQ(bank->currency_index, 1);
+  EXPECT_DOUBLE_EQ(bank->debit_total, 2 * 12345678901334.75);
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ void write_file_bytes(const std::string& path, const Bytes& bytes) {
   write_file_bytes(path, bytes.data(), bytes.size());
 }
 
+void write_file_bytes_at(const std::string& path, long offset, const Bytes& bytes) {
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(offset);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
 Bytes random_bytes(std::size_t size, unsigned seed) {
   std::mt19937 generator(seed);
   Bytes bytes(size);

@@ -1,0 +1,93 @@
+#include "support/wide_books.h"
+
+#include <string>
+
+#include "records/text_slot.h"
+
+namespace test_support {
+
+namespace {
+
+constexpr int kChf = 1;
+constexpr double kChfRate = 0.95;
+
+struct Pattern {
+  std::int32_t debit, credit;
+  double amount;
+  bool in_chf;
+  int vat_code;
+};
+
+constexpr Pattern kPatterns[] = {
+    {1020, 3000, 12345678901334.75, true, 0},
+    {1100, 9999999, 1234567890123.45, false, 1},
+    {1234567, 3000, 100025.00, true, 0},
+    {1000, 1020, 80.00, true, 0},
+};
+
+// The entry's side amount for an account: in CHF for the CHF account.
+double side_amount(const records::AccountRecord& account, const records::JournalRecord& entry) {
+  return account.currency_index == kChf ? entry.amount * kChfRate : entry.amount;
+}
+
+void add_to_totals(CompanyFixture& books, const records::JournalRecord& entry) {
+  if (auto* debit = books.account(entry.debit_account)) {
+    debit->debit_total += entry.amount;
+    debit->debit_total_cur += side_amount(*debit, entry);
+    debit->monthly_movement[0] += static_cast<float>(entry.amount);
+    debit->last_debit_date = entry.entry_date;
+    ++debit->movement_count;
+  }
+  if (auto* credit = books.account(entry.credit_account)) {
+    credit->credit_total += entry.amount;
+    credit->credit_total_cur += side_amount(*credit, entry);
+    credit->monthly_movement[0] -= static_cast<float>(entry.amount);
+    credit->last_credit_date = entry.entry_date;
+    ++credit->movement_count;
+  }
+}
+
+}  // namespace
+
+CompanyFixture wide_books(std::int32_t first_record, int entry_count) {
+  CompanyFixture books;
+  books.first_entry_record = first_record;
+  records::set_currency(books.company, kChf, "CHF", kChfRate);
+  books.vat_table.vat_rates[1] = 8.1;
+  records::set_slot_text(books.vat_table.vat_names[1], "Standard");
+
+  books.add_account(1, "Assets");
+  books.add_account(3, "Revenue");
+  books.add_account(1000, "Cash");
+  books.add_account(1020, "Bank CHF").currency_index = kChf;
+  books.add_account(1100, "Debtors");
+  books.add_account(3000, "Sales");
+  books.add_account(1234567, "Seven-digit debtor");
+  books.add_account(9999999, "Seven-digit sales");
+
+  for (int i = 0; i < entry_count; ++i) {
+    const Pattern& p = kPatterns[i % 4];
+    auto& entry = books.add_entry(records::pack_date(1 + i % 28, 1, 2024), p.debit, p.credit, p.amount,
+                                  "Entry " + std::to_string(i));
+    entry.document_number = 100000 + i;
+    if (p.in_chf) entry.entry_currency = kChf;
+    if (p.vat_code != 0) {
+      entry.vat_code = static_cast<std::uint8_t>(p.vat_code);
+      entry.vat_rate = books.vat_table.vat_rates[p.vat_code];
+      entry.vat_amount = p.amount * entry.vat_rate / 100.0;
+    }
+    if (books.account(p.debit)->currency_index == kChf) {
+      entry.debit_currency = kChf;
+      entry.debit_side_amount = entry.amount * kChfRate;
+    }
+    if (books.account(p.credit)->currency_index == kChf) {
+      entry.credit_currency = kChf;
+      entry.credit_side_amount = entry.amount * kChfRate;
+    }
+    add_to_totals(books, entry);
+  }
+  books.link_chains();
+  return books;
+}
+
+}  // namespace test_support
