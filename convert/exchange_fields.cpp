@@ -36,8 +36,8 @@ constexpr std::array<ExchangeField, 77> make_account_fields() {
   std::array<ExchangeField, 77> t{};
   std::size_t i = 0;
   auto add = [&](F form, std::size_t offset) { t[i++] = ExchangeField{form, offset, true}; };
-  add(F::int32, 0);   // 2 account_number
-  add(F::int32, 4);   // 3 linked_account
+  add(F::account, 0);          // 2 account_number
+  add(F::account_or_none, 4);  // 3 linked_account
   add(F::date, 8);    // 4 last_debit_date
   add(F::date, 12);   // 5 last_credit_date
   for (std::size_t k = 0; k < 4; ++k) add(F::int32, 16 + 4 * k);    // 6-9 spare numbers, first and last entry
@@ -58,7 +58,9 @@ constexpr std::array<ExchangeField, 27> make_journal_fields() {
   std::size_t i = 0;
   auto add = [&](F form, std::size_t offset) { t[i++] = ExchangeField{form, offset, true}; };
   add(F::date, 0);                                                   // 2 entry_date
-  for (std::size_t k = 0; k < 7; ++k) add(F::int32, 4 + 4 * k);     // 3-9 accounts, document, links
+  add(F::account_or_none, 4);                                        // 3, 4 debit and credit account
+  add(F::account_or_none, 8);
+  for (std::size_t k = 0; k < 5; ++k) add(F::int32, 12 + 4 * k);    // 5-9 document, links
   for (std::size_t k = 0; k < 5; ++k) add(F::real64, 32 + 8 * k);   // 10-14 amounts, VAT
   add(F::text, 72);                                                  // 15 entry_text
   for (std::size_t k = 0; k < 3; ++k) add(F::int16, 104 + 2 * k);   // 16-18 currencies
@@ -70,6 +72,10 @@ constexpr std::array<ExchangeField, 27> make_journal_fields() {
   return t;
 }
 constexpr std::array<ExchangeField, 27> kJournalFields = make_journal_fields();
+
+// The account numbers the account and entry forms take: seven digits.
+constexpr long long kFirstAccountNumber = 1;
+constexpr long long kLastAccountNumber = 9'999'999;
 
 constexpr std::size_t kTextSlotSize = 32;
 constexpr std::size_t kTextMax = kTextSlotSize - 1;
@@ -321,7 +327,9 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
       line.append(text, sizeof text);
       break;
     }
-    case F::int32: append_number(line, load<std::int32_t>(record, field.offset)); break;
+    case F::int32:
+    case F::account:
+    case F::account_or_none: append_number(line, load<std::int32_t>(record, field.offset)); break;
     case F::int16: append_number(line, load<std::int16_t>(record, field.offset)); break;
     case F::uint16: append_number(line, load<std::uint16_t>(record, field.offset)); break;
     case F::int8: append_number(line, load<std::int8_t>(record, field.offset)); break;
@@ -386,6 +394,13 @@ namespace {
         return false;
       store(record, field.offset, static_cast<std::int32_t>(value));
       return true;
+    case F::account:
+    case F::account_or_none: {
+      const long long first = field.form == F::account ? kFirstAccountNumber : 0;
+      if (!in_range(value, first, kLastAccountNumber)) return false;
+      store(record, field.offset, static_cast<std::int32_t>(value));
+      return true;
+    }
     case F::int16:
     case F::uint16:
       // A 16-bit field takes the low 16 bits of a value of either form.

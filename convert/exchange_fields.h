@@ -29,6 +29,8 @@ enum class FieldForm {
   text,      // a 32-byte text slot, "%s"; read back cut to 31 characters
   date,      // a PackedDate, "%08ld" of its DDMMYYYY number
   int32,     // "%ld"
+  account,   // an account's own number, "%ld": 1 to 9,999,999
+  account_or_none,  // an account named by a record, "%ld": 0 (none, an empty side) or as account
   int16,     // signed 16-bit, "%d"
   uint16,    // unsigned 16-bit, "%d"
   int8,      // one byte as a signed number, "%d"
@@ -62,7 +64,9 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
 // unchanged, when the text is not a value of the field: a number that is
 // not a plain decimal number (blanks around it and a sign allowed; a field
 // of blanks is 0), or one outside what the field's bytes hold (a byte
-// takes -128 to 255, a 16-bit field -32768 to 65535), a figure beyond a
+// takes -128 to 255, a 16-bit field -32768 to 65535), an account number
+// the account and entry forms could not take (seven digits at most, no
+// sign; 0 only where it names no account), a figure beyond a
 // float's range, a date that is neither a day of the calendar from 1800 on
 // nor the empty date 00001800. Texts are cut to 31 characters.
 bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record);
