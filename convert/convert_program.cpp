@@ -29,6 +29,19 @@ long last_whole_record(const console::RecordFile& file, int record_size) {
   return records < 0 ? 0 : records;
 }
 
+void set_imported_state(records::JournalFileHeader& header) {
+  header.archive_state = records::ArchiveState::imported;
+  header.reserved_111 = 0;
+  static_assert(static_cast<int>(records::ArchiveState::imported) == 19);
+}
+
+console::IoResult mark_imported(ConvertProgram& p) {
+  records::JournalFileHeader header{};
+  if (console::IoResult read = records::read_record(p.files.journal, header, 0); !read) return read;
+  set_imported_state(header);
+  return records::write_record(p.files.journal, header, 0);
+}
+
 namespace {
 
 app::ProgramEnd convert_startup(int argc, char** argv) {

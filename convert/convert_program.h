@@ -35,6 +35,13 @@ int slot_count_of(long count);
 // when it holds the header alone or less).
 long last_whole_record(const console::RecordFile& file, int record_size);
 
+// Marks a journal header as holding imported data: bytes 110 and 111 as
+// the 16-bit value 19, which the programs warn of until the rebuild clears
+// it.
+void set_imported_state(records::JournalFileHeader& header);
+// The same, in the journal file's header.
+[[nodiscard]] console::IoResult mark_imported(ConvertProgram& p);
+
 // The entry point: start-up, then the menu until item 0; returns the
 // program's exit status.
 int convert_main(int argc, char** argv);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/large_buffer.h"
+
 namespace convert {
 
 // The file a typed name means: "NAME" in the current directory, "X:NAME"
@@ -33,7 +35,8 @@ constexpr std::size_t kMaxExchangeLine = 1 << 20;
 
 // Reads the lines of an open file (a stream of console::open_file, read
 // only through this) one at a time, whole however long up to
-// kMaxExchangeLine, without their line end.
+// kMaxExchangeLine, without their line end. The file is read in pieces of
+// a memory of its own, had when the reader is made (has_memory()).
 class ExchangeLineReader {
  public:
   enum class Status {
@@ -43,7 +46,10 @@ class ExchangeLineReader {
     error,     // the file could not be read
   };
 
-  explicit ExchangeLineReader(std::FILE* file) : file_(file) {}
+  explicit ExchangeLineReader(std::FILE* file);
+  // False when the memory for the pieces could not be had; nothing can be
+  // read then.
+  bool has_memory() const { return !piece_.empty(); }
   // The line stays readable until the next call.
   Status next(std::string_view& line);
   // The number of the line last read, counted from 1.
@@ -57,7 +63,7 @@ class ExchangeLineReader {
   bool failed_ = false;  // a read of the file failed
   long line_number_ = 0;
   // The file is read in large pieces; the lines are cut from them.
-  std::vector<char> piece_;
+  console::LargeBuffer piece_;
   std::size_t at_ = 0;
   std::size_t end_ = 0;
   // A line that runs over the end of a piece, gathered.

@@ -31,6 +31,8 @@ std::optional<ExchangeKind> exchange_kind(std::string_view line);
 // (or one of left-out bytes only) becomes a field of one blank and keeps
 // its place.
 std::string normalise_exchange_line(std::string_view input);
+// The same into out, whose room is kept for the next line.
+void normalise_exchange_line(std::string_view input, std::string& out);
 
 // Whether a line is its own normalised copy: every byte from 0x20 to 0x7F
 // and no two ';' in a row, as in every line the export writes.
