@@ -1,5 +1,7 @@
 #include "convert/convert_program.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #include "app/main_loop.h"
@@ -22,11 +24,18 @@ int slot_count_of(long count) {
   return count >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count) + 1;
 }
 
-long last_whole_record(const console::RecordFile& file, int record_size) {
-  const long size = file.size();
-  if (size < 0 || record_size <= 0) return 0;
-  const long records = size / record_size - 1;
-  return records < 0 ? 0 : records;
+console::IoResult file_size(const console::RecordFile& file, long& size) {
+  size = file.size();
+  if (size >= 0) return {};
+  return console::IoResult::failure(console::IoCall::read, file.path(), errno);
+}
+
+console::IoResult last_whole_record(const console::RecordFile& file, int record_size, long& last) {
+  last = 0;
+  long size = 0;
+  if (console::IoResult sized = file_size(file, size); !sized) return sized;
+  if (record_size > 0) last = std::max(size / record_size - 1, 0L);
+  return {};
 }
 
 void set_imported_state(records::JournalFileHeader& header) {
@@ -66,7 +75,8 @@ app::MainLoop convert_main_loop() {
   app::MainLoop loop;
   loop.items[1] = import_text;
   loop.items[2] = export_text;
-  loop.items[7] = [] { widen_account_numbers(); };
+  // The widening has said what came of it.
+  loop.items[7] = [] { static_cast<void>(widen_account_numbers()); };
   loop.archive_state = &program().archive_state;
   loop.show_prompt = [] { convert_status_line(13); };
   loop.close_files = [] {

@@ -29,11 +29,15 @@ ConvertProgram& program();
 
 // The counts of a header as the program keeps them: count + 1, where a
 // count below 0 (a damaged header) counts as 0 and the largest int stays.
-int slot_count_of(long count);
+[[nodiscard]] int slot_count_of(long count);
+
+// The file's size in bytes; a failure (naming the file) when it cannot be
+// told.
+[[nodiscard]] console::IoResult file_size(const console::RecordFile& file, long& size);
 
 // The highest record index of which the file holds the whole record (0
-// when it holds the header alone or less).
-long last_whole_record(const console::RecordFile& file, int record_size);
+// when it holds the header alone or less), into `last`.
+[[nodiscard]] console::IoResult last_whole_record(const console::RecordFile& file, int record_size, long& last);
 
 // Marks a journal header as holding imported data: bytes 110 and 111 as
 // the 16-bit value 19, which the programs warn of until the rebuild clears

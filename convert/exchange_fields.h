@@ -69,7 +69,7 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
 // sign; 0 only where it names no account), a figure beyond a
 // float's range, a date that is neither a day of the calendar from 1800 on
 // nor the empty date 00001800. Texts are cut to 31 characters.
-bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record);
+[[nodiscard]] bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record);
 
 // Reads the fields of a kind's table from the rest of a line after its
 // head (fields 0 and 1 and their ';', which the caller found plain), each
@@ -79,14 +79,14 @@ bool read_exchange_field(const ExchangeField& field, std::string_view text, void
 // value of its field, and the line ends after the last. False otherwise;
 // the fields read until then are stored, and the line is then taken apart
 // the general way, which names the fault.
-bool read_plain_exchange_data(ExchangeKind kind, std::string_view data, void* record);
+[[nodiscard]] bool read_plain_exchange_data(ExchangeKind kind, std::string_view data, void* record);
 
 // A plain decimal number with '.' as the decimal point (blanks around it
 // and a sign allowed; blanks alone are 0), finite; nothing for any other text.
-std::optional<double> parse_exchange_decimal(std::string_view text);
+[[nodiscard]] std::optional<double> parse_exchange_decimal(std::string_view text);
 
 // A date text DDMMYYYY (the day may have one digit) as a PackedDate; the
 // empty date 00001800 and a field of blanks give 0. Nothing for any other text.
-std::optional<records::PackedDate> parse_exchange_date(std::string_view text);
+[[nodiscard]] std::optional<records::PackedDate> parse_exchange_date(std::string_view text);
 
 }  // namespace convert

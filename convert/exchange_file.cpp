@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 #include "console/files.h"
@@ -58,10 +59,9 @@ bool ExchangeLineReader::fill() {
   at_ = 0;
   end_ = 0;
   long got = 0;
-  if (!has_memory() || !console::read_stream(file_, piece_.data(), piece_.size(), got)) {
-    failed_ = true;
-    return false;
-  }
+  failure_ = has_memory() ? console::read_stream(file_, piece_.data(), piece_.size(), got)
+                          : console::IoResult::failure(console::IoCall::read, {}, ENOMEM);
+  if (!failure_) return false;
   end_ = static_cast<std::size_t>(got);
   return end_ > 0;
 }
@@ -84,7 +84,7 @@ ExchangeLineReader::Status ExchangeLineReader::next(std::string_view& line) {
   bool too_long = false;
   for (;;) {
     if (at_ == end_ && !fill()) {
-      if (failed_) return Status::error;
+      if (!failure_) return Status::error;
       if (joined_.empty() && !too_long) return Status::end;
       break;
     }

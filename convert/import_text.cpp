@@ -75,7 +75,7 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
 // Whether a line is the one with which an export that could not read the
 // company's files ended its exchange file: such a file holds part of the
 // company only, and importing it would go without a word.
-bool is_incomplete_export_line(std::string_view raw) {
+[[nodiscard]] bool is_incomplete_export_line(std::string_view raw) {
   const int mark_line = app::startup_profile().incomplete_line;
   const std::string_view mark = mark_line >= 0 ? ui::message(mark_line) : "";
   return !mark.empty() && raw.starts_with(mark);
@@ -84,7 +84,7 @@ bool is_incomplete_export_line(std::string_view raw) {
 // Reads the next line; a line of no kind is skipped, but the line that
 // says the file is incomplete refuses the file. A failure has been
 // reported with its message.
-Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
+[[nodiscard]] Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
   std::string_view raw;
   const auto status = reader.next(raw);
   if (status == ExchangeLineReader::Status::end) return Reading::end;
@@ -110,7 +110,7 @@ Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
 // is not a value of its kind, or when the fields are all values but the
 // line has fewer or more than its kind (the first field missing or the
 // first one too many is named then).
-bool store_line(ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
+[[nodiscard]] bool store_line(ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
   if (line.plain_head > 0) {
     if (store_plain_exchange_data(line.kind, line.normalised.substr(line.plain_head), buffers)) return true;
     // Taken apart the general way after all.
@@ -152,7 +152,7 @@ console::IoResult write_headers(ConvertProgram& p) {
 }
 
 // Whether the headers can count one more record of the kind.
-bool counts_take_one_more(const ConvertProgram& p, ExchangeKind kind) {
+[[nodiscard]] bool counts_take_one_more(const ConvertProgram& p, ExchangeKind kind) {
   if (kind == ExchangeKind::account) return p.account_slot_count <= kMaxAccounts;
   if (kind == ExchangeKind::journal) return p.journal_count <= kMaxEntries;
   return true;

@@ -8,8 +8,10 @@ namespace convert {
 namespace {
 
 // Cuts the file back to its old length when it grew.
-console::IoResult cut_to(console::RecordFile& file, long size) {
-  return file.size() <= size ? console::IoResult{} : file.truncate(size);
+console::IoResult cut_to(console::RecordFile& file, long old_size) {
+  long size = 0;
+  if (console::IoResult sized = file_size(file, size); !sized) return sized;
+  return size <= old_size ? console::IoResult{} : file.truncate(old_size);
 }
 
 }  // namespace

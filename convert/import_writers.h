@@ -20,7 +20,7 @@ class ImportWriters {
   ImportWriters(ConvertProgram& p, ImportUndo& undo);
 
   // False when the memory of the transfers could not be had.
-  bool has_memory() const { return accounts_.has_memory() && journal_.has_memory(); }
+  [[nodiscard]] bool has_memory() const { return accounts_.has_memory() && journal_.has_memory(); }
   // Writes the record of a line of the kind at the next count: the
   // program's company record, account or entry.
   [[nodiscard]] console::IoResult write_line(ExchangeKind kind);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "convert/convert_program.h"
+
 namespace convert {
 
 console::IoResult KeptRecords::open(const console::RecordFile& file) {
-  old_size_ = file.size();
-  if (old_size_ < 0) return console::IoResult::failure(console::IoCall::read, file.path(), errno);
+  if (console::IoResult sized = file_size(file, old_size_); !sized) return sized;
   first_ = -1;
   end_ = 0;
   const std::string path = file.path() + ".kept";

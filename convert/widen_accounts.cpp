@@ -24,7 +24,7 @@ constexpr int kPasswordWidth = 31;
 
 // Asks for the operations password at (2, 23); true when the text typed is
 // the company's password exactly.
-bool password_given() {
+[[nodiscard]] bool password_given() {
   console::set_attribute(0x02);
   convert_status_line(line::operations_password);
   return app::ask_operations_password(2, 23, kPasswordMask).matches;
@@ -68,7 +68,9 @@ class WideningUndo {
 
 // Widens the accounts file.
 console::IoResult widen_accounts(ConvertProgram& p, WideningUndo& undo) {
-  const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  long in_file = 0;
+  if (console::IoResult sized = last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file); !sized)
+    return sized;
   // Each record is written after it was read: the scan never reads one
   // that was written.
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
@@ -87,7 +89,9 @@ console::IoResult widen_accounts(ConvertProgram& p, WideningUndo& undo) {
 // Widens both sides of every journal entry; an empty side (0) counts as
 // short and stays 0.
 console::IoResult widen_journal(ConvertProgram& p, WideningUndo& undo) {
-  const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
+  long in_file = 0;
+  if (console::IoResult sized = last_whole_record(p.files.journal, records::kJournalRecordSize, in_file); !sized)
+    return sized;
   records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
   for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
     records::JournalRecord& entry = p.current_entry;
@@ -113,28 +117,31 @@ std::int32_t widened_account_number(std::int32_t number) {
   return is_short_account_number(number) ? number * 10 : number;
 }
 
-std::optional<std::int32_t> widening_duplicate(bool* unreadable) {
+console::IoResult widening_duplicate(std::optional<std::int32_t>& duplicate) {
   ConvertProgram& p = program();
+  duplicate.reset();
   std::set<std::int32_t> staying;
   std::set<std::int32_t> widened;
-  const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  long in_file = 0;
+  if (console::IoResult sized = last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file); !sized)
+    return sized;
   records::AccountRecord account{};
-  if (unreadable) *unreadable = false;
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (!scan.read(account, record)) {
-      if (unreadable) *unreadable = true;
-      return std::nullopt;
-    }
+    if (console::IoResult read = scan.read(account, record); !read) return read;
     if (is_short_account_number(account.account_number)) {
       widened.insert(widened_account_number(account.account_number));
     } else {
       staying.insert(account.account_number);
     }
   }
-  for (std::int32_t number : widened)
-    if (staying.count(number)) return number;
-  return std::nullopt;
+  for (std::int32_t number : widened) {
+    if (staying.count(number)) {
+      duplicate = number;
+      break;
+    }
+  }
+  return {};
 }
 
 int widen_account_numbers() {
@@ -142,13 +149,13 @@ int widen_account_numbers() {
   if (!password_given()) return -1;
   console::go_to(2, 23);
   ui::put_spaces(kPasswordWidth);
-  bool unreadable = false;
-  if (const auto duplicate = widening_duplicate(&unreadable)) {
-    show_convert_message(line::widening_duplicates, std::to_string(*duplicate));
+  std::optional<std::int32_t> duplicate;
+  if (console::IoResult read = widening_duplicate(duplicate); !read) {
+    show_failed_call(read);
     return -1;
   }
-  if (unreadable) {
-    show_convert_message(line::record_read_failed);
+  if (duplicate) {
+    show_convert_message(line::widening_duplicates, std::to_string(*duplicate));
     return -1;
   }
   WideningUndo undo;

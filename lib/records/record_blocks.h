@@ -158,7 +158,7 @@ class RecordAppender {
 
   // False when the memory of its block could not be had; every append
   // then fails.
-  bool has_memory() const { return !bytes_.empty(); }
+  [[nodiscard]] bool has_memory() const { return !bytes_.empty(); }
   // Record index (the one after the last appended, or any other, which
   // writes what was gathered first). A failure when a write failed; every
   // later call reports it again.
