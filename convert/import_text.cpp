@@ -243,12 +243,11 @@ void import_text() {
   ConvertProgram& p = program();
   convert_status_line(line::import_mode);
   const bool overwrite = read_answer_key() == 'N';
-  const ExchangeFile file = open_exchange_file("r");
-  if (!file) return;
   // Memory short before the first write stops the import with nothing
   // changed; once writing, the import puts the company back itself.
   try {
-    import_file(p, file.get(), overwrite);
+    const ExchangeFile file = open_exchange_file("r");
+    if (file) import_file(p, file.get(), overwrite);
   } catch (const std::bad_alloc&) {
     console::reset_window();
     show_convert_message(line::memory_short);
