@@ -115,27 +115,27 @@ app::ProgramEnd set_account_count() {
   return {};
 }
 
-void account_utilities_menu() {
+app::ProgramEnd account_utilities_menu() {
   const ui::SavedArea saved(45, 6, ui::screen_width - 2, ui::screen_height - 4);
-  if (!saved.saved()) return;
+  if (!saved.saved()) return {};
   const int choice =
       ui::pick_list_from_lines(ui::box_shadow, 45, 6, ui::colour(979), 8, voridi.utilities_choice, 73);
   voridi.utilities_choice = (choice < 0 || choice == 4 || choice == 7) ? 1 : choice;
   const app::InfoBoxVariant& boxes = app::info_box_variant(ui::Program::voridi);
+  app::ProgramEnd end;
   switch (choice) {
     case 1: app::show_company_info(boxes); break;
     case 2: app::show_printer_profile(boxes); break;
     case 3:
       saved.restore();
       ui::show_banner(1, ui::colour(1002));
-      return;
+      return {};
     case 5: zero_account_totals(); break;
-    case 6:
-      if (const app::ProgramEnd end = set_account_count(); end.ends()) app::request_end(end);
-      break;
+    case 6: end = set_account_count(); break;
     default: break;
   }
   saved.restore();
+  return end;
 }
 
 }  // namespace voridi
