@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "records/account_posting.h"
 #include "records/header_counts.h"
 #include "records/packed_date.h"
 #include "records/record_file.h"
@@ -54,12 +55,7 @@ void zero_account_totals() {
   if (!same) return;
   for (int j = 1; j < slot_count(); ++j) {
     if (!read_account_to_change(j)) break;  // nothing is written over a record that was not read
-    records::AccountRecord& a = voridi.account_buffer;
-    a.debit_total = a.credit_total = 0;
-    a.debit_total_cur = a.credit_total_cur = 0;
-    a.spare_numbers[0] = a.spare_numbers[1] = 0;
-    a.first_entry = a.last_entry = 0;
-    a.movement_count = 0;
+    records::reset_movements(voridi.account_buffer, records::PostedTo::account, records::kZeroTotalsReset);
     ui::print_at(ui::screen_width - 4, ui::screen_height - 3, ui::colour(978), "%4d", j);
     if (!write_account(j)) break;
   }

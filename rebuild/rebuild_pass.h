@@ -30,11 +30,6 @@ bool has_amount(const records::JournalRecord& entry);
 // 0, is not looked at).
 bool is_currency_suspect(const records::JournalRecord& entry);
 
-// Clears what the rebuild recomputes: the four totals, the spare numbers,
-// the chain ends, the month figures and (not in the header, record 0, where
-// that word is account_count) the movement count. Last dates stay.
-void clear_for_rebuild(records::AccountRecord& account, bool header_record);
-
 // Adds side 0 (debit) or 1 (credit) of entry number entry_number to the
 // account record of slot `slot` (the header record 0, the suspense record,
 // for slot 0) by the rebuild's rules, and returns the account's last entry
