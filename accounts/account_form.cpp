@@ -111,6 +111,15 @@ void take_back_last_account(std::string& number_preset) {
     return;
   }
   const records::AccountRecord taken = voridi.account_buffer;
+  // The header stops counting the account before it leaves the screen. A
+  // header that cannot be written (its message is shown) keeps it in the
+  // chart, and the account being typed keeps what it had.
+  --slot_count();
+  if (!update_accounts_header()) {
+    ++slot_count();
+    voridi.account_buffer = typed;
+    return;
+  }
   const int w = ui::screen_width;
   const int band_bottom = input_row();
   ui::scroll_area_line(1, 1, 1, 5, w, band_bottom, 0);
@@ -120,8 +129,6 @@ void take_back_last_account(std::string& number_preset) {
   console::set_attribute(ui::colour(991));
   show_account_row(last);
 
-  --slot_count();
-  update_accounts_header();
   // The form offers what the account now last holds; should it not be
   // read, it offers an empty account.
   if (slot_count() - 1 < 1 || !read_account(slot_count() - 1)) voridi.account_buffer = records::AccountRecord{};
