@@ -118,8 +118,9 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
   std::int32_t j = 0;
   for (long first = 1; first <= last_index; first += kChunk) {
     const long wanted = std::min<long>(kChunk, last_index - first + 1);
-    const long got = read(first, wanted, chunk.data());
-    if (got < 0) return {EntryFault::read_error, static_cast<int>(first)};
+    long got = 0;
+    if (console::IoResult read_chunk = read(first, wanted, chunk.data(), got); !read_chunk)
+      return {EntryFault::read_error, static_cast<int>(first), {}, read_chunk};
     for (long i = 0; i < wanted; ++i) {
       const int s = static_cast<int>(first + i);
       if (i >= got) return {EntryFault::unreadable, s};

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "console/io_result.h"
 #include "console/large_buffer.h"
 #include "records/account_posting.h"
 #include "records/account_index.h"
@@ -48,9 +49,9 @@ using LinkTable = std::vector<Links, console::LargeAllocator<Links>>;
 Links links_of(const records::JournalRecord& entry);
 void set_links(records::JournalRecord& entry, const Links& links);
 
-// Reads entries first to first + count - 1 into `into`; returns the number
-// of whole records read (fewer at the end of the file), -1 on an error.
-using EntryReader = std::function<long(long first, long count, records::JournalRecord* into)>;
+// Reads entries first to first + count - 1 into `into`; `got` tells the
+// number of whole records read (fewer at the end of the file).
+using EntryReader = std::function<console::IoResult(long first, long count, records::JournalRecord* into, long& got)>;
 
 // The whole journal file as records: record 0 holds the header's bytes;
 // a torn last record is padded with zeros but keeps the file's size.
@@ -72,10 +73,11 @@ struct JournalImage {
 // Why the rebuild cannot run.
 enum class EntryFault { none, equal_accounts, debit_account_missing, credit_account_missing, unreadable, read_error };
 
-struct EntryCheck {
+struct [[nodiscard]] EntryCheck {
   EntryFault fault = EntryFault::none;
   int record = 0;  // the journal record of the entry that failed
   records::JournalRecord entry{};  // that entry, when it could be read
+  console::IoResult read;          // the read that failed (read_error)
 };
 
 // Called for an entry whose currency amounts look wrong, with the number it
