@@ -11,7 +11,7 @@
 #include "console/files.h"
 #include "console/screen.h"
 #include "records/company_record.h"
-#include "reminders/barcode_test.h"
+#include "reminders/barcode_print.h"
 #include "reminders/reminder_frame.h"
 #include "reminders/reminder_run.h"
 #include "reminders/text_block_file.h"
