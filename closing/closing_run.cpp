@@ -49,7 +49,14 @@ class ClosingRun {
         target_(std::string(1, choice.drive) + ":", choice.number),
         n_(app::account_index.account_slot_count - 1) {}
 
-  void run() {
+  // The closing's steps; the program's end when it cannot go on.
+  app::ProgramEnd run() {
+    write_new_company();
+    return end_;
+  }
+
+ private:
+  void write_new_company() {
     ui::status_line(-1);
     progress(0);
     if (!make_temporary_copy()) return;
@@ -72,13 +79,12 @@ class ClosingRun {
       return;
     }
     if (target_.left_files_aside()) ui::show_message(ui::message(kTemporaryNotDeleted));
-    reload_company();
+    end_ = reload_company();
   }
 
- private:
   // A file of the new company that cannot be written: the message, every
   // working file and the temporary copy removed, and the program is to end
-  // (the main loop ends it with the exit code). Always false, for the step
+  // (run returns the end with the exit code). Always false, for the step
   // that failed to return.
   bool fail(int line, int exit_code = 0) { return fail(line != kNoMessage ? ui::message(line) : "", exit_code); }
   bool fail(const std::string& message, int exit_code = 0) {
@@ -89,7 +95,7 @@ class ClosingRun {
     static_cast<void>(journal_.close());
     target_.discard();
     remove_temporary_copy();
-    app::request_end(app::ProgramEnd::with_status(exit_code));
+    end_ = app::ProgramEnd::with_status(exit_code);
     return false;
   }
 
@@ -270,6 +276,7 @@ class ClosingRun {
   }
 
   DarvikProgram& p_ = program();
+  app::ProgramEnd end_;
   const ClosingChoice& choice_;
   NewCompanyFiles target_;
   int n_;
@@ -289,6 +296,6 @@ int sort_account_index_by_text() {
   return records::shell_sort_account_index(app::account_index, records::order_as_text);
 }
 
-void run_closing(const ClosingChoice& choice) { ClosingRun(choice).run(); }
+app::ProgramEnd run_closing(const ClosingChoice& choice) { return ClosingRun(choice).run(); }
 
 }  // namespace darvik

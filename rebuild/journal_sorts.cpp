@@ -58,7 +58,7 @@ int ask_date_order() {
 }
 
 // Writes the sorted journal unless nothing moved; 0 or -1.
-int store_sorted(FespoProgram& fespo, const KeyedEntries& keyed, int n, bool moved) {
+[[nodiscard]] int store_sorted(FespoProgram& fespo, const KeyedEntries& keyed, int n, bool moved) {
   return !moved || store_journal_in_order(fespo, keyed, n) ? 0 : -1;
 }
 
@@ -68,7 +68,7 @@ using DateSort = std::function<bool(KeyedEntries& keyed, int n, const SortProgre
 
 // A date sort: the journal's dates read, the status line, the progress bar
 // over the saved screen area, the sort, the journal written back; 0 or -1.
-int run_date_sort(int prompt_line, const DateSort& sort) {
+[[nodiscard]] int run_date_sort(int prompt_line, const DateSort& sort) {
   FespoProgram& fespo = program();
   KeyedEntries keyed;
   int n = 0;

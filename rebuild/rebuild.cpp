@@ -87,7 +87,7 @@ int run_rebuild(FespoProgram& fespo) {
 
   std::vector<records::AccountRecord> accounts;
   const int slot_count = app::account_index.account_slot_count;
-  if (!read_accounts(fespo.files.accounts, slot_count, accounts)) {
+  if (const console::IoResult read = read_accounts(fespo.files.accounts, slot_count, accounts); !read) {
     ui::show_message(ui::message(kAccountsUnreadableLine));
     return -1;
   }
@@ -98,8 +98,8 @@ int run_rebuild(FespoProgram& fespo) {
   RebuildPlan plan;
   const EntryCheck check = plan_rebuild(
       accounts, last_index, entries_in_file,
-      [&](long first, long count, records::JournalRecord* into) {
-        return read_entries(fespo.files.journal, first, count, into);
+      [&](long first, long count, records::JournalRecord* into, long& got) {
+        return read_entries(fespo.files.journal, first, count, into, got);
       },
       AccountSlots(app::account_index),
       [](const records::JournalRecord& entry, int number) { show_currency_warning(entry, number); },
@@ -109,7 +109,7 @@ int run_rebuild(FespoProgram& fespo) {
     return -1;
   }
   progress.show(static_cast<long>(slot_count) + 2L * last_index);
-  if (!write_changes(fespo, accounts, plan, header_before)) {
+  if (const console::IoResult written = write_changes(fespo, accounts, plan, header_before); !written) {
     ui::show_message(ui::message(kWriteFailedLine));
     return -1;
   }

@@ -149,14 +149,14 @@ bool screen_pause() {
 // A read of the run failed: the run stops there, the letter begun ends
 // with the line that says the printout is incomplete, and the message
 // names the file. Returns false, as the end of the run.
-bool stop_run(const console::IoResult& failure) {
+[[nodiscard]] bool stop_run(const console::IoResult& failure) {
   app::stop_report_on_read_failure(failure);
   return false;
 }
 
 // One account of the run; false when the run ends (Esc at a pause, or a
 // read that failed).
-bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
+[[nodiscard]] bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
   PlometProgram& p = program();
   reset_sums(run);
   const int page_entries = run.currency_view ? kCurrencyPageEntries : kHomePageEntries;
@@ -221,7 +221,7 @@ bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
   return screen_pause();
 }
 
-bool open_run_printer() {
+[[nodiscard]] bool open_run_printer() {
   if (console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) return true;
   ui::show_message(ui::message(61));
   return false;

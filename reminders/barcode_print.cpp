@@ -1,4 +1,4 @@
-#include "reminders/barcode_test.h"
+#include "reminders/barcode_print.h"
 
 #include <cstdio>
 
