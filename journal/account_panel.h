@@ -13,8 +13,9 @@ namespace journal {
 // the screen: current_account holds the record, the entry's debit_currency
 // or credit_currency becomes the account's currency_index, and month_index
 // becomes the month of the entry's date minus 1. A month outside 1 to 12
-// shows no month figures. A failure when the record could not be read
-// (the panel then shows an empty record).
+// shows no month figures. A figure too wide for its field fills it with
+// '*'. A failure when the record could not be read (the panel then shows
+// an empty record).
 console::IoResult show_account_panel(int side);
 
 // The panel of a side whose record `slot` a posting, a taking back or a
