@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/amounts.h"
 #include "console/screen.h"
@@ -13,10 +14,13 @@
 #include "records/text_slot.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
+#include "ui/messages.h"
 #include "ui/screen_primitives.h"
 
 namespace journal {
 namespace {
+
+constexpr int kPanelNotReadLine = 216;
 
 bool is_foreign_currency(int index) { return index >= 1 && index <= 11; }
 
@@ -81,9 +85,18 @@ void print_figure_before_end_number(double figure, int x, int width, long n, int
   console::print("%s ", app::screen_amount(figure, width).c_str());
 }
 
-}  // namespace
+// A panel whose account could not be read stays empty, and the message
+// names the file: the figures of an empty record must not pass for the
+// account's.
+void say_panel_not_read(const console::IoResult& failure) {
+  std::string text = ui::message(kPanelNotReadLine);
+  if (!failure.file().empty()) text += " " + std::string(failure.file());
+  ui::show_message(text.c_str());
+}
 
-console::IoResult show_account_panel(int side) {
+// The panel of side `side` for the account record panel_slot; with
+// takes_currency, the entry's side currency becomes the account's.
+console::IoResult draw_account_panel(int side, bool takes_currency) {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
   const int r0 = h - 7 + 3 * side;
@@ -97,6 +110,10 @@ console::IoResult show_account_panel(int side) {
   console::set_window(1, r0, w, r2);
   console::clear_window();
   console::reset_window();
+  if (!read) {
+    say_panel_not_read(read);
+    return read;
+  }
 
   const double balance = account.debit_total - account.credit_total;
   const int currency = account.currency_index;
@@ -114,11 +131,7 @@ console::IoResult show_account_panel(int side) {
     console::set_foreground(ui::colour(1013));
     console::print("%13.6lf", records::currency_rate(ui::company_record, currency));
   }
-  if (side == 0) {
-    entry.debit_currency = account.currency_index;
-  } else {
-    entry.credit_currency = account.currency_index;
-  }
+  if (takes_currency) (side == 0 ? entry.debit_currency : entry.credit_currency) = account.currency_index;
   console::go_to(69, r0);
   console::set_foreground(ui::colour(1022));
   console::print("%-3s ", currency_text(0).c_str());
@@ -189,9 +202,15 @@ console::IoResult show_account_panel(int side) {
   return read;
 }
 
+}  // namespace
+
+console::IoResult show_account_panel(int side) { return draw_account_panel(side, true); }
+
 void show_posted_account_panel(int side, int slot) {
   vosk.panel_slot = slot;
-  static_cast<void>(show_account_panel(side));
+  // What the form set stays the entry's; a panel that cannot be read has
+  // said so.
+  static_cast<void>(draw_account_panel(side, false));
 }
 
 }  // namespace journal

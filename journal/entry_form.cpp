@@ -35,7 +35,6 @@ namespace key = ui::key;
 
 constexpr int kAccountTooShortLine = 16;
 constexpr int kEqualAccountsLine = 30;
-constexpr int kFileErrorLine = 210;
 constexpr int kCurrencyUnusableLine = 211;
 
 constexpr const char* kAccountMask = "#######";
@@ -196,8 +195,7 @@ class EntryForm {
     (side == 0 ? vosk.debit_slot : vosk.credit_slot) = vosk.panel_slot;
     if (!show_account_panel(side)) {
       // Its currency, VAT code and open items would come from an empty
-      // record: the account is asked again.
-      ui::show_message(ui::message(kFileErrorLine));
+      // record: the account is asked again (the panel has said why).
       return {k, field};
     }
     // F11 comes before the currency test, so that an account whose
