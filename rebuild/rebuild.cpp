@@ -76,7 +76,8 @@ void show_entry_fault(const EntryCheck& check) {
   }
 }
 
-int run_rebuild(FespoProgram& fespo) {
+// under_progress: the screen under the progress bar.
+int run_rebuild(FespoProgram& fespo, const ui::SavedArea& under_progress) {
   records::JournalFileHeader header_before{};
   if (!records::read_record(fespo.files.journal, header_before, 0)) {
     ui::show_message(ui::message(kJournalUnreadableLine));
@@ -102,7 +103,7 @@ int run_rebuild(FespoProgram& fespo) {
         return read_entries(fespo.files.journal, first, count, into, got);
       },
       AccountSlots(app::account_index),
-      [](const records::JournalRecord& entry, int number) { show_currency_warning(entry, number); },
+      [&](const records::JournalRecord& entry, int number) { show_currency_warning(entry, number, under_progress); },
       [&](long handled) { progress.show(handled); }, plan);
   if (check.fault != EntryFault::none) {
     show_entry_fault(check);
@@ -125,7 +126,7 @@ int rebuild_accounts_from_journal() {
   const ui::SavedArea area(10, 10, 72, 17);
   int result = -1;
   try {
-    result = run_rebuild(program());
+    result = run_rebuild(program(), area);
   } catch (const std::bad_alloc&) {
     ui::show_message(ui::message(kNoMemoryLine));
     return -1;

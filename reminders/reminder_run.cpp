@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/amounts.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -118,6 +119,13 @@ void reset_sums(ReminderRun& run) {
   run.shown_count = 0;
 }
 
+// The balance, the debit and the credit at the cursor, "%15.2lf" each with
+// a blank between them, a figure too wide filling its field with '*'.
+void show_row_figures(double debit, double credit) {
+  console::print("%s %s %s", app::screen_plain_amount(debit - credit, 15).c_str(),
+                 app::screen_plain_amount(debit, 15).c_str(), app::screen_plain_amount(credit, 15).c_str());
+}
+
 void show_account_row(const records::AccountRecord& account) {
   const std::string name = records::slot_string(account.account_name).substr(0, 23);
   console::go_to(2, 23);
@@ -125,8 +133,8 @@ void show_account_row(const records::AccountRecord& account) {
   console::print("%-7lu ", static_cast<unsigned long>(static_cast<std::uint32_t>(account.account_number)));
   console::print("%-24s", name.c_str());
   console::go_to(27, 23);
-  console::print("%15.2lf %15.2lf %15.2lf %5d", account.debit_total - account.credit_total, account.debit_total,
-                 account.credit_total, static_cast<int>(account.movement_count));
+  show_row_figures(account.debit_total, account.credit_total);
+  console::print(" %5d", static_cast<int>(account.movement_count));
   console::set_foreground(ui::colour(1010));
 }
 
@@ -135,8 +143,8 @@ void show_totals_row(const ReminderRun& run) {
   console::go_to(2, 22);
   console::print("%s", ui::message(37));
   console::go_to(27, 22);
-  console::print("%15.2lf %15.2lf %15.2lf %5ld", run.debit_sum - run.credit_sum, run.debit_sum, run.credit_sum,
-                 static_cast<long>(run.shown_count));
+  show_row_figures(run.debit_sum, run.credit_sum);
+  console::print(" %5ld", static_cast<long>(run.shown_count));
 }
 
 // The pause of the screen list; false when it was left with Esc.

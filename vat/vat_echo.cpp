@@ -1,9 +1,9 @@
 #include "vat/vat_echo.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
+#include "app/amounts.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -16,37 +16,17 @@ namespace lumbra {
 
 namespace {
 
-// The largest amount whose "%W.2lf" keeps to its W places (a sign, the
-// point and two decimals among them).
-double widest_amount(int width) {
-  double widest = 1;
-  for (int i = 0; i < width - 4; ++i) widest *= 10;
-  return widest - 1;
-}
-
 // The length of the line show_vat_journal_line writes for entry e, record
 // n, or 0 when it cannot be told without writing it: a text that holds a
-// character which moves the cursor or rings the bell, or an amount past
-// its field.
+// character which moves the cursor or rings the bell.
 int line_length(const records::JournalRecord& e, int n) {
   const std::string_view currency = records::currency_code(ui::company_record, e.entry_currency);
-  const RowTail tail = vat_journal_row_tail(n);
-  if (console::has_control_characters(records::slot_text(e.entry_text)) || console::has_control_characters(currency) ||
-      !(std::fabs(e.amount) <= widest_amount(tail.amount_width)))
+  if (console::has_control_characters(records::slot_text(e.entry_text)) || console::has_control_characters(currency))
     return 0;
-  int length = std::max(6, decimal_length(static_cast<long>(records::date_to_ddmmyy(e.entry_date)))) + 1;
-  length += std::max(7, decimal_length(e.debit_account)) + 1;
-  length += std::max(7, decimal_length(e.credit_account)) + 1;
-  if (e.vat_code == 0) {
-    length += std::max(6, decimal_length(e.document_number)) + 1;
-  } else {
-    length += 4 + 1 + std::max(1, decimal_length(e.vat_code)) + 1;
-  }
-  length += 40 + 1;
-  length += std::max<int>(3, static_cast<int>(currency.size())) + 1;
-  length += tail.amount_width + 1;
-  length += tail.number_width;
-  return length;
+  const RowWidths w = vat_journal_row_widths(e, n);
+  const int date = std::max(6, app::number_columns(static_cast<long>(records::date_to_ddmmyy(e.entry_date))));
+  return date + 1 + w.debit + 1 + w.credit + 1 + w.document + 1 + w.text + 1 + w.currency + 1 + w.amount + 1 +
+         w.number;
 }
 
 }  // namespace

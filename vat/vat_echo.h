@@ -3,9 +3,9 @@
 // rows can be seen when the screen is next shown; so the lines are put off
 // and, when the screen is next used, only the last of them are written,
 // from where the cursor would stand after the others. A line runs on from
-// where the one before it ended (an account number past seven digits
-// pushes the next line on), so the length of every line left out is
-// counted.
+// where the one before it ended, so the length of every line left out is
+// counted (each fills one row of 96 columns, but a text that moves the
+// cursor is written out at once).
 #pragma once
 #include "records/journal_record.h"
 #include "ui/row_ring.h"

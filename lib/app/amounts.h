@@ -31,5 +31,12 @@ struct ScreenField {
 ScreenField screen_amount(double value, int width, int precision = 2);
 // "%Wld" of value in its field.
 ScreenField screen_number(long value, int width);
+// printf's "%W.Plf" of value in its field: for the screens whose figures
+// have no apostrophes.
+ScreenField screen_plain_amount(double value, int width, int precision = 2);
+
+// The columns "%ld" of value takes, the minus sign included: for a row
+// whose number fields take the columns their digits need.
+int number_columns(long value);
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/read_failure.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/program_profiles.h"
 #include "console/files.h"
@@ -19,9 +21,21 @@ std::string line_with_file(int line, const console::IoResult& failure) {
   return text;
 }
 
+// Blanks the prompt's 40 columns of the bottom row in the attribute the
+// message leaves its own half in, whatever window the run left.
+void clear_prompt() {
+  constexpr int kPromptColumns = 40;
+  constexpr std::uint8_t kBlankAttribute = 0x02;
+  const std::vector<console::Cell> blanks(kPromptColumns, console::Cell{' ', kBlankAttribute});
+  console::put_cells(1, 25, blanks.data(), kPromptColumns);
+}
+
 }  // namespace
 
 void show_read_failure(const console::IoResult& failure) {
+  // The run has stopped: the prompt on the bottom row's left half asks for
+  // nothing any more, so it goes before the message is shown beside it.
+  clear_prompt();
   ui::show_message(line_with_file(startup_profile().read_failed_line, failure).c_str());
 }
 
