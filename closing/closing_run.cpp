@@ -9,6 +9,8 @@
 #include "app/account_frame.h"
 #include "app/account_sorts.h"
 #include "app/journal_record_line.h"
+#include "app/named_message.h"
+#include "app/safety_copy.h"
 #include "app/startup.h"
 #include "closing/darvik_program.h"
 #include "closing/new_company_files.h"
@@ -38,6 +40,7 @@ constexpr int kEntrySuffix = 51;
 constexpr int kVatTableMissing = 72;
 constexpr int kVatTableNotCreated = 73;
 constexpr int kFileNotReplaced = 77;
+constexpr int kCopyFound = 78;
 constexpr int kNoMessage = -1;
 
 records::AccountIndexEntry& cell(int j) { return app::account_index.cells[static_cast<std::size_t>(j)]; }
@@ -100,9 +103,7 @@ class ClosingRun {
   void advance() { progress(++done_); }
 
   // "MASTMP." + the current company number in the current directory.
-  std::string temporary_path() const {
-    return console::data_file_path("", "MASTMP.", ui::company_number.data()).value_or("MASTMP.");
-  }
+  std::string temporary_path() const { return app::safety_copy_path().value_or("MASTMP."); }
 
   // After a failure that is being reported: the copy holds nothing the
   // current company lacks, so what its close and removal say adds nothing.
@@ -116,8 +117,14 @@ class ClosingRun {
   // Step 1: records 0 to n of the current accounts file copied, the index
   // cells refreshed with their numbers. False after the message: a record
   // of the current accounts file that cannot be read is named, a copy that
-  // cannot be made leaves the closing with nothing written.
+  // cannot be made leaves the closing with nothing written, and so does a
+  // file of the copy's name that stands there already (the copy a sort
+  // that stopped kept: it is named and left as it is).
   bool make_temporary_copy() {
+    if (const auto found = app::safety_copy_found()) {
+      app::show_message_naming(kCopyFound, *found);
+      return false;
+    }
     if (!temporary_.open(temporary_path(), "wb+")) {
       ui::show_message(ui::message(kTemporaryNotCreated));
       return false;

@@ -30,6 +30,24 @@ TEST(ClosingFailures, ATemporaryCopyThatCannotBeMadeLeavesTheClosingWithNothingW
       << "back at the menu";
 }
 
+// A copy of the chart that a stopped account sort kept stands where the
+// closing makes its working copy: the closing names it, writes nothing and
+// leaves it byte for byte.
+TEST(ClosingFailures, ACopyOfTheChartLeftByAStoppedSortIsKeptAndNothingIsWritten) {
+  DarvikDir d(sample_company());
+  test_support::write_file(d.file("MASTMP.001"), "the chart of a sort that stopped");
+  const auto names = d.file_names();
+  const auto old_files = d.company_bytes("001");
+  const auto result = d.run(kClosing + "<Screen> \"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, darvik_line(78) + " MASTMP.001"));
+  EXPECT_EQ(d.file_names(), names);
+  EXPECT_EQ(d.company_bytes("001"), old_files);
+  EXPECT_EQ(test_support::read_file(d.file("MASTMP.001")), "the chart of a sort that stopped");
+  EXPECT_EQ(last_screen(result).text(25, 1, static_cast<int>(darvik_line(13).size())), darvik_line(13))
+      << "back at the menu";
+}
+
 TEST(ClosingFailures, ANewFileThatCannotBeCreatedEndsTheProgramLeavingNoHalfMadeCompany) {
   struct Case {
     const char* what;
