@@ -41,6 +41,8 @@ constexpr int kVatTableMissing = 72;
 constexpr int kVatTableNotCreated = 73;
 constexpr int kFileNotReplaced = 77;
 constexpr int kCopyFound = 78;
+constexpr int kNewFilesLeft = 79;
+constexpr int kReplacedFilesAside = 80;
 constexpr int kNoMessage = -1;
 
 records::AccountIndexEntry& cell(int j) { return app::account_index.cells[static_cast<std::size_t>(j)]; }
@@ -70,11 +72,12 @@ class ClosingRun {
     if (!finish_new_file(accounts_, kAccountsNotCreated) || !finish_new_file(journal_, kJournalNotCreated) ||
         !write_vat_table())
       return;
-    if (!target_.commit()) {
-      fail(std::string(ui::message(kFileNotReplaced)) + " " + target_.failed_name());
+    const CommitResult committed = target_.commit();
+    if (!committed) {
+      fail(not_replaced_messages(committed));
       return;
     }
-    if (target_.left_files_aside()) ui::show_message(ui::message(kTemporaryNotDeleted));
+    if (committed.left_files_aside) ui::show_message(ui::message(kTemporaryNotDeleted));
     reload_company();
   }
 
@@ -85,8 +88,11 @@ class ClosingRun {
   // that failed to return.
   bool fail(int line, int exit_code = 0) { return fail(line != kNoMessage ? ui::message(line) : "", exit_code); }
   bool fail(const std::string& message, int exit_code = 0) {
-    console::reset_window();  // the message stands on the bottom row of the screen
-    ui::show_message(message.c_str());
+    return fail(std::vector<std::string>{message}, exit_code);
+  }
+  bool fail(const std::vector<std::string>& messages, int exit_code = 0) {
+    console::reset_window();  // the messages stand on the bottom row of the screen
+    for (const std::string& message : messages) ui::show_message(message.c_str());
     // The working files go whatever their close says.
     static_cast<void>(accounts_.close());
     static_cast<void>(journal_.close());
@@ -94,6 +100,17 @@ class ClosingRun {
     remove_temporary_copy();
     app::request_end(app::ProgramEnd::with_status(exit_code));
     return false;
+  }
+
+  // The company that could not be replaced; and where its way back
+  // failed too, the names that hold files of the new company and the
+  // names that hold the replaced company's files.
+  static std::vector<std::string> not_replaced_messages(const CommitResult& committed) {
+    std::vector<std::string> messages = {app::message_naming(kFileNotReplaced, committed.failed_name)};
+    for (const auto& more : {app::messages_naming(kNewFilesLeft, committed.new_files_left),
+                             app::messages_naming(kReplacedFilesAside, committed.replaced_files_aside)})
+      messages.insert(messages.end(), more.begin(), more.end());
+    return messages;
   }
 
   void progress(long done) {

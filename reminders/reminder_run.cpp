@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/printout.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -229,7 +230,7 @@ bool open_run_printer() {
 
 // A run stopped by a failed read has closed the printout already.
 void close_run_printer() {
-  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(61));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -12,5 +13,11 @@ namespace app {
 std::string message_naming(int line, std::string_view name);
 
 void show_message_naming(int line, std::string_view name);
+
+// Message line `line` followed by the names, as many as fit the message
+// row each time: one message when all fit, else one more for each row's
+// worth (a name that fits no row on its own is cut at its edge, as any
+// message). Nothing for no names.
+std::vector<std::string> messages_naming(int line, const std::vector<std::string>& names);
 
 }  // namespace app
