@@ -159,9 +159,14 @@ JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntr
   {
     records::RecordCache entries = records::journal_cache(file);
     records::JournalRecord entry{};
-    for (int i = 1; i <= last_index; ++i)
+    // The entries are gathered from all over the file: each is fetched a
+    // few entries ahead, so that the waits for memory overlap.
+    constexpr int kFetchAhead = 16;
+    for (int i = 1; i <= last_index; ++i) {
+      if (i + kFetchAhead <= last_index) entries.prefetch(keyed[static_cast<std::size_t>(i + kFetchAhead)].place);
       if (!entries.read(entry, keyed[static_cast<std::size_t>(i)].place) || !out.add(&entry, sizeof entry))
         return JournalReplacement::not_written;
+    }
   }
   if (!copy_bytes(file, entries_end, size, out) || !out.flush()) return JournalReplacement::not_written;
   return reopen_journal(fespo, *path, replacement.commit());
