@@ -185,7 +185,11 @@ JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntr
   {
     records::RecordCache entries = records::journal_cache(file);
     records::JournalRecord entry{};
+    // The entries are gathered from all over the file: each is fetched a
+    // few entries ahead, so that the waits for memory overlap.
+    constexpr int kFetchAhead = 16;
     for (int i = 1; i <= last_index; ++i) {
+      if (i + kFetchAhead <= last_index) entries.prefetch(keyed[static_cast<std::size_t>(i + kFetchAhead)].place);
       if (console::IoResult read = entries.read(entry, keyed[static_cast<std::size_t>(i)].place); !read)
         return not_written(read);
       if (console::IoResult added = out.add(&entry, sizeof entry); !added) return not_written(added);

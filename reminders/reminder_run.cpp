@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/printout.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -237,7 +238,7 @@ bool screen_pause() {
 
 // A run stopped by a failed read has closed the printout already.
 void close_run_printer() {
-  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(61));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace

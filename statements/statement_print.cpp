@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/printout.h"
 #include "app/report.h"
 #include "app/report_line.h"
 #include "console/files.h"
@@ -180,7 +181,7 @@ void print_end_of_job() {
 
 void close_statement_device() {
   if (!ui::report_file) return;
-  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(statement_form().printer_failed_line));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace statements
