@@ -75,7 +75,7 @@ std::vector<std::string> tokens(const std::string& row) {
 bool blank(const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; }
 
 std::string ddmmyy(records::PackedDate date) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%06ld", static_cast<long>(records::date_to_ddmmyy(date)));
   return text;
 }
@@ -224,6 +224,112 @@ TEST(WideScreens, EveryRowOnOneScreenRowAndOnTheScreenBeforeItsPause) {
     const auto run = run_statement_program(c.program, data.path(), c.keys);
     ASSERT_EQ(run.result.exit_status, 0) << c.name << run.result.stderr_text;
     c.check(run, books, c.name);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The runs of '*' on a screen row, each as (first column, last column).
+std::vector<std::pair<int, int>> star_runs(const std::string& row) {
+  std::vector<std::pair<int, int>> runs;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (row[i] != '*' || (i > 0 && row[i - 1] == '*')) continue;
+    std::size_t end = i;
+    while (end + 1 < row.size() && row[end + 1] == '*') ++end;
+    runs.emplace_back(static_cast<int>(i) + 1, static_cast<int>(end) + 1);
+  }
+  return runs;
+}
+
+// A figure too wide for its screen field fills the whole field with '*',
+// never shows some of its digits: the entry rows, second rows, account and
+// card heads, totals, opening and after-period rows of both programs, the
+// balance sheet's summary (amounts, percentage, previous year) and the
+// account search. Each case names the fields filled on one row.
+TEST(WideScreens, AFigureTooWideForItsScreenFieldFillsIt) {
+  using Runs = std::vector<std::pair<int, int>>;
+  struct Case {
+    std::string name;
+    const char* program;
+    std::string keys;
+    int screen;  // the snapshot
+    int row;
+    Runs filled;
+  };
+  // Cards of 1020 from 5 to 20 January: an opening and an after-period row.
+  const std::string dated_cards = "\"2\" \"l\" \"n\" \"y\" " + date_keys(5, 1, 2024) + " " + date_keys(20, 1, 2024) +
+                                  " " + typed("1020") + " <Enter> <Enter>" + pauses(2) + " \"0\"";
+  const std::string statement_n = "\"2\" \"s\" \"n\" \"n\" <Enter> <Enter> " + typed("3000") + " <Enter>" + pauses(3);
+  const std::string statement_y = "\"2\" \"s\" \"n\" \"y\" <Enter> <Enter> " + typed("3000") + " <Enter>" + pauses(3);
+  const std::string currency_y = "\"2\" \"s\" \"y\" \"y\" <Enter> <Enter> " + typed("3000") + " <Enter>" + pauses(4);
+  const std::string conti_y = "\"1\" \"n\" \"y\" <Enter> <Enter> " + typed("3000") + " <Enter>" + pauses(3);
+  const std::string conti_cards_y = "\"3\" \"y\" \"y\" <Enter> <Enter> " + typed("1020") + pauses(4);
+  const std::string conti_cards_n = "\"3\" \"y\" \"n\" <Enter> <Enter> " + typed("1020") + pauses(4);
+  const std::string summary = "\"3\" \"y\" \"y\"" + pauses(2);
+  const std::string search = "\"6\" <Enter> <Enter>" + pauses(2);
+  const std::vector<Case> cases = {
+      {"quorvent layout N: credit amount", "quorvent", statement_n, 0, 5, {{72, 86}}},
+      {"quorvent layout Y: amount and balance", "quorvent", statement_y, 0, 5, {{60, 73 + 15}}},
+      {"quorvent layout Y: balance beside an amount that fits", "quorvent", statement_y, 0, 6, {{74, 88}}},
+      {"quorvent currency row: side amount and balance", "quorvent", currency_y, 0, 6, {{61, 75}, {79, 90}}},
+      {"quorvent account row", "quorvent", statement_y, 1, 23, {{43, 57}, {59, 73}}},
+      {"quorvent statement totals", "quorvent", statement_y, 1, 22, {{43, 57}, {59, 73}}},
+      {"quorvent card opening row", "quorvent", dated_cards, 0, 5, {{50, 61}, {76, 88}}},
+      {"quorvent card after-period row", "quorvent", dated_cards, 0, 21, {{42, 56}, {74, 88}}},
+      {"quorvent card totals", "quorvent", dated_cards, 0, 22, {{43, 57}, {75, 89}}},
+      {"quorvent card head", "quorvent", dated_cards, 0, 23, {{43, 57}, {75, 89}}},
+      {"balance sheet: class row", "quorvent", summary, 0, 5, {{36, 49}, {66, 79}, {81, 84}, {86, 96}}},
+      {"balance sheet: percentage", "quorvent", summary, 0, 10, {{51, 64}, {66, 79}, {81, 84}}},
+      {"balance sheet: grand total", "quorvent", summary, 0, 20, {{36, 49}, {51, 64}, {66, 79}}},
+      {"conti layout Y: amount and balance", "conti", conti_y, 0, 5, {{57, 70}, {75, 88}}},
+      {"conti statement totals", "conti", conti_y, 1, 22, {{58, 72}, {74, 88}}},
+      {"conti card row Y", "conti", conti_cards_y, 0, 5, {{55, 66}, {68, 79}}},
+      {"conti card amounts row Y", "conti", conti_cards_y, 0, 6, {{41, 52}, {54, 65}}},
+      {"conti card totals", "conti", conti_cards_y, 2, 22, {{34, 48}, {66, 80}}},
+      {"conti card row N", "conti", conti_cards_n, 0, 5, {{67, 81}}},
+      {"conti card amounts row N", "conti", conti_cards_n, 0, 6, {{41, 55}}},
+      {"conti account search: debit total", "conti", search, 0, 8, {{59, 74}}},
+      {"conti account search: credit total", "conti", search, 0, 10, {{76, 91}}},
+  };
+  for (const auto& c : cases) {
+    auto books = test_support::wide_books(1000000, kEntries);
+    // Previous-year balances: one wider than its field, one that makes the
+    // change in percent wider than its four columns.
+    books.account(1000)->previous_year_balance = 123456789012.0;
+    books.account(3000)->previous_year_balance = -1000;
+    DataDir data(books);
+    const auto run = run_statement_program(c.program, data.path(), c.keys + " \"0\"");
+    ASSERT_EQ(run.result.exit_status, 0) << c.name << run.result.stderr_text;
+    const std::string row = run.screen(c.screen).text(c.row);
+    EXPECT_EQ(star_runs(row), c.filled) << c.name << ": " << row;
+  }
+}
+
+// A printed statement or card prints every figure whole, however wide:
+// the amounts, the running balance, the record numbers and the totals.
+TEST(WideScreens, APrintoutPrintsEveryFigureWhole) {
+  const auto books = test_support::wide_books(1000000, kEntries);
+  double credit = 0;
+  for (const auto& e : books.entries)
+    if (e.credit_account == 3000) credit += e.amount;
+  char balance[40];
+  std::snprintf(balance, sizeof balance, "%.2lf", -credit);
+  const std::string account = typed("3000");
+  const std::vector<std::pair<const char*, std::string>> runs = {
+      {"quorvent", "\"2\" \"p\" \"n\" \"y\" <Enter> <Enter> " + account + " <Enter> \"0\""},
+      {"quorvent", "\"2\" \"i\" \"n\" \"y\" <Enter> <Enter> " + account + " <Enter> <Enter> \"0\""},
+      {"conti", "\"2\" \"n\" \"y\" <Enter> <Enter> " + account + " <Enter> \"0\""},
+      {"conti", "\"4\" \"n\" \"y\" <Enter> <Enter> " + account + " \"0\""},
+  };
+  for (const auto& [program, keys] : runs) {
+    DataDir data(books);
+    const auto run = run_statement_program(program, data.path(), keys);
+    ASSERT_EQ(run.result.exit_status, 0) << program << " " << keys;
+    const std::string printed = data.printed();
+    for (const std::string& figure : {std::string("12345678901334.75"), std::string(balance), std::string("1000038")})
+      EXPECT_NE(printed.find(figure), std::string::npos) << program << " " << keys << ": " << figure;
   }
 }
 
