@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/account_chain.h"
 #include "records/company_record.h"
@@ -46,13 +47,13 @@ void show_posting_line(ReminderRun& run, std::int32_t entry_number, const record
   // record number's columns beyond five come off the blanks of the
   // amount's place.
   const std::string currency = currency_code(entry.entry_currency);
-  const int debit_width = std::max(7, app::number_columns(entry.debit_account) + 1);
-  const int credit_width = std::max(7, app::number_columns(entry.credit_account) + 1);
-  const int document_width = std::max(5, app::number_columns(entry.document_number) + 1);
+  const int debit_width = std::max(7, app::decimal_length(entry.debit_account) + 1);
+  const int credit_width = std::max(7, app::decimal_length(entry.credit_account) + 1);
+  const int document_width = std::max(5, app::decimal_length(entry.document_number) + 1);
   const int currency_width = std::max(3, static_cast<int>(currency.size()));
   const int taken = (debit_width - 7) + (credit_width - 7) + (document_width - 5) + (currency_width - 3);
   const int text_width = std::max(kTextColumns - taken, 0);
-  const int number_width = std::max(5, app::number_columns(entry_number));
+  const int number_width = std::max(5, app::decimal_length(entry_number));
   const int amount_gap = std::max(kAmountGap - (number_width - 5), 0);
   const std::string text = records::slot_string(entry.entry_text).substr(0, static_cast<std::size_t>(text_width));
   text_colour(1023);

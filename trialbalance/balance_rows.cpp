@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -64,7 +65,7 @@ int show_balance_line() {
   // An account number or currency code wider than its field takes its
   // columns from the name, so that the row keeps to the screen's width.
   const std::string currency(records::currency_code(ui::company_record, a.currency_index));
-  const int number_width = std::max(7, app::number_columns(a.account_number));
+  const int number_width = std::max(7, app::decimal_length(a.account_number));
   const int currency_width = std::max(3, static_cast<int>(currency.size()));
   const int taken = (number_width - 7) + (currency_width - 3);
   foreground(1011);
@@ -109,9 +110,9 @@ int show_balance_currency_line() {
   // Record numbers of seven digits (and counts wider than their field)
   // take their columns from the blanks before the figures, which keep
   // their places under those of the account's row.
-  const int first_width = std::max(6, app::number_columns(a.first_entry));
-  const int last_width = std::max(6, app::number_columns(a.last_entry));
-  const int count_width = std::max(5, app::number_columns(a.movement_count));
+  const int first_width = std::max(6, app::decimal_length(a.first_entry));
+  const int last_width = std::max(6, app::decimal_length(a.last_entry));
+  const int count_width = std::max(5, app::decimal_length(a.movement_count));
   const int taken = (first_width - 6) + (last_width - 6) + (count_width - 5);
   ui::put_spaces(7);
   foreground(1013);

@@ -5,6 +5,7 @@
 
 #include "app/account_frame.h"
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "app/main_loop.h"
 #include "app/read_failure.h"
 #include "records/record_blocks.h"
@@ -69,7 +70,7 @@ int vat_journal_main(int argc, char** argv) {
   p.archive_state = static_cast<int>(header.archive_state);
   // "%5d" ending at the last column; a count of more digits takes the
   // columns before it rather than wrap onto the next row.
-  const int count_width = std::max(5, app::number_columns(p.last_index));
+  const int count_width = std::max(5, app::decimal_length(p.last_index));
   ui::print_at(ui::screen_width - count_width + 1, ui::screen_height - 4, ui::colour(994), "%5d", p.last_index);
   // Codes that could not be noted whole are noted again when a VAT journal
   // is asked for.

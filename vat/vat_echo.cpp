@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -24,7 +25,7 @@ int line_length(const records::JournalRecord& e, int n) {
   if (console::has_control_characters(records::slot_text(e.entry_text)) || console::has_control_characters(currency))
     return 0;
   const RowWidths w = vat_journal_row_widths(e, n);
-  const int date = std::max(6, app::number_columns(static_cast<long>(records::date_to_ddmmyy(e.entry_date))));
+  const int date = std::max(6, app::decimal_length(static_cast<long>(records::date_to_ddmmyy(e.entry_date))));
   return date + 1 + w.debit + 1 + w.credit + 1 + w.document + 1 + w.text + 1 + w.currency + 1 + w.amount + 1 +
          w.number;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -28,8 +29,8 @@ std::string currency_text(int index) { return std::string(records::currency_code
 // amount keeps its place at columns 76 to 90.
 void show_detail_row(std::int32_t debit_link, std::int32_t credit_link, int link_colour, int currency, double amount) {
   const std::string code = currency_text(currency);
-  const int debit_width = std::max(6, app::number_columns(debit_link));
-  const int credit_width = std::max(6, app::number_columns(credit_link));
+  const int debit_width = std::max(6, app::decimal_length(debit_link));
+  const int credit_width = std::max(6, app::decimal_length(credit_link));
   const int code_width = std::max(3, static_cast<int>(code.size()));
   const int taken = (debit_width - 6) + (credit_width - 6) + (code_width - 3);
   ui::put_spaces(7);
@@ -52,12 +53,12 @@ RowWidths vat_journal_row_widths(const records::JournalRecord& e, int n) {
     width += taken;
     return taken;
   };
-  int taken = grown(w.debit, app::number_columns(e.debit_account));
-  taken += grown(w.credit, app::number_columns(e.credit_account));
-  if (e.vat_code == 0) taken += grown(w.document, app::number_columns(e.document_number));
+  int taken = grown(w.debit, app::decimal_length(e.debit_account));
+  taken += grown(w.credit, app::decimal_length(e.credit_account));
+  if (e.vat_code == 0) taken += grown(w.document, app::decimal_length(e.document_number));
   taken += grown(w.currency, static_cast<int>(records::currency_code(ui::company_record, e.entry_currency).size()));
   w.text = std::max(w.text - taken, 0);
-  w.amount -= grown(w.number, app::number_columns(n));
+  w.amount -= grown(w.number, app::decimal_length(n));
   return w;
 }
 

@@ -138,12 +138,4 @@ ScreenField screen_plain_amount(double value, int width, int precision) {
   return in_field(text, std::clamp(length, 0, static_cast<int>(sizeof text) - 1), width);
 }
 
-int number_columns(long value) {
-  int columns = value < 0 ? 2 : 1;
-  for (unsigned long v = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-       v >= 10; v /= 10)
-    ++columns;
-  return columns;
-}
-
 }  // namespace app

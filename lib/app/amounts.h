@@ -35,8 +35,4 @@ ScreenField screen_number(long value, int width);
 // have no apostrophes.
 ScreenField screen_plain_amount(double value, int width, int precision = 2);
 
-// The columns "%ld" of value takes, the minus sign included: for a row
-// whose number fields take the columns their digits need.
-int number_columns(long value);
-
 }  // namespace app

@@ -154,12 +154,5 @@ TEST(ScreenPlainAmount, FillsTheFieldRatherThanCutTheFigure) {
     EXPECT_STREQ(app::screen_plain_amount(c.value, c.width, c.precision).c_str(), c.shown) << c.value;
 }
 
-TEST(NumberColumns, CountTheDigitsAndTheSign) {
-  EXPECT_EQ(app::number_columns(0), 1);
-  EXPECT_EQ(app::number_columns(9999999), 7);
-  EXPECT_EQ(app::number_columns(-1), 2);
-  EXPECT_EQ(app::number_columns(2147483647L), 10);
-  EXPECT_EQ(app::number_columns(-2147483648L), 11);
-}
 
 }  // namespace

@@ -17,7 +17,8 @@ TEST(RowFields, ColumnsANumberTakesBeyondItsField) {
   const Case cases[] = {
       {0, 5, 1, 0},       {99999, 5, 5, 0},          {100000, 5, 6, 1},
       {1000039, 5, 7, 2}, {1234567, 6, 7, 1},        {-1234567, 7, 8, 1},
-      {LONG_MIN, 5, 20, 15},
+      {-1, 1, 2, 1},      {9999999, 7, 7, 0},        {2147483647L, 7, 10, 3},
+      {-2147483648L, 7, 11, 4}, {LONG_MIN, 5, 20, 15},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(app::decimal_length(c.value), c.length) << c.value;
