@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -39,7 +40,7 @@ void show_account_totals_row(const records::AccountRecord& account, int slot) {
   // A wide account number or currency code takes its columns from the
   // name, and a total too wide for its field fills it with '*': the row
   // keeps its width.
-  const int number_width = std::max(7, app::number_columns(account.account_number));
+  const int number_width = std::max(7, app::decimal_length(account.account_number));
   const int currency_width = std::max(3, static_cast<int>(currency.size()));
   const int name_width = std::max(42 - (number_width - 7) - (currency_width - 3), 0);
   console::set_foreground(ui::colour(1022));

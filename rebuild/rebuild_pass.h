@@ -77,7 +77,7 @@ struct [[nodiscard]] EntryCheck {
   EntryFault fault = EntryFault::none;
   int record = 0;  // the journal record of the entry that failed
   records::JournalRecord entry{};  // that entry, when it could be read
-  console::IoResult read;          // the read that failed (read_error)
+  console::IoResult read{};        // the read that failed (read_error)
 };
 
 // Called for an entry whose currency amounts look wrong, with the number it
