@@ -21,7 +21,7 @@ void draw_account_column_titles();
 // The accounts header: account_count := slot count - 1, state_word 1.
 // False when the header could not be read or written (the message is
 // shown and the header on file is as it was).
-bool update_accounts_header();
+[[nodiscard]] bool update_accounts_header();
 
 // Record j of the accounts file into the account buffer / from it; a
 // failed write shows its message.

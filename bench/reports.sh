@@ -7,7 +7,9 @@
 #   PEER_SIZES="1000000"             the sizes at which the peers run (default: the largest)
 # For each size it generates a company with VAT codes, foreign currencies,
 # one-sided entries and a busy account (1000, in 5% of the entries) and the
-# same transactions as a ledger journal, then runs each operation's key
+# same transactions as a ledger journal (the journal sorts get the same
+# company with its entries dated at random, so that they have an order to
+# make), then runs each operation's key
 # script (tests/reports/scripts, the same the golden-file tests run) through
 # the script backend. Times are CPU seconds (user + system) of the whole
 # process, floors included. The floor of a report is one read of the journal plus one copy of
@@ -131,6 +133,10 @@ for entries in $sizes; do
   mkdir -p "$company"
   "$build/bin/make_company" --accounts 4999 --entries "$entries" --seed 17 --one-sided 2 --vat-codes \
     --currencies 10 --busy 5 --ledger "$work/ledger_$entries.dat" "$company"
+  unsorted="$work/unsorted_$entries"
+  mkdir -p "$unsorted"
+  "$build/bin/make_company" --accounts 4999 --entries "$entries" --seed 17 --one-sided 2 --vat-codes \
+    --currencies 10 --busy 5 --random-dates "$unsorted"
   shared="$work/shared_$entries"
   lay_out "$company" "$shared"
   sync
@@ -149,7 +155,9 @@ for entries in $sizes; do
       dir="$shared"
       if [[ "$changes" == yes ]]; then
         dir="$work/run"
-        lay_out "$company" "$dir"
+        from="$company"
+        [[ "$names" == sort_* ]] && from="$unsorted"
+        lay_out "$from" "$dir"
         [[ -f "$shared/exchange.txt" ]] && cp "$shared/exchange.txt" "$dir/"
         # The copies are on disk before the clock runs: writing them back
         # is no part of the operation.
@@ -183,7 +191,7 @@ for entries in $sizes; do
       result["$label $entries hledger"]=$peer_result
     fi
   done
-  rm -rf "$company" "$shared" "$work/run"
+  rm -rf "$company" "$unsorted" "$shared" "$work/run"
 done
 
 set -- $sizes

@@ -56,11 +56,13 @@ class ExchangeWriter {
   }
   // A record of the company could not be read: the file ends with the
   // line that says it is incomplete, and the message names the file that
-  // failed.
+  // failed; when that line could not be written, the write error is said
+  // too.
   void stop_on_read_failure(const console::IoResult& failure) {
     console::reset_window();
-    app::end_output_incomplete(file_, failure);
+    const console::IoResult ended = app::end_output_incomplete(file_, failure);
     app::show_read_failure(failure);
+    if (!ended) show_convert_message(line::export_write_failed, std::string(ended.file()));
   }
 
  private:

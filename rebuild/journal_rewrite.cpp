@@ -24,7 +24,7 @@ constexpr int kJournalUnchangedLine = 75;
 
 // The journal's size is known: false (told) when it ends before entry
 // last_index.
-bool holds_last_entry(long file_size, int last_index) {
+[[nodiscard]] bool holds_last_entry(long file_size, int last_index) {
   const long whole_entries = file_size / records::kJournalRecordSize - 1;
   if (whole_entries >= last_index) return true;
   show_stop_box(kEntryMissingTitleLine, kEntryMissingLine, "", 35, static_cast<int>(whole_entries) + 1,
@@ -32,17 +32,17 @@ bool holds_last_entry(long file_size, int last_index) {
   return false;
 }
 
-bool told_replacement(JournalReplacement replacement) {
-  switch (replacement) {
-    case JournalReplacement::replaced:
+[[nodiscard]] bool told_replacement(const JournalReplacement& replacement) {
+  switch (replacement.outcome) {
+    case JournalReplacement::Outcome::replaced:
       return true;
-    case JournalReplacement::not_written:
+    case JournalReplacement::Outcome::not_written:
       ui::show_message(ui::message(kJournalUnchangedLine));
       return false;
-    case JournalReplacement::not_reopened:
+    case JournalReplacement::Outcome::not_reopened:
       ui::show_message(ui::message(kJournalUnreadableLine));
       return false;
-    case JournalReplacement::not_synced:
+    case JournalReplacement::Outcome::not_synced:
       // The new journal is in place but may not outlast a power cut; the
       // chains stay to be rebuilt either way.
       ui::show_message(ui::message(kWriteFailedLine));
@@ -54,7 +54,7 @@ bool told_replacement(JournalReplacement replacement) {
 }  // namespace
 
 bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index) {
-  bool read = false;
+  console::IoResult read;
   try {
     read = read_journal(fespo.files.journal, journal);
   } catch (const std::bad_alloc&) {
