@@ -5,6 +5,7 @@
 
 #include "app/report_header.h"
 #include "app/amounts.h"
+#include "app/entry_print_line.h"
 #include "app/report_line.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
@@ -121,35 +122,20 @@ void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
   // Each printed line is gathered and written in one piece before the
   // line is counted, which may break the page.
   app::ReportLine line;
-  line.spaces(frame_.left_margin);
-  line.right_text(records::format_date_long(records::date_to_ddmmyyyy(e.entry_date)), 10);
-  line.text(" ");
-  line.entry_numbers(e, 6);
-  const int text_width = filter_.detailed ? 30 : 32;
-  line.left_text(records::slot_text(e.entry_text), text_width, text_width);
-  line.text(" ");
-  line.currency(e.entry_currency);
-  line.text(" ");
-  line.amount(e.amount, 18, 2);
-  line.text(" ");
+  const app::EntryPrintLayout layout{.left_margin = frame_.left_margin,
+                                     .long_date = true,
+                                     .text_width = filter_.detailed ? 30 : 32,
+                                     .after_amount = " "};
+  app::print_entry_head(line, e, layout);
 
   if (filter_.detailed) {
-    line.currency(e.debit_currency);
-    line.text(" ");
-    line.amount(e.debit_side_amount, 18, 2);
-    line.right_text(first_character(ui::message(21)), 1);
-    line.text("\n");
-    line.write();
-    frame_.continuation_after_margin = true;
-    app::end_report_line(frame_);
-    frame_.continuation_after_margin = false;
-    line.spaces(frame_.left_margin);
-    line.spaces(86);
-    line.currency(e.credit_currency);
-    line.text(" ");
-    line.amount(e.credit_side_amount, 18, 2);
-    line.right_text(first_character(ui::message(22)), 1);
-    line.text(" ");
+    // A page break between the two lines of an entry indents its note by
+    // the left margin.
+    app::print_entry_sides(line, e, layout, first_character(ui::message(21)), first_character(ui::message(22)), [this] {
+      frame_.continuation_after_margin = true;
+      app::end_report_line(frame_);
+      frame_.continuation_after_margin = false;
+    });
   } else if (e.vat_amount != 0) {
     line.fixed(e.vat_rate, 9, 6);
     line.text(" ");

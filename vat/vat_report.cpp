@@ -6,6 +6,7 @@
 #include "app/printout.h"
 #include "app/report_header.h"
 #include "app/amounts.h"
+#include "app/entry_print_line.h"
 #include "app/report_line.h"
 #include "app/report.h"
 #include "console/files.h"
@@ -157,29 +158,11 @@ void print_vat_entry(VatReport& report, const VatGroup& group, const records::Jo
   // line is counted, which may break the page.
   const app::ReportFrame& f = report.frame;
   app::ReportLine line;
-  line.spaces(f.left_margin);
-  line.right_text(records::format_date_short(records::date_to_ddmmyy(e.entry_date)), 8);
-  line.text(" ");
-  line.entry_numbers(e, 6);
-  line.left_text(records::slot_text(e.entry_text), 31, 31);
-  line.text(" ");
-  line.currency(e.entry_currency);
-  line.text(" ");
-  line.amount(e.amount, 18, 2);
-  line.text("  ");
+  const app::EntryPrintLayout layout{
+      .left_margin = f.left_margin, .long_date = false, .text_width = 31, .after_amount = "  "};
+  app::print_entry_head(line, e, layout);
   if (report.detailed) {
-    line.currency(e.debit_currency);
-    line.text(" ");
-    line.amount(e.debit_side_amount, 18, 2);
-    line.text("D\n");
-    line.write();
-    count_line(report, group, 32);
-    line.spaces(f.left_margin);
-    line.spaces(86);
-    line.currency(e.credit_currency);
-    line.text(" ");
-    line.amount(e.credit_side_amount, 18, 2);
-    line.text("A ");
+    app::print_entry_sides(line, e, layout, "D", "A", [&] { count_line(report, group, 32); });
   } else {
     line.fixed(e.vat_rate, 11, 6);
     line.text(" ");
