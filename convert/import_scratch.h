@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "convert/exchange_fields.h"
 #include "convert/import_echo.h"
 #include "records/journal_record.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/program_profiles.h"
-#include "console/files.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "app/report.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "journal/frame.h"
 #include "journal/utilities.h"

@@ -7,7 +7,9 @@
 
 #include "app/startup.h"
 #include "console/console.h"
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/file_lookup.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
 #include "menu/taviro_state.h"

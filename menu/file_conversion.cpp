@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/drive_paths.h"
+#include "console/file_lookup.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
 #include "menu/old_records.h"

@@ -8,7 +8,7 @@
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
 #include "app/startup.h"
-#include "console/files.h"
+#include "console/file_replacement.h"
 #include "console/screen.h"
 #include "menu/taviro_state.h"
 #include "ui/message_table.h"

@@ -1,6 +1,6 @@
 #include "menu/tax_file.h"
 
-#include "console/files.h"
+#include "console/file_lookup.h"
 #include "records/company_files.h"
 #include "records/vat_table.h"
 #include "ui/globals.h"

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "console/file_replacement.h"
+#include "console/record_file.h"
 #include "records/company_files.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"

@@ -29,7 +29,10 @@
 #include <vector>
 
 #include "console/cp850.h"
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/file_lookup.h"
+#include "console/file_replacement.h"
+#include "console/record_file.h"
 #include "records/address_records.h"
 
 namespace {

@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "app/default_operations_password.h"
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/file_replacement.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "records/vat_table.h"

@@ -7,7 +7,7 @@
 #include "app/amounts.h"
 #include "app/report_line.h"
 #include "app/report.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "app/account_frame.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/drive_paths.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "records/account_index_sort.h"
 #include "records/account_record.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/program_profiles.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "console/text_format.h"
 #include "records/company_record.h"

@@ -1,5 +1,8 @@
 #include "records/vat_table.h"
 
+#include "console/file_lookup.h"
+#include "console/file_replacement.h"
+#include "console/record_file.h"
 #include "records/text_slot.h"
 
 namespace records {

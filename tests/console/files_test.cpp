@@ -13,8 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/directory_listing.h"
+#include "console/disk_sync.h"
+#include "console/drive_paths.h"
+#include "console/file_replacement.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
+#include "console/record_file.h"
 #include "support/temp_dir.h"
 
 namespace {
