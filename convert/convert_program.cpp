@@ -1,5 +1,6 @@
 #include "convert/convert_program.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/main_loop.h"
@@ -22,11 +23,12 @@ int slot_count_of(long count) {
   return count >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count) + 1;
 }
 
-long last_whole_record(const console::RecordFile& file, int record_size) {
-  const long size = file.size();
-  if (size < 0 || record_size <= 0) return 0;
-  const long records = size / record_size - 1;
-  return records < 0 ? 0 : records;
+console::IoResult last_whole_record(const console::RecordFile& file, int record_size, long& last) {
+  last = 0;
+  long size = 0;
+  if (console::IoResult sized = file.size(size); !sized) return sized;
+  if (record_size > 0) last = std::max(size / record_size - 1, 0L);
+  return {};
 }
 
 namespace {

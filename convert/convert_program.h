@@ -31,9 +31,10 @@ ConvertProgram& program();
 // count below 0 (a damaged header) counts as 0 and the largest int stays.
 int slot_count_of(long count);
 
-// The highest record index of which the file holds the whole record (0
-// when it holds the header alone or less).
-long last_whole_record(const console::RecordFile& file, int record_size);
+// The highest record index of which the file holds the whole record into
+// `last` (0 when it holds the header alone or less); a failure naming the
+// file when its size cannot be told.
+console::IoResult last_whole_record(const console::RecordFile& file, int record_size, long& last);
 
 // The entry point: start-up, then the menu until item 0; returns the
 // program's exit status.

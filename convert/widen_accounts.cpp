@@ -52,7 +52,8 @@ enum class Widened { done, read_failed, write_failed };
 
 // Widens the accounts file.
 Widened widen_accounts(ConvertProgram& p, WideningUndo& undo) {
-  const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
+  long in_file = 0;
+  if (!last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file)) return Widened::read_failed;
   // Each record is written after it was read: the scan never reads one
   // that was written.
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
@@ -70,7 +71,8 @@ Widened widen_accounts(ConvertProgram& p, WideningUndo& undo) {
 // Widens both sides of every journal entry; an empty side (0) counts as
 // short and stays 0.
 Widened widen_journal(ConvertProgram& p, WideningUndo& undo) {
-  const long in_file = last_whole_record(p.files.journal, records::kJournalRecordSize);
+  long in_file = 0;
+  if (!last_whole_record(p.files.journal, records::kJournalRecordSize, in_file)) return Widened::read_failed;
   records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
   for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
     records::JournalRecord& entry = p.current_entry;
@@ -100,9 +102,13 @@ std::optional<std::int32_t> widening_duplicate(bool* unreadable) {
   ConvertProgram& p = program();
   std::set<std::int32_t> staying;
   std::set<std::int32_t> widened;
-  const long in_file = last_whole_record(p.files.accounts, records::kAccountRecordSize);
   records::AccountRecord account{};
   if (unreadable) *unreadable = false;
+  long in_file = 0;
+  if (!last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file)) {
+    if (unreadable) *unreadable = true;
+    return std::nullopt;
+  }
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
     if (!scan.read(account, record)) {

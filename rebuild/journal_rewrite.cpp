@@ -71,9 +71,9 @@ bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index) {
 
 bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed, int& last_index) {
   console::RecordFile& file = fespo.files.journal;
-  const long size = file.size();
+  long size = 0;
   records::JournalFileHeader header{};
-  if (size < static_cast<long>(sizeof header) || !records::read_record(file, header, 0)) {
+  if (!file.size(size) || size < static_cast<long>(sizeof header) || !records::read_record(file, header, 0)) {
     ui::show_message(ui::message(kJournalUnreadableLine));
     return false;
   }

@@ -71,8 +71,8 @@ bool link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
 }  // namespace
 
 bool read_journal(console::RecordFile& file, JournalImage& journal) {
-  const long size = file.size();
-  if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
+  long size = 0;
+  if (!file.size(size) || size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
   journal.allocate(size);
   long got = 0;
   return file.read_at(0, journal.records(), static_cast<std::size_t>(size), got) && got == size;
@@ -152,9 +152,9 @@ JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntr
   const auto path = journal_path();
   if (!path) return JournalReplacement::not_written;
   console::RecordFile& file = fespo.files.journal;
-  const long size = file.size();
+  long size = 0;
   const long entries_end = (static_cast<long>(last_index) + 1) * records::kJournalRecordSize;
-  if (size < entries_end) return JournalReplacement::not_written;
+  if (!file.size(size) || size < entries_end) return JournalReplacement::not_written;
   console::FileReplacement replacement(*path);
   GatheredWrites out(replacement);
   if (!copy_bytes(file, 0, records::kJournalRecordSize, out)) return JournalReplacement::not_written;

@@ -58,15 +58,18 @@ IoResult RecordFile::write_at(long offset, const void* buffer, std::size_t size)
   return {};
 }
 
-long RecordFile::size() const {
+IoResult RecordFile::size(long& bytes) const {
+  bytes = 0;
+  if (fd_ < 0) return IoResult::failure(IoCall::read, path_, EBADF);
   struct stat st {};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
-  return static_cast<long>(st.st_size);
+  if (::fstat(fd_, &st) != 0) return failure(IoCall::read);
+  bytes = static_cast<long>(st.st_size);
+  return {};
 }
 
 FileMapping RecordFile::map_for_reading() const {
-  const long bytes = size();
-  if (bytes <= 0) return {};
+  long bytes = 0;
+  if (!size(bytes) || bytes <= 0) return {};
   const unsigned char* data = map_call(fd_, path_, static_cast<std::size_t>(bytes));
   if (!data) return {};
   return FileMapping(data, static_cast<std::size_t>(bytes));

@@ -38,8 +38,9 @@ class RecordFile {
   IoResult read_at(long offset, void* buffer, std::size_t size, long& got);
   // One positioned write; a failure when not all of it was written.
   IoResult write_at(long offset, const void* buffer, std::size_t size);
-  // The file's size in bytes, -1 when it cannot be told.
-  long size() const;
+  // The file's size in bytes into `bytes`; a failure naming the file (and
+  // 0 in `bytes`) when it is not open or its size cannot be told.
+  IoResult size(long& bytes) const;
   // The whole file mapped read-only, its pages read in at once: for a
   // report that visits records all over a large file. Writes made through
   // this file later are seen through the mapping; the file must not be

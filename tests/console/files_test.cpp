@@ -97,7 +97,9 @@ TEST(Files, ShortReadsAndWriteModes) {
   console::RecordFile f;
   ASSERT_TRUE(f.open(dir.file("NEW"), "wb+"));
   EXPECT_TRUE(f.write_at(10, "xy", 2));
-  EXPECT_EQ(f.size(), 12);
+  long bytes = -1;
+  EXPECT_TRUE(f.size(bytes));
+  EXPECT_EQ(bytes, 12);
   char buf[8];
   long got = -1;
   EXPECT_TRUE(f.read_at(8, buf, 8, got)) << "the end of the file is no failure of the read";
@@ -124,7 +126,9 @@ TEST(Files, BytesCopiedAsideToAScratchFileGoBackInPlace) {
   EXPECT_TRUE(journal.truncate(10));
   ASSERT_TRUE(journal.copy_from(kept, 0, 7, 21));
   EXPECT_EQ(read_file(dir.file("VOSKNA.001")), "header|record one|record two");
-  EXPECT_EQ(kept.size(), 21);
+  long kept_bytes = 0;
+  EXPECT_TRUE(kept.size(kept_bytes));
+  EXPECT_EQ(kept_bytes, 21);
 
   const console::IoResult short_source = kept.copy_from(journal, 20, 0, 9);
   EXPECT_FALSE(short_source) << "the source ends after 8 bytes";
@@ -220,6 +224,10 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
   ASSERT_TRUE(accounts.open(dir.file("MASDAT.001"), "rb"));
   char record[256];
   long got = 0;
+  console::RecordFile closed;
+  ASSERT_TRUE(closed.open(dir.file("MASDAT.001"), "rb"));
+  ASSERT_TRUE(closed.close());
+  long bytes = -1;
   struct Case {
     const char* what;
     console::IoResult result;
@@ -231,6 +239,7 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
       {"a missing file", console::RecordFile().open(dir.file("VOSKNA.001"), "rb+"), console::IoCall::open,
        "VOSKNA.001", false},
       {"a write to a read-only file", accounts.write_at(0, "x", 1), console::IoCall::write, "MASDAT.001", false},
+      {"the size of a file no longer open", closed.size(bytes), console::IoCall::read, "MASDAT.001", false},
       {"a copy into a file not open", console::RecordFile().copy_from(accounts, 0, 0, 1), console::IoCall::write,
        "", false},
       {"a rename of a missing file", console::rename_file(dir.file("TASSE.001"), dir.file("TASSE.002")),
@@ -251,6 +260,7 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
     EXPECT_EQ(c.result.past_end(), c.past_end) << c.what;
     EXPECT_NE(c.result.describe().find(console::io_call_name(c.call)), std::string::npos) << c.what;
   }
+  EXPECT_EQ(bytes, 0) << "no size told for a file no longer open";
   EXPECT_TRUE(accounts.read_at(256, record, sizeof record, got)) << "a short read at the end is no failure";
   EXPECT_EQ(got, 44);
 }
