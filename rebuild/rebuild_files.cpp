@@ -84,17 +84,14 @@ std::optional<std::string> journal_path() {
   return records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
 }
 
-// The file took the journal's name, but its directory could not be put
-// on the disk: the program works on the new file from now on, while a
-// power cut may still bring the old one back.
-bool renamed_without_directory_sync(const console::IoResult& failure) {
-  return failure.call() == console::IoCall::sync && failure.on_directory();
-}
-
 // The program's journal opened again on the file that replaced it; how
 // the replacement went (replaced, or not_synced as the caller found it).
-JournalReplacement reopen_journal(FespoProgram& fespo, const std::string& path, const console::IoResult& replaced) {
-  if (!replaced && !renamed_without_directory_sync(replaced)) return JournalReplacement::not_written;
+// A file that took the journal's name without its directory reaching the
+// disk is the program's journal from now on, while a power cut may still
+// bring the old one back.
+JournalReplacement reopen_journal(FespoProgram& fespo, const std::string& path,
+                                  const console::ReplaceResult& replaced) {
+  if (!replaced.in_place()) return JournalReplacement::not_written;
   // The file open until now is the replaced one, which no name holds any
   // more: what its close says concerns nothing that is kept.
   static_cast<void>(fespo.files.journal.close());

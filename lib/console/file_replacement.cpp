@@ -25,31 +25,32 @@ IoResult FileReplacement::write(const void* data, std::size_t size) {
   return failure_;
 }
 
-IoResult FileReplacement::commit() {
+ReplaceResult FileReplacement::commit() {
+  const auto kept_old = [this] { return ReplaceResult(target_, Replaced::not_at_all, failure_); };
   if (!failure_.ok()) {
     abandon();
-    return failure_;
+    return kept_old();
   }
   // The new content reaches the disk before it takes the old one's name,
   // and the rename reaches it before anyone is told the file is replaced.
   if (sync_call(fd_, temporary_) != 0) {
     failure_ = failed(IoCall::sync, temporary_);
     abandon();
-    return failure_;
+    return kept_old();
   }
   if (close_call(std::exchange(fd_, -1), temporary_) != 0) {
     failure_ = failed(IoCall::close, temporary_);
   } else if (rename_call(temporary_, target_) != 0) {
     failure_ = failed(IoCall::rename, temporary_);
   } else {
-    // The new file is in place; should its directory fail to reach the
-    // disk, the old name may come back after a power cut, so the caller
-    // hears of it, but nothing is left to remove.
+    // The new file is in place and nothing is left to remove; should its
+    // directory fail to reach the disk, the old name may come back after a
+    // power cut, and the caller says so.
     failure_ = sync_directory_of(target_);
-    return failure_;
+    return ReplaceResult(target_, failure_ ? Replaced::on_disk : Replaced::in_place, failure_);
   }
   static_cast<void>(remove_call(temporary_));
-  return failure_;
+  return kept_old();
 }
 
 void FileReplacement::abandon() {
@@ -59,9 +60,9 @@ void FileReplacement::abandon() {
   if (failure_.ok()) failure_ = IoResult::failure(IoCall::write, temporary_, ECANCELED);
 }
 
-IoResult replace_file(const std::string& path, const void* data, std::size_t size) {
+ReplaceResult replace_file(const std::string& path, const void* data, std::size_t size) {
   FileReplacement replacement(path);
-  if (IoResult written = replacement.write(data, size); !written) return written;
+  static_cast<void>(replacement.write(data, size));  // a failed write is kept for the commit
   return replacement.commit();
 }
 

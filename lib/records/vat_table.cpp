@@ -37,7 +37,7 @@ VatTableRead read_vat_table(const std::string& path, VatTable& table) {
   return {there ? VatTableState::unreadable : VatTableState::missing, std::move(result)};
 }
 
-console::IoResult write_vat_table(const std::string& path, const VatTable& table) {
+console::ReplaceResult write_vat_table(const std::string& path, const VatTable& table) {
   return console::replace_file(path, &table, sizeof table);
 }
 

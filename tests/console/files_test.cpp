@@ -143,9 +143,15 @@ TEST(Files, ReplaceFileKeepsTheOldContentWhenItFails) {
   TempDir dir;
   const std::string path = dir.file("TASSE.001");
   write_file(path, "old");
-  EXPECT_TRUE(console::replace_file(path, "new content", 11));
+  const console::ReplaceResult replaced = console::replace_file(path, "new content", 11);
+  EXPECT_EQ(replaced.outcome(), console::Replaced::on_disk);
+  EXPECT_TRUE(replaced.failure());
+  EXPECT_EQ(replaced.file(), "TASSE.001");
   EXPECT_EQ(read_file(path), "new content");
-  EXPECT_FALSE(console::replace_file(dir.file("missing-dir/TASSE.001"), "x", 1));
+  const console::ReplaceResult refused = console::replace_file(dir.file("missing-dir/TASSE.001"), "x", 1);
+  EXPECT_EQ(refused.outcome(), console::Replaced::not_at_all);
+  EXPECT_FALSE(refused.in_place());
+  EXPECT_EQ(refused.failure().call(), console::IoCall::open);
   if (geteuid() != 0) {
     ::chmod(dir.path().c_str(), 0555);
     EXPECT_FALSE(console::replace_file(path, "lost", 4));
@@ -250,7 +256,7 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
        "NEWTASSE.002", false},
       {"a sync of a missing directory", console::sync_directory_of(dir.file("gone/DITTA.002")),
        console::IoCall::sync, "gone", false},
-      {"a replacement in a missing directory", console::replace_file(dir.file("gone/TASSE.002"), "x", 1),
+      {"a replacement in a missing directory", console::replace_file(dir.file("gone/TASSE.002"), "x", 1).failure(),
        console::IoCall::open, "TASSE.002.new", false},
   };
   for (const Case& c : cases) {
