@@ -270,8 +270,7 @@ class ImportUndo {
     account_slot_count_ = p.account_slot_count;
     journal_count_ = p.journal_count;
     company_ = ui::company_record;
-    accounts_size_ = p.files.accounts.size();
-    journal_size_ = p.files.journal.size();
+    if (!p.files.accounts.size(accounts_size_) || !p.files.journal.size(journal_size_)) return false;
     journal_blocks_.set_old_size(journal_size_);
     return records::read_record(p.files.company, &company_on_file_, 0, records::kCompanyRecordSize) &&
            records::read_record(p.files.accounts, accounts_header_, 0) &&
@@ -307,7 +306,12 @@ class ImportUndo {
   }
 
  private:
-  static bool cut_to(console::RecordFile& file, long size) { return file.size() <= size || file.truncate(size).ok(); }
+  // A file whose size cannot be told is cut all the same: it can only have
+  // grown since.
+  static bool cut_to(console::RecordFile& file, long size) {
+    long now = 0;
+    return (file.size(now) && now <= size) || file.truncate(size).ok();
+  }
 
   int account_slot_count_ = 1;
   int journal_count_ = 1;

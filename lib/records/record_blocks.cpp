@@ -129,8 +129,8 @@ console::IoResult RecordCache::read(void* buffer, int index) {
   if (b >= blocks_.size()) {
     // A record past the end of the file is read alone: the cache grows
     // only as far as the file reaches.
-    const long file_size = file_.size();
-    if (file_size < 0 || static_cast<long>(b) * block_records_ * size_ >= file_size)
+    long file_size = 0;
+    if (!file_.size(file_size) || static_cast<long>(b) * block_records_ * size_ >= file_size)
       return read_record(file_, buffer, index, size_);
     blocks_.resize(b + 1);
   }
@@ -153,8 +153,8 @@ console::IoResult RecordCache::read(void* buffer, int index) {
 }
 
 void RecordCache::hold_whole_file() {
-  const long size = file_.size();
-  if (mapping_tried_ || size < kMappedFrom) return;
+  long size = 0;
+  if (mapping_tried_ || !file_.size(size) || size < kMappedFrom) return;
   console::LargeBuffer whole(static_cast<std::size_t>(size));
   if (whole.empty()) return;
   long got = 0;
