@@ -296,7 +296,12 @@ TEST(ProgramMenu, AMenuTextFileSavedWithoutItsDirectoryOnTheDiskIsSaidSo) {
                                  {{"TAVIRO_FAIL_IO", "sync:2"}});
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_NE(result.events.find("io-fail sync 2"), std::string::npos) << result.events;
-  EXPECT_EQ(menu_test::messages_shown(result), "Written, not yet safe on disk: TAVIRO.ENG\n");
+  EXPECT_EQ(menu_test::messages_shown(result), "Written, not yet safe on disk:\n") << "that message alone";
+  const std::string message = "Written, not yet safe on disk: TAVIRO.ENG";
+  const auto shots = parse_snapshots(result.screens);
+  EXPECT_TRUE(std::any_of(shots.begin(), shots.end(), [&](const test_support::Snapshot& shot) {
+    return shot.reason == "pause" && shot.text(25, 41, 40 + static_cast<int>(message.size())) == message;
+  })) << "the message names the file";
   EXPECT_EQ(lines_of(read_file(dir.file("TAVIRO.ENG")))[13], "Journal") << "the new file in place";
 }
 

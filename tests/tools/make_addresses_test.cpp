@@ -207,15 +207,15 @@ TEST(MakeAddresses, EachFailedSyncLeavesBothFilesOldOrBothNewAndSaysWhich) {
     const char* said;  // on the standard error; nothing there for status 0
   } cases[] = {
       // The address file cannot reach the disk: nothing changed.
-      {"sync:1", Files::old, 1, "INDIR.DAT and INFO.DAT in DIR are as they were"},
+      {"sync:1", Files::old, 1, "INDIR.DAT and INFO.DAT in {dir} are as they were"},
       // The address file's name not on the disk: the info file's directory
       // sync puts both names there.
       {"sync:2", Files::fresh, 0, ""},
       // The info file cannot reach the disk: the address file is put back
       // (or removed), and that reaches the disk.
-      {"sync:3", Files::old, 1, "INDIR.DAT and INFO.DAT in DIR are as they were"},
+      {"sync:3", Files::old, 1, "INDIR.DAT and INFO.DAT in {dir} are as they were"},
       // The info file in its place, its name not on the disk.
-      {"sync:4", Files::fresh, 1, "INDIR.DAT and INFO.DAT in DIR are written, but may not outlast a power cut"},
+      {"sync:4", Files::fresh, 1, "INDIR.DAT and INFO.DAT in {dir} are written, but may not outlast a power cut"},
       // The address file put back (or removed), but that not on the disk.
       {"sync:3,sync:5", Files::old, 1, "are as they were, but may not outlast a power cut"},
       {"sync:5", Files::fresh, 0, ""},
@@ -242,7 +242,7 @@ TEST(MakeAddresses, EachFailedSyncLeavesBothFilesOldOrBothNewAndSaysWhich) {
       EXPECT_EQ(reached, fail_io != "sync:5") << label << ": only four syncs are made\n" << result.events;
       EXPECT_EQ(result.exit_status, c.status) << label << ": " << result.stderr_text;
       std::string said = c.said;
-      if (const auto at = said.find("DIR"); at != std::string::npos) said.replace(at, 3, dir.path());
+      if (const auto at = said.find("{dir}"); at != std::string::npos) said.replace(at, 5, dir.path());
       if (said.empty()) {
         EXPECT_EQ(result.stderr_text, "") << label;
       } else {
