@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "accounts/account_rows.h"
@@ -27,7 +28,22 @@ namespace voridi {
 
 namespace {
 
-enum class Field { number, category, name, third_code, second_code, vat_code, linked_account, currency, debit, credit };
+// The fields of the input row in their order, and the two ways out of the
+// form: completed (done) or left with Esc (abandoned).
+enum class Field {
+  number,
+  category,
+  name,
+  third_code,
+  second_code,
+  vat_code,
+  linked_account,
+  currency,
+  debit,
+  credit,
+  done,
+  abandoned,
+};
 
 constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31
 constexpr const char* kAmountMask = "###########.##";
@@ -111,6 +127,15 @@ void take_back_last_account(std::string& number_preset) {
     return;
   }
   const records::AccountRecord taken = voridi.account_buffer;
+  // The header stops counting the account before it leaves the screen. A
+  // header that cannot be written (its message is shown) keeps it in the
+  // chart, and the account being typed keeps what it had.
+  --slot_count();
+  if (!update_accounts_header()) {
+    ++slot_count();
+    voridi.account_buffer = typed;
+    return;
+  }
   const int w = ui::screen_width;
   const int band_bottom = input_row();
   ui::scroll_area_line(1, 1, 1, 5, w, band_bottom, 0);
@@ -120,8 +145,6 @@ void take_back_last_account(std::string& number_preset) {
   console::set_attribute(ui::colour(991));
   show_account_row(last);
 
-  --slot_count();
-  update_accounts_header();
   // The form offers what the account now last holds; should it not be
   // read, it offers an empty account.
   if (slot_count() - 1 < 1 || !read_account(slot_count() - 1)) voridi.account_buffer = records::AccountRecord{};
@@ -133,6 +156,159 @@ void take_back_last_account(std::string& number_preset) {
 // The preset of a code field: "0" for a new account, the account's value
 // when it is edited, so that Enter through the form keeps every setting.
 std::string code_preset(bool appending, long value) { return appending ? std::string("0") : number_text(value); }
+
+// Where a field's key leads when it leaves the field without a value: Esc
+// abandons the form, Up or Left goes back to `back`; nothing for a key
+// that gives the field its value.
+std::optional<Field> left_by(int key, Field back) {
+  if (key == ui::key::esc) return Field::abandoned;
+  if (is_back(key)) return back;
+  return std::nullopt;
+}
+
+// The form on the account buffer, one field at a time: each field is
+// edited, stored and shown, and says which field comes next (itself when
+// it is asked again).
+class AccountForm {
+ public:
+  AccountForm()
+      : a_(voridi.account_buffer),
+        appending_(ui::menu_current == 1),
+        keeps_totals_(!appending_ && has_totals(a_)),
+        number_preset_(appending_ ? std::string() : number_text(a_.account_number)) {}
+
+  // An account with totals keeps its number and level: its form starts at
+  // the name.
+  Field first_field() const { return keeps_totals_ ? Field::name : Field::number; }
+
+  Field next(Field field) {
+    switch (field) {
+      case Field::number: return number();
+      case Field::category: return code(a_.category_code, 28, 9, 1011, "%-2d ", Field::number, Field::name);
+      case Field::name: return name();
+      case Field::third_code: return code(a_.third_code, 54, 44, 1013, "%2d ", Field::name, Field::second_code);
+      case Field::second_code: return code(a_.second_code, 29, 47, 1011, "%2d ", Field::third_code, Field::vat_code);
+      case Field::vat_code: return vat_code();
+      case Field::linked_account: return linked_account();
+      case Field::currency: return currency();
+      case Field::debit: return total(a_.debit_total, 24, 61, Field::currency, Field::credit);
+      case Field::credit: return total(a_.credit_total, 25, 60, Field::debit, Field::done);
+      case Field::done:
+      case Field::abandoned: break;
+    }
+    return field;
+  }
+
+ private:
+  // A new number: not 0 and not in the index. Up or Left while appending
+  // offers to take the last account back.
+  Field number() {
+    const int key = edit(21, number_preset_.c_str(), 1, "#######");
+    if (key == ui::key::esc) return Field::abandoned;
+    if (is_back(key)) {
+      if (appending_) take_back_last_account(number_preset_);
+      return Field::number;
+    }
+    a_.account_number = static_cast<std::int32_t>(typed_number());
+    if (a_.account_number == 0 && appending_) return Field::number;
+    if (records::find_account_slot(index(), a_.account_number) >= 0) {
+      ui::show_message(ui::message(30));
+      return Field::number;
+    }
+    if (a_.account_number == 0) {
+      ui::show_message(ui::message(32));
+      return Field::number;
+    }
+    show_level_label(a_.account_number);
+    show_field(1, 1023, "%-7ld ", static_cast<long>(a_.account_number));
+    return Field::category;
+  }
+
+  // A two-digit code at x: the typed number is stored and shown again in
+  // colour k with the format.
+  template <typename Code>
+  Field code(Code& value, int prompt_line, int x, int k, const char* format, Field back, Field next) {
+    const int key = edit(prompt_line, code_preset(appending_, value).c_str(), x, "##");
+    if (const auto left = left_by(key, back)) return *left;
+    value = static_cast<Code>(typed_number());
+    show_field(x, k, format, value);
+    return next;
+  }
+
+  // An empty name is asked again; a class or group header (fewer than four
+  // digits) is complete with its name.
+  Field name() {
+    const std::string name = records::slot_string(a_.account_name);
+    const int key = edit(22, name.c_str(), 12, kNameMask);
+    if (const auto left = left_by(key, keeps_totals_ ? Field::name : Field::category)) return *left;
+    if (ui::edit_buffer[0] == '\0') return Field::name;
+    records::set_slot_text(a_.account_name, std::string_view(ui::edit_buffer).substr(0, 31));
+    show_field(12, 1018, "%-31.31s ", ui::edit_buffer);
+    if (number_digits(a_.account_number) < 4) return Field::done;
+    return Field::third_code;
+  }
+
+  // Down opens the VAT-rate editor; a VAT code asks for the linked account.
+  Field vat_code() {
+    const int key = edit(56, code_preset(appending_, a_.default_vat_code).c_str(), 50, "#");
+    if (const auto left = left_by(key, Field::second_code)) return *left;
+    if (key == ui::key::down) {
+      edit_vat_rates();
+      return Field::vat_code;
+    }
+    a_.default_vat_code = static_cast<std::uint8_t>(typed_number());
+    show_field(50, 1011, "%1d ", a_.default_vat_code);
+    return a_.default_vat_code != 0 ? Field::linked_account : Field::currency;
+  }
+
+  // Every key but Esc takes the typed number.
+  Field linked_account() {
+    const std::string preset = appending_ ? std::string() : number_text(a_.linked_account);
+    const int key = edit(69, preset.c_str(), 56, "#######");
+    if (key == ui::key::esc) return Field::abandoned;
+    a_.linked_account = static_cast<std::int32_t>(typed_number());
+    return Field::currency;
+  }
+
+  // An account with totals keeps its currency. Down opens the currency
+  // editor; an index past the table is asked again. A new account is then
+  // complete with zero totals; an edited one goes on to its totals.
+  Field currency() {
+    if (keeps_totals_) return Field::done;
+    const int key = edit(136, code_preset(appending_, a_.currency_index).c_str(), 52, "###");
+    if (const auto left = left_by(key, Field::vat_code)) return *left;
+    if (key == ui::key::down) {
+      edit_currency_table();
+      return Field::currency;
+    }
+    const long currency = typed_number();
+    if (currency > kLastCurrency) {
+      console::ring_bell();  // no such entry in the currency table
+      return Field::currency;
+    }
+    a_.currency_index = static_cast<std::int16_t>(currency);
+    show_field(52, 1022, "%-3s ", std::string(records::currency_code(ui::company_record, a_.currency_index)).c_str());
+    if (!appending_) return Field::debit;
+    a_.debit_total = a_.credit_total = 0;
+    a_.debit_total_cur = a_.credit_total_cur = 0;
+    a_.previous_year_balance = a_.previous_year_currency_balance = 0;
+    return Field::done;
+  }
+
+  // A total typed from 0 at column 60 and shown again at shown_x.
+  Field total(double& value, int prompt_line, int shown_x, Field back, Field next) {
+    const int key = edit(prompt_line, "0", 60, kAmountMask);
+    if (const auto left = left_by(key, back)) return *left;
+    value = std::strtod(ui::edit_buffer, nullptr);
+    show_field(shown_x, 1023, "%14s ", app::format_amount("%14.2lf", value));
+    return next;
+  }
+
+  records::AccountRecord& a_;
+  const bool appending_;
+  const bool keeps_totals_;
+  std::string number_preset_;
+};
 
 }  // namespace
 
@@ -146,164 +322,10 @@ void clear_account_record() {
 }
 
 int edit_account_form() {
-  records::AccountRecord& a = voridi.account_buffer;
-  const bool appending = ui::menu_current == 1;
-  const bool keeps_totals = !appending && has_totals(a);
-  std::string number_preset = appending ? std::string() : number_text(a.account_number);
-  Field field = keeps_totals ? Field::name : Field::number;
-
-  for (;;) {
-    switch (field) {
-      case Field::number: {
-        const int key = edit(21, number_preset.c_str(), 1, "#######");
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          if (appending) take_back_last_account(number_preset);
-          break;
-        }
-        a.account_number = static_cast<std::int32_t>(typed_number());
-        if (a.account_number == 0 && appending) break;
-        if (records::find_account_slot(index(), a.account_number) >= 0) {
-          ui::show_message(ui::message(30));
-          break;
-        }
-        if (a.account_number == 0) {
-          ui::show_message(ui::message(32));
-          break;
-        }
-        show_level_label(a.account_number);
-        show_field(1, 1023, "%-7ld ", static_cast<long>(a.account_number));
-        field = Field::category;
-        break;
-      }
-      case Field::category: {
-        const int key = edit(28, code_preset(appending, a.category_code).c_str(), 9, "##");
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          field = Field::number;
-          break;
-        }
-        a.category_code = static_cast<std::uint8_t>(typed_number());
-        show_field(9, 1011, "%-2d ", a.category_code);
-        field = Field::name;
-        break;
-      }
-      case Field::name: {
-        const std::string name = records::slot_string(a.account_name);
-        const int key = edit(22, name.c_str(), 12, kNameMask);
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          field = keeps_totals ? Field::name : Field::category;
-          break;
-        }
-        if (ui::edit_buffer[0] == '\0') break;
-        records::set_slot_text(a.account_name, std::string_view(ui::edit_buffer).substr(0, 31));
-        show_field(12, 1018, "%-31.31s ", ui::edit_buffer);
-        if (number_digits(a.account_number) < 4) return 0;
-        field = Field::third_code;
-        break;
-      }
-      case Field::third_code: {
-        const int key = edit(54, code_preset(appending, a.third_code).c_str(), 44, "##");
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          field = Field::name;
-          break;
-        }
-        a.third_code = static_cast<std::int16_t>(typed_number());
-        show_field(44, 1013, "%2d ", a.third_code);
-        field = Field::second_code;
-        break;
-      }
-      case Field::second_code: {
-        const int key = edit(29, code_preset(appending, a.second_code).c_str(), 47, "##");
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          field = Field::third_code;
-          break;
-        }
-        a.second_code = static_cast<std::uint8_t>(typed_number());
-        show_field(47, 1011, "%2d ", a.second_code);
-        field = Field::vat_code;
-        break;
-      }
-      case Field::vat_code: {
-        const int key = edit(56, code_preset(appending, a.default_vat_code).c_str(), 50, "#");
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          field = Field::second_code;
-          break;
-        }
-        if (key == ui::key::down) {
-          edit_vat_rates();
-          break;
-        }
-        a.default_vat_code = static_cast<std::uint8_t>(typed_number());
-        show_field(50, 1011, "%1d ", a.default_vat_code);
-        field = a.default_vat_code != 0 ? Field::linked_account : Field::currency;
-        break;
-      }
-      case Field::linked_account: {
-        const std::string preset = appending ? std::string() : number_text(a.linked_account);
-        const int key = edit(69, preset.c_str(), 56, "#######");
-        if (key == ui::key::esc) return 27;
-        a.linked_account = static_cast<std::int32_t>(typed_number());
-        field = Field::currency;
-        break;
-      }
-      case Field::currency: {
-        if (keeps_totals) return 0;
-        const int key = edit(136, code_preset(appending, a.currency_index).c_str(), 52, "###");
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          field = Field::vat_code;
-          break;
-        }
-        if (key == ui::key::down) {
-          edit_currency_table();
-          break;
-        }
-        const long currency = typed_number();
-        if (currency > kLastCurrency) {
-          console::ring_bell();  // no such entry in the currency table
-          break;
-        }
-        a.currency_index = static_cast<std::int16_t>(currency);
-        show_field(52, 1022, "%-3s ", std::string(records::currency_code(ui::company_record, a.currency_index)).c_str());
-        if (appending) {
-          a.debit_total = a.credit_total = 0;
-          a.debit_total_cur = a.credit_total_cur = 0;
-          a.previous_year_balance = a.previous_year_currency_balance = 0;
-          return 0;
-        }
-        field = Field::debit;
-        break;
-      }
-      case Field::debit: {
-        const int key = edit(24, "0", 60, kAmountMask);
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          field = Field::currency;
-          break;
-        }
-        a.debit_total = std::strtod(ui::edit_buffer, nullptr);
-        show_field(61, 1023, "%14s ", app::format_amount("%14.2lf", a.debit_total));
-        field = Field::credit;
-        break;
-      }
-      case Field::credit: {
-        const int key = edit(25, "0", 60, kAmountMask);
-        if (key == ui::key::esc) return 27;
-        if (is_back(key)) {
-          field = Field::debit;
-          break;
-        }
-        a.credit_total = std::strtod(ui::edit_buffer, nullptr);
-        show_field(60, 1023, "%14s ", app::format_amount("%14.2lf", a.credit_total));
-        return 0;
-      }
-    }
-  }
+  AccountForm form;
+  Field field = form.first_field();
+  while (field != Field::done && field != Field::abandoned) field = form.next(field);
+  return field == Field::abandoned ? 27 : 0;
 }
 
 }  // namespace voridi

@@ -7,7 +7,7 @@
 namespace voridi {
 
 // 27 when abandoned with Esc, 0 when completed.
-int edit_account_form();
+[[nodiscard]] int edit_account_form();
 
 // Zeroes every field of the account buffer except the number, the linked
 // account and the name, which the next account is offered.

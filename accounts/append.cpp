@@ -46,9 +46,15 @@ void append_accounts() {
     ui::print_at(ui::screen_width - 3, ui::screen_height - 5, ui::colour(978), "%4d", record);
     ui::status_line(-1);
     if (!write_account(record)) return;
-    index().cells[static_cast<std::size_t>(record)].account_number = voridi.account_buffer.account_number;
+    // The account belongs to the chart once the header counts it. A header
+    // that cannot be written (its message is shown) leaves the chart as the
+    // file has it, and appending stops as after a failed write.
     ++slot_count();
-    update_accounts_header();
+    if (!update_accounts_header()) {
+      --slot_count();
+      return;
+    }
+    index().cells[static_cast<std::size_t>(record)].account_number = voridi.account_buffer.account_number;
     // The next form starts from the account as written; the buffer holds
     // it already, whatever a read back says.
     const records::AccountRecord written = voridi.account_buffer;

@@ -10,7 +10,7 @@ namespace voridi {
 // prompts of its own where the shared line is a sort-menu entry.
 constexpr int kWriteFailedLine = 137;         // an account record could not be written
 constexpr int kVatTableNotSavedLine = 138;    // the VAT table could not be written
-constexpr int kReplacedNotOnDiskLine = 149;   // written, but its directory not on the disk
+constexpr int kReplacedNotOnDiskLine = 152;   // written, but its directory not on the disk
 constexpr int kCompanyNotWrittenLine = 139;   // the company record could not be written
 constexpr int kVatRatesPromptLine = 142;      // the prompt of the VAT-rate list
 constexpr int kCurrencyRatePromptLine = 143;  // the prompt of a rate in the currency editor
@@ -22,7 +22,7 @@ void draw_account_column_titles();
 // The accounts header: account_count := slot count - 1, state_word 1.
 // False when the header could not be read or written (the message is
 // shown and the header on file is as it was).
-bool update_accounts_header();
+[[nodiscard]] bool update_accounts_header();
 
 // Record j of the accounts file into the account buffer / from it; a
 // failed write shows its message.

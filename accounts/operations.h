@@ -13,8 +13,9 @@ void browse_accounts();
 void list_accounts();
 // Item 7: the sort pick list.
 void sort_menu();
-// Item 11: the utilities pick list.
-void account_utilities_menu();
+// Item 11: the utilities pick list; the program's end when the set-count
+// utility left an accounts file that cannot be read.
+app::ProgramEnd account_utilities_menu();
 // The set-count utility (also run at start when the header cannot be read);
 // the program's end when the accounts file cannot be read afterwards.
 app::ProgramEnd set_account_count();

@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "records/account_posting.h"
 #include "records/header_counts.h"
 #include "records/packed_date.h"
 #include "records/record_file.h"
@@ -54,12 +55,7 @@ void zero_account_totals() {
   if (!same) return;
   for (int j = 1; j < slot_count(); ++j) {
     if (!read_account_to_change(j)) break;  // nothing is written over a record that was not read
-    records::AccountRecord& a = voridi.account_buffer;
-    a.debit_total = a.credit_total = 0;
-    a.debit_total_cur = a.credit_total_cur = 0;
-    a.spare_numbers[0] = a.spare_numbers[1] = 0;
-    a.first_entry = a.last_entry = 0;
-    a.movement_count = 0;
+    records::reset_movements(voridi.account_buffer, records::PostedTo::account, records::kZeroTotalsReset);
     ui::print_at(ui::screen_width - 4, ui::screen_height - 3, ui::colour(978), "%4d", j);
     if (!write_account(j)) break;
   }
@@ -116,27 +112,27 @@ app::ProgramEnd set_account_count() {
   return {};
 }
 
-void account_utilities_menu() {
+app::ProgramEnd account_utilities_menu() {
   const ui::SavedArea saved(45, 6, ui::screen_width - 2, ui::screen_height - 4);
-  if (!saved.saved()) return;
+  if (!saved.saved()) return {};
   const int choice =
       ui::pick_list_from_lines(ui::box_shadow, 45, 6, ui::colour(979), 8, voridi.utilities_choice, 73);
   voridi.utilities_choice = (choice < 0 || choice == 4 || choice == 7) ? 1 : choice;
   const app::InfoBoxVariant& boxes = app::info_box_variant(ui::Program::voridi);
+  app::ProgramEnd end;
   switch (choice) {
     case 1: app::show_company_info(boxes); break;
     case 2: app::show_printer_profile(boxes); break;
     case 3:
       saved.restore();
       ui::show_banner(1, ui::colour(1002));
-      return;
+      return {};
     case 5: zero_account_totals(); break;
-    case 6:
-      if (const app::ProgramEnd end = set_account_count(); end.ends()) app::request_end(end);
-      break;
+    case 6: end = set_account_count(); break;
     default: break;
   }
   saved.restore();
+  return end;
 }
 
 }  // namespace voridi

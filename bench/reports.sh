@@ -7,12 +7,16 @@
 #   PEER_SIZES="1000000"             the sizes at which the peers run (default: the largest)
 # For each size it generates a company with VAT codes, foreign currencies,
 # one-sided entries and a busy account (1000, in 5% of the entries) and the
-# same transactions as a ledger journal, then runs each operation's key
+# same transactions as a ledger journal (the journal sorts get the same
+# company with its entries dated at random, so that they have an order to
+# make), then runs each operation's key
 # script (tests/reports/scripts, the same the golden-file tests run) through
 # the script backend. Times are CPU seconds (user + system) of the whole
 # process, floors included. The floor of a report is one read of the journal plus one copy of
 # the file it writes; of the rebuild, the sorts and the import, one copy of
 # the journal. Operations that change the company run on fresh copies.
+# A last row gives the import's peak memory (largest resident size) in MiB
+# against the size of the journal.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-3}"
@@ -23,6 +27,7 @@ peer_sizes="${PEER_SIZES:-${sizes##* }}"
 source "$root/tools/ensure_packages.sh"
 ensure_packages cmake ninja-build g++ libncurses-dev
 if ((peer_runs > 0)); then ensure_packages ledger hledger; fi
+ensure_packages time  # /usr/bin/time: the import's peak memory
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
@@ -93,6 +98,17 @@ run_operation() {
     "$build/bin/$program" C: 001 ENG)
 }
 
+# The peak memory (MiB, the largest resident size) of one run of an
+# operation in directory $1: program $2, scripts $3.
+peak_mib() {
+  local dir="$1" program="$2" names="$3" keys="" name kib
+  for name in ${names//+/ }; do keys+="$(cat "$scripts/$name.keys") "; done
+  printf '%s "0"\n' "$keys" >"$dir/keys"
+  kib=$(cd "$dir" && env TAVIRO_KEYS=keys TAVIRO_SCREEN=/dev/null TAVIRO_TODAY=2024-02-01 \
+    /usr/bin/time -f %M "$build/bin/$program" C: 001 ENG 2>&1 >/dev/null | tail -1)
+  awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }'
+}
+
 declare -A peer_times
 # Median CPU seconds of a peer command on the ledger file into peer_result;
 # each command runs once per size (called without a subshell, so that the
@@ -111,12 +127,16 @@ peer_time() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }'; }
 
-declare -A result floor
+declare -A result floor import_peak journal_mib
 for entries in $sizes; do
   company="$work/company_$entries"
   mkdir -p "$company"
   "$build/bin/make_company" --accounts 4999 --entries "$entries" --seed 17 --one-sided 2 --vat-codes \
     --currencies 10 --busy 5 --ledger "$work/ledger_$entries.dat" "$company"
+  unsorted="$work/unsorted_$entries"
+  mkdir -p "$unsorted"
+  "$build/bin/make_company" --accounts 4999 --entries "$entries" --seed 17 --one-sided 2 --vat-codes \
+    --currencies 10 --busy 5 --random-dates "$unsorted"
   shared="$work/shared_$entries"
   lay_out "$company" "$shared"
   sync
@@ -135,7 +155,9 @@ for entries in $sizes; do
       dir="$shared"
       if [[ "$changes" == yes ]]; then
         dir="$work/run"
-        lay_out "$company" "$dir"
+        from="$company"
+        [[ "$names" == sort_* ]] && from="$unsorted"
+        lay_out "$from" "$dir"
         [[ -f "$shared/exchange.txt" ]] && cp "$shared/exchange.txt" "$dir/"
         # The copies are on disk before the clock runs: writing them back
         # is no part of the operation.
@@ -145,6 +167,14 @@ for entries in $sizes; do
       times+=" $(run_operation "$dir" "$program" "$names")"
     done
     result["$label $entries"]=$(echo "$times" | median)
+    if [[ "$names" == import ]]; then
+      # The import's memory must not grow with the journal: its peak
+      # against one copy of the journal, on a fresh copy of the company.
+      lay_out "$company" "$dir"
+      cp "$shared/exchange.txt" "$dir/"
+      import_peak["$entries"]=$(peak_mib "$dir" "$program" "$names")
+      journal_mib["$entries"]=$(awk -v b="$(stat -c %s "$company/VOSKNA.001")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    fi
     case "$writes" in
       -) floor["$label $entries"]="-" ;;
       journal) floor["$label $entries"]=$journal_copy ;;
@@ -161,7 +191,7 @@ for entries in $sizes; do
       result["$label $entries hledger"]=$peer_result
     fi
   done
-  rm -rf "$company" "$shared" "$work/run"
+  rm -rf "$company" "$unsorted" "$shared" "$work/run"
 done
 
 set -- $sizes
@@ -186,5 +216,11 @@ for line in "${operations[@]}"; do
   peer_hledger="${result["$label $peer_size hledger"]:--}"
   printf ' %7s %9s %9s\n' "$growth" "$peer_ledger" "$peer_hledger"
 done
+printf '%-48s' "import, overwrite: peak MiB, journal MiB"
+for entries in $sizes; do
+  printf ' %9s %8s %7s' "${import_peak[$entries]:--}" "${journal_mib[$entries]:--}" \
+    "$(ratio "${import_peak[$entries]:-0}" "${journal_mib[$entries]:-0}")"
+done
+printf '\n'
 echo "medians of $runs runs; peers ($peer_runs run(s)) on the same transactions at $peer_size entries;"
 echo "growth: time at $last over time at $first entries (linear growth is $(ratio "$last" "$first"))"

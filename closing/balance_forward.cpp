@@ -1,9 +1,7 @@
 #include "closing/balance_forward.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "records/account_posting.h"
 #include "records/record_file.h"
@@ -68,14 +66,7 @@ console::IoResult balance_sheet_sums(console::RecordFile& accounts, const record
 }
 
 void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss) {
-  account.last_debit_date = 0;
-  account.last_credit_date = 0;
-  account.spare_numbers[0] = 0;
-  account.spare_numbers[1] = 0;
-  account.first_entry = 0;
-  account.last_entry = 0;
-  account.movement_count = 0;
-  std::fill(std::begin(account.monthly_movement), std::end(account.monthly_movement), 0.0f);
+  records::reset_movements(account, records::PostedTo::account, records::kCarryForwardReset);
   account.previous_year_balance = account.debit_total - account.credit_total;
   account.previous_year_currency_balance = account.debit_total_cur - account.credit_total_cur;
   if (account.debit_total > account.credit_total) {

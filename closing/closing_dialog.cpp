@@ -66,11 +66,12 @@ int digits_of(long number) {
 
 class ClosingDialog {
  public:
-  void run() {
+  app::ProgramEnd run() {
     draw_dialog();
     Step step = Step::drive;
     while (step != Step::leave && step != Step::run) step = next(step);
-    if (step == Step::run) run_closing(choice_);
+    if (step == Step::run) return run_closing(choice_);
+    return {};
   }
 
  private:
@@ -234,13 +235,13 @@ bool index_covers_accounts_file() {
   return program().files.account_header.account_count == app::account_index.account_slot_count - 1;
 }
 
-void run_year_end_closing() {
+app::ProgramEnd run_year_end_closing() {
   if (!index_covers_accounts_file()) {
     ui::status_line(-1);
     ui::show_message(ui::message(kAccountsNotWhole));
-    return;
+    return {};
   }
-  ClosingDialog().run();
+  return ClosingDialog().run();
 }
 
 }  // namespace darvik

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "app/program_end.h"
+
 namespace darvik {
 
 // True when the company `number` on drive `drive` is the running company
@@ -14,6 +16,7 @@ bool is_current_company(char drive, const std::string& number);
 // counts, so that the closing can carry all of them.
 bool index_covers_accounts_file();
 
-void run_year_end_closing();
+// The program's end when the closing found that it cannot go on.
+app::ProgramEnd run_year_end_closing();
 
 }  // namespace darvik

@@ -9,6 +9,8 @@
 #include "app/account_frame.h"
 #include "app/account_sorts.h"
 #include "app/journal_record_line.h"
+#include "app/named_message.h"
+#include "app/safety_copy.h"
 #include "app/startup.h"
 #include "closing/darvik_program.h"
 #include "closing/new_company_files.h"
@@ -40,6 +42,9 @@ constexpr int kEntrySuffix = 51;
 constexpr int kVatTableMissing = 72;
 constexpr int kVatTableNotCreated = 73;
 constexpr int kFileNotReplaced = 77;
+constexpr int kCopyFound = 78;
+constexpr int kNewFilesLeft = 79;
+constexpr int kReplacedFilesAside = 80;
 constexpr int kNoMessage = -1;
 
 records::AccountIndexEntry& cell(int j) { return app::account_index.cells[static_cast<std::size_t>(j)]; }
@@ -51,7 +56,14 @@ class ClosingRun {
         target_(std::string(1, choice.drive) + ":", choice.number),
         n_(app::account_index.account_slot_count - 1) {}
 
-  void run() {
+  // The closing's steps; the program's end when it cannot go on.
+  app::ProgramEnd run() {
+    write_new_company();
+    return end_;
+  }
+
+ private:
+  void write_new_company() {
     ui::status_line(-1);
     progress(0);
     if (!make_temporary_copy()) return;
@@ -69,30 +81,44 @@ class ClosingRun {
     if (!finish_new_file(accounts_, kAccountsNotCreated) || !finish_new_file(journal_, kJournalNotCreated) ||
         !write_vat_table())
       return;
-    if (!target_.commit()) {
-      fail(std::string(ui::message(kFileNotReplaced)) + " " + target_.failed_name());
+    const CommitResult committed = target_.commit();
+    if (!committed) {
+      fail(not_replaced_messages(committed));
       return;
     }
-    if (target_.left_files_aside()) ui::show_message(ui::message(kTemporaryNotDeleted));
-    reload_company();
+    if (committed.left_files_aside) ui::show_message(ui::message(kTemporaryNotDeleted));
+    end_ = reload_company();
   }
 
- private:
   // A file of the new company that cannot be written: the message, every
   // working file and the temporary copy removed, and the program is to end
-  // (the main loop ends it with the exit code). Always false, for the step
+  // (run returns the end with the exit code). Always false, for the step
   // that failed to return.
   bool fail(int line, int exit_code = 0) { return fail(line != kNoMessage ? ui::message(line) : "", exit_code); }
   bool fail(const std::string& message, int exit_code = 0) {
-    console::reset_window();  // the message stands on the bottom row of the screen
-    ui::show_message(message.c_str());
+    return fail(std::vector<std::string>{message}, exit_code);
+  }
+  bool fail(const std::vector<std::string>& messages, int exit_code = 0) {
+    console::reset_window();  // the messages stand on the bottom row of the screen
+    for (const std::string& message : messages) ui::show_message(message.c_str());
     // The working files go whatever their close says.
     static_cast<void>(accounts_.close());
     static_cast<void>(journal_.close());
     target_.discard();
     remove_temporary_copy();
-    app::request_end(app::ProgramEnd::with_status(exit_code));
+    end_ = app::ProgramEnd::with_status(exit_code);
     return false;
+  }
+
+  // The company that could not be replaced; and where its way back
+  // failed too, the names that hold files of the new company and the
+  // names that hold the replaced company's files.
+  static std::vector<std::string> not_replaced_messages(const CommitResult& committed) {
+    std::vector<std::string> messages = {app::message_naming(kFileNotReplaced, committed.failed_name)};
+    for (const auto& more : {app::messages_naming(kNewFilesLeft, committed.new_files_left),
+                             app::messages_naming(kReplacedFilesAside, committed.replaced_files_aside)})
+      messages.insert(messages.end(), more.begin(), more.end());
+    return messages;
   }
 
   void progress(long done) {
@@ -102,9 +128,7 @@ class ClosingRun {
   void advance() { progress(++done_); }
 
   // "MASTMP." + the current company number in the current directory.
-  std::string temporary_path() const {
-    return console::data_file_path("", "MASTMP.", ui::company_number.data()).value_or("MASTMP.");
-  }
+  std::string temporary_path() const { return app::safety_copy_path().value_or("MASTMP."); }
 
   // After a failure that is being reported: the copy holds nothing the
   // current company lacks, so what its close and removal say adds nothing.
@@ -118,8 +142,14 @@ class ClosingRun {
   // Step 1: records 0 to n of the current accounts file copied, the index
   // cells refreshed with their numbers. False after the message: a record
   // of the current accounts file that cannot be read is named, a copy that
-  // cannot be made leaves the closing with nothing written.
+  // cannot be made leaves the closing with nothing written, and so does a
+  // file of the copy's name that stands there already (the copy a sort
+  // that stopped kept: it is named and left as it is).
   bool make_temporary_copy() {
+    if (const auto found = app::safety_copy_found()) {
+      app::show_message_naming(kCopyFound, *found);
+      return false;
+    }
     if (!temporary_.open(temporary_path(), "wb+")) {
       ui::show_message(ui::message(kTemporaryNotCreated));
       return false;
@@ -272,6 +302,7 @@ class ClosingRun {
   }
 
   DarvikProgram& p_ = program();
+  app::ProgramEnd end_;
   const ClosingChoice& choice_;
   NewCompanyFiles target_;
   int n_;
@@ -291,6 +322,6 @@ int sort_account_index_by_text() {
   return records::shell_sort_account_index(app::account_index, records::order_as_text);
 }
 
-void run_closing(const ClosingChoice& choice) { ClosingRun(choice).run(); }
+app::ProgramEnd run_closing(const ClosingChoice& choice) { return ClosingRun(choice).run(); }
 
 }  // namespace darvik

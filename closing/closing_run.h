@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/program_end.h"
 #include "closing/balance_forward.h"
 #include "records/packed_date.h"
 
@@ -25,7 +26,8 @@ int sort_account_index_by_text();
 // Writes the new company and reloads the current one. A temporary copy
 // that cannot be made leaves the closing with nothing written; a file of
 // the new company that cannot be written ends the program (exit code 0)
-// after its working files and the temporary copy have been removed.
-void run_closing(const ClosingChoice& choice);
+// after its working files and the temporary copy have been removed; the
+// end is returned for the main loop.
+app::ProgramEnd run_closing(const ClosingChoice& choice);
 
 }  // namespace darvik

@@ -17,18 +17,13 @@ DarvikProgram& program() {
   return state;
 }
 
-void reload_company() {
+app::ProgramEnd reload_company() {
   DarvikProgram& p = program();
-  if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) {
-    app::request_end(end);
-    return;
-  }
+  if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) return end;
   console::go_to(1, 5);
-  if (app::ProgramEnd end = app::open_accounts_file(p.files); end.ends()) {
-    app::request_end(end);
-    return;
-  }
+  if (app::ProgramEnd end = app::open_accounts_file(p.files); end.ends()) return end;
   show_account_count();
+  return {};
 }
 
 void show_accounts_read_failure(const console::IoResult& failure) {

@@ -26,8 +26,8 @@ int closing_main(int argc, char** argv);
 
 // Reads the current company's record and accounts file again, rebuilds the
 // index and shows the count (after a closing). A missing accounts file
-// ends the program as at start (the main loop ends it).
-void reload_company();
+// ends the program as at start: the end is returned for the main loop.
+app::ProgramEnd reload_company();
 
 // A read of the current accounts file that failed: the program's
 // damaged-file line with the file's name. What was being worked out from

@@ -69,27 +69,35 @@ console::IoResult NewCompanyFiles::sync_directory() const {
   return console::sync_directory_of(*path);
 }
 
-bool NewCompanyFiles::undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
-                           const std::vector<NewFile>& aside) {
-  failed_name_ = std::string(console::file_name_of(failed));
-  auto was_aside = [&](NewFile which) { return std::find(aside.begin(), aside.end(), which) != aside.end(); };
+CommitResult NewCompanyFiles::undo(const std::string& failed, const Places& places,
+                                   const std::vector<NewFile>& placed, const std::vector<NewFile>& aside) {
+  CommitResult result;
+  result.done = false;
+  result.failed_name = std::string(console::file_name_of(failed));
+  auto in = [](const std::vector<NewFile>& files, NewFile which) {
+    return std::find(files.begin(), files.end(), which) != files.end();
+  };
+  auto name_of = [](const std::string& path) { return std::string(console::file_name_of(path)); };
   // A new file whose name held an old one gets the old one back over it;
   // one whose name was free goes. This is the way back from a failure
   // that is being reported: each step is tried, and one that fails too
-  // leaves its file under the name the message and the aside names tell.
+  // leaves its file where the result says.
   for (NewFile which : placed)
-    if (!was_aside(which)) static_cast<void>(console::remove_file(places[slot(which)]));
-  for (NewFile which : aside)
-    if (const auto from = aside_path(which)) static_cast<void>(console::rename_file(*from, places[slot(which)]));
+    if (!in(aside, which) && !console::remove_file(places[slot(which)]))
+      result.new_files_left.push_back(name_of(places[slot(which)]));
+  for (NewFile which : aside) {
+    const auto from = aside_path(which);
+    if (from && console::rename_file(*from, places[slot(which)])) continue;
+    if (from) result.replaced_files_aside.push_back(name_of(*from));
+    if (in(placed, which)) result.new_files_left.push_back(name_of(places[slot(which)]));
+  }
   if (!placed.empty() || !aside.empty()) static_cast<void>(sync_directory());
   discard();
-  return false;
+  return result;
 }
 
-bool NewCompanyFiles::commit() {
+CommitResult NewCompanyFiles::commit() {
   constexpr NewFile kOrder[] = {NewFile::accounts, NewFile::journal, NewFile::vat_table, NewFile::company};
-  failed_name_.clear();
-  left_aside_ = false;
   // Each name as it is spelled on the drive (a file of another case
   // keeps its spelling), taken before anything moves.
   Places places;
@@ -132,11 +140,12 @@ bool NewCompanyFiles::commit() {
   if (!placed.empty() && !sync_directory()) return undo(company_name, places, placed, aside);
   // The replaced company is gone now; a file that stays behind under its
   // aside name holds nothing the new company needs.
+  CommitResult result;
   for (NewFile which : aside) {
     const auto path = aside_path(which);
-    if (!path || !console::remove_file(*path)) left_aside_ = true;
+    if (!path || !console::remove_file(*path)) result.left_files_aside = true;
   }
-  return true;
+  return result;
 }
 
 void NewCompanyFiles::discard() {

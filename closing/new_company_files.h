@@ -26,6 +26,25 @@ namespace darvik {
 
 enum class NewFile { company = 0, accounts = 1, journal = 2, vat_table = 3 };
 
+// What a commit did, with the names (without the drive's directory) that
+// its message needs.
+struct [[nodiscard]] CommitResult {
+  // True when the new company stands under its names.
+  bool done = true;
+  explicit operator bool() const { return done; }
+  // A commit that failed: the company name that could not be replaced.
+  std::string failed_name;
+  // A commit that failed and whose way back failed too: the company names
+  // that hold a file of the new company, and the aside names ("OLD" + the
+  // company name) that hold a file of the replaced one. Both empty when
+  // every file went back.
+  std::vector<std::string> new_files_left;
+  std::vector<std::string> replaced_files_aside;
+  bool undo_failed() const { return !new_files_left.empty() || !replaced_files_aside.empty(); }
+  // A commit that went through but could not remove a file put aside.
+  bool left_files_aside = false;
+};
+
 class NewCompanyFiles {
  public:
   // The company `number` on the drive of `prefix` ("A:" to "Z:").
@@ -56,16 +75,11 @@ class NewCompanyFiles {
   //     synced;
   //  4. the files put aside are removed (one that cannot be is left as it
   //     is, and left_files_aside() says so).
-  // False when a step before 4 fails: the files put aside are back, the
-  // new ones and the working files removed, and failed_name() names the
-  // file that could not be replaced.
-  bool commit();
-
-  // The company name (file name without the drive's directory) whose
-  // rename failed in the last commit.
-  const std::string& failed_name() const { return failed_name_; }
-  // True when the last commit could not remove a file put aside.
-  bool left_files_aside() const { return left_aside_; }
+  // Not done when a step before 4 fails: the files put aside go back, the
+  // new ones and the working files are removed, and the result names the
+  // file that could not be replaced; should a file not go back, the
+  // result names where the new and the replaced files stand instead.
+  CommitResult commit();
 
   // Removes every working file made (a closing that failed).
   void discard();
@@ -77,16 +91,14 @@ class NewCompanyFiles {
   std::optional<std::string> aside_path(NewFile which) const;
   // Notes the file whose name could not be taken, then takes back what
   // the commit changed: the new files placed, the old ones put aside.
-  bool undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
-            const std::vector<NewFile>& aside);
+  CommitResult undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
+                    const std::vector<NewFile>& aside);
   // Puts the renames made in the company's directory on the disk.
   console::IoResult sync_directory() const;
 
   std::string prefix_;
   std::string number_;
   std::array<bool, 4> made_{};
-  std::string failed_name_;
-  bool left_aside_ = false;
 };
 
 }  // namespace darvik

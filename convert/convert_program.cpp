@@ -31,6 +31,19 @@ console::IoResult last_whole_record(const console::RecordFile& file, int record_
   return {};
 }
 
+void set_imported_state(records::JournalFileHeader& header) {
+  header.archive_state = records::ArchiveState::imported;
+  header.reserved_111 = 0;
+  static_assert(static_cast<int>(records::ArchiveState::imported) == 19);
+}
+
+console::IoResult mark_imported(ConvertProgram& p) {
+  records::JournalFileHeader header{};
+  if (console::IoResult read = records::read_record(p.files.journal, header, 0); !read) return read;
+  set_imported_state(header);
+  return records::write_record(p.files.journal, header, 0);
+}
+
 namespace {
 
 app::ProgramEnd convert_startup(int argc, char** argv) {
@@ -55,7 +68,8 @@ app::MainLoop convert_main_loop() {
   app::MainLoop loop;
   loop.items[1] = import_text;
   loop.items[2] = export_text;
-  loop.items[7] = [] { widen_account_numbers(); };
+  // The widening has said what came of it.
+  loop.items[7] = [] { static_cast<void>(widen_account_numbers()); };
   loop.archive_state = &program().archive_state;
   loop.show_prompt = [] { convert_status_line(13); };
   loop.close_files = [] {

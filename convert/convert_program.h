@@ -29,12 +29,19 @@ ConvertProgram& program();
 
 // The counts of a header as the program keeps them: count + 1, where a
 // count below 0 (a damaged header) counts as 0 and the largest int stays.
-int slot_count_of(long count);
+[[nodiscard]] int slot_count_of(long count);
 
 // The highest record index of which the file holds the whole record into
 // `last` (0 when it holds the header alone or less); a failure naming the
 // file when its size cannot be told.
-console::IoResult last_whole_record(const console::RecordFile& file, int record_size, long& last);
+[[nodiscard]] console::IoResult last_whole_record(const console::RecordFile& file, int record_size, long& last);
+
+// Marks a journal header as holding imported data: bytes 110 and 111 as
+// the 16-bit value 19, which the programs warn of until the rebuild clears
+// it.
+void set_imported_state(records::JournalFileHeader& header);
+// The same, in the journal file's header.
+[[nodiscard]] console::IoResult mark_imported(ConvertProgram& p);
 
 // The entry point: start-up, then the menu until item 0; returns the
 // program's exit status.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/screen.h"
+#include "convert/convert_texts.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
@@ -123,6 +124,14 @@ void show_convert_message(int n, const std::string& detail) {
   std::string text = ui::message(n);
   if (!detail.empty()) text += " " + detail;
   ui::show_message(text.c_str());
+}
+
+void show_failed_call(const console::IoResult& failure) {
+  show_convert_message(failure.call() == console::IoCall::read ? line::record_read_failed : line::write_failed);
+}
+
+void show_not_put_back(const console::IoResult& failure) {
+  show_convert_message(line::not_put_back, std::string(failure.file()));
 }
 
 int edit_empty_field(int flags, int x, int y, const char* mask) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "console/io_result.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
 
@@ -53,6 +54,13 @@ int read_answer_key();
 // A failure: message line n, followed by a blank and the detail when there
 // is one, with show_message (bell and pause) on the full screen.
 void show_convert_message(int n, const std::string& detail = {});
+
+// A call on the company's files that failed and stopped the work: the
+// read error's message for a read, the write error's for any other call.
+void show_failed_call(const console::IoResult& failure);
+// A work that stopped and could not put back what it changed: the message
+// naming the file not put back (the call that failed).
+void show_not_put_back(const console::IoResult& failure);
 
 // Empties edit_buffer and edits it at (x, y) with the flags and mask;
 // returns the key that ended the edit.

@@ -41,5 +41,7 @@ constexpr int widening_duplicates = 66;  // followed by the account number
 constexpr int company_data_file = 67;    // the name of one of the company's own files
 constexpr int read_failed = 68;          // the exchange file could not be read
 constexpr int record_read_failed = 71;   // a record could not be read: the work stopped, nothing changed
+constexpr int memory_short = 74;         // memory could not be had: the work stopped, nothing changed
+constexpr int not_put_back = 75;         // followed by the name of a file a stopped work could not put back
 
 }  // namespace convert::line

@@ -10,6 +10,6 @@ namespace convert {
 // mode. Nothing (the file not open) when the name ended with Esc, names
 // one of the company's own files, or cannot be opened; the last two are
 // reported with their message.
-ExchangeFile open_exchange_file(const char* mode);
+[[nodiscard]] ExchangeFile open_exchange_file(const char* mode);
 
 }  // namespace convert

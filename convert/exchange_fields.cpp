@@ -36,8 +36,8 @@ constexpr std::array<ExchangeField, 77> make_account_fields() {
   std::array<ExchangeField, 77> t{};
   std::size_t i = 0;
   auto add = [&](F form, std::size_t offset) { t[i++] = ExchangeField{form, offset, true}; };
-  add(F::int32, 0);   // 2 account_number
-  add(F::int32, 4);   // 3 linked_account
+  add(F::account, 0);          // 2 account_number
+  add(F::account_or_none, 4);  // 3 linked_account
   add(F::date, 8);    // 4 last_debit_date
   add(F::date, 12);   // 5 last_credit_date
   for (std::size_t k = 0; k < 4; ++k) add(F::int32, 16 + 4 * k);    // 6-9 spare numbers, first and last entry
@@ -58,7 +58,9 @@ constexpr std::array<ExchangeField, 27> make_journal_fields() {
   std::size_t i = 0;
   auto add = [&](F form, std::size_t offset) { t[i++] = ExchangeField{form, offset, true}; };
   add(F::date, 0);                                                   // 2 entry_date
-  for (std::size_t k = 0; k < 7; ++k) add(F::int32, 4 + 4 * k);     // 3-9 accounts, document, links
+  add(F::account_or_none, 4);                                        // 3, 4 debit and credit account
+  add(F::account_or_none, 8);
+  for (std::size_t k = 0; k < 5; ++k) add(F::int32, 12 + 4 * k);    // 5-9 document, links
   for (std::size_t k = 0; k < 5; ++k) add(F::real64, 32 + 8 * k);   // 10-14 amounts, VAT
   add(F::text, 72);                                                  // 15 entry_text
   for (std::size_t k = 0; k < 3; ++k) add(F::int16, 104 + 2 * k);   // 16-18 currencies
@@ -70,6 +72,10 @@ constexpr std::array<ExchangeField, 27> make_journal_fields() {
   return t;
 }
 constexpr std::array<ExchangeField, 27> kJournalFields = make_journal_fields();
+
+// The account numbers the account and entry forms take: seven digits.
+constexpr long long kFirstAccountNumber = 1;
+constexpr long long kLastAccountNumber = 9'999'999;
 
 constexpr std::size_t kTextSlotSize = 32;
 constexpr std::size_t kTextMax = kTextSlotSize - 1;
@@ -177,7 +183,7 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
 
 // One to seven digits, as nearly every whole number of a journal line is,
 // read from one word.
-[[gnu::always_inline]] inline const char* read_short_digits(const char* p, std::uint64_t& value) {
+[[nodiscard, gnu::always_inline]] inline const char* read_short_digits(const char* p, std::uint64_t& value) {
   const std::uint64_t word = byte_words::word_at(p);
   const int n = byte_words::bytes_before(byte_words::non_digits(word));
   if (n == 0 || n == 8 || p[n] != ';') return nullptr;
@@ -186,7 +192,7 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
 }
 
 // An optional '-' and at most 18 digits.
-[[gnu::always_inline]] inline const char* read_plain_whole(const char* p, long long& value) {
+[[nodiscard, gnu::always_inline]] inline const char* read_plain_whole(const char* p, long long& value) {
   // Most whole numbers of a journal line are a single digit.
   if (is_digit(p[0]) && p[1] == ';') {
     value = p[0] - '0';
@@ -210,7 +216,7 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
 // one and at most 15 digits, so that the digits as a whole number and the
 // power of ten that places the point are both exact doubles: their
 // quotient is then the decimal number rounded once, as from_chars rounds it.
-[[gnu::always_inline]] inline const char* read_plain_decimal(const char* p, double& value) {
+[[nodiscard, gnu::always_inline]] inline const char* read_plain_decimal(const char* p, double& value) {
   static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   // The sign taken from the word read at p (not from a byte read first),
@@ -247,20 +253,20 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
 // The plain forms are short: a longer text is none of them.
 constexpr std::size_t kPlainNumberMost = 24;
 
-bool plain_whole(std::string_view text, long long& value) {
+[[nodiscard]] bool plain_whole(std::string_view text, long long& value) {
   if (text.size() > kPlainNumberMost) return false;
   const PaddedText padded(text);
   return read_plain_whole(padded.begin(), value) == padded.end();
 }
 
-bool plain_decimal(std::string_view text, double& value) {
+[[nodiscard]] bool plain_decimal(std::string_view text, double& value) {
   if (text.size() > kPlainNumberMost) return false;
   const PaddedText padded(text);
   return read_plain_decimal(padded.begin(), value) == padded.end();
 }
 
 // A whole number: blanks, an optional sign, digits, blanks; blanks alone are 0.
-std::optional<long long> parse_whole(std::string_view text) {
+[[nodiscard]] std::optional<long long> parse_whole(std::string_view text) {
   if (long long plain = 0; plain_whole(text, plain)) return plain;
   text = trim_blanks(text);
   if (text.empty()) return 0;
@@ -274,7 +280,7 @@ std::optional<long long> parse_whole(std::string_view text) {
 
 // A decimal number: blanks, an optional sign, digits with at most one '.'
 // and at least one digit, blanks; blanks alone are 0. Finite only.
-std::optional<double> parse_decimal_text(std::string_view text) {
+[[nodiscard]] std::optional<double> parse_decimal_text(std::string_view text) {
   if (double plain = 0; plain_decimal(text, plain)) return plain;
   text = trim_blanks(text);
   if (text.empty()) return 0.0;
@@ -321,7 +327,9 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
       line.append(text, sizeof text);
       break;
     }
-    case F::int32: append_number(line, load<std::int32_t>(record, field.offset)); break;
+    case F::int32:
+    case F::account:
+    case F::account_or_none: append_number(line, load<std::int32_t>(record, field.offset)); break;
     case F::int16: append_number(line, load<std::int16_t>(record, field.offset)); break;
     case F::uint16: append_number(line, load<std::uint16_t>(record, field.offset)); break;
     case F::int8: append_number(line, load<std::int8_t>(record, field.offset)); break;
@@ -344,7 +352,7 @@ int digits_value(std::string_view digits) {
 
 // The date of a day, month and year as the file writes them: a day of the
 // calendar from 1800 on, or the empty date 0 0 1800.
-std::optional<records::PackedDate> exchange_date(int day, int month, int year) {
+[[nodiscard]] std::optional<records::PackedDate> exchange_date(int day, int month, int year) {
   if (day == 0 && month == 0 && year == records::kDateBaseYear) return records::PackedDate{0};
   if (year < records::kDateBaseYear || month < 1 || month > 12 || day < 1 ||
       day > records::days_in_month(month, year))
@@ -354,7 +362,7 @@ std::optional<records::PackedDate> exchange_date(int day, int month, int year) {
 
 // A date as the export writes it, eight digits, read in place in a
 // PaddedText as the plain readers above read their numbers.
-[[gnu::always_inline]] inline const char* read_plain_date(const char* p, records::PackedDate& date) {
+[[nodiscard, gnu::always_inline]] inline const char* read_plain_date(const char* p, records::PackedDate& date) {
   constexpr int kDigits = 8;
   // The ';' and the zero bytes of the padding are no digits.
   const std::uint64_t word = byte_words::word_at(p);
@@ -379,13 +387,20 @@ std::optional<records::PackedDate> parse_exchange_date(std::string_view text) {
 
 namespace {
 
-[[gnu::always_inline]] inline bool store_whole(const ExchangeField& field, long long value, void* record) {
+[[nodiscard, gnu::always_inline]] inline bool store_whole(const ExchangeField& field, long long value, void* record) {
   switch (field.form) {
     case F::int32:
       if (!in_range(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
         return false;
       store(record, field.offset, static_cast<std::int32_t>(value));
       return true;
+    case F::account:
+    case F::account_or_none: {
+      const long long first = field.form == F::account ? kFirstAccountNumber : 0;
+      if (!in_range(value, first, kLastAccountNumber)) return false;
+      store(record, field.offset, static_cast<std::int32_t>(value));
+      return true;
+    }
     case F::int16:
     case F::uint16:
       // A 16-bit field takes the low 16 bits of a value of either form.
@@ -447,7 +462,7 @@ namespace {
 // A plain piece of a line in a PaddedText: one that the line's normalised
 // copy holds as it stands, not empty and without a byte below 0x20 or
 // from 0x80 on. Where its ';' stands, or nullptr when it is not plain.
-[[gnu::always_inline]] inline const char* skip_plain_piece(const char* p) {
+[[nodiscard, gnu::always_inline]] inline const char* skip_plain_piece(const char* p) {
   // Up to the first ';' or byte that is not plain; the padding's ';' or
   // zero bytes stop it at the end.
   const char* q = p;
@@ -463,7 +478,7 @@ namespace {
 // A text field: the plain piece, cut to what its slot holds, with its NUL
 // (a plain piece holds no NUL). The bytes after the NUL are kept, as
 // set_slot_text keeps them.
-[[gnu::always_inline]] inline const char* read_plain_text(const char* p, void* record, std::size_t offset) {
+[[nodiscard, gnu::always_inline]] inline const char* read_plain_text(const char* p, void* record, std::size_t offset) {
   const char* q = skip_plain_piece(p);
   if (!q) return nullptr;
   const auto length = std::min(static_cast<std::size_t>(q - p), kTextMax);
@@ -475,7 +490,7 @@ namespace {
 
 // A piece that is not in a form the export writes, read the general way
 // (and stored, when the import stores its field) when it is plain.
-const char* read_general_piece(const ExchangeField& field, const char* p, void* record) {
+[[nodiscard]] const char* read_general_piece(const ExchangeField& field, const char* p, void* record) {
   const char* q = skip_plain_piece(p);
   if (!q || (field.imported && !read_exchange_field(field, std::string_view(p, static_cast<std::size_t>(q - p)), record)))
     return nullptr;
@@ -488,7 +503,7 @@ const char* read_general_piece(const ExchangeField& field, const char* p, void* 
 // the program is built, so each field of a table is read by code of its
 // own form alone.
 template <ExchangeField Field>
-[[gnu::always_inline]] inline const char* read_plain_field(const char* p, void* record) {
+[[nodiscard, gnu::always_inline]] inline const char* read_plain_field(const char* p, void* record) {
   if constexpr (!Field.imported) {
     return read_general_piece(Field, p, record);
   } else if constexpr (Field.form == F::text) {
@@ -522,7 +537,7 @@ template <ExchangeField Field>
 
 // Passes the ';' after a field that is not the line's last; false at the
 // end of the line, where a field is missing.
-inline bool pass_separator(const char*& p, const char* end) {
+[[nodiscard]] inline bool pass_separator(const char*& p, const char* end) {
   if (p == end) return false;
   ++p;
   return true;
@@ -531,14 +546,14 @@ inline bool pass_separator(const char*& p, const char* end) {
 // The fields of a table in turn, each but the last up to its ';' (which is
 // passed), the last up to the end of the line.
 template <const auto& Table, std::size_t... I>
-bool read_plain_fields(const char* p, const char* end, void* record, std::index_sequence<I...>) {
+[[nodiscard]] bool read_plain_fields(const char* p, const char* end, void* record, std::index_sequence<I...>) {
   constexpr std::size_t kLast = Table.size() - 1;
   return (((p = read_plain_field<Table[I]>(p, record)) != nullptr && (I == kLast ? p == end : pass_separator(p, end))) &&
           ...);
 }
 
 // The fields of the kind's table, from p on.
-bool read_plain_table(ExchangeKind kind, const char* p, const char* end, void* record) {
+[[nodiscard]] bool read_plain_table(ExchangeKind kind, const char* p, const char* end, void* record) {
   switch (kind) {
     case ExchangeKind::company:
       return read_plain_fields<kCompanyFields>(p, end, record, std::make_index_sequence<kCompanyFields.size()>());

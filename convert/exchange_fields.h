@@ -29,6 +29,8 @@ enum class FieldForm {
   text,      // a 32-byte text slot, "%s"; read back cut to 31 characters
   date,      // a PackedDate, "%08ld" of its DDMMYYYY number
   int32,     // "%ld"
+  account,   // an account's own number, "%ld": 1 to 9,999,999
+  account_or_none,  // an account named by a record, "%ld": 0 (none, an empty side) or as account
   int16,     // signed 16-bit, "%d"
   uint16,    // unsigned 16-bit, "%d"
   int8,      // one byte as a signed number, "%d"
@@ -62,10 +64,12 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
 // unchanged, when the text is not a value of the field: a number that is
 // not a plain decimal number (blanks around it and a sign allowed; a field
 // of blanks is 0), or one outside what the field's bytes hold (a byte
-// takes -128 to 255, a 16-bit field -32768 to 65535), a figure beyond a
+// takes -128 to 255, a 16-bit field -32768 to 65535), an account number
+// the account and entry forms could not take (seven digits at most, no
+// sign; 0 only where it names no account), a figure beyond a
 // float's range, a date that is neither a day of the calendar from 1800 on
 // nor the empty date 00001800. Texts are cut to 31 characters.
-bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record);
+[[nodiscard]] bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record);
 
 // Reads the fields of a kind's table from the rest of a line after its
 // head (fields 0 and 1 and their ';', which the caller found plain), each
@@ -75,14 +79,14 @@ bool read_exchange_field(const ExchangeField& field, std::string_view text, void
 // value of its field, and the line ends after the last. False otherwise;
 // the fields read until then are stored, and the line is then taken apart
 // the general way, which names the fault.
-bool read_plain_exchange_data(ExchangeKind kind, std::string_view data, void* record);
+[[nodiscard]] bool read_plain_exchange_data(ExchangeKind kind, std::string_view data, void* record);
 
 // A plain decimal number with '.' as the decimal point (blanks around it
 // and a sign allowed; blanks alone are 0), finite; nothing for any other text.
-std::optional<double> parse_exchange_decimal(std::string_view text);
+[[nodiscard]] std::optional<double> parse_exchange_decimal(std::string_view text);
 
 // A date text DDMMYYYY (the day may have one digit) as a PackedDate; the
 // empty date 00001800 and a field of blanks give 0. Nothing for any other text.
-std::optional<records::PackedDate> parse_exchange_date(std::string_view text);
+[[nodiscard]] std::optional<records::PackedDate> parse_exchange_date(std::string_view text);
 
 }  // namespace convert

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 #include "console/drive_paths.h"
@@ -45,19 +46,24 @@ bool is_company_data_file(const std::string& path) {
 
 void FileCloser::operator()(std::FILE* file) const { static_cast<void>(console::close_file(file)); }
 
+namespace {
+
+// The pieces the file is read in: large enough for few calls, small enough
+// to stay in the processor's cache while their lines are taken apart.
+constexpr std::size_t kPiece = std::size_t{256} << 10;
+
+}  // namespace
+
+ExchangeLineReader::ExchangeLineReader(std::FILE* file) : file_(file), piece_(kPiece) {}
+
 bool ExchangeLineReader::fill() {
-  // Read straight into the piece, not through the stream's buffer; large
-  // enough for few calls, small enough to stay in the processor's cache
-  // while its lines are taken apart.
-  constexpr std::size_t kPiece = std::size_t{256} << 10;
-  piece_.resize(kPiece);
+  // Read straight into the piece, not through the stream's buffer.
   at_ = 0;
   end_ = 0;
   long got = 0;
-  if (!console::read_stream(file_, piece_.data(), piece_.size(), got)) {
-    failed_ = true;
-    return false;
-  }
+  failure_ = has_memory() ? console::read_stream(file_, piece_.data(), piece_.size(), got)
+                          : console::IoResult::failure(console::IoCall::read, {}, ENOMEM);
+  if (!failure_) return false;
   end_ = static_cast<std::size_t>(got);
   return end_ > 0;
 }
@@ -65,7 +71,7 @@ bool ExchangeLineReader::fill() {
 ExchangeLineReader::Status ExchangeLineReader::next(std::string_view& line) {
   // A line that lies whole in the piece read is handed out where it stands.
   if (at_ < end_) {
-    const char* start = piece_.data() + at_;
+    const char* start = reinterpret_cast<const char*>(piece_.data()) + at_;
     if (const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - at_))) {
       const auto length = static_cast<std::size_t>(newline - start);
       if (length <= kMaxExchangeLine) {
@@ -80,11 +86,11 @@ ExchangeLineReader::Status ExchangeLineReader::next(std::string_view& line) {
   bool too_long = false;
   for (;;) {
     if (at_ == end_ && !fill()) {
-      if (failed_) return Status::error;
+      if (!failure_) return Status::error;
       if (joined_.empty() && !too_long) return Status::end;
       break;
     }
-    const char* start = piece_.data() + at_;
+    const char* start = reinterpret_cast<const char*>(piece_.data()) + at_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
     const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - at_;
     const std::size_t kept = std::min(length, kMaxExchangeLine - joined_.size());

@@ -64,6 +64,12 @@ std::optional<ExchangeKind> exchange_kind(std::string_view line) {
 
 std::string normalise_exchange_line(std::string_view input) {
   std::string out;
+  normalise_exchange_line(input, out);
+  return out;
+}
+
+void normalise_exchange_line(std::string_view input, std::string& out) {
+  out.clear();
   out.reserve(input.size() + input.size() / 2);
   for (std::size_t i = 0; i < input.size(); ++i) {
     const auto byte = static_cast<unsigned char>(input[i]);
@@ -73,7 +79,6 @@ std::string normalise_exchange_line(std::string_view input) {
     if (input[i] == ';' && !out.empty() && out.back() == ';') out += ' ';
     out += input[i];
   }
-  return out;
 }
 
 using byte_words::kLowBits;

@@ -1,5 +1,6 @@
 #include "convert/export_text.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -43,19 +44,25 @@ class ExchangeWriter {
   void write(const std::string& line) {
     if (ok_ && std::fwrite(line.data(), 1, line.size(), file_) != line.size()) ok_ = false;
   }
+  // False once a line could not be written: the writing stops.
   bool ok() const { return ok_; }
-  // True when everything was written and the file closed cleanly.
-  bool close() {
-    const bool closed = console::close_file(file_).ok();
-    return ok_ && closed;
+  // Closes the file; the first failure of its writes or of the close (the
+  // stream keeps the first failure of its calls).
+  [[nodiscard]] console::IoResult close() {
+    const console::IoResult closed = console::close_file(file_);
+    if (!closed || ok_) return closed;
+    // A line the library did not take, though no call on the file failed.
+    return console::IoResult::failure(console::IoCall::write, {}, EIO);
   }
   // A record of the company could not be read: the file ends with the
   // line that says it is incomplete, and the message names the file that
-  // failed.
+  // failed; when that line could not be written, the write error is said
+  // too.
   void stop_on_read_failure(const console::IoResult& failure) {
     console::reset_window();
-    app::end_output_incomplete(file_, failure);
+    const console::IoResult ended = app::end_output_incomplete(file_, failure);
     app::show_read_failure(failure);
+    if (!ended) show_convert_message(line::export_write_failed, std::string(ended.file()));
   }
 
  private:
@@ -66,7 +73,7 @@ class ExchangeWriter {
 // Ends the export: the full screen, and a report when the file is not whole.
 void finish(ExchangeWriter& writer) {
   console::reset_window();
-  if (!writer.close()) show_convert_message(line::export_write_failed);
+  if (const console::IoResult closed = writer.close(); !closed) show_convert_message(line::export_write_failed);
 }
 
 struct FilterField {
@@ -78,7 +85,7 @@ struct FilterField {
 
 // The eight journal filters, each edited at row 20 (the record range at
 // rows 21 and 22). False when one of them ended with Esc.
-bool ask_journal_filters(JournalFilter& filter, int journal_count) {
+[[nodiscard]] bool ask_journal_filters(JournalFilter& filter, int journal_count) {
   static const FilterField fields[] = {
       {line::date_filter, 1, 2, 20, "########"},          {line::account_filter, 0, 9, 20, "######"},
       {line::document_filter, 0, 16, 20, "######"},       {line::text_filter, 0, 23, 20, kTextMask},

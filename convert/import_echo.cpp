@@ -48,10 +48,6 @@ void HeadPlace::add(int attribute, std::string_view field, std::size_t most) {
   std::memcpy(f.text, field.data(), field.size());
 }
 
-void HeadPlace::add_all(const HeadPlace& later) {
-  for (const Field& f : later.fields_) add(f.attribute, std::string_view(f.text, f.length), sizeof f.text);
-}
-
 void HeadPlace::replay(int column, std::string_view label) {
   for (const Field& f : fields_) {
     console::set_attribute(f.attribute);
@@ -104,21 +100,6 @@ void ImportHeads::set_attribute(int attribute) {
   } else {
     console::set_attribute(attribute);
   }
-}
-
-void ImportHeads::show_run(const HeadRun& run) {
-  if (run.empty()) return;
-  if (!put_off_) console::write_deferred_output();
-  put_off();
-  heads_.type_.add_all(run.type_);
-  heads_.record_.add_all(run.record_);
-  heads_.record_last_ = run.record_last_;
-  heads_.attribute_ = run.attribute_;
-  heads_.shown_ = true;
-  // Where the window is too narrow to put heads off, what would have been
-  // written line by line is written now: the cells each field covers are
-  // covered again by every later field that drops it.
-  if (!put_off_) console::write_deferred_output();
 }
 
 void ImportHeads::put_off() {

@@ -28,8 +28,6 @@ class HeadPlace {
 
   // A field written at the place, at most `most` characters of it shown.
   void add(int attribute, std::string_view field, std::size_t most);
-  // The fields of another place, written after this one's.
-  void add_all(const HeadPlace& later);
   // Writes the fields in turn at the window's first row, each behind its
   // label, and forgets them.
   void replay(int column, std::string_view label);
@@ -38,10 +36,8 @@ class HeadPlace {
   std::vector<Field> fields_;
 };
 
-// The heads of a stretch of lines, gathered apart from the screen as the
-// put-off echo gathers them: what of them can still be seen once all are
-// written. The import's first reading gathers the heads of its journal
-// lines so, so that the second pass shows a stretch of them at once.
+// The heads of a stretch of lines, gathered apart from the screen: what of
+// them can still be seen once all are written.
 class HeadRun {
  public:
   // As ImportHeads::show and set_attribute; a line has field 0 at least.
@@ -69,9 +65,6 @@ class ImportHeads {
   void show(int attribute, std::span<const std::string_view> fields);
   // The attribute set after the line was stored.
   void set_attribute(int attribute);
-  // The heads of a stretch of lines, each shown and followed by its
-  // attribute as above, at once: the screen ends as it would after each.
-  void show_run(const HeadRun& run);
 
  private:
   static void write(void* self);

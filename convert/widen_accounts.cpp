@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/operations_password.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
+#include "convert/kept_records.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -24,69 +24,88 @@ constexpr int kPasswordWidth = 31;
 
 // Asks for the operations password at (2, 23); true when the text typed is
 // the company's password exactly.
-bool password_given() {
+[[nodiscard]] bool password_given() {
   console::set_attribute(0x02);
   convert_status_line(line::operations_password);
   return app::ask_operations_password(2, 23, kPasswordMask).matches;
 }
 
-// What the widening changed, as it was: when a record cannot be read or
-// written, every record changed goes back, so that accounts and journal
-// never name an account by two numbers.
-struct WideningUndo {
-  std::vector<std::pair<int, records::AccountRecord>> accounts;
-  std::vector<std::pair<int, records::JournalRecord>> entries;
-
-  // Should a record not go back, the message of the failure that stopped
-  // the widening is shown all the same; the rebuild cannot repair a number,
-  // so every other record is still put back.
-  void put_back(ConvertProgram& p) const {
-    for (const auto& [record, account] : accounts)
-      static_cast<void>(records::write_record(p.files.accounts, account, record));
-    for (const auto& [record, entry] : entries)
-      static_cast<void>(records::write_record(p.files.journal, entry, record));
+// What the widening changes, as it was: every record it writes over, kept
+// on the disk as it is written over (kept_records.h). When a record cannot
+// be read or written, every record changed goes back, so that accounts and
+// journal never name an account by two numbers.
+class WideningUndo {
+ public:
+  // Makes the copies; the failure of a call that could not be made
+  // (nothing is changed then).
+  [[nodiscard]] console::IoResult begin(ConvertProgram& p) {
+    console::IoResult begun = accounts_.open(p.files.accounts);
+    if (begun) begun = journal_.open(p.files.journal);
+    return begun;
   }
+  // Keeps the record about to be written over.
+  [[nodiscard]] console::IoResult keep_account(ConvertProgram& p, int record) {
+    return accounts_.keep(p.files.accounts, record_offset(record, records::kAccountRecordSize),
+                          records::kAccountRecordSize);
+  }
+  [[nodiscard]] console::IoResult keep_entry(ConvertProgram& p, int record) {
+    return journal_.keep(p.files.journal, record_offset(record, records::kJournalRecordSize),
+                         records::kJournalRecordSize);
+  }
+  // Every record changed back in its place (the rebuild cannot repair a
+  // number, so one that fails does not stop the others); the first call
+  // that failed, which names a file not put back.
+  [[nodiscard]] console::IoResult put_back(ConvertProgram& p) {
+    console::IoResult back = accounts_.put_back(p.files.accounts);
+    return console::first_failure(std::move(back), journal_.put_back(p.files.journal));
+  }
+
+ private:
+  static long record_offset(int record, int size) { return static_cast<long>(record) * size; }
+  KeptRecords accounts_;
+  KeptRecords journal_;
 };
 
-enum class Widened { done, read_failed, write_failed };
-
 // Widens the accounts file.
-Widened widen_accounts(ConvertProgram& p, WideningUndo& undo) {
+console::IoResult widen_accounts(ConvertProgram& p, WideningUndo& undo) {
   long in_file = 0;
-  if (!last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file)) return Widened::read_failed;
+  if (console::IoResult sized = last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file); !sized)
+    return sized;
   // Each record is written after it was read: the scan never reads one
   // that was written.
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (!scan.read(p.current_account, record)) return Widened::read_failed;
+    if (console::IoResult read = scan.read(p.current_account, record); !read) return read;
     if (!is_short_account_number(p.current_account.account_number)) continue;
-    undo.accounts.emplace_back(record, p.current_account);
+    if (console::IoResult kept = undo.keep_account(p, record); !kept) return kept;
     p.current_account.account_number = widened_account_number(p.current_account.account_number);
-    if (!records::write_record(p.files.accounts, p.current_account, record)) return Widened::write_failed;
+    if (console::IoResult written = records::write_record(p.files.accounts, p.current_account, record); !written)
+      return written;
     show_convert_account_line(p.current_account, record);
   }
-  return Widened::done;
+  return {};
 }
 
 // Widens both sides of every journal entry; an empty side (0) counts as
 // short and stays 0.
-Widened widen_journal(ConvertProgram& p, WideningUndo& undo) {
+console::IoResult widen_journal(ConvertProgram& p, WideningUndo& undo) {
   long in_file = 0;
-  if (!last_whole_record(p.files.journal, records::kJournalRecordSize, in_file)) return Widened::read_failed;
+  if (console::IoResult sized = last_whole_record(p.files.journal, records::kJournalRecordSize, in_file); !sized)
+    return sized;
   records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
   for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
     records::JournalRecord& entry = p.current_entry;
-    if (!scan.read(entry, record)) return Widened::read_failed;
+    if (console::IoResult read = scan.read(entry, record); !read) return read;
     const bool debit_short = is_short_account_number(entry.debit_account);
     const bool credit_short = is_short_account_number(entry.credit_account);
     if (!debit_short && !credit_short) continue;
-    undo.entries.emplace_back(record, entry);
+    if (console::IoResult kept = undo.keep_entry(p, record); !kept) return kept;
     entry.debit_account = widened_account_number(entry.debit_account);
     entry.credit_account = widened_account_number(entry.credit_account);
-    if (!records::write_record(p.files.journal, entry, record)) return Widened::write_failed;
+    if (console::IoResult written = records::write_record(p.files.journal, entry, record); !written) return written;
     show_convert_journal_line(entry, record);
   }
-  return Widened::done;
+  return {};
 }
 
 }  // namespace
@@ -98,32 +117,31 @@ std::int32_t widened_account_number(std::int32_t number) {
   return is_short_account_number(number) ? number * 10 : number;
 }
 
-std::optional<std::int32_t> widening_duplicate(bool* unreadable) {
+console::IoResult widening_duplicate(std::optional<std::int32_t>& duplicate) {
   ConvertProgram& p = program();
+  duplicate.reset();
   std::set<std::int32_t> staying;
   std::set<std::int32_t> widened;
-  records::AccountRecord account{};
-  if (unreadable) *unreadable = false;
   long in_file = 0;
-  if (!last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file)) {
-    if (unreadable) *unreadable = true;
-    return std::nullopt;
-  }
+  if (console::IoResult sized = last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file); !sized)
+    return sized;
+  records::AccountRecord account{};
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
-    if (!scan.read(account, record)) {
-      if (unreadable) *unreadable = true;
-      return std::nullopt;
-    }
+    if (console::IoResult read = scan.read(account, record); !read) return read;
     if (is_short_account_number(account.account_number)) {
       widened.insert(widened_account_number(account.account_number));
     } else {
       staying.insert(account.account_number);
     }
   }
-  for (std::int32_t number : widened)
-    if (staying.count(number)) return number;
-  return std::nullopt;
+  for (std::int32_t number : widened) {
+    if (staying.count(number)) {
+      duplicate = number;
+      break;
+    }
+  }
+  return {};
 }
 
 int widen_account_numbers() {
@@ -131,26 +149,35 @@ int widen_account_numbers() {
   if (!password_given()) return -1;
   console::go_to(2, 23);
   ui::put_spaces(kPasswordWidth);
-  bool unreadable = false;
-  if (const auto duplicate = widening_duplicate(&unreadable)) {
+  std::optional<std::int32_t> duplicate;
+  if (console::IoResult read = widening_duplicate(duplicate); !read) {
+    show_failed_call(read);
+    return -1;
+  }
+  if (duplicate) {
     show_convert_message(line::widening_duplicates, std::to_string(*duplicate));
     return -1;
   }
-  if (unreadable) {
-    show_convert_message(line::record_read_failed);
+  WideningUndo undo;
+  if (console::IoResult begun = undo.begin(p); !begun) {
+    show_failed_call(begun);
     return -1;
   }
   enter_list_window();
-  WideningUndo undo;
-  Widened widened = widen_accounts(p, undo);
-  if (widened == Widened::done) widened = widen_journal(p, undo);
+  console::IoResult widened = widen_accounts(p, undo);
+  if (widened) widened = widen_journal(p, undo);
   console::reset_window();
-  if (widened != Widened::done) {
-    undo.put_back(p);
-    show_convert_message(widened == Widened::read_failed ? line::record_read_failed : line::write_failed);
-    return -1;
+  if (widened) return 0;
+  const console::IoResult back = undo.put_back(p);
+  show_failed_call(widened);
+  // Records left widened and others not: the company is marked for the
+  // programs to warn of until it is seen to (a mark that cannot be written
+  // either leaves the message alone to tell it).
+  if (!back) {
+    static_cast<void>(mark_imported(p));
+    show_not_put_back(back);
   }
-  return 0;
+  return -1;
 }
 
 }  // namespace convert

@@ -7,25 +7,31 @@
 #include <cstdint>
 #include <optional>
 
+#include "console/io_result.h"
+
 namespace convert {
 
 // True for a number whose decimal text has fewer than four characters.
-bool is_short_account_number(std::int32_t number);
+[[nodiscard]] bool is_short_account_number(std::int32_t number);
 
 // The number with a 0 appended when it is short, else the number itself.
-std::int32_t widened_account_number(std::int32_t number);
+[[nodiscard]] std::int32_t widened_account_number(std::int32_t number);
 
-// An account number the widening would give twice: a short number of the
-// accounts file whose widened form is already the number of an account
-// that stays as it is. Nothing when the widening keeps every number unique,
-// or when a record of the file cannot be read (*unreadable is then set).
-std::optional<std::int32_t> widening_duplicate(bool* unreadable = nullptr);
+// An account number the widening would give twice, into `duplicate`: a
+// short number of the accounts file whose widened form is already the
+// number of an account that stays as it is. Nothing when the widening
+// keeps every number unique. A failure when a record of the file cannot be
+// read.
+[[nodiscard]] console::IoResult widening_duplicate(std::optional<std::int32_t>& duplicate);
 
 // 0 after widening; -1 when the password was not given (Esc, or a text
 // other than the operations password), when the widening would make two
 // accounts carry one number (a message names it), or when a record could
 // not be read or written (a message says so). Nothing is changed in the
-// first two cases; in the last, every record widened is put back.
-int widen_account_numbers();
+// first two cases; in the last, every record widened is put back, and
+// should that fail too, a message names the file not put back and the
+// journal is marked as holding imported data, so that the programs warn
+// of it.
+[[nodiscard]] int widen_account_numbers();
 
 }  // namespace convert

@@ -1,5 +1,9 @@
 #include "journal/account_panel.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "app/amounts.h"
 #include "console/screen.h"
 #include "journal/vosk_state.h"
@@ -10,10 +14,13 @@
 #include "records/text_slot.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
+#include "ui/messages.h"
 #include "ui/screen_primitives.h"
 
 namespace journal {
 namespace {
+
+constexpr int kPanelNotReadLine = 216;
 
 bool is_foreign_currency(int index) { return index >= 1 && index <= 11; }
 
@@ -30,19 +37,66 @@ void print_short_date(records::PackedDate date) {
   }
 }
 
-// A share in percent: three characters of the grouped value and '%', or
-// the overflow text from 1000 on.
+// A share in percent: the grouped value in three columns and '%', or the
+// overflow text where it does not fit them (from 1000 on, or -100 and
+// below), never a share with digits cut off.
 void print_share(double share, const char* overflow) {
-  if (share < 1000) {
-    console::print("%3.3s%%", app::format_amount("%3.0f", share));
+  const char* text = app::format_amount("%3.0f", share);
+  if (share < 1000 && std::strlen(text) <= 3) {
+    console::print("%3s%%", text);
   } else {
     console::print("%s", overflow);
   }
 }
 
-}  // namespace
+// A month's movement in the month window: "%6.0f " at its column. It may
+// take the blank after it, which the next month's figure leaves; a wider
+// one fills its six columns with '*' rather than lose digits under the
+// next.
+void print_month_figure(double movement) {
+  char text[64];
+  if (std::snprintf(text, sizeof text, "%6.0f ", movement) <= 8) {
+    console::print("%s", text);
+  } else {
+    console::print("****** ");
+  }
+}
 
-console::IoResult show_account_panel(int side) {
+// The columns of a chain end or count at the end of a panel row: six
+// ("%6ld"), or seven for one that needs them; beyond seven digits those
+// seven are filled with '*'.
+int end_number_width(long n) {
+  char text[24];
+  return std::snprintf(text, sizeof text, "%ld", n) > 6 ? 7 : 6;
+}
+
+// The number at the end of the row, in its columns.
+void print_end_number(long n, int row) {
+  const int width = end_number_width(n);
+  console::go_to(ui::screen_width - width + 1, row);
+  console::print("%s", app::screen_number(n, width).c_str());
+}
+
+// A figure in `width` columns ending one blank before the number at the
+// end of the row: at column `x`, or one column further left where the
+// number takes seven columns.
+void print_figure_before_end_number(double figure, int x, int width, long n, int row) {
+  console::go_to(x - (end_number_width(n) - 6), row);
+  console::print("%s ", app::screen_amount(figure, width).c_str());
+}
+
+// A panel whose account could not be read stays empty, and the message
+// names the file: the figures of an empty record must not pass for the
+// account's.
+void say_panel_not_read(const console::IoResult& failure) {
+  std::string text = ui::message(kPanelNotReadLine);
+  if (!failure.file().empty()) text += " " + std::string(failure.file());
+  ui::show_message(text.c_str());
+}
+
+// The panel of side `side` for the account record panel_slot; with
+// takes_currency, the entry's side currency becomes the account's.
+console::IoResult draw_account_panel(int side, bool takes_currency) {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
   const int r0 = h - 7 + 3 * side;
@@ -56,6 +110,10 @@ console::IoResult show_account_panel(int side) {
   console::set_window(1, r0, w, r2);
   console::clear_window();
   console::reset_window();
+  if (!read) {
+    say_panel_not_read(read);
+    return read;
+  }
 
   const double balance = account.debit_total - account.credit_total;
   const int currency = account.currency_index;
@@ -73,18 +131,13 @@ console::IoResult show_account_panel(int side) {
     console::set_foreground(ui::colour(1013));
     console::print("%13.6lf", records::currency_rate(ui::company_record, currency));
   }
-  if (side == 0) {
-    entry.debit_currency = account.currency_index;
-  } else {
-    entry.credit_currency = account.currency_index;
-  }
+  if (takes_currency) (side == 0 ? entry.debit_currency : entry.credit_currency) = account.currency_index;
   console::go_to(69, r0);
   console::set_foreground(ui::colour(1022));
   console::print("%-3s ", currency_text(0).c_str());
-  console::go_to(74, r0);
   console::set_foreground(ui::colour(1011));
-  console::print("%16.16s ", app::format_amount("%16.2lf", balance));
-  console::print("%6ld", static_cast<long>(account.first_entry));
+  print_figure_before_end_number(balance, 74, 16, account.first_entry, r0);
+  print_end_number(account.first_entry, r0);
 
   // Row r1: last credit date, codes, currency balance and code, last entry.
   console::go_to(1, r1);
@@ -100,14 +153,13 @@ console::IoResult show_account_panel(int side) {
   if (is_foreign_currency(currency)) {
     console::go_to(39, r1);
     console::set_foreground(ui::colour(1023));
-    console::print("%15.15s ", app::format_amount("%15.2lf", account.debit_total_cur - account.credit_total_cur));
+    console::print("%s ", app::screen_amount(account.debit_total_cur - account.credit_total_cur, 15).c_str());
     console::go_to(65, r1);
     console::set_foreground(ui::colour(1022));
     console::print("%-3s ", currency_text(currency).c_str());
   }
-  console::go_to(w - 5, r1);
   console::set_foreground(ui::colour(1011));
-  console::print("%6ld", static_cast<long>(account.last_entry));
+  print_end_number(account.last_entry, r1);
 
   // Row r2: the months before the entry's month, the month's share of its
   // reference, the month's movement, the balance's share of the previous
@@ -121,7 +173,7 @@ console::IoResult show_account_panel(int side) {
       const int shown = m + k - 4;
       if (shown < 0 || shown > 11) continue;
       console::go_to(2 + 7 * k, r2);
-      console::print("%6.0f ", static_cast<double>(account.monthly_movement[shown]));
+      print_month_figure(account.monthly_movement[shown]);
     }
   }
   console::set_foreground(ui::colour(1014));
@@ -135,7 +187,7 @@ console::IoResult show_account_panel(int side) {
       ui::put_spaces(6);
     }
     console::go_to(40, r2);
-    console::print("%14.14s", app::format_amount("%14.2lf", v));
+    console::print("%s", app::screen_amount(v, 14).c_str());
   }
   console::go_to(55, r2);
   const double previous = account.previous_year_balance / 100;
@@ -144,18 +196,21 @@ console::IoResult show_account_panel(int side) {
   } else {
     ui::put_spaces(4);
   }
-  if (account.previous_year_balance != 0) {
-    console::go_to(w - 21, r2);
-    console::print("%15.15s ", app::format_amount("%15.2lf", account.previous_year_balance));
-  }
-  console::go_to(w - 5, r2);
-  console::print("%6d", account.movement_count);
+  if (account.previous_year_balance != 0)
+    print_figure_before_end_number(account.previous_year_balance, w - 21, 15, account.movement_count, r2);
+  print_end_number(account.movement_count, r2);
   return read;
 }
 
+}  // namespace
+
+console::IoResult show_account_panel(int side) { return draw_account_panel(side, true); }
+
 void show_posted_account_panel(int side, int slot) {
   vosk.panel_slot = slot;
-  static_cast<void>(show_account_panel(side));
+  // What the form set stays the entry's; a panel that cannot be read has
+  // said so.
+  static_cast<void>(draw_account_panel(side, false));
 }
 
 }  // namespace journal

@@ -15,6 +15,7 @@
 #include "console/screen.h"
 #include "journal/form_links.h"
 #include "journal/frame.h"
+#include "journal/journal_line.h"
 #include "journal/posting.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
@@ -265,11 +266,12 @@ void show_account_pick_line() {
   const records::AccountLevel level = records::account_level(account.account_number);
   if (level != records::AccountLevel::posting_account) {
     console::set_attribute(colour(level == records::AccountLevel::class_header ? 985 : 986));
-    console::print("%-7ld ", number);
-    console::print("%-62s ", name.c_str());
+    print_number_field(number, 7);
+    console::print(" %-62s ", name.c_str());
   } else {
     console::set_foreground(colour(1023));
-    console::print("%-7ld ", number);
+    print_number_field(number, 7);
+    console::put_char(' ');
     console::set_foreground(colour(1010));
     console::print("%-29.29s ", name.c_str());
     console::set_foreground(colour(1022));
@@ -277,11 +279,14 @@ void show_account_pick_line() {
     if (currency >= 0 && currency <= 11) {
       console::print("%-3s ", std::string(records::currency_code(ui::company_record, currency)).c_str());
     } else {
-      console::print("%-3d ", currency);
+      print_number_field(currency, 3);
+      console::put_char(' ');
     }
+    // The totals in their fourteen columns each, filled with '*' where
+    // they do not fit.
     console::set_foreground(colour(1023));
-    console::print("%14.14s ", app::format_amount("%14.2lf", account.debit_total));
-    console::print("%14.14s", app::format_amount("%14.2lf", account.credit_total));
+    console::print("%s ", app::screen_amount(account.debit_total, 14).c_str());
+    console::print("%s", app::screen_amount(account.credit_total, 14).c_str());
   }
   console::set_attribute(colour(1022));
 }

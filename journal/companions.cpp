@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_end.h"
 #include "console/process.h"
 #include "journal/frame.h"
 #include "journal/startup.h"
@@ -11,19 +10,17 @@
 
 namespace journal {
 
-void start_companion(const char* program_file) {
+app::ProgramEnd start_companion(const char* program_file) {
   const std::vector<std::string> arguments = {program_file, ui::path_prefix.data(), ui::company_number.data(),
                                               ui::language_argument.data()};
   console::run_program(program_file, arguments);
   // Files found damaged end the program before anything is drawn or
   // written again; the main loop ends it before the next choice.
-  if (app::ProgramEnd end = reread_company_files(); end.ends()) {
-    app::request_end(end);
-    return;
-  }
+  if (app::ProgramEnd end = reread_company_files(); end.ends()) return end;
   draw_journal_frame(0);
   show_entry_count();
   show_account_count();
+  return {};
 }
 
 }  // namespace journal

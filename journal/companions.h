@@ -3,6 +3,8 @@
 // balance, balance sheet and company settings.
 #pragma once
 
+#include "app/program_end.h"
+
 namespace journal {
 
 constexpr const char* kAccountsProgram = "VORIDI.OVR";
@@ -15,8 +17,8 @@ constexpr const char* kSettingsProgram = "DAZEZID.OVR";
 // the arguments [name, drive prefix, company number, language] and waits;
 // a program that cannot be started is not reported. Afterwards the
 // company's files are read again, the frame is redrawn and the counts show
-// what the files now hold; files found damaged then end the program
-// (app::request_end) with nothing drawn or written.
-void start_companion(const char* program_file);
+// what the files now hold; files found damaged then end the program (the
+// end is returned to the main loop) with nothing drawn or written.
+app::ProgramEnd start_companion(const char* program_file);
 
 }  // namespace journal

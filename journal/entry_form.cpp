@@ -35,7 +35,6 @@ namespace key = ui::key;
 
 constexpr int kAccountTooShortLine = 16;
 constexpr int kEqualAccountsLine = 30;
-constexpr int kFileErrorLine = 210;
 constexpr int kCurrencyUnusableLine = 211;
 
 constexpr const char* kAccountMask = "#######";
@@ -196,8 +195,7 @@ class EntryForm {
     (side == 0 ? vosk.debit_slot : vosk.credit_slot) = vosk.panel_slot;
     if (!show_account_panel(side)) {
       // Its currency, VAT code and open items would come from an empty
-      // record: the account is asked again.
-      ui::show_message(ui::message(kFileErrorLine));
+      // record: the account is asked again (the panel has said why).
       return {k, field};
     }
     // F11 comes before the currency test, so that an account whose
@@ -374,9 +372,11 @@ class EntryForm {
     }
     entry().amount = typed_amount();
     side_text_ = ui::edit_buffer;
+    // In the amount's sixteen columns; the blank before them clears what
+    // the editor showed of a text of seventeen characters.
     console::set_attribute(ui::colour(1023));
-    console::go_to(74, row());
-    console::print("%16.15s ", app::format_amount("%16.2lf", entry().amount));
+    console::go_to(73, row());
+    console::print(" %s ", app::screen_amount(entry().amount, 16).c_str());
 
     int vat_key = 0;
     if (entry().debit_currency == 0 && entry().credit_currency == 0) {
@@ -431,7 +431,7 @@ class EntryForm {
     const double value = typed_amount();
     (side == 0 ? entry().debit_side_amount : entry().credit_side_amount) = value;
     console::go_to(59, y);
-    console::print("%15.15s ", app::format_amount("%15.2lf", value));
+    console::print("%s ", app::screen_amount(value, 15).c_str());
     const double debit_rate = rate_of(entry().debit_currency);
     const double credit_rate = rate_of(entry().credit_currency);
     if (side == 0) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/amounts.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/vosk_state.h"
@@ -31,8 +32,15 @@ constexpr Heading kNarrowHeadings[] = {
     {88, "%-25.25s "}, {25, "%-8.8s "}, {102, "%-15.15s "}, {29, "%5.5s"},
 };
 
-// A count in the six columns from x: " %5ld", wider numbers "%6ld".
+// A count in the six columns from x: " %5ld", wider numbers "%6ld"; one of
+// seven digits takes the column before them too, so that it ends where the
+// others do.
 void print_count(int x, int y, long n) {
+  if (n > 999999) {
+    console::go_to(x - 1, y);
+    console::print("%s", app::screen_number(n, 7).c_str());
+    return;
+  }
   console::go_to(x, y);
   console::print(n <= 99999 ? " %5ld" : "%6ld", n);
 }
@@ -115,12 +123,9 @@ void show_status_text(int n) {
 }
 
 void print_record_number(long n) {
-  if (n > 99999) {
-    console::go_to(console::cursor_x() - 2, console::cursor_y());
-    console::print("%7ld", n);
-  } else {
-    console::print("%5ld", n);
-  }
+  const int width = n > 99999 ? 7 : 5;
+  console::go_to(ui::screen_width - width + 1, console::cursor_y());
+  console::print("%s", app::screen_number(n, width).c_str());
 }
 
 }  // namespace journal

@@ -31,8 +31,9 @@ void show_account_count();
 // n >= 0: message line n at (1, H) in colour 1022, then colour 1010.
 void show_status_text(int n);
 
-// A record number in the five columns at the cursor ("%5d"); a number of
-// six or more digits takes the two columns before them as well.
+// A record number at the end of the cursor's row: in its five columns
+// ("%5d"), or, with six or seven digits, in seven (the two columns before
+// them taken as well); beyond seven digits those seven are filled with '*'.
 void print_record_number(long n);
 
 }  // namespace journal

@@ -1,5 +1,9 @@
 #include "journal/journal_line.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
 #include "app/amounts.h"
 #include "app/read_failure.h"
 #include "console/screen.h"
@@ -14,6 +18,29 @@
 #include "ui/screen_primitives.h"
 
 namespace journal {
+namespace {
+
+// The amount's columns in a row.
+constexpr int kAmountWidth = 16;
+
+}  // namespace
+
+void print_number_field(long value, int width) {
+  char digits[24];
+  if (std::snprintf(digits, sizeof digits, "%ld", value) <= width) {
+    console::print("%-*s", width, digits);
+  } else {
+    console::print("%s", app::screen_number(value, width).c_str());
+  }
+}
+
+void print_entry_amount(double amount, long n) {
+  if (n > kLargestSixDigitNumber) {
+    console::print("%s ", app::screen_amount(amount, kAmountWidth).c_str());
+  } else {
+    console::print(" %s", app::screen_amount(amount, kAmountWidth).c_str());
+  }
+}
 
 void show_journal_line(int n) {
   const records::JournalRecord& e = vosk.current_entry;
@@ -21,11 +48,14 @@ void show_journal_line(int n) {
   console::set_foreground(ui::colour(1023));
   console::print("%06ld ", static_cast<long>(records::date_to_ddmmyy(e.entry_date)));
   console::set_foreground(ui::colour(1011));
-  console::print("%-7ld ", static_cast<long>(e.debit_account));
+  print_number_field(e.debit_account, 7);
+  console::put_char(' ');
   console::set_foreground(ui::colour(1010));
-  console::print("%-7ld ", static_cast<long>(e.credit_account));
+  print_number_field(e.credit_account, 7);
+  console::put_char(' ');
   console::set_foreground(ui::colour(1015));
-  console::print("%-6lu ", static_cast<unsigned long>(static_cast<std::uint32_t>(e.document_number)));
+  print_number_field(static_cast<long>(static_cast<std::uint32_t>(e.document_number)), 6);
+  console::put_char(' ');
   console::set_foreground(ui::colour(1014));
   if ((ui::company_record.entry_options & records::entry_analysis_code) && e.analysis_code != 0) {
     console::print("%-2d ", e.analysis_code);
@@ -43,10 +73,13 @@ void show_journal_line(int n) {
   console::set_foreground(ui::colour(1022));
   console::print("%-3s ", std::string(records::currency_code(ui::company_record, e.entry_currency)).c_str());
   console::set_foreground(ui::colour(1023));
-  console::put_char(' ');
-  console::print("%16s", app::format_amount("%16.2lf", e.amount));
-  console::set_foreground(ui::colour(1012));
-  console::print("%s", e.vat_amount != 0 ? "% " : "  ");
+  print_entry_amount(e.amount, n);
+  // The record number's own columns follow; one of six or seven digits
+  // takes the VAT mark's as well.
+  if (n <= kLargestSixDigitNumber) {
+    console::set_foreground(ui::colour(1012));
+    console::print("%s", e.vat_amount != 0 ? "% " : "  ");
+  }
   if (records::is_settled(e)) {
     console::set_foreground(ui::colour(1011));
   } else if (e.entry_mark == 0) {

@@ -28,45 +28,47 @@ constexpr int kTotalsLine = 160;
 constexpr int kCountLine = 34;
 constexpr int kPrintingLine = 79;
 
-const char* screen_amount(double value) { return app::format_amount("%15.2lf", value); }
+// A sum below the list, in its fifteen columns; one too wide for them
+// fills them with '*'.
+app::ScreenField sum_field(double value) { return app::screen_amount(value, 15); }
 
-// The figures below the list, at a page pause (format "%15.15s") and in
-// the final summary ("%15s"): the account sums where their accounts were
-// typed, the totals of the listed entries, and in the detailed layout the
-// currency sums.
-void show_account_sums(const JournalFilter& f, const JournalListSums& s, const char* format) {
+// The figures below the list, at a page pause and in the final summary:
+// the account sums where their accounts were typed.
+void show_account_sums(const JournalFilter& f, const JournalListSums& s) {
   const int h = ui::screen_height;
   if (f.debit_given) {
     console::go_to(59, h - 4);
-    console::print(format, screen_amount(s.debit_sum));
+    console::print("%s", sum_field(s.debit_sum).c_str());
   }
   if (f.credit_given) {
     console::go_to(59, h - 3);
-    console::print(format, screen_amount(s.credit_sum));
+    console::print("%s", sum_field(s.credit_sum).c_str());
   }
   if (f.debit_given && f.credit_given) {
     console::go_to(59, h - 2);
-    console::print(format, screen_amount(s.debit_sum - s.credit_sum));
+    console::print("%s", sum_field(s.debit_sum - s.credit_sum).c_str());
   }
 }
 
+// The totals of the listed entries.
 void show_totals(const JournalListSums& s) {
   const int h = ui::screen_height;
   console::go_to(1, h - 7);
   console::print("%-15.15s ", ui::message(kTotalsLine));
   console::go_to(43, h - 7);
-  console::print("%15.15s ", screen_amount(s.total_vat));
-  console::print("%15.15s", screen_amount(s.total_amount));
+  console::print("%s ", sum_field(s.total_vat).c_str());
+  console::print("%s", sum_field(s.total_amount).c_str());
 }
 
+// The currency sums of the detailed layout.
 void show_currency_sums(const JournalListSums& s) {
   const int h = ui::screen_height;
   console::go_to(1, h - 6);
   console::print("%-15.15s ", ui::message(kTotalsLine));
   console::go_to(27, h - 6);
-  console::print("%15.15s ", screen_amount(s.debit_currency_sum - s.credit_currency_sum));
-  console::print("%15.15s ", screen_amount(s.debit_currency_sum));
-  console::print("%15.15s", screen_amount(s.credit_currency_sum));
+  console::print("%s ", sum_field(s.debit_currency_sum - s.credit_currency_sum).c_str());
+  console::print("%s ", sum_field(s.debit_currency_sum).c_str());
+  console::print("%s", sum_field(s.credit_currency_sum).c_str());
 }
 
 // One run of the list, on the screen or on the printer.
@@ -165,7 +167,7 @@ class JournalListRun {
   int page_pause() const {
     console::reset_window();
     console::set_attribute(ui::colour(1010));
-    show_account_sums(filter_, sums_, "%15.15s");
+    show_account_sums(filter_, sums_);
     show_totals(sums_);
     if (filter_.detailed) show_currency_sums(sums_);
     show_status_text(kPauseLine);
@@ -177,7 +179,7 @@ class JournalListRun {
     console::reset_window();
     console::set_attribute(ui::colour(1010));
     show_totals(sums_);
-    show_account_sums(filter_, sums_, "%15s");
+    show_account_sums(filter_, sums_);
     if (filter_.detailed) show_currency_sums(sums_);
     console::go_to(1, h - 2);
     console::set_foreground(ui::colour(1022));

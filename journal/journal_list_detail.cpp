@@ -4,6 +4,7 @@
 
 #include "app/amounts.h"
 #include "console/screen.h"
+#include "journal/journal_line.h"
 #include "journal/journal_list.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
@@ -21,8 +22,10 @@ void print_currency(int index, const char* format) {
 void print_links(long debit_link, long credit_link, int colour) {
   ui::put_spaces(7);
   console::set_foreground(ui::colour(colour));
-  console::print("%-7ld ", debit_link);
-  console::print("%-7ld ", credit_link);
+  print_number_field(debit_link, 7);
+  console::put_char(' ');
+  print_number_field(credit_link, 7);
+  console::put_char(' ');
 }
 
 }  // namespace
@@ -36,22 +39,22 @@ void show_journal_detail_line() {
   print_currency(e.debit_currency, "%-3s ");
   ui::put_spaces(1);
   console::set_foreground(ui::colour(1023));
-  console::print("%16s", app::format_amount("%16.2lf", e.debit_side_amount));
+  console::print("%s", app::screen_amount(e.debit_side_amount, 16).c_str());
   ui::put_spaces(7);
 
   // Row 2: the next links, the VAT and the credit side.
   print_links(e.next_debit, e.next_credit, 1012);
   if (e.vat_amount != 0) {
-    console::print("%16s ", app::format_amount("%14.7lf", e.vat_rate));
+    console::print("%s ", app::screen_amount(e.vat_rate, 16, 7).c_str());
     console::set_foreground(ui::colour(1011));
-    console::print("%16s ", app::format_amount("%15.2lf", e.vat_amount));
+    console::print("%s ", app::screen_amount(e.vat_amount, 16).c_str());
     ui::put_spaces(11);
   } else {
     ui::put_spaces(45);
   }
   print_currency(e.credit_currency, "%-3s  ");
   console::set_foreground(ui::colour(1023));
-  console::print("%16s ", app::format_amount("%16.2lf", e.credit_side_amount));
+  console::print("%s ", app::screen_amount(e.credit_side_amount, 16).c_str());
   ui::put_spaces(6);
   console::set_foreground(ui::colour(1010));
 }

@@ -46,12 +46,13 @@ std::string long_date(records::PackedDate date) {
   return records::format_date_long(records::date_to_ddmmyyyy(date));
 }
 
-// An amount of a summary: grouped, 15 characters wide.
+// An amount of a summary: grouped, 15 characters wide, or as wide as its
+// digits need (the columns after it move right), never cut.
 const char* summary_amount(double value) { return app::format_amount("%15.2lf", value); }
 
 void print_or_blanks(bool shown, double value) {
   if (shown) {
-    app::report_print("%15.15s ", summary_amount(value));
+    app::report_print("%15s ", summary_amount(value));
   } else {
     app::report_spaces(16);
   }
@@ -177,16 +178,16 @@ void JournalPrinter::print_summary_line(const JournalListSums& sums) {
   }
   if (filter_.detailed) {
     app::report_print("%-13.13s ", ui::message(160));
-    app::report_print("%15.15s ", summary_amount(sums.debit_currency_sum - sums.credit_currency_sum));
-    app::report_print("%15.15s ", summary_amount(sums.debit_currency_sum));
-    app::report_print("%15.15s ", summary_amount(sums.credit_currency_sum));
+    app::report_print("%15s ", summary_amount(sums.debit_currency_sum - sums.credit_currency_sum));
+    app::report_print("%15s ", summary_amount(sums.debit_currency_sum));
+    app::report_print("%15s ", summary_amount(sums.credit_currency_sum));
   } else {
     app::report_print("%-43s", ui::message(158));
   }
   print_or_blanks(filter_.debit_given, sums.debit_sum);
   print_or_blanks(filter_.credit_given, sums.credit_sum);
   print_or_blanks(filter_.debit_given && filter_.credit_given, sums.debit_sum - sums.credit_sum);
-  if (!filter_.detailed) app::report_print("%15.15s ", summary_amount(sums.total_vat));
+  if (!filter_.detailed) app::report_print("%15s ", summary_amount(sums.total_vat));
   app::report_print("%5d\n", sums.count);
 }
 

@@ -1,6 +1,6 @@
 #include "journal/list_echo.h"
 
-#include <string_view>
+#include <cstddef>
 
 #include "console/screen.h"
 #include "journal/journal_line.h"
@@ -13,40 +13,29 @@ namespace journal {
 
 namespace {
 
-// A line fills exactly its rows only when its texts hold no character
-// that moves the cursor or rings the bell; such a line is written at once.
-bool plain_line(const records::JournalRecord& e) {
-  return !console::has_control_characters(records::slot_text(e.entry_text)) &&
-         !console::has_control_characters(records::currency_code(ui::company_record, e.entry_currency));
+void write_line(const records::JournalRecord& e, long n) {
+  const records::JournalRecord current = vosk.current_entry;
+  vosk.current_entry = e;
+  show_journal_line(static_cast<int>(n));
+  vosk.current_entry = current;
 }
+
+// A line fills exactly its rows of the window only when its texts hold no
+// character that moves the cursor or rings the bell. Each such line fills
+// at least one whole row, so a line a window-full back can no longer be
+// seen, and where it ended does not matter.
+int line_length(const records::JournalRecord& e, long) {
+  const bool plain = !console::has_control_characters(records::slot_text(e.entry_text)) &&
+                     !console::has_control_characters(records::currency_code(ui::company_record, e.entry_currency));
+  return plain ? ui::screen_width : 0;
+}
+
+void after_left_out() { console::set_attribute(ui::colour(1010)); }
+
+constexpr ui::EntryLineWriter kListLine{write_line, line_length, after_left_out};
 
 }  // namespace
 
-ListEcho::ListEcho(int rows) : lines_(static_cast<std::size_t>(rows)) {}
-
-ListEcho::~ListEcho() { console::write_deferred_output(); }
-
-void ListEcho::add(const records::JournalRecord& e, int n) {
-  if (!plain_line(e)) {
-    console::write_deferred_output();
-    show_journal_line(n);
-    return;
-  }
-  if (lines_.empty()) console::defer_output(&ListEcho::write, this);
-  lines_.push(Line{e, n});
-}
-
-void ListEcho::write(void* self) { static_cast<ListEcho*>(self)->write_lines(); }
-
-void ListEcho::write_lines() {
-  const records::JournalRecord current = vosk.current_entry;
-  // What the last dropped line would have left.
-  if (lines_.any_dropped()) console::set_attribute(ui::colour(1010));
-  lines_.take_all([](const Line& line) {
-    vosk.current_entry = line.entry;
-    show_journal_line(line.n);
-  });
-  vosk.current_entry = current;
-}
+ListEcho::ListEcho(int rows) : EntryLineEcho(kListLine, rows, static_cast<std::size_t>(rows)) {}
 
 }  // namespace journal

@@ -20,11 +20,11 @@ int run_journal_menu() {
   loop.items[3] = [] { correct_entry(); };
   loop.items[4] = [] { list_journal(); };
   loop.items[5] = [] { list_journal(); };
-  loop.items[7] = [] { start_companion(kAccountsProgram); };
-  loop.items[8] = [] { start_companion(kStatementsProgram); };
-  loop.items[9] = [] { start_companion(kTrialBalanceProgram); };
-  loop.items[10] = [] { start_companion(kBalanceSheetProgram); };
-  loop.items[11] = [] { start_companion(kSettingsProgram); };
+  loop.items[7] = [] { return start_companion(kAccountsProgram); };
+  loop.items[8] = [] { return start_companion(kStatementsProgram); };
+  loop.items[9] = [] { return start_companion(kTrialBalanceProgram); };
+  loop.items[10] = [] { return start_companion(kBalanceSheetProgram); };
+  loop.items[11] = [] { return start_companion(kSettingsProgram); };
   loop.items[12] = [] { journal_utilities_menu(); };
   loop.close_files = [] {
     // Every record went to its file when it was written (the files are

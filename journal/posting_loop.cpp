@@ -69,6 +69,13 @@ int post_current_entry() {
   records::JournalRecord& entry = vosk.current_entry;
   const int number = vosk.next_entry_number;
 
+  if (number > kLargestSixDigitNumber) {
+    // As the journal's rows show it: a number of seven digits moves the
+    // amount one column left.
+    console::go_to(73, input_row());
+    console::set_attribute(ui::colour(1023));
+    print_entry_amount(entry.amount, number);
+  }
   console::go_to(w - 4, input_row());
   console::set_attribute(ui::colour(records::is_settled(entry) ? 1011 : 1023));
   print_record_number(number);

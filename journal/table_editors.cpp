@@ -30,7 +30,7 @@ constexpr int kCurrencyRatePromptLine = 83;
 constexpr int kVatPromptLine = 84;
 constexpr int kVatTitleLine = 85;
 constexpr int kVatTableNotWrittenLine = 184;
-constexpr int kReplacedNotOnDiskLine = 216;  // written, but its directory not on the disk
+constexpr int kReplacedNotOnDiskLine = 218;  // written, but its directory not on the disk
 constexpr int kCurrenciesNotWrittenLine = 185;
 
 // The VAT editor's box, and where each row's fields stand.

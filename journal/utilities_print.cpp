@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/report.h"
+#include "app/printout.h"
 #include "console/file_streams.h"
 #include "console/printer.h"
 #include "journal/frame.h"
@@ -56,7 +57,7 @@ void print_function_key_labels() {
   app::report_rule(kRuleWidth);
   std::fprintf(ui::report_file, "%c", kFormFeed);
   // A write that failed on the way shows at the close.
-  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(kPrinterFailedLine));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace journal

@@ -25,6 +25,7 @@
 #include "ui/header.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
+#include "ui/messages.h"
 #include "ui/screen_primitives.h"
 
 namespace taviro {
@@ -49,6 +50,9 @@ void draw_menu() {
   ui::draw_header();
   console::set_attribute(2);
   ui::draw_box(ui::box_frame, 1, 4, w, h - 1, ui::colour(978), ui::message(line::window_title));
+  // The menu asks for nothing on the bottom row: the login's last prompt
+  // goes.
+  ui::status_line(-1);
   append_run_log(0, next_draw_flag);
 
   console::set_attribute(ui::colour(978));

@@ -106,7 +106,9 @@ int replace_account_in_journal() {
     app::show_journal_record_line(entry, j);
   }
   console::reset_window();
-  if (changed) store_journal(fespo, journal);
+  // A journal that could not be stored has been told and is as it was; the
+  // rebuild follows either way.
+  if (changed) static_cast<void>(store_journal(fespo, journal));
   return 0;
 }
 

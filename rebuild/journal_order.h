@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "console/large_buffer.h"
@@ -32,14 +33,19 @@ struct KeyedEntry {
 // keyed[0] is not used.
 using KeyedEntries = std::vector<KeyedEntry, console::LargeAllocator<KeyedEntry>>;
 
-// Called after every exchange with the number of exchanges so far.
+// Called after every exchange with the number of exchanges so far, up to
+// the sort's report limit.
 using ExchangeHandler = std::function<void(long exchanges)>;
 
 // Shell sort of keyed[1] to keyed[n]: the gap halves from n / 2 down to 1,
 // each gap made odd (an even gap g steps by g + 1); an entry walks back
 // while it and the one a step before it are out of order, so that equal
-// keys never move. Returns the number of exchanges.
-long shell_sort_keys(KeyedEntries& keyed, int n, SortDirection direction, const ExchangeHandler& on_exchange = {});
+// keys never move. Returns the number of exchanges. The handler hears of
+// every exchange up to `report_limit` of them (a progress over a range has
+// nothing to show past its end; a journal far from its order needs many
+// times more exchanges than it has entries).
+long shell_sort_keys(KeyedEntries& keyed, int n, SortDirection direction, const ExchangeHandler& on_exchange = {},
+                     long report_limit = std::numeric_limits<long>::max());
 
 // keyed[1] to keyed[n] in ascending key order, equal keys in their old
 // order: the order an insertion sort gives. True when any entry moved.

@@ -25,7 +25,7 @@ constexpr int kReplacedNotOnDiskLine = 79;
 
 // The journal's size is known: false (told) when it ends before entry
 // last_index.
-bool holds_last_entry(long file_size, int last_index) {
+[[nodiscard]] bool holds_last_entry(long file_size, int last_index) {
   const long whole_entries = file_size / records::kJournalRecordSize - 1;
   if (whole_entries >= last_index) return true;
   show_stop_box(kEntryMissingTitleLine, kEntryMissingLine, "", 35, static_cast<int>(whole_entries) + 1,
@@ -34,17 +34,17 @@ bool holds_last_entry(long file_size, int last_index) {
 }
 
 // True when the new journal is the program's journal.
-bool told_replacement(const FespoProgram& fespo, JournalReplacement replacement) {
-  switch (replacement) {
-    case JournalReplacement::replaced:
+[[nodiscard]] bool told_replacement(const FespoProgram& fespo, const JournalReplacement& replacement) {
+  switch (replacement.outcome) {
+    case JournalReplacement::Outcome::replaced:
       return true;
-    case JournalReplacement::not_written:
+    case JournalReplacement::Outcome::not_written:
       ui::show_message(ui::message(kJournalUnchangedLine));
       return false;
-    case JournalReplacement::not_reopened:
+    case JournalReplacement::Outcome::not_reopened:
       ui::show_message(ui::message(kJournalUnreadableLine));
       return false;
-    case JournalReplacement::not_synced:
+    case JournalReplacement::Outcome::not_synced:
       // The new journal is in place and the work goes on with it, but it
       // may not outlast a power cut.
       app::show_replaced_not_on_disk(kReplacedNotOnDiskLine, fespo.files.journal.name());
@@ -56,7 +56,7 @@ bool told_replacement(const FespoProgram& fespo, JournalReplacement replacement)
 }  // namespace
 
 bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index) {
-  bool read = false;
+  console::IoResult read;
   try {
     read = read_journal(fespo.files.journal, journal);
   } catch (const std::bad_alloc&) {

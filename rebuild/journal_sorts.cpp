@@ -42,6 +42,9 @@ class SortProgress {
     if (n_ >= 2 && done > 0)
       ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(999), "", "", 1, n_, std::min<long>(done, n_));
   }
+  // The bar stands at its end from n exchanges on: a sort that needs many
+  // more is not told of them.
+  long last_shown() const { return n_; }
 
  private:
   int n_;
@@ -58,7 +61,7 @@ int ask_date_order() {
 }
 
 // Writes the sorted journal unless nothing moved; 0 or -1.
-int store_sorted(FespoProgram& fespo, const KeyedEntries& keyed, int n, bool moved) {
+[[nodiscard]] int store_sorted(FespoProgram& fespo, const KeyedEntries& keyed, int n, bool moved) {
   return !moved || store_journal_in_order(fespo, keyed, n) ? 0 : -1;
 }
 
@@ -68,7 +71,7 @@ using DateSort = std::function<bool(KeyedEntries& keyed, int n, const SortProgre
 
 // A date sort: the journal's dates read, the status line, the progress bar
 // over the saved screen area, the sort, the journal written back; 0 or -1.
-int run_date_sort(int prompt_line, const DateSort& sort) {
+[[nodiscard]] int run_date_sort(int prompt_line, const DateSort& sort) {
   FespoProgram& fespo = program();
   KeyedEntries keyed;
   int n = 0;
@@ -88,7 +91,7 @@ int sort_journal_by_date() {
   if (choice < 1) return -1;
   const SortDirection direction = choice == kDescendingEntry ? SortDirection::descending : SortDirection::ascending;
   return run_date_sort(kSortTitleLine, [direction](KeyedEntries& keyed, int n, const SortProgress& progress) {
-    return shell_sort_keys(keyed, n, direction, [&](long done) { progress.show(done); }) > 0;
+    return shell_sort_keys(keyed, n, direction, [&](long done) { progress.show(done); }, progress.last_shown()) > 0;
   });
 }
 

@@ -12,13 +12,13 @@ namespace fespo {
 // Item 2: asks for the direction. 0 when the journal is sorted; -1 when the
 // choice was left with Esc or the journal could not be read or written
 // (the user was told, the journal is as it was).
-int sort_journal_by_date();
+[[nodiscard]] int sort_journal_by_date();
 
 // Item 3, ascending only. 0 or -1 as above.
-int insertion_sort_journal_by_date();
+[[nodiscard]] int insertion_sort_journal_by_date();
 
 // Item 6: descending when the key typed is the yes letter. 0 or -1 as
 // above.
-int sort_journal_by_document();
+[[nodiscard]] int sort_journal_by_document();
 
 }  // namespace fespo

@@ -76,7 +76,8 @@ void show_entry_fault(const EntryCheck& check) {
   }
 }
 
-int run_rebuild(FespoProgram& fespo) {
+// under_progress: the screen under the progress bar.
+int run_rebuild(FespoProgram& fespo, const ui::SavedArea& under_progress) {
   records::JournalFileHeader header_before{};
   if (!records::read_record(fespo.files.journal, header_before, 0)) {
     ui::show_message(ui::message(kJournalUnreadableLine));
@@ -92,7 +93,7 @@ int run_rebuild(FespoProgram& fespo) {
 
   std::vector<records::AccountRecord> accounts;
   const int slot_count = app::account_index.account_slot_count;
-  if (!read_accounts(fespo.files.accounts, slot_count, accounts)) {
+  if (const console::IoResult read = read_accounts(fespo.files.accounts, slot_count, accounts); !read) {
     ui::show_message(ui::message(kAccountsUnreadableLine));
     return -1;
   }
@@ -103,18 +104,18 @@ int run_rebuild(FespoProgram& fespo) {
   RebuildPlan plan;
   const EntryCheck check = plan_rebuild(
       accounts, last_index, entries_in_file,
-      [&](long first, long count, records::JournalRecord* into) {
-        return read_entries(fespo.files.journal, first, count, into);
+      [&](long first, long count, records::JournalRecord* into, long& got) {
+        return read_entries(fespo.files.journal, first, count, into, got);
       },
       AccountSlots(app::account_index),
-      [](const records::JournalRecord& entry, int number) { show_currency_warning(entry, number); },
+      [&](const records::JournalRecord& entry, int number) { show_currency_warning(entry, number, under_progress); },
       [&](long handled) { progress.show(handled); }, plan);
   if (check.fault != EntryFault::none) {
     show_entry_fault(check);
     return -1;
   }
   progress.show(static_cast<long>(slot_count) + 2L * last_index);
-  if (!write_changes(fespo, accounts, plan, header_before)) {
+  if (const console::IoResult written = write_changes(fespo, accounts, plan, header_before); !written) {
     ui::show_message(ui::message(kWriteFailedLine));
     return -1;
   }
@@ -130,7 +131,7 @@ int rebuild_accounts_from_journal() {
   const ui::SavedArea area(10, 10, 72, 17);
   int result = -1;
   try {
-    result = run_rebuild(program());
+    result = run_rebuild(program(), area);
   } catch (const std::bad_alloc&) {
     ui::show_message(ui::message(kNoMemoryLine));
     return -1;

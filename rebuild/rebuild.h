@@ -8,6 +8,6 @@ namespace fespo {
 // 0 when every entry was posted; -1 when an entry stopped it (its stop box
 // was shown and nothing was changed), a file could not be read or written
 // (a message was shown) or memory ran out.
-int rebuild_accounts_from_journal();
+[[nodiscard]] int rebuild_accounts_from_journal();
 
 }  // namespace fespo

@@ -33,10 +33,11 @@ void show_stop_box(int title_line, int first_line, const std::string& middle, in
   area.restore();
 }
 
-void show_currency_warning(const records::JournalRecord& entry, int entry_number) {
+void show_currency_warning(const records::JournalRecord& entry, int entry_number, const ui::SavedArea& under_progress) {
   console::reset_window();
   ui::status_line(63);
   const ui::SavedArea area(9, 8, 72, 17);
+  under_progress.restore();
   const int attr = ui::colour(1007);
   ui::draw_box(ui::box_shadow, 10, 9, 70, 15, attr, ui::message(63));
   ui::print_at(12, 10, attr, "%s", ui::message(64));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "records/journal_record.h"
+#include "ui/saved_area.h"
 
 namespace fespo {
 
@@ -17,7 +18,10 @@ void show_stop_box(int title_line, int first_line, const std::string& middle, in
 
 // The warning box for a suspect entry: its amount and both side amounts
 // with their currency codes and the entry's number. Waits for a key, then
-// puts the screen back.
-void show_currency_warning(const records::JournalRecord& entry, int entry_number);
+// puts the screen back. The box stands one row above the rebuild's
+// progress bar: what lay under the bar (`under_progress`) is put back
+// before the box is drawn, so that no piece of the bar's frame or shadow
+// shows around it; the bar returns with the screen afterwards.
+void show_currency_warning(const records::JournalRecord& entry, int entry_number, const ui::SavedArea& under_progress);
 
 }  // namespace fespo

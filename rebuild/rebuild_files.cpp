@@ -1,9 +1,11 @@
 #include "rebuild/rebuild_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/file_replacement.h"
 #include "console/record_file.h"
@@ -23,19 +25,22 @@ long record_offset(long index) {
 
 // Writes the records whose indexes are listed (ascending), each run of
 // consecutive records in one transfer; records[0] holds record `base`.
-// False when any write fails.
+// The first write that fails.
 template <typename Record>
-bool write_records(console::RecordFile& file, const Record* records, long base, const std::vector<int>& which) {
+console::IoResult write_records(console::RecordFile& file, const Record* records, long base,
+                                const std::vector<int>& which) {
   std::size_t i = 0;
   while (i < which.size()) {
     std::size_t end = i + 1;
     while (end < which.size() && which[end] == which[end - 1] + 1) ++end;
     const int first = which[i];
     const std::size_t bytes = (end - i) * sizeof(Record);
-    if (!file.write_at(record_offset<Record>(first), records + (first - base), bytes)) return false;
+    if (console::IoResult written = file.write_at(record_offset<Record>(first), records + (first - base), bytes);
+        !written)
+      return written;
     i = end;
   }
-  return true;
+  return {};
 }
 
 bool same_header(const records::JournalFileHeader& a, const records::JournalFileHeader& b) {
@@ -50,38 +55,56 @@ constexpr long kLinkChunk = 1L << 15;
 // (the records between are written back as they were read: a system call
 // costs more than the bytes); a stretch whose links all stand is left as
 // it is. The header is left for later.
-bool link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
+console::IoResult link_in_place(console::RecordFile& journal, const RebuildPlan& plan) {
   std::vector<records::JournalRecord, console::LargeAllocator<records::JournalRecord>> chunk;
   std::vector<int> changed;
   for (long first = 1; first <= plan.last_index; first += kLinkChunk) {
     const long count = std::min<long>(kLinkChunk, plan.last_index - first + 1);
     chunk.resize(static_cast<std::size_t>(count));
-    if (read_entries(journal, first, count, chunk.data()) != count) return false;
+    long got = 0;
+    if (console::IoResult read = read_entries(journal, first, count, chunk.data(), got); !read) return read;
+    if (got != count) return console::IoResult::past_end_of(journal.path());
     changed.clear();
     link_entries(chunk.data(), first, count, plan, changed);
     if (changed.empty()) continue;
     const long from = changed.front(), to = changed.back();
     const auto bytes = static_cast<std::size_t>(to - from + 1) * sizeof(records::JournalRecord);
-    if (!journal.write_at(record_offset<records::JournalRecord>(from), chunk.data() + (from - first), bytes))
-      return false;
+    if (console::IoResult written =
+            journal.write_at(record_offset<records::JournalRecord>(from), chunk.data() + (from - first), bytes);
+        !written)
+      return written;
   }
-  return !plan.after_kept_changes || records::write_record(journal, plan.after_kept, plan.last_index + 1).ok();
+  if (!plan.after_kept_changes) return {};
+  return records::write_record(journal, plan.after_kept, plan.last_index + 1);
 }
 
 }  // namespace
 
-bool read_journal(console::RecordFile& file, JournalImage& journal) {
+console::IoResult read_journal(console::RecordFile& file, JournalImage& journal) {
   long size = 0;
-  if (!file.size(size) || size < static_cast<long>(sizeof(records::JournalFileHeader))) return false;
+  if (console::IoResult sized = file.size(size); !sized) return sized;
+  if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return console::IoResult::past_end_of(file.path());
   journal.allocate(size);
   long got = 0;
-  return file.read_at(0, journal.records(), static_cast<std::size_t>(size), got) && got == size;
+  if (console::IoResult read = file.read_at(0, journal.records(), static_cast<std::size_t>(size), got); !read)
+    return read;
+  return got == size ? console::IoResult{} : console::IoResult::past_end_of(file.path());
 }
 
 namespace {
 
 std::optional<std::string> journal_path() {
   return records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
+}
+
+JournalReplacement not_written(console::IoResult failure) {
+  return {JournalReplacement::Outcome::not_written, std::move(failure)};
+}
+
+// The journal's name when its drive cannot be found: the program's open
+// journal names it (the drive was there at start).
+JournalReplacement no_journal_path(const console::RecordFile& journal) {
+  return not_written(console::IoResult::failure(console::IoCall::open, journal.path(), ENOENT));
 }
 
 // The program's journal opened again on the file that replaced it; how
@@ -91,27 +114,30 @@ std::optional<std::string> journal_path() {
 // bring the old one back.
 JournalReplacement reopen_journal(FespoProgram& fespo, const std::string& path,
                                   const console::ReplaceResult& replaced) {
-  if (!replaced.in_place()) return JournalReplacement::not_written;
+  if (!replaced.in_place()) return not_written(replaced.failure());
   // The file open until now is the replaced one, which no name holds any
   // more: what its close says concerns nothing that is kept.
   static_cast<void>(fespo.files.journal.close());
-  if (!fespo.files.journal.open(path, "rb+")) return JournalReplacement::not_reopened;
-  return replaced ? JournalReplacement::replaced : JournalReplacement::not_synced;
+  if (console::IoResult opened = fespo.files.journal.open(path, "rb+"); !opened)
+    return {JournalReplacement::Outcome::not_reopened, opened};
+  if (!replaced) return {JournalReplacement::Outcome::not_synced, replaced.failure()};
+  return {};
 }
 
 // Records gathered into large writes of a file replacement.
 class GatheredWrites {
  public:
   explicit GatheredWrites(console::FileReplacement& out) : out_(out) { bytes_.reserve(kBytes); }
-  bool add(const void* record, std::size_t size) {
-    if (bytes_.size() + size > kBytes && !flush()) return false;
+  console::IoResult add(const void* record, std::size_t size) {
+    if (bytes_.size() + size > kBytes) {
+      if (console::IoResult flushed = flush(); !flushed) return flushed;
+    }
     const auto* b = static_cast<const unsigned char*>(record);
     bytes_.insert(bytes_.end(), b, b + size);
-    return true;
+    return {};
   }
-  // A failed write is kept by the replacement, whose commit reports it.
-  bool flush() {
-    const bool written = out_.write(bytes_.data(), bytes_.size()).ok();
+  console::IoResult flush() {
+    console::IoResult written = out_.write(bytes_.data(), bytes_.size());
     bytes_.clear();
     return written;
   }
@@ -123,70 +149,85 @@ class GatheredWrites {
 };
 
 // Copies bytes from..size of the file into the replacement.
-bool copy_bytes(console::RecordFile& file, long from, long size, GatheredWrites& out) {
+console::IoResult copy_bytes(console::RecordFile& file, long from, long size, GatheredWrites& out) {
   constexpr long kPiece = 64L << 10;
   std::vector<unsigned char> piece(static_cast<std::size_t>(std::min(kPiece, std::max(size - from, 0L))));
   for (long offset = from; offset < size; offset += kPiece) {
     const auto wanted = static_cast<std::size_t>(std::min(kPiece, size - offset));
     long got = 0;
-    if (!file.read_at(offset, piece.data(), wanted, got) || got != static_cast<long>(wanted) ||
-        !out.add(piece.data(), wanted))
-      return false;
+    if (console::IoResult read = file.read_at(offset, piece.data(), wanted, got); !read) return read;
+    if (got != static_cast<long>(wanted)) return console::IoResult::past_end_of(file.path());
+    if (console::IoResult added = out.add(piece.data(), wanted); !added) return added;
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
 JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal) {
   const auto path = journal_path();
-  if (!path) return JournalReplacement::not_written;
+  if (!path) return no_journal_path(fespo.files.journal);
   return reopen_journal(fespo, *path,
                         console::replace_file(*path, journal.records(), static_cast<std::size_t>(journal.file_size)));
 }
 
 JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntries& keyed, int last_index) {
   const auto path = journal_path();
-  if (!path) return JournalReplacement::not_written;
   console::RecordFile& file = fespo.files.journal;
+  if (!path) return no_journal_path(file);
   long size = 0;
+  if (console::IoResult sized = file.size(size); !sized) return not_written(sized);
   const long entries_end = (static_cast<long>(last_index) + 1) * records::kJournalRecordSize;
-  if (!file.size(size) || size < entries_end) return JournalReplacement::not_written;
+  if (size < entries_end) return not_written(console::IoResult::past_end_of(file.path()));
   console::FileReplacement replacement(*path);
   GatheredWrites out(replacement);
-  if (!copy_bytes(file, 0, records::kJournalRecordSize, out)) return JournalReplacement::not_written;
+  if (console::IoResult copied = copy_bytes(file, 0, records::kJournalRecordSize, out); !copied)
+    return not_written(copied);
   {
     records::RecordCache entries = records::journal_cache(file);
     records::JournalRecord entry{};
-    for (int i = 1; i <= last_index; ++i)
-      if (!entries.read(entry, keyed[static_cast<std::size_t>(i)].place) || !out.add(&entry, sizeof entry))
-        return JournalReplacement::not_written;
+    // The entries are gathered from all over the file: each is fetched a
+    // few entries ahead, so that the waits for memory overlap.
+    constexpr int kFetchAhead = 16;
+    for (int i = 1; i <= last_index; ++i) {
+      if (i + kFetchAhead <= last_index) entries.prefetch(keyed[static_cast<std::size_t>(i + kFetchAhead)].place);
+      if (console::IoResult read = entries.read(entry, keyed[static_cast<std::size_t>(i)].place); !read)
+        return not_written(read);
+      if (console::IoResult added = out.add(&entry, sizeof entry); !added) return not_written(added);
+    }
   }
-  if (!copy_bytes(file, entries_end, size, out) || !out.flush()) return JournalReplacement::not_written;
+  if (console::IoResult copied = copy_bytes(file, entries_end, size, out); !copied) return not_written(copied);
+  if (console::IoResult flushed = out.flush(); !flushed) return not_written(flushed);
   return reopen_journal(fespo, *path, replacement.commit());
 }
 
-long read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into) {
+console::IoResult read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into,
+                               long& got) {
   const long bytes = count * records::kJournalRecordSize;
-  long got = 0;
-  if (!file.read_at(first * records::kJournalRecordSize, into, static_cast<std::size_t>(bytes), got)) return -1;
-  return got / records::kJournalRecordSize;
+  long got_bytes = 0;
+  console::IoResult read =
+      file.read_at(first * records::kJournalRecordSize, into, static_cast<std::size_t>(bytes), got_bytes);
+  got = read ? got_bytes / records::kJournalRecordSize : 0;
+  return read;
 }
 
-bool read_accounts(console::RecordFile& file, int slot_count, std::vector<records::AccountRecord>& accounts) {
+console::IoResult read_accounts(console::RecordFile& file, int slot_count,
+                                std::vector<records::AccountRecord>& accounts) {
   accounts.assign(static_cast<std::size_t>(slot_count), records::AccountRecord{});
   const long bytes = static_cast<long>(slot_count) * records::kAccountRecordSize;
   long got = 0;
-  return file.read_at(0, accounts.data(), static_cast<std::size_t>(bytes), got) && got == bytes;
+  if (console::IoResult read = file.read_at(0, accounts.data(), static_cast<std::size_t>(bytes), got); !read)
+    return read;
+  return got == bytes ? console::IoResult{} : console::IoResult::past_end_of(file.path());
 }
 
-bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts, const RebuildPlan& plan,
-                   const records::JournalFileHeader& header_before) {
+console::IoResult write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts,
+                                const RebuildPlan& plan, const records::JournalFileHeader& header_before) {
   const records::JournalFileHeader header_after = rebuilt_header(header_before, plan);
   records::JournalFileHeader header_on_disk = header_before;
   if (plan.entries_moved) {
     JournalImage journal;
-    if (!read_journal(fespo.files.journal, journal)) return false;
+    if (console::IoResult read = read_journal(fespo.files.journal, journal); !read) return read;
     compact_journal(journal, plan);
     header_on_disk = header_after;
     header_on_disk.archive_state = header_before.archive_state;
@@ -195,15 +236,21 @@ bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord
     // A journal that took its name without its directory reaching the disk
     // is the program's journal now; the rebuild reports the write failed
     // all the same, and its next run finds the files as they are.
-    if (replace_journal(fespo, journal) != JournalReplacement::replaced) return false;
-  } else if (!link_in_place(fespo.files.journal, plan)) {
-    return false;
+    if (JournalReplacement replaced = replace_journal(fespo, journal);
+        replaced.outcome != JournalReplacement::Outcome::replaced)
+      return replaced.failure;
+  } else if (console::IoResult linked = link_in_place(fespo.files.journal, plan); !linked) {
+    return linked;
   }
-  if (!write_records(fespo.files.accounts, accounts.data(), 0, plan.account_records)) return false;
-  if (!same_header(header_after, header_on_disk) && !records::write_record(fespo.files.journal, header_after, 0))
-    return false;
+  if (console::IoResult written = write_records(fespo.files.accounts, accounts.data(), 0, plan.account_records);
+      !written)
+    return written;
+  if (!same_header(header_after, header_on_disk)) {
+    if (console::IoResult written = records::write_record(fespo.files.journal, header_after, 0); !written)
+      return written;
+  }
   fespo.files.journal_header = header_after;
-  return true;
+  return {};
 }
 
 }  // namespace fespo

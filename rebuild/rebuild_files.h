@@ -13,23 +13,33 @@
 
 namespace fespo {
 
-// Account records 0 to slot_count - 1; false when the file holds fewer.
-bool read_accounts(console::RecordFile& file, int slot_count, std::vector<records::AccountRecord>& accounts);
+// Account records 0 to slot_count - 1; a failure (past the end of the file
+// when it holds fewer) names the call and the file.
+console::IoResult read_accounts(console::RecordFile& file, int slot_count,
+                                std::vector<records::AccountRecord>& accounts);
 
-// Whole journal records first to first + count - 1; the number read, -1 on
-// an error.
-long read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into);
+// Whole journal records first to first + count - 1; `got` tells how many
+// (fewer only at the end of the file).
+console::IoResult read_entries(console::RecordFile& file, long first, long count, records::JournalRecord* into,
+                               long& got);
 
 // The whole journal file as records (header, entries and whatever follows
-// last_index); false when it is shorter than a header or cannot be read.
-bool read_journal(console::RecordFile& file, JournalImage& journal);
+// last_index); a failure when it is shorter than a header or cannot be read.
+console::IoResult read_journal(console::RecordFile& file, JournalImage& journal);
 
-enum class JournalReplacement {
-  replaced,      // the file holds the image and is open again
-  not_written,   // the old file is untouched
-  not_reopened,  // the file holds the image but could not be opened again
-  not_synced,    // the file holds the image and is open again, but its name
-                 // did not reach the disk: a power cut may bring the old back
+// How a replacement of the journal ended, and the call that failed (on the
+// journal, its working file or the directory) when it did not end
+// replaced.
+struct [[nodiscard]] JournalReplacement {
+  enum class Outcome {
+    replaced,      // the file holds the image and is open again
+    not_written,   // the old file is untouched
+    not_reopened,  // the file holds the image but could not be opened again
+    not_synced,    // the file holds the image and is open again, but its name
+                   // did not reach the disk: a power cut may bring the old back
+  };
+  Outcome outcome = Outcome::replaced;
+  console::IoResult failure;
 };
 
 // Replaces the journal file as a whole with the image: a temporary file
@@ -50,8 +60,9 @@ JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntr
 // as a whole (its archive state still as it was); otherwise only links, and
 // the record after the kept entries, change in place while the header
 // still counts every old entry. The accounts follow, and the header with
-// its archive state cleared comes last. False when a read or write fails.
-bool write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts, const RebuildPlan& plan,
+// its archive state cleared comes last. The failure of the read or write
+// that stopped it.
+console::IoResult write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts, const RebuildPlan& plan,
                    const records::JournalFileHeader& header_before);
 
 }  // namespace fespo

@@ -1,8 +1,11 @@
 #include "rebuild/rebuild_frame.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -34,15 +37,21 @@ void show_counters(int account_count, int entry_count) {
 void show_account_totals_row(const records::AccountRecord& account, int slot) {
   const std::string name(records::slot_text(account.account_name));
   const std::string currency(records::currency_code(ui::company_record, account.currency_index));
+  // A wide account number or currency code takes its columns from the
+  // name, and a total too wide for its field fills it with '*': the row
+  // keeps its width.
+  const int number_width = std::max(7, app::decimal_length(account.account_number));
+  const int currency_width = std::max(3, static_cast<int>(currency.size()));
+  const int name_width = std::max(42 - (number_width - 7) - (currency_width - 3), 0);
   console::set_foreground(ui::colour(1022));
-  console::print("%-7ld ", static_cast<long>(account.account_number));
+  console::print("%-*ld ", number_width, static_cast<long>(account.account_number));
   console::set_foreground(ui::colour(1010));
-  console::print("%-42.42s ", name.c_str());
+  console::print("%-*.*s ", name_width, name_width, name.c_str());
   console::set_foreground(ui::colour(1022));
   console::print("%-3s ", currency.c_str());
   console::set_foreground(ui::colour(1023));
-  console::print("%16.2lf ", account.debit_total);
-  console::print("%16.2lf ", account.credit_total);
+  console::print("%s ", app::screen_plain_amount(account.debit_total, 16).c_str());
+  console::print("%s ", app::screen_plain_amount(account.credit_total, 16).c_str());
   console::set_foreground(ui::colour(1011));
   console::print("%5d", slot);
   console::set_foreground(ui::colour(1010));

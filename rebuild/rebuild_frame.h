@@ -14,9 +14,9 @@ void draw_rebuild_frame();
 // At (66, 24) in colour 978: the account count and the number of entries.
 void show_counters(int account_count, int entry_count);
 
-// The account as one row at the cursor: number, name, currency code, debit
-// and credit totals and the slot, each in its text colour; afterwards text
-// colour 1010.
+// The account as one row of 94 columns at the cursor: number, name,
+// currency code, debit and credit totals and the slot, each in its text
+// colour; afterwards text colour 1010.
 void show_account_totals_row(const records::AccountRecord& account, int slot);
 
 }  // namespace fespo

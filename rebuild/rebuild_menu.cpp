@@ -11,23 +11,25 @@ namespace fespo {
 
 app::MainLoop fespo_main_loop() {
   app::MainLoop loop;
-  loop.items[1] = [] { rebuild_accounts_from_journal(); };
+  // A rebuild that fails has told the user why; the menu comes next either
+  // way.
+  loop.items[1] = [] { static_cast<void>(rebuild_accounts_from_journal()); };
   // A sort leaves the chains stale: the rebuild follows it, unless the
   // sort was left or failed and the journal is as it was.
   loop.items[2] = [] {
-    if (sort_journal_by_date() == 0) rebuild_accounts_from_journal();
+    if (sort_journal_by_date() == 0) static_cast<void>(rebuild_accounts_from_journal());
   };
   loop.items[3] = [] {
-    if (insertion_sort_journal_by_date() == 0) rebuild_accounts_from_journal();
+    if (insertion_sort_journal_by_date() == 0) static_cast<void>(rebuild_accounts_from_journal());
   };
   loop.items[4] = [] { mark_settled_postings(); };
   // The rebuild follows the replacement also when it was abandoned.
   loop.items[5] = [] {
     replace_account_in_journal();
-    rebuild_accounts_from_journal();
+    static_cast<void>(rebuild_accounts_from_journal());
   };
   loop.items[6] = [] {
-    if (sort_journal_by_document() == 0) rebuild_accounts_from_journal();
+    if (sort_journal_by_document() == 0) static_cast<void>(rebuild_accounts_from_journal());
   };
   loop.items[7] = [] { renumber_journal(); };
   // Items 8, 9, 11 and 12 give the program's warning; item 10 does nothing

@@ -68,15 +68,6 @@ bool is_currency_suspect(const records::JournalRecord& entry) {
   return debit || credit;
 }
 
-void clear_for_rebuild(records::AccountRecord& account, bool header_record) {
-  account.debit_total = account.credit_total = 0;
-  account.debit_total_cur = account.credit_total_cur = 0;
-  account.spare_numbers[0] = account.spare_numbers[1] = 0;
-  account.first_entry = account.last_entry = 0;
-  std::fill(std::begin(account.monthly_movement), std::end(account.monthly_movement), 0.0f);
-  if (!header_record) account.movement_count = 0;
-}
-
 void JournalImage::allocate(long size) {
   file_size = size;
   record_count = (size + records::kJournalRecordSize - 1) / records::kJournalRecordSize;
@@ -102,10 +93,10 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
   plan.old_last_index = last_index;
   long handled = 0;
 
-  // Clearing, record 0 (the header) included.
+  // Clearing, record 0 (the header, the suspense record) included.
   const std::vector<records::AccountRecord> accounts_before = accounts;
   for (std::size_t r = 0; r < accounts.size(); ++r) {
-    clear_for_rebuild(accounts[r], r == 0);
+    records::reset_movements(accounts[r], records::posted_to_slot(static_cast<int>(r)), records::kRebuildReset);
     report(on_progress, ++handled);
   }
 
@@ -127,8 +118,9 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
   std::int32_t j = 0;
   for (long first = 1; first <= last_index; first += kChunk) {
     const long wanted = std::min<long>(kChunk, last_index - first + 1);
-    const long got = read(first, wanted, chunk.data());
-    if (got < 0) return {EntryFault::read_error, static_cast<int>(first)};
+    long got = 0;
+    if (console::IoResult read_chunk = read(first, wanted, chunk.data(), got); !read_chunk)
+      return {EntryFault::read_error, static_cast<int>(first), {}, read_chunk};
     for (long i = 0; i < wanted; ++i) {
       const int s = static_cast<int>(first + i);
       if (i >= got) return {EntryFault::unreadable, s};

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "console/io_result.h"
 #include "console/large_buffer.h"
 #include "records/account_posting.h"
 #include "records/account_index.h"
@@ -30,11 +31,6 @@ bool has_amount(const records::JournalRecord& entry);
 // 0, is not looked at).
 bool is_currency_suspect(const records::JournalRecord& entry);
 
-// Clears what the rebuild recomputes: the four totals, the spare numbers,
-// the chain ends, the month figures and (not in the header, record 0, where
-// that word is account_count) the movement count. Last dates stay.
-void clear_for_rebuild(records::AccountRecord& account, bool header_record);
-
 // Adds side 0 (debit) or 1 (credit) of entry number entry_number to the
 // account record of slot `slot` (the header record 0, the suspense record,
 // for slot 0) by the rebuild's rules, and returns the account's last entry
@@ -53,9 +49,9 @@ using LinkTable = std::vector<Links, console::LargeAllocator<Links>>;
 Links links_of(const records::JournalRecord& entry);
 void set_links(records::JournalRecord& entry, const Links& links);
 
-// Reads entries first to first + count - 1 into `into`; returns the number
-// of whole records read (fewer at the end of the file), -1 on an error.
-using EntryReader = std::function<long(long first, long count, records::JournalRecord* into)>;
+// Reads entries first to first + count - 1 into `into`; `got` tells the
+// number of whole records read (fewer at the end of the file).
+using EntryReader = std::function<console::IoResult(long first, long count, records::JournalRecord* into, long& got)>;
 
 // The whole journal file as records: record 0 holds the header's bytes;
 // a torn last record is padded with zeros but keeps the file's size.
@@ -77,10 +73,11 @@ struct JournalImage {
 // Why the rebuild cannot run.
 enum class EntryFault { none, equal_accounts, debit_account_missing, credit_account_missing, unreadable, read_error };
 
-struct EntryCheck {
+struct [[nodiscard]] EntryCheck {
   EntryFault fault = EntryFault::none;
   int record = 0;  // the journal record of the entry that failed
   records::JournalRecord entry{};  // that entry, when it could be read
+  console::IoResult read{};        // the read that failed (read_error)
 };
 
 // Called for an entry whose currency amounts look wrong, with the number it

@@ -43,7 +43,9 @@ void renumber_journal() {
     app::show_journal_record_line(entry, j);
   }
   console::reset_window();
-  if (changed) store_journal(fespo, journal);
+  // A journal that could not be stored has been told and keeps its old
+  // numbers.
+  if (changed) static_cast<void>(store_journal(fespo, journal));
 }
 
 }  // namespace fespo

@@ -40,7 +40,7 @@ void show_account(const records::AccountRecord& account, int slot) {
 // does not name the account belongs to another chain and is left alone
 // (the walk ends there). False when a mark could not be written or an
 // entry of the chain could not be read.
-bool mark_chain(FespoProgram& fespo, records::RecordCache& journal, const records::AccountRecord& account) {
+[[nodiscard]] bool mark_chain(FespoProgram& fespo, records::RecordCache& journal, const records::AccountRecord& account) {
   bool written = true;
   const records::ChainWalkResult walked = records::walk_chain(
       journal, fespo.files.journal_header.last_index, records::account_chain(account),

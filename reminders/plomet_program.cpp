@@ -14,7 +14,7 @@
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/company_record.h"
-#include "reminders/barcode_test.h"
+#include "reminders/barcode_print.h"
 #include "reminders/reminder_frame.h"
 #include "reminders/reminder_run.h"
 #include "reminders/text_block_file.h"
@@ -35,9 +35,9 @@ console::IoResult read_address(int i) { return read_address_record(program().add
 
 console::IoResult read_info(int k) { return read_info_record(program().info_file, k, program().info); }
 
-int read_block(int b) { return read_text_block(program().text_block_file, b, program().block); }
+console::IoResult read_block(int b) { return read_text_block(program().text_block_file, b, program().block); }
 
-int write_block(int b) { return write_text_block(program().text_block_file, b, program().block); }
+console::IoResult write_block(int b) { return write_text_block(program().text_block_file, b, program().block); }
 
 namespace {
 

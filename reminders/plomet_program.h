@@ -32,8 +32,8 @@ PlometProgram& program();
 // The current record routines on the program's files.
 console::IoResult read_address(int i);
 console::IoResult read_info(int k);
-int read_block(int b);
-int write_block(int b);
+console::IoResult read_block(int b);
+console::IoResult write_block(int b);
 
 // The entry point: start-up, then the menu until item 0; returns the
 // program's exit status.

@@ -18,6 +18,10 @@ void show_posting_line(ReminderRun& run, std::int32_t entry_number, const record
 // and side amount (without decimals for a currency whose rate exceeds 99).
 void show_posting_currency_line(const ReminderRun& run, const records::JournalRecord& entry);
 
+// The decimals of an amount in currency `index`: none when the currency's
+// rate in the company's currency table exceeds 99, else two.
+int currency_decimals(int index);
+
 // The format of an amount in currency `index`, 13 or 15 wide: without
 // decimals ("%13.0lf") when the currency's rate in the company's currency
 // table exceeds 99, else with two ("%13.2lf").

@@ -50,10 +50,11 @@ void set_block_line(TextBlock& block, int i, const std::string& text) {
   std::memcpy(line, text.data(), std::min<std::size_t>(text.size(), kBlockLineSize - 1));
 }
 
-bool open_first_of(console::RecordFile& file, const std::vector<std::string>& names) {
+console::IoResult open_first_of(console::RecordFile& file, const std::vector<std::string>& names) {
+  console::IoResult opened = console::IoResult::failure(console::IoCall::open, "", ENOENT);
   for (const std::string& name : names)
-    if (file.open(name, "rb+")) return true;
-  return false;
+    if ((opened = file.open(name, "rb+"))) return opened;
+  return opened;
 }
 
 console::IoResult read_address_keys(console::RecordFile& file, std::vector<std::int32_t>& keys) {
@@ -92,36 +93,41 @@ console::IoResult read_info_record(console::RecordFile& file, int k, InfoRecord&
   return read.past_end() ? console::IoResult{} : read;
 }
 
+namespace {
+
+// A block number outside 0 to 255: no record of the file.
+console::IoResult no_such_block(const console::RecordFile& file, console::IoCall call) {
+  return console::IoResult::failure(call, file.path(), EINVAL);
+}
+
+}  // namespace
+
 console::IoResult load_text_block(console::RecordFile& file, int b, TextBlock& block) {
-  if (b < 0 || b >= kTextBlockCount) return console::IoResult::failure(console::IoCall::read, file.path(), EINVAL);
+  if (b < 0 || b >= kTextBlockCount) return no_such_block(file, console::IoCall::read);
   TextBlock read{};
   if (console::IoResult result = records::read_record(file, &read, b, kTextBlockSize); !result) return result;
   block = read;
   return {};
 }
 
-int read_text_block(console::RecordFile& file, int b, TextBlock& block) {
+console::IoResult read_text_block(console::RecordFile& file, int b, TextBlock& block) {
   if (b < 0 || b >= kTextBlockCount) {
     show_block_message("PLOMET:Error seek");
-    return -1;
+    return no_such_block(file, console::IoCall::read);
   }
-  if (!load_text_block(file, b, block)) {
-    show_block_message("PLOMET:Error Read");
-    return 0;
-  }
-  return 1;
+  console::IoResult read = load_text_block(file, b, block);
+  if (!read) show_block_message("PLOMET:Error Read");
+  return read;
 }
 
-int write_text_block(console::RecordFile& file, int b, const TextBlock& block) {
+console::IoResult write_text_block(console::RecordFile& file, int b, const TextBlock& block) {
   if (b < 0 || b >= kTextBlockCount) {
     show_block_message("PLOMET:Error seek,(Put) !");
-    return -1;
+    return no_such_block(file, console::IoCall::write);
   }
-  if (!records::write_record(file, &block, b, kTextBlockSize)) {
-    show_block_message("PLOMET:Error Write");
-    return 0;
-  }
-  return 1;
+  console::IoResult written = records::write_record(file, &block, b, kTextBlockSize);
+  if (!written) show_block_message("PLOMET:Error Write");
+  return written;
 }
 
 }  // namespace plomet

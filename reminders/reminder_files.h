@@ -51,8 +51,8 @@ std::string block_line(const TextBlock& block, int i);
 void set_block_line(TextBlock& block, int i, const std::string& text);
 
 // Opens the first of the names that can be opened "rb+" (current
-// directory, no drive prefix). False when none can.
-bool open_first_of(console::RecordFile& file, const std::vector<std::string>& names);
+// directory, no drive prefix). When none can, the failure of the last.
+console::IoResult open_first_of(console::RecordFile& file, const std::vector<std::string>& names);
 
 // The address file's key table: entry 0 is 0, entry j the address_account
 // of record j. Built from record 0's count, reading records 1 to count in
@@ -80,13 +80,13 @@ console::IoResult read_info_record(console::RecordFile& file, int k, InfoRecord&
 // a failure, with the block as it was, when it was not read whole.
 console::IoResult load_text_block(console::RecordFile& file, int b, TextBlock& block);
 
-// Block b of the text-block file into (or from) the block buffer. 1 on
-// success; 0 when the block was not transferred whole, after "PLOMET:Error
-// Read" (or "PLOMET:Error Write"); -1 for a block number outside 0 to 255,
-// after "PLOMET:Error seek" (or "PLOMET:Error seek,(Put) !"). After a
-// failed read the buffer is as it was.
-int read_text_block(console::RecordFile& file, int b, TextBlock& block);
-int write_text_block(console::RecordFile& file, int b, const TextBlock& block);
+// Block b of the text-block file into (or from) the block buffer. A
+// failure when the block was not transferred whole, after "PLOMET:Error
+// Read" (or "PLOMET:Error Write"), and for a block number outside 0 to 255
+// (an invalid argument), after "PLOMET:Error seek" (or "PLOMET:Error
+// seek,(Put) !"). After a failed read the buffer is as it was.
+console::IoResult read_text_block(console::RecordFile& file, int b, TextBlock& block);
+console::IoResult write_text_block(console::RecordFile& file, int b, const TextBlock& block);
 
 }  // namespace plomet
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/amounts.h"
+#include "app/printout.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -118,6 +120,13 @@ void reset_sums(ReminderRun& run) {
   run.shown_count = 0;
 }
 
+// The balance, the debit and the credit at the cursor, "%15.2lf" each with
+// a blank between them, a figure too wide filling its field with '*'.
+void show_row_figures(double debit, double credit) {
+  console::print("%s %s %s", app::screen_plain_amount(debit - credit, 15).c_str(),
+                 app::screen_plain_amount(debit, 15).c_str(), app::screen_plain_amount(credit, 15).c_str());
+}
+
 void show_account_row(const records::AccountRecord& account) {
   const std::string name = records::slot_string(account.account_name).substr(0, 23);
   console::go_to(2, 23);
@@ -125,8 +134,8 @@ void show_account_row(const records::AccountRecord& account) {
   console::print("%-7lu ", static_cast<unsigned long>(static_cast<std::uint32_t>(account.account_number)));
   console::print("%-24s", name.c_str());
   console::go_to(27, 23);
-  console::print("%15.2lf %15.2lf %15.2lf %5d", account.debit_total - account.credit_total, account.debit_total,
-                 account.credit_total, static_cast<int>(account.movement_count));
+  show_row_figures(account.debit_total, account.credit_total);
+  console::print(" %5d", static_cast<int>(account.movement_count));
   console::set_foreground(ui::colour(1010));
 }
 
@@ -135,8 +144,8 @@ void show_totals_row(const ReminderRun& run) {
   console::go_to(2, 22);
   console::print("%s", ui::message(37));
   console::go_to(27, 22);
-  console::print("%15.2lf %15.2lf %15.2lf %5ld", run.debit_sum - run.credit_sum, run.debit_sum, run.credit_sum,
-                 static_cast<long>(run.shown_count));
+  show_row_figures(run.debit_sum, run.credit_sum);
+  console::print(" %5ld", static_cast<long>(run.shown_count));
 }
 
 // The pause of the screen list; false when it was left with Esc.
@@ -149,14 +158,14 @@ bool screen_pause() {
 // A read of the run failed: the run stops there, the letter begun ends
 // with the line that says the printout is incomplete, and the message
 // names the file. Returns false, as the end of the run.
-bool stop_run(const console::IoResult& failure) {
+[[nodiscard]] bool stop_run(const console::IoResult& failure) {
   app::stop_report_on_read_failure(failure);
   return false;
 }
 
 // One account of the run; false when the run ends (Esc at a pause, or a
 // read that failed).
-bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
+[[nodiscard]] bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
   PlometProgram& p = program();
   reset_sums(run);
   const int page_entries = run.currency_view ? kCurrencyPageEntries : kHomePageEntries;
@@ -221,7 +230,7 @@ bool remind_account(ReminderRun& run, records::RecordCache& journal, int slot) {
   return screen_pause();
 }
 
-bool open_run_printer() {
+[[nodiscard]] bool open_run_printer() {
   if (console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) return true;
   ui::show_message(ui::message(61));
   return false;
@@ -229,7 +238,7 @@ bool open_run_printer() {
 
 // A run stopped by a failed read has closed the printout already.
 void close_run_printer() {
-  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(61));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace

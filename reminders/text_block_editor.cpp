@@ -62,7 +62,9 @@ void edit_text_block() {
   for (;;) {
     const int number = ask_block_number();
     if (number == 0) return;
-    read_block(number);
+    // A block that cannot be read has been reported; its lines are typed
+    // anew over what the buffer holds, as the fields show them.
+    static_cast<void>(read_block(number));
     for (int l = 1; l < kBlockLineCount; ++l)
       ui::print_at(2, kFirstLineRow + l, console::attribute(), "%-78s",
                    block_line(p.block, l).substr(0, kEditedLineLength).c_str());
@@ -72,7 +74,9 @@ void edit_text_block() {
       case LinesResult::back_to_number:
         continue;
       case LinesResult::done:
-        write_block(number);
+        // A failed write has been reported, and the file keeps the block
+        // as it was.
+        static_cast<void>(write_block(number));
         return;
     }
   }

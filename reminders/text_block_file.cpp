@@ -79,7 +79,7 @@ std::string placeholder_line(int b, int l) {
   return text;
 }
 
-bool fill_new_text_block_file(console::RecordFile& file, const ImportedLines& block_one) {
+console::IoResult fill_new_text_block_file(console::RecordFile& file, const ImportedLines& block_one) {
   for (int b = 0; b < kTextBlockCount; ++b) {
     TextBlock block{};
     if (b == 0) {
@@ -89,9 +89,9 @@ bool fill_new_text_block_file(console::RecordFile& file, const ImportedLines& bl
     } else {
       for (int l = 0; l < kBlockLineCount; ++l) set_block_line(block, l, placeholder_line(b, l));
     }
-    if (write_text_block(file, b, block) != 1) return false;
+    if (console::IoResult written = write_text_block(file, b, block); !written) return written;
   }
-  return true;
+  return {};
 }
 
 TextBlockFileOpen open_text_block_file(console::RecordFile& file, const std::string& path,
@@ -109,8 +109,8 @@ TextBlockFileOpen open_text_block_file(console::RecordFile& file, const std::str
   return TextBlockFileOpen::created;
 }
 
-bool store_imported_lines(console::RecordFile& file, const ImportedLines& lines) {
-  return write_text_block(file, 1, block_of(lines)) == 1;
+console::IoResult store_imported_lines(console::RecordFile& file, const ImportedLines& lines) {
+  return write_text_block(file, 1, block_of(lines));
 }
 
 }  // namespace plomet

@@ -27,11 +27,11 @@ const ImportedLines& banner_lines();
 std::string placeholder_line(int b, int l);
 
 // Fills a newly created text-block file: block 0 the banner lines, block 1
-// the given lines, blocks 2 to 255 their placeholders. False when a block
-// could not be written.
-bool fill_new_text_block_file(console::RecordFile& file, const ImportedLines& block_one);
+// the given lines, blocks 2 to 255 their placeholders. The failure of the
+// first block that could not be written.
+console::IoResult fill_new_text_block_file(console::RecordFile& file, const ImportedLines& block_one);
 
-enum class TextBlockFileOpen { opened, created, failed };
+enum class [[nodiscard]] TextBlockFileOpen { opened, created, failed };
 
 // Opens the text-block file "rb+"; when it does not exist, creates it
 // ("wb+") and fills it with block_one as block 1. A file that exists but
@@ -41,7 +41,7 @@ TextBlockFileOpen open_text_block_file(console::RecordFile& file, const std::str
                                        const ImportedLines& block_one);
 
 // Writes the imported lines over block 1 of an open file (the other blocks
-// are kept). False, after the write message, when they were not stored.
-bool store_imported_lines(console::RecordFile& file, const ImportedLines& lines);
+// are kept). A failure, after the write message, when they were not stored.
+console::IoResult store_imported_lines(console::RecordFile& file, const ImportedLines& lines);
 
 }  // namespace plomet

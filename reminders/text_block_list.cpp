@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/read_failure.h"
+#include "app/printout.h"
 #include "app/report.h"
 #include "console/file_streams.h"
 #include "console/printer.h"
@@ -153,7 +154,7 @@ void list_text_blocks() {
     }
   }
   full_window();
-  if (!on_screen && !console::close_file(ui::report_file)) ui::show_message(ui::message(61));
+  if (!on_screen) static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace plomet

@@ -14,6 +14,6 @@ char bit_mark(std::uint8_t byte, int bit);
 // stands at (23, first_row + i), the cursor on it, reprinted in `attr`
 // after each key. Space toggles the bit, Up and Down move (wrapping).
 // Enter returns the working copy, Esc nothing; other keys do nothing.
-std::optional<std::uint8_t> edit_bit_list(std::uint8_t byte, int count, int first_row, int attr);
+[[nodiscard]] std::optional<std::uint8_t> edit_bit_list(std::uint8_t byte, int count, int first_row, int attr);
 
 }  // namespace settings

@@ -23,6 +23,6 @@ std::string code_slot_text(const char (&slot)[records::kPrinterCodeSize]);
 // byte, an odd last digit is dropped, and every byte after the text is 0.
 // A text with a character that is not a hexadecimal digit (or longer than
 // 16) stores nothing: false.
-bool store_code_text(char (&slot)[records::kPrinterCodeSize], const char* text);
+[[nodiscard]] bool store_code_text(char (&slot)[records::kPrinterCodeSize], const char* text);
 
 }  // namespace settings

@@ -13,12 +13,10 @@ SettingsState& state() {
   return settings_state;
 }
 
-bool write_company_record() { return report_write(records::write_record(state().files.company, ui::company_record, 0)); }
+void write_company_record() { report_write(records::write_record(state().files.company, ui::company_record, 0)); }
 
-bool report_write(const console::IoResult& written) {
-  if (written) return true;
-  ui::show_message(ui::message(line::record_not_written));
-  return false;
+void report_write(const console::IoResult& written) {
+  if (!written) ui::show_message(ui::message(line::record_not_written));
 }
 
 }  // namespace settings

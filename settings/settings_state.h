@@ -21,9 +21,10 @@ struct SettingsState {
 SettingsState& state();
 
 // Writes ui::company_record as record 0 of the company record file. A
-// write that fails shows its message line; false then.
-bool write_company_record();
+// write that fails is told here: its message line is shown, and the
+// editor goes on with the record as edited.
+void write_company_record();
 // The same report for a write made elsewhere.
-bool report_write(const console::IoResult& written);
+void report_write(const console::IoResult& written);
 
 }  // namespace settings

@@ -68,8 +68,9 @@ void show_account_search_line(int slot) {
   console::set_attribute(ui::colour(1022));
   console::print("%-3s ", std::string(records::currency_code(ui::company_record, a.currency_index)).c_str());
   console::set_attribute(ui::colour(1023));
-  console::print("%16s ", app::format_amount("%16.2lf", a.debit_total));
-  console::print("%16s ", app::format_amount("%16.2lf", a.credit_total));
+  // A total too wide for its sixteen columns fills them with '*'.
+  console::print("%s ", app::screen_amount(a.debit_total, 16).c_str());
+  console::print("%s ", app::screen_amount(a.credit_total, 16).c_str());
   console::set_attribute(ui::colour(1011));
   console::print("%4d", slot);
 }

@@ -49,8 +49,10 @@ void print_amount(const char* field, const char* format, double value) {
   std::fprintf(ui::report_file, field, app::format_amount(format, value));
 }
 
-void show_amount(const char* field, const char* format, double value) {
-  console::print(field, app::format_amount(format, value));
+// An amount in a screen field of `width` columns and a blank; filled with
+// '*' where its digits do not fit.
+void show_amount(double value, int width, int precision = 2) {
+  console::print("%s ", app::screen_amount(value, width, precision).c_str());
 }
 
 void margin() { app::report_spaces(state.print.left_margin); }
@@ -139,10 +141,10 @@ void show_account_row(const records::AccountRecord& a, int slot) {
   console::set_attribute(ui::colour(1022));
   console::print("%-3s ", currency_text(a.currency_index).c_str());
   console::set_attribute(ui::colour(1015));
-  show_amount("%14s ", "%14.2lf", a.period_debit);
-  show_amount("%14s ", "%14.2lf", a.period_credit);
+  show_amount(a.period_debit, 14);
+  show_amount(a.period_credit, 14);
   console::set_attribute(ui::colour(balance >= 0 ? 1017 : 1012));
-  show_amount("%14s ", "%14.2lf", balance);
+  show_amount(balance, 14);
   console::set_attribute(ui::colour(1011));
   console::print("%5ld\n\r", static_cast<long>(slot));
 }
@@ -209,9 +211,9 @@ Listing list_class(int k, int mode, const BalanceSums& sums) {
   console::go_to(1, 22);
   console::print("%-25.25s", class_name(k));
   console::go_to(31, 22);
-  show_amount("%14s ", "%14.2lf", sums.class_debit[c]);
-  show_amount("%14s ", "%14.2lf", sums.class_credit[c]);
-  show_amount("%14s ", "%14.2lf", sums.class_debit[c] - sums.class_credit[c]);
+  show_amount(sums.class_debit[c], 14);
+  show_amount(sums.class_credit[c], 14);
+  show_amount(sums.class_debit[c] - sums.class_credit[c], 14);
   set_list_window();
   console::clear_window();
 
@@ -252,9 +254,50 @@ Listing list_class(int k, int mode, const BalanceSums& sums) {
 
 // --- The summary ------------------------------------------------------------------
 
-void show_screen_rule() {
+// The summary's rows on the screen, each as wide as the window, so that
+// each leaves the cursor at the start of the next row. The window reaches
+// one row below the list window: a page of as many rows as the list window
+// holds then leaves the cursor on that row instead of scrolling the page's
+// first row away. Before a row that would not fit, the screen modes pause
+// (Esc ends the report); while printing the page is cleared at once.
+class SummaryScreen {
+ public:
+  explicit SummaryScreen(bool pauses) : pauses_(pauses) { set_window(); }
+
+  // Before each row; false once Esc at a page pause ended the report.
+  bool next_row() {
+    if (ended_) return false;
+    if (rows_ == list_window_rows()) {
+      if (pauses_) {
+        console::reset_window();
+        show_prompt_line(17);
+        if (ui::read_key() == ui::key::esc) {
+          ended_ = true;
+          return false;
+        }
+      }
+      set_list_window();
+      console::clear_window();
+      set_window();
+      rows_ = 0;
+    }
+    ++rows_;
+    return true;
+  }
+
+ private:
+  static void set_window() { console::set_window(1, 5, ui::screen_width, ui::screen_height - 3); }
+
+  bool pauses_;
+  int rows_ = 0;
+  bool ended_ = false;
+};
+
+bool show_screen_rule(SummaryScreen& screen) {
+  if (!screen.next_row()) return false;
   console::set_attribute(ui::colour(1023));
   ui::put_char_n(ui::screen_width, 0xC4);
+  return true;
 }
 
 void print_summary_rule() {
@@ -267,11 +310,11 @@ void print_summary_rule() {
 void show_summary_amounts(double debit, double credit, double previous) {
   const double balance = debit - credit;
   console::set_attribute(ui::colour(1023));
-  show_amount("%14s ", "%14.2lf", debit);
-  show_amount("%14s ", "%14.2lf", credit);
-  show_amount("%14s ", "%14.2lf", balance);
-  console::print("%4.0lf%%", change_in_percent(balance, previous));
-  show_amount("%11s", "%11.0lf", previous);
+  show_amount(debit, 14);
+  show_amount(credit, 14);
+  show_amount(balance, 14);
+  console::print("%s%%", app::screen_amount(change_in_percent(balance, previous), 4, 0).c_str());
+  console::put_text(app::screen_amount(previous, 11, 0).c_str());
 }
 
 void print_summary_amounts(double debit, double credit, double previous) {
@@ -284,18 +327,20 @@ void print_summary_amounts(double debit, double credit, double previous) {
   ++state.print.line_counter;
 }
 
-void summary_class_row(int c, const BalanceSums& sums, bool printing) {
+bool summary_class_row(int c, const BalanceSums& sums, bool printing, SummaryScreen& screen) {
   const auto ci = static_cast<std::size_t>(c);
+  if (!screen.next_row()) return false;
   console::set_attribute(ui::colour(1011));
   console::print("%1d ", c);
   console::set_attribute(ui::colour(1022));
   console::print("%-32.32s ", class_name(c));
   show_summary_amounts(sums.class_debit[ci], sums.class_credit[ci], quorvent.class_previous[ci]);
-  if (!printing) return;
+  if (!printing) return true;
   margin();
   std::fprintf(ui::report_file, "%1d ", c);
   std::fprintf(ui::report_file, "%-31.31s ", class_name(c));
   print_summary_amounts(sums.class_debit[ci], sums.class_credit[ci], quorvent.class_previous[ci]);
+  return true;
 }
 
 // The label of section s: profit or loss by the sign of its balance in the
@@ -308,13 +353,14 @@ const char* section_label(int s, double balance) {
   return ui::message(160);
 }
 
-void summary_section_row(int s, const BalanceSums& sums, bool printing) {
+bool summary_section_row(int s, const BalanceSums& sums, bool printing, SummaryScreen& screen) {
   const auto si = static_cast<std::size_t>(s);
   const double debit = sums.section_debit[si];
   const double credit = sums.section_credit[si];
   const char* label = section_label(s, debit - credit);
-  show_screen_rule();
+  if (!show_screen_rule(screen)) return false;
   if (printing) print_summary_rule();
+  if (!screen.next_row()) return false;
   console::set_attribute(ui::colour(1023));
   console::print("%-16.16s ", label);
   ui::put_spaces(18);
@@ -324,25 +370,26 @@ void summary_section_row(int s, const BalanceSums& sums, bool printing) {
     std::fprintf(ui::report_file, "%-33.33s ", label);
     print_summary_amounts(debit, credit, quorvent.section_previous[si]);
   }
-  show_screen_rule();
+  if (!show_screen_rule(screen)) return false;
   if (printing) print_summary_rule();
+  return true;
 }
 
-void show_grand_total(BalanceSums& sums, bool printing) {
+bool show_grand_total(BalanceSums& sums, bool printing, SummaryScreen& screen) {
   for (int s = 1; s < kSectionCount; ++s) {
     sums.section_debit[0] += sums.section_debit[static_cast<std::size_t>(s)];
     sums.section_credit[0] += sums.section_credit[static_cast<std::size_t>(s)];
   }
   const double debit = sums.section_debit[0];
   const double credit = sums.section_credit[0];
-  show_screen_rule();
+  if (!show_screen_rule(screen) || !screen.next_row()) return false;
   console::print("%-34.34s ", ui::message(kTotalLine));
-  show_amount("%14s ", "%14.2lf", debit);
-  show_amount("%14s ", "%14.2lf", credit);
-  show_amount("%14s ", "%14.2lf", debit - credit);
+  show_amount(debit, 14);
+  show_amount(credit, 14);
+  show_amount(debit - credit, 14);
   ui::put_spaces(16);
-  show_screen_rule();
-  if (!printing) return;
+  if (!show_screen_rule(screen)) return false;
+  if (!printing) return true;
   fill_to_page_end();
   margin();
   app::report_rule(kRuleWidth);
@@ -354,20 +401,23 @@ void show_grand_total(BalanceSums& sums, bool printing) {
   blank_lines(state.print.bottom_margin);
   blank_lines(state.print.page_length);
   print_end_of_job();
+  return true;
 }
 
-void show_summary(BalanceSums& sums, bool printing) {
+// False when Esc at a page pause ended the report.
+bool show_summary(BalanceSums& sums, bool printing) {
   state.report_class = 0;
   if (printing) start_balance_page();
-  set_list_window();
+  SummaryScreen screen(!printing);
   for (int s = 1; s < kSectionCount; ++s) {
     for (int c = 1; c < kClassCount; ++c)
-      if (sum_section_of(c) == s) summary_class_row(c, sums, printing);
+      if (sum_section_of(c) == s && !summary_class_row(c, sums, printing, screen)) return false;
     const auto si = static_cast<std::size_t>(s);
-    if (std::fabs(sums.section_debit[si]) > 0.009 || std::fabs(sums.section_credit[si]) > 0.009)
-      summary_section_row(s, sums, printing);
+    if ((std::fabs(sums.section_debit[si]) > 0.009 || std::fabs(sums.section_credit[si]) > 0.009) &&
+        !summary_section_row(s, sums, printing, screen))
+      return false;
   }
-  show_grand_total(sums, printing);
+  return show_grand_total(sums, printing, screen);
 }
 
 // The sums of the run: the year's, or the period's recomputed from the
@@ -472,7 +522,10 @@ void run_balance_sheet(int mode) {
     clear_work_window(971);
   }
 
-  show_summary(sums, printing);
+  if (!show_summary(sums, printing)) {
+    console::reset_window();
+    return;
+  }
   console::reset_window();
   show_prompt_line(17);
   if (printing) {

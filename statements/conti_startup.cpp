@@ -8,6 +8,7 @@
 #include "records/record_file.h"
 #include "statements/conti_program.h"
 #include "statements/conti_screen.h"
+#include "statements/statement_rows.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
 
@@ -37,8 +38,7 @@ app::ProgramEnd account_statements_startup(int argc, char** argv) {
   state.archive_state = static_cast<int>(files.journal_header.archive_state);
 
   console::set_attribute(ui::colour(978));
-  console::go_to(ui::screen_width - 4, ui::screen_height - 4);
-  console::print("%5d", state.journal_count - 1);
+  show_count_at_right_edge(state.journal_count - 1, ui::screen_height - 4, 5, 0);
   // The last entry is only a starting value of the entry buffer, which
   // every run reads again before it uses it: one that cannot be read
   // leaves the buffer empty.

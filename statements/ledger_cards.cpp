@@ -145,7 +145,9 @@ bool card_page_pause(CardRun& run, int rows) {
   run.rows_on_page += rows;
   bool full = false;
   if (run.form.card_pause_counts_rows && run.answers.currency_mode) {
-    full = run.rows_on_page >= kRowsOnScreenPage;
+    // The page ends where an entry of two rows could no longer follow on
+    // the rows the list window keeps.
+    full = run.rows_on_page + 2 > kRowsOnScreenPage;
   } else {
     full = fills_page(state.statement_lines + run.opening_flag, run.page_size);
   }

@@ -3,11 +3,17 @@
 // VAT code, description, the amount in the debit or credit column) or the
 // layout with a running balance, then the record number in the colour of
 // the entry's mark; in currency mode a second row with the account side's
-// currency and amount.
+// currency and amount. A row keeps within the window: account numbers of
+// more than seven digits, record numbers of more than five and the
+// currency letter take their columns from the description (in layout N
+// first from the window's columns the row leaves free), and an amount too
+// wide for its field fills it with '*'.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -25,13 +31,19 @@ std::string currency_text(int index) { return std::string(records::currency_code
 
 bool layout_without_balance() { return state.statement_layout_key == 'N'; }
 
-void print_amount(const char* field, const char* format, double value) {
-  console::print(field, app::format_amount(format, value));
+// Layout N fills this many columns, one fewer with a currency code; the
+// layout with a running balance fills the window.
+constexpr int kLayoutNWidth = 92;
+
+// The columns the head's account numbers take beyond their seven.
+int head_columns_beyond() {
+  const records::JournalRecord& e = state.entry;
+  return app::columns_beyond(e.debit_account, 7) + app::columns_beyond(e.credit_account, 7);
 }
 
 // The record number: text colour 1011 for a settled entry, 1023 for a
 // plain one, else the attribute of its colour mark; then colour 1010.
-void show_record_number(int record) {
+void show_record_number(int record, int width) {
   const records::JournalRecord& e = state.entry;
   if (records::is_settled(e)) {
     text_colour(1011);
@@ -40,73 +52,87 @@ void show_record_number(int record) {
   } else {
     console::set_attribute((e.entry_mark + 72) & 0x7F);
   }
-  console::print("%5ld", static_cast<long>(record));
+  console::print("%*ld", width, static_cast<long>(record));
   console::set_attribute(ui::colour(1010));
 }
 
-void show_layout_n(records::ChainSide side) {
+void show_vat_code() {
+  const records::JournalRecord& e = state.entry;
+  text_colour(1011);
+  if (e.vat_code != 0) {
+    console::put_text(app::screen_number(e.vat_code, 1).c_str());
+  } else {
+    console::print(" ");
+  }
+}
+
+// Layout N; the record number follows in `number_width` columns, at least
+// one of them blank, so that it never runs into a credit amount.
+void show_layout_n(records::ChainSide side, int record, int number_width) {
   const records::JournalRecord& e = state.entry;
   char document[16];
   std::snprintf(document, sizeof document, "%-7ld", static_cast<long>(e.document_number));
   text_colour(1010);
   console::print("%-4.4s ", document);
-  text_colour(1011);
-  if (e.vat_code != 0) {
-    console::print("%1d", e.vat_code);
-  } else {
-    console::print(" ");
-  }
+  show_vat_code();
+  const bool with_code = e.entry_currency != 0;
+  const int row_width = kLayoutNWidth - (with_code ? 1 : 0) - 5 + number_width;
+  int wanted = head_columns_beyond() + row_width - ui::screen_width;
+  const int text_width = app::give_columns(with_code ? 23 : 28, wanted);
   const std::string text = records::slot_string(e.entry_text);
-  if (e.entry_currency == 0) {
-    console::print("%-28.28s ", text.c_str());
-  } else {
-    console::print("%-23.23s ", text.c_str());
+  console::print("%-*.*s ", text_width, text_width, text.c_str());
+  if (with_code) {
     text_colour(1022);
     console::print("%-3s ", currency_text(e.entry_currency).c_str());
   }
   if (side == records::ChainSide::debit) {
     text_colour(1011);
-    print_amount("%15s", "%15.2lf", e.amount);
+    show_amount(e.amount, 15);
     ui::put_spaces(14);
   } else if (side == records::ChainSide::credit) {
     ui::put_spaces(14);
     text_colour(1012);
-    print_amount("%15s", "%15.2lf", e.amount);
+    show_amount(e.amount, 15);
   } else {
     text_colour(1023);
     console::print("************.** ");
     ui::put_spaces(10);
   }
+  show_record_number(record, number_width);
 }
 
-void show_layout_with_balance(records::ChainSide side) {
+// The layout with a running balance, which fills the window: the
+// currency letter and the numbers wider than their fields take their
+// columns from the description.
+void show_layout_with_balance(records::ChainSide side, int record) {
   const records::JournalRecord& e = state.entry;
-  text_colour(1011);
-  if (e.vat_code != 0) {
-    console::print("%1d", e.vat_code);
-  } else {
-    console::print(" ");
-  }
+  show_vat_code();
+  const std::string code = e.entry_currency != 0 ? currency_text(e.entry_currency) : std::string();
+  const int letter = code.empty() ? 0 : 1;
+  int wanted = head_columns_beyond() + letter + app::columns_beyond(record, 5);
+  const int text_width = app::give_columns(22, wanted);
   text_colour(1010);
-  console::print("%-22.22s ", records::slot_string(e.entry_text).c_str());
-  if (e.entry_currency != 0) {
+  console::print("%-*.*s ", text_width, text_width, records::slot_string(e.entry_text).c_str());
+  if (letter != 0) {
     text_colour(1022);
-    console::print("%1.1s", currency_text(e.entry_currency).c_str());
+    console::print("%1.1s", code.c_str());
   }
   text_colour(1011);
   if (side == records::ChainSide::debit) {
-    print_amount("%14s", "%14.2lf", e.amount);
+    show_amount(e.amount, 14);
   } else {
     ui::put_spaces(14);
   }
   text_colour(1012);
   if (side == records::ChainSide::credit) {
-    print_amount("%14s", "%14.2lf", e.amount);
+    show_amount(e.amount, 14);
   } else {
     ui::put_spaces(14);
   }
   text_colour(1023);
-  print_amount("%15s ", "%15.2lf", state.statement_debit - state.statement_credit);
+  show_amount(state.statement_debit - state.statement_credit, 15);
+  console::print(" ");
+  show_record_number(record, std::max(5, app::decimal_length(record)));
 }
 
 }  // namespace
@@ -126,11 +152,10 @@ void draw_statement_line(int record) {
   text_colour(1012);
   console::print("%-7ld ", static_cast<long>(e.credit_account));
   if (layout_without_balance()) {
-    show_layout_n(side);
+    show_layout_n(side, record, 5 + app::columns_beyond(record, 4));
   } else {
-    show_layout_with_balance(side);
+    show_layout_with_balance(side, record);
   }
-  show_record_number(record);
   end_screen_row();
 }
 
@@ -143,13 +168,13 @@ void show_statement_currency_line() {
       text_colour(1022);
       console::print("%-3s ", currency_text(e.debit_currency).c_str());
       text_colour(1011);
-      print_amount("%15s", "%15.2lf", e.debit_side_amount);
+      show_amount(e.debit_side_amount, 15);
       console::print("%1.1s\n\r", ui::message(21));
     } else if (side == records::ChainSide::credit) {
       text_colour(1022);
       console::print("%-3s ", currency_text(e.credit_currency).c_str());
       text_colour(1012);
-      print_amount("%15s", "%15.2lf", e.credit_side_amount);
+      show_amount(e.credit_side_amount, 15);
       console::print("%1.1s\n\r", ui::message(22));
     }
   } else {
@@ -159,7 +184,7 @@ void show_statement_currency_line() {
       console::print("%-3.3s ", currency_text(e.debit_currency).c_str());
       ui::put_spaces(4);
       text_colour(1011);
-      print_amount("%15s", "%15.2lf", e.debit_side_amount);
+      show_amount(e.debit_side_amount, 15);
       console::print("%1.1s", ui::message(21));
       ui::put_spaces(16);
     } else if (side == records::ChainSide::credit) {
@@ -167,12 +192,13 @@ void show_statement_currency_line() {
       console::print("%-3.3s ", currency_text(e.credit_currency).c_str());
       ui::put_spaces(18);
       text_colour(1012);
-      print_amount("%15s", "%15.2lf", e.credit_side_amount);
+      show_amount(e.credit_side_amount, 15);
       console::print("%1.1s", ui::message(22));
       ui::put_spaces(2);
     }
     text_colour(1023);
-    print_amount("%12s\n\r", "%12.2lf", state.statement_debit_cur - state.statement_credit_cur);
+    show_amount(state.statement_debit_cur - state.statement_credit_cur, 12);
+    console::print("\n\r");
   }
   text_colour(1010);
   end_screen_row();

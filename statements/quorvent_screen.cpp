@@ -83,8 +83,7 @@ void draw_report_bottom_lines(int layout) {
 
 void show_journal_entry_count() {
   console::set_attribute(ui::colour(978));
-  console::go_to(ui::screen_width - 5, ui::screen_height - 4);
-  console::print(" %5ld", static_cast<long>(state.journal_count - 1));
+  show_count_at_right_edge(state.journal_count - 1, ui::screen_height - 4, 6, 1);
 }
 
 void clear_prompt_band(int mode) {

@@ -15,7 +15,9 @@ namespace statements {
 // of them scroll away even rows that did not fill their row. The currency
 // codes cannot change during a run: each is looked at once.
 RowEcho::RowEcho(const EntryRowsForm& form, int rows)
-    : form_(form), window_rows_(static_cast<std::size_t>(rows)), ring_(static_cast<std::size_t>(rows) * 2) {
+    : form_(form),
+      window_rows_(static_cast<std::size_t>(rows)),
+      rows_(static_cast<std::size_t>(rows) * 2, [this](ui::RowRing<Rows>& ring) { write_rows(ring); }) {
   for (int c = 0; c < records::kCurrencyCount; ++c)
     plain_currency_[static_cast<std::size_t>(c)] =
         !console::has_control_characters(records::currency_code(ui::company_record, c));
@@ -31,8 +33,6 @@ bool RowEcho::plain_entry(const records::JournalRecord& e) const {
   return !console::has_control_characters(records::slot_text(e.entry_text));
 }
 
-RowEcho::~RowEcho() { console::write_deferred_output(); }
-
 RowEcho::Rows RowEcho::taken(int record, bool currency_mode, bool first) const {
   return Rows{state.entry,           record,
               state.statement_account, state.statement_debit,
@@ -43,32 +43,29 @@ RowEcho::Rows RowEcho::taken(int record, bool currency_mode, bool first) const {
 
 int RowEcho::first_row(int record, bool currency_mode) {
   if (!plain_entry(state.entry)) {
-    console::write_deferred_output();
+    ui::PutOffRows<Rows>::write_now();
     return form_.first_row(record, currency_mode);
   }
   add_entry_to_sums();
-  if (ring_.empty()) console::defer_output(&RowEcho::write, this);
-  ring_.push(taken(record, currency_mode, true));
+  rows_.put_off(taken(record, currency_mode, true));
   return 1;
 }
 
 int RowEcho::second_row(bool currency_mode) {
   if (!form_.has_second_row(currency_mode)) return 0;
   if (!plain_entry(state.entry)) {
-    console::write_deferred_output();
+    ui::PutOffRows<Rows>::write_now();
     return form_.second_row(currency_mode);
   }
   // The entry's first row may still wait: then this row joins it.
-  if (!ring_.empty() && ring_.newest().first && !ring_.newest().second) {
-    ring_.newest().second = true;
+  ui::RowRing<Rows>& ring = rows_.rows();
+  if (!ring.empty() && ring.newest().first && !ring.newest().second) {
+    ring.newest().second = true;
     return 1;
   }
-  if (ring_.empty()) console::defer_output(&RowEcho::write, this);
-  ring_.push(taken(0, currency_mode, false));
+  rows_.put_off(taken(0, currency_mode, false));
   return 1;
 }
-
-void RowEcho::write(void* self) { static_cast<RowEcho*>(self)->write_rows(); }
 
 void RowEcho::put_in_state(const Rows& r) {
   state.entry = r.entry;
@@ -79,7 +76,7 @@ void RowEcho::put_in_state(const Rows& r) {
   state.statement_credit_cur = r.credit_cur;
 }
 
-void RowEcho::write_rows() {
+void RowEcho::write_rows(ui::RowRing<Rows>& ring) {
   const Rows now = taken(0, false, false);
   // Only the newest entries leave anything to be seen: those whose rows
   // (at least one screen row each) fill the window twice, so that every
@@ -88,16 +85,16 @@ void RowEcho::write_rows() {
   // one before them, which may start in the middle of a row where the
   // older ones are left out.
   std::size_t kept = 0;
-  for (std::size_t rows = 0; kept < ring_.size() && rows < 2 * window_rows_; ++kept) {
-    const Rows& r = ring_.at(ring_.size() - 1 - kept);
+  for (std::size_t rows = 0; kept < ring.size() && rows < 2 * window_rows_; ++kept) {
+    const Rows& r = ring.at(ring.size() - 1 - kept);
     rows += (r.first ? 1 : 0) + (r.second ? 1 : 0);
   }
-  ring_.drop_oldest(ring_.size() - std::min(kept + 1, ring_.size()));
+  ring.drop_oldest(ring.size() - std::min(kept + 1, ring.size()));
   // What the last dropped row would have left (the balance-sheet program's
   // rows set the background too, but a row kept sets it again before any
   // row that stays in the window).
-  if (ring_.any_dropped()) text_colour(1010);
-  ring_.take_all([this](const Rows& r) {
+  if (ring.any_dropped()) text_colour(1010);
+  ring.take_all([this](const Rows& r) {
     put_in_state(r);
     if (r.first) form_.draw_first_row(r.record, r.currency_mode);
     if (r.second) form_.second_row(r.currency_mode);

@@ -1,8 +1,6 @@
-// The screen rows of the entries while a run prints. They scroll through
-// the list window far faster than anyone can read them, and only the
-// window's last rows can be seen when the screen is next shown; so they
-// are put off and, when the screen is next used, only the last of them are
-// written, which leaves the screen exactly as writing every row would.
+// The screen rows of the entries while a run prints: put off, and only
+// the last of them written when the screen is next used (ui::PutOffRows).
+// An entry has one or two rows, drawn by the statement form.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -10,7 +8,7 @@
 #include "records/company_record.h"
 #include "records/journal_record.h"
 #include "statements/statement_form.h"
-#include "ui/row_ring.h"
+#include "ui/put_off_rows.h"
 
 namespace statements {
 
@@ -19,9 +17,6 @@ class RowEcho {
   // rows: the height of the list window. Only for a form whose rows can
   // be put off (draw_first_row set).
   RowEcho(const EntryRowsForm& form, int rows);
-  ~RowEcho();
-  RowEcho(const RowEcho&) = delete;
-  RowEcho& operator=(const RowEcho&) = delete;
 
   // In place of form.first_row and form.second_row, for the entry in
   // state.entry; first_row adds it to the sums at once.
@@ -38,16 +33,15 @@ class RowEcho {
     bool currency_mode;
     bool first, second;
   };
-  static void write(void* self);
-  void write_rows();
+  void write_rows(ui::RowRing<Rows>& ring);
   Rows taken(int record, bool currency_mode, bool first) const;
   bool plain_entry(const records::JournalRecord& e) const;
   static void put_in_state(const Rows& r);
 
   const EntryRowsForm& form_;
   std::size_t window_rows_;
-  ui::RowRing<Rows> ring_;  // the last entries' rows put off
   std::array<bool, records::kCurrencyCount> plain_currency_{};
+  ui::PutOffRows<Rows> rows_;  // the last entries' rows put off
 };
 
 }  // namespace statements

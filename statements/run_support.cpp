@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/amounts.h"
 #include "console/screen.h"
 #include "records/text_slot.h"
 #include "statements/statement_rows.h"
@@ -36,10 +35,11 @@ void show_account_row(const AccountRowForm& row) {
       console::print(row.name_format, name.c_str());
     }
     if (row.totals_x > 0) console::go_to(row.totals_x, row.y);
-    console::print("%15s ", app::format_amount("%15.2lf", a.debit_total));
-    console::print("%15s ", app::format_amount("%15.2lf", a.credit_total));
-    console::print("%15s ", app::format_amount("%15.2lf", a.debit_total - a.credit_total));
-    console::print("%5d", a.movement_count);
+    for (const double amount : {a.debit_total, a.credit_total, a.debit_total - a.credit_total}) {
+      show_amount(amount, 15);
+      console::print(" ");
+    }
+    show_count(a.movement_count);
   }
   text_colour(1010);
 }

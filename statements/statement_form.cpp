@@ -14,10 +14,10 @@
 namespace statements {
 namespace {
 
-constexpr AmountColumn k12{"%12.2lf", "%12s "};
-constexpr AmountColumn k13{"%13.2lf", "%13s "};
-constexpr AmountColumn k15{"%15.2lf", "%15s "};
-constexpr AmountColumn k20{"%20.2lf", "%20s "};
+constexpr AmountColumn k12{12};
+constexpr AmountColumn k13{13};
+constexpr AmountColumn k15{15};
+constexpr AmountColumn k20{20};
 
 constexpr std::array<AmountColumn, 3> three(AmountColumn c) { return {c, c, c}; }
 
@@ -167,7 +167,7 @@ StatementForm make_quorvent_form() {
   f.clear_for_cards = [] { clear_prompt_band(1); };
   f.card_head = AccountRowForm{2, 23, "%-7ld ", "%-32.32s ", "%-29.29s ", 43, 0, ""};
   f.opening_label = 153;
-  f.opening_row = sum_row("%-46.46s - ", {k12, k12, AmountColumn{"%13.2lf", "%13s "}}, "%5ld");
+  f.opening_row = sum_row("%-46.46s - ", {k12, k12, k13}, "%5ld");
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n");
   f.card_rows = f.statement_rows;
   f.card_rows.draw_first_row = quorvent_draw_first_row;
@@ -179,6 +179,8 @@ StatementForm make_quorvent_form() {
   f.card_screen_total = sum_row("%-32.32s ", three(k15), "%5ld", 2, 22, 43);
   f.after_label = 162;
   f.after_row = sum_row("%-32.32s         ", three(k15), "%5ld", 1, 21);
+  // Its count stands under the journal's entry count.
+  f.after_row.blanks_row_end = true;
   f.card_stopped_label = 95;
   f.card_printed_total_label = 93;
   f.card_total_home = coded_row("%-57s %-3s ", k15, "%5ld\n");

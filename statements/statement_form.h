@@ -65,11 +65,11 @@ struct AccountRowForm {
   const char* no_account_format = "%-32.32s";
 };
 
-// One amount column of a sum row: the amount's format for format_amount and
-// the field it is written in.
+// One amount column of a sum row: format_amount of "%W.2lf" right-aligned
+// in W columns ("%Ws"), and a blank. A printed amount wider than that is
+// printed whole; on the screen the field is filled with '*' instead.
 struct AmountColumn {
-  const char* value_format;
-  const char* field_format;
+  int width;
 };
 
 // A row of a label, three amounts (debit, credit, their difference) and a
@@ -80,12 +80,16 @@ struct SumRowForm {
   const char* label_format = "%s";
   bool with_currency_code = false;
   std::array<AmountColumn, 3> amounts{};
-  // The count's format; it takes a long.
+  // The printed count's format; it takes a long. On the screen the count
+  // stands in five columns or as many as its digits need and the row has.
   const char* count_format = "%5ld";
   // On screen: where the row starts (x 0: at the cursor) and the column of
   // the amounts (0: straight after the label).
   int x = 0, y = 0;
   int amounts_x = 0;
+  // On screen: blanks after the count up to the row's end, where the row
+  // is drawn over other text that would stand beside its count.
+  bool blanks_row_end = false;
 };
 
 // The printed entry line, 115 columns after the left margin: the widths

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/printout.h"
 #include "app/report.h"
 #include "app/report_line.h"
 #include "console/file_streams.h"
@@ -23,7 +24,9 @@ namespace {
 constexpr int kRuleWidth = 115;
 
 void print_amount(const AmountColumn& column, double value) {
-  app::report_print(column.field_format, app::format_amount(column.value_format, value));
+  char format[16];
+  std::snprintf(format, sizeof format, "%%%d.2lf", column.width);
+  app::report_print("%*s ", column.width, app::format_amount(format, value));
 }
 
 // The line up to and including the description.
@@ -124,10 +127,12 @@ void show_sum_row(const SumRowForm& row, const char* label, double debit, double
   console::print(row.label_format, label);
   if (row.amounts_x > 0) console::go_to(row.amounts_x, row.y);
   const double values[3] = {debit, credit, debit - credit};
-  for (int i = 0; i < 3; ++i)
-    console::print(row.amounts[static_cast<std::size_t>(i)].field_format,
-                   app::format_amount(row.amounts[static_cast<std::size_t>(i)].value_format, values[i]));
-  console::print(row.count_format, count);
+  for (int i = 0; i < 3; ++i) {
+    show_amount(values[i], row.amounts[static_cast<std::size_t>(i)].width);
+    console::print(" ");
+  }
+  show_count(count);
+  if (row.blanks_row_end) end_screen_row();
 }
 
 void print_rule_between_margins() {
@@ -180,7 +185,7 @@ void print_end_of_job() {
 
 void close_statement_device() {
   if (!ui::report_file) return;
-  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(statement_form().printer_failed_line));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace statements

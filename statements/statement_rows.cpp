@@ -1,5 +1,9 @@
 #include "statements/statement_rows.h"
 
+#include <algorithm>
+
+#include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
@@ -28,5 +32,21 @@ void end_screen_row() {
 }
 
 void text_colour(int k) { console::set_foreground(ui::colour(k)); }
+
+void show_amount(double value, int width) { console::put_text(app::screen_amount(value, width).c_str()); }
+
+void show_count(long count) {
+  constexpr int kCountWidth = 5;
+  const console::ConsoleInfo info = console::console_info();
+  const int room = info.window_right - info.window_left + 1 - info.cursor_x + 1;
+  const int width = std::max(kCountWidth, std::min(app::decimal_length(count), room));
+  console::put_text(app::screen_number(count, width).c_str());
+}
+
+void show_count_at_right_edge(long count, int y, int width, int gap) {
+  width = std::max(width, app::decimal_length(count) + gap);
+  console::go_to(ui::screen_width - width + 1, y);
+  console::print("%*ld", width, count);
+}
 
 }  // namespace statements

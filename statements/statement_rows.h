@@ -27,6 +27,21 @@ void end_screen_row();
 // Sets only the foreground and blink bits of colour k.
 void text_colour(int k);
 
+// An amount in a screen field of `width` columns, as format_amount of
+// "%W.2lf" right-aligned in it, or the field filled with '*' where its
+// digits do not fit.
+void show_amount(double value, int width);
+
+// A count at the end of a screen row: in five columns ("%5ld"), or in as
+// many as its digits need where the row has room for them up to the
+// window's right edge; filled with '*' where it has not.
+void show_count(long count);
+
+// The journal's entry count on row y, ending at the screen's right edge:
+// in `width` columns, `gap` of them blank before the digits, or in as many
+// as its digits and the gap need, which then reach further left.
+void show_count_at_right_edge(long count, int y, int width, int gap);
+
 // The balance-sheet program's rows; draw_statement_line writes the first
 // row from the sums as they stand, without adding the entry to them.
 void show_statement_line(int record);

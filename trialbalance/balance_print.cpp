@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/printout.h"
 #include "app/report_header.h"
 #include "console/file_streams.h"
 #include "records/company_record.h"
@@ -101,7 +102,7 @@ bool open_balance_printout() {
 
 void abandon_balance_printout() {
   if (!ui::report_file) return;
-  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(program().report.failure_line));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 void print_balance_page_header() {

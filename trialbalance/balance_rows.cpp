@@ -1,7 +1,10 @@
 #include "trialbalance/balance_rows.h"
 
+#include <algorithm>
 #include <string>
 
+#include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -59,13 +62,21 @@ int show_balance_line() {
     whole_colour(1010);
     return count_screen_row();
   }
+  // An account number or currency code wider than its field takes its
+  // columns from the name, so that the row keeps to the screen's width.
+  const std::string currency(records::currency_code(ui::company_record, a.currency_index));
+  const int number_width = std::max(7, app::decimal_length(a.account_number));
+  const int currency_width = std::max(3, static_cast<int>(currency.size()));
+  const int taken = (number_width - 7) + (currency_width - 3);
   foreground(1011);
-  console::print("%-7ld ", static_cast<long>(a.account_number));
+  console::print("%-*ld ", number_width, static_cast<long>(a.account_number));
   foreground(1010);
   if (t.balance_layout == 0) {
-    console::print("%-36.36s ", name.c_str());
+    const int name_width = std::max(36 - taken, 0);
+    console::print("%-*.*s ", name_width, name_width, name.c_str());
   } else {
-    console::print("%-29.29s", name.c_str());
+    const int name_width = std::max(29 - taken, 0);
+    console::print("%-*.*s", name_width, name_width, name.c_str());
     if (t.balance_layout == 3) {
       t.year_change = row_year_change();
       show_percentage(t.year_change);
@@ -74,19 +85,20 @@ int show_balance_line() {
     }
   }
   foreground(1022);
-  console::print("%-3s ", std::string(records::currency_code(ui::company_record, a.currency_index)).c_str());
+  console::print("%-3s ", currency.c_str());
   foreground(1023);
   if (!net_form()) {
     show_amounts(15, d, c);
   } else {
     if (d > c) {
-      console::print("%15s ", amount_text(15, d - c));
-      ui::put_spaces(16);
+      show_amount(15, d - c);
+      ui::put_spaces(17);
     } else {
       ui::put_spaces(16);
-      console::print("%15s ", amount_text(15, c - d));
+      show_amount(15, c - d);
+      ui::put_spaces(1);
     }
-    console::print("%15s", amount_text(15, t.running_balance));
+    show_amount(15, t.running_balance);
   }
   foreground(1010);
   return count_screen_row();
@@ -95,17 +107,24 @@ int show_balance_line() {
 int show_balance_currency_line() {
   const records::AccountRecord& a = program().account;
   if (is_header_account(a)) return 0;
+  // Record numbers of seven digits (and counts wider than their field)
+  // take their columns from the blanks before the figures, which keep
+  // their places under those of the account's row.
+  const int first_width = std::max(6, app::decimal_length(a.first_entry));
+  const int last_width = std::max(6, app::decimal_length(a.last_entry));
+  const int count_width = std::max(5, app::decimal_length(a.movement_count));
+  const int taken = (first_width - 6) + (last_width - 6) + (count_width - 5);
   ui::put_spaces(7);
   foreground(1013);
-  console::print("%-6ld ", static_cast<long>(a.first_entry));
+  console::print("%-*ld ", first_width, static_cast<long>(a.first_entry));
   foreground(1014);
-  console::print("%-6ld ", static_cast<long>(a.last_entry));
+  console::print("%-*ld ", last_width, static_cast<long>(a.last_entry));
   foreground(1011);
-  console::print("%-5d ", a.movement_count);
+  console::print("%-*d ", count_width, a.movement_count);
   foreground(1012);
   console::print("%-3d ", a.second_code);
   foreground(1023);
-  ui::put_spaces(18);
+  ui::put_spaces(std::max(18 - taken, 0));
   show_amounts(15, a.debit_total_cur, a.credit_total_cur);
   foreground(1010);
   return count_screen_row();

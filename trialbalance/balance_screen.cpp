@@ -63,10 +63,14 @@ const char* amount_text(int width, double value) {
   return app::format_amount(format, value);
 }
 
+void show_amount(int width, double value) { console::print("%s", app::screen_amount(value, width).c_str()); }
+
 void show_amounts(int width, double debit, double credit) {
-  console::print("%*s ", width, amount_text(width, debit));
-  console::print("%*s ", width, amount_text(width, credit));
-  console::print("%*s", width, amount_text(width, debit - credit));
+  show_amount(width, debit);
+  console::print(" ");
+  show_amount(width, credit);
+  console::print(" ");
+  show_amount(width, debit - credit);
 }
 
 void show_total_line(int x, double debit, double credit) {

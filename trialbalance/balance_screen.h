@@ -30,11 +30,14 @@ void whole_colour(int k);
 void foreground(int k);
 
 // The amount grouped by format_amount with "%<width>.2lf" (valid until the
-// next call).
+// next call): for printouts, which print every figure whole.
 const char* amount_text(int width, double value);
 
-// At the cursor: debit, credit and their difference, each grouped into
-// "%<width>s", with a blank between them.
+// At the cursor, the amount grouped in a screen field of `width` columns,
+// filled with '*' when it does not fit.
+void show_amount(int width, double value);
+// At the cursor: debit, credit and their difference, each such a field,
+// with a blank between them.
 void show_amounts(int width, double debit, double credit);
 // Message line 38 at (1, H - 2) in colour 1022, and at (x, H - 2) in colour
 // 1023 the debit, credit and difference of a total.

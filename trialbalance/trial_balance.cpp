@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/amounts.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -110,7 +111,8 @@ void show_class_year_change(double balance, double previous) {
     return;
   }
   const double change = balance / (previous / 100);
-  console::print("%15s%% ", amount_text(15, change));
+  show_amount(15, change);
+  console::print("%% ");
   const int line = change > 100 ? 77 : (change < 100 ? 78 : 79);
   console::print("%-16s ", ui::message(line));
 }
@@ -127,7 +129,7 @@ void show_class_amounts(int c) {
   console::print("%-32.32s", ui::message(59));
   show_class_year_change(t.class_debit[k] - t.class_credit[k], t.class_previous[k]);
   console::go_to(72, h - 2);
-  console::print("%15s", amount_text(15, t.class_previous[k]));
+  show_amount(15, t.class_previous[k]);
 }
 
 void show_class_heading(int c) {
@@ -137,6 +139,10 @@ void show_class_heading(int c) {
   console::print("%-25.25s ", t.class_names[static_cast<std::size_t>(c)].c_str());
   show_class_amounts(c);
 }
+
+// The share of a total row, "%7.2f " in its seven columns, filled with '*'
+// when it does not fit.
+void show_share(double share) { console::print("%s ", app::screen_plain_amount(share, 7).c_str()); }
 
 // The total row of a group or sub-group on screen.
 void show_group_total(GroupKind kind, const OpenGroup& g, double share) {
@@ -150,14 +156,14 @@ void show_group_total(GroupKind kind, const OpenGroup& g, double share) {
       console::print("%-48.48s ", label.c_str());
     } else {
       console::print("%-40.40s ", label.c_str());
-      console::print("%7.2f ", share);
+      show_share(share);
     }
   } else {
     if (t.balance_layout == 0) {
       console::print("%-38.38s ", label.c_str());
     } else {
       console::print("%-30.30s ", label.c_str());
-      console::print("%7.2f ", share);
+      show_share(share);
     }
     ui::put_spaces(10);
   }

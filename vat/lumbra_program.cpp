@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "app/account_frame.h"
+#include "app/amounts.h"
+#include "app/row_fields.h"
 #include "app/main_loop.h"
 #include "app/read_failure.h"
 #include "records/record_blocks.h"
@@ -66,7 +68,10 @@ int vat_journal_main(int argc, char** argv) {
   p.last_index = std::clamp<std::int32_t>(header.last_index, 0, INT32_MAX - 1);
   p.next_entry_number = p.last_index + 1;
   p.archive_state = static_cast<int>(header.archive_state);
-  ui::print_at(ui::screen_width - 4, ui::screen_height - 4, ui::colour(994), "%5d", p.last_index);
+  // "%5d" ending at the last column; a count of more digits takes the
+  // columns before it rather than wrap onto the next row.
+  const int count_width = std::max(5, app::decimal_length(p.last_index));
+  ui::print_at(ui::screen_width - count_width + 1, ui::screen_height - 4, ui::colour(994), "%5d", p.last_index);
   // Codes that could not be noted whole are noted again when a VAT journal
   // is asked for.
   if (const console::IoResult noted = note_vat_codes_used(); !noted) app::show_read_failure(noted);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/printout.h"
 #include "app/report_header.h"
 #include "app/amounts.h"
 #include "app/report_line.h"
@@ -205,7 +206,7 @@ void end_group_pages(VatReport& report, const VatGroup& group) {
 void close_vat_report() {
   if (!ui::report_file) return;
   app::report_print("%s%s", code(records::code_end_of_job).c_str(), code(records::code_end_of_page).c_str());
-  if (!console::close_file(ui::report_file)) ui::show_message(ui::message(kPrinterFailureLine));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace lumbra

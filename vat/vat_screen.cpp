@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -22,38 +24,56 @@ void in_text_colour(int k) { console::set_foreground(ui::colour(k)); }
 std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
 // A detail row: the two links of one direction in colour link_colour, then
-// one side's currency and amount.
+// one side's currency and amount. A link or a currency code wider than its
+// field takes its columns from the blanks between them, so that the
+// amount keeps its place at columns 76 to 90.
 void show_detail_row(std::int32_t debit_link, std::int32_t credit_link, int link_colour, int currency, double amount) {
+  const std::string code = currency_text(currency);
+  const int debit_width = std::max(6, app::decimal_length(debit_link));
+  const int credit_width = std::max(6, app::decimal_length(credit_link));
+  const int code_width = std::max(3, static_cast<int>(code.size()));
+  const int taken = (debit_width - 6) + (credit_width - 6) + (code_width - 3);
   ui::put_spaces(7);
   in_text_colour(link_colour);
-  console::print("%-6ld %-6ld ", static_cast<long>(debit_link), static_cast<long>(credit_link));
-  ui::put_spaces(50);
+  console::print("%-*ld %-*ld ", debit_width, static_cast<long>(debit_link), credit_width,
+                 static_cast<long>(credit_link));
+  ui::put_spaces(std::max(50 - taken, 0));
   in_text_colour(1022);
-  console::print("%-3s ", currency_text(currency).c_str());
+  console::print("%-3s ", code.c_str());
   in_text_colour(1023);
-  console::print("%15.2lf\n\r", amount);
+  console::print("%s\n\r", app::screen_plain_amount(amount, 15).c_str());
 }
 
 }  // namespace
 
-RowTail vat_journal_row_tail(int n) {
-  constexpr int kAmountWidth = 15;
-  constexpr int kNumberWidth = 5;
-  const int number_width = std::max(kNumberWidth, decimal_length(n));
-  return RowTail{kAmountWidth - (number_width - kNumberWidth), number_width};
+RowWidths vat_journal_row_widths(const records::JournalRecord& e, int n) {
+  RowWidths w;
+  const auto grown = [](int& width, int columns) {
+    const int taken = std::max(columns - width, 0);
+    width += taken;
+    return taken;
+  };
+  int taken = grown(w.debit, app::decimal_length(e.debit_account));
+  taken += grown(w.credit, app::decimal_length(e.credit_account));
+  if (e.vat_code == 0) taken += grown(w.document, app::decimal_length(e.document_number));
+  taken += grown(w.currency, static_cast<int>(records::currency_code(ui::company_record, e.entry_currency).size()));
+  w.text = std::max(w.text - taken, 0);
+  w.amount -= grown(w.number, app::decimal_length(n));
+  return w;
 }
 
 void show_vat_journal_line(int n) {
   const records::JournalRecord& e = program().entry;
+  const RowWidths w = vat_journal_row_widths(e, n);
   in_text_colour(1023);
   console::print("%06ld ", static_cast<long>(records::date_to_ddmmyy(e.entry_date)));
   in_text_colour(1011);
-  console::print("%-7ld ", static_cast<long>(e.debit_account));
+  console::print("%-*ld ", w.debit, static_cast<long>(e.debit_account));
   in_text_colour(1010);
-  console::print("%-7ld ", static_cast<long>(e.credit_account));
+  console::print("%-*ld ", w.credit, static_cast<long>(e.credit_account));
   in_text_colour(1015);
   if (e.vat_code == 0) {
-    console::print("%-6ld ", static_cast<long>(e.document_number));
+    console::print("%-*ld ", w.document, static_cast<long>(e.document_number));
   } else {
     const std::string document = std::to_string(e.document_number);
     console::print("%-4s ", document.substr(0, 4).c_str());
@@ -61,14 +81,13 @@ void show_vat_journal_line(int n) {
     console::print("%1d ", e.vat_code);
   }
   in_text_colour(e.highlight_flag != 0 ? 1022 : 1010);
-  console::print("%-40.40s ", records::slot_string(e.entry_text).c_str());
+  console::print("%-*.*s ", w.text, w.text, records::slot_string(e.entry_text).c_str());
   in_text_colour(1022);
-  console::print("%-3s ", currency_text(e.entry_currency).c_str());
-  const RowTail tail = vat_journal_row_tail(n);
+  console::print("%-*s ", w.currency, currency_text(e.entry_currency).c_str());
   in_text_colour(1023);
-  console::print("%*.2lf ", tail.amount_width, e.amount);
+  console::print("%s ", app::screen_plain_amount(e.amount, w.amount).c_str());
   in_text_colour(records::is_settled(e) ? 1011 : 1023);
-  console::print("%*ld", tail.number_width, static_cast<long>(n));
+  console::print("%*ld", w.number, static_cast<long>(n));
   console::set_attribute(ui::colour(1010));
 }
 
@@ -86,14 +105,14 @@ void show_group_sums(const VatGroup& group, int label_line, int width) {
   in_text_colour(1022);
   console::print("%-*.*s ", width, width, ui::message(label_line));
   console::go_to(half + 28, 22);
-  console::print("%15.2lf", group.taxable);
+  console::print("%s", app::screen_plain_amount(group.taxable, 15).c_str());
   console::go_to(1, 23);
   in_text_colour(1022);
   console::print("%-*.*s ", width, width, ui::message(68 + group.side));
   console::go_to(half, 23);
   console::print("%-15.15s", ui::message(57 + group.vat_code));
   console::go_to(half + 28, 23);
-  console::print("%15.2lf", group.vat);
+  console::print("%s", app::screen_plain_amount(group.vat, 15).c_str());
 }
 
 }  // namespace lumbra

@@ -2,6 +2,7 @@
 // rows), and the sums of a group on rows 22 and 23.
 #pragma once
 
+#include "records/journal_record.h"
 #include "vat/vat_group.h"
 
 namespace lumbra {
@@ -12,25 +13,23 @@ namespace lumbra {
 // attribute is colour 1010.
 void show_vat_journal_line(int n);
 
-// The length of "%ld" of value, the minus sign included (inline: the
-// echo of a printed run counts the lines it leaves out with it).
-inline int decimal_length(long value) {
-  int length = value < 0 ? 2 : 1;
-  for (unsigned long v = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-       v >= 10; v /= 10)
-    ++length;
-  return length;
-}
-
-// The widths of the row's last two fields for record number n: the number
-// takes five columns, or as many as its digits need, and the columns
-// beyond five come off the amount's field of fifteen before it, so that a
-// record number of six or seven digits keeps the row within 96 columns.
-struct RowTail {
-  int amount_width;
-  int number_width;
+// The widths of the fields of entry e's row, record number n. Each number
+// takes its field, or as many columns as it needs: the record number's
+// columns beyond five come off the amount's fifteen before it, so that a
+// record number of six or seven digits keeps the row within 96 columns;
+// the columns an account, the document or the currency code takes beyond
+// its field come off the description's forty. The row is then always 96
+// columns, and an amount too wide for its field fills it with '*'.
+struct RowWidths {
+  int debit = 7;
+  int credit = 7;
+  int document = 6;  // with a VAT code: the first 4 digits and the code
+  int text = 40;
+  int currency = 3;
+  int amount = 15;
+  int number = 5;
 };
-RowTail vat_journal_row_tail(int n);
+RowWidths vat_journal_row_widths(const records::JournalRecord& e, int n);
 
 // Two rows under it: the entry's previous and next links in both chains,
 // and the side amounts with their currencies.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/account_frame.h"
+#include "app/named_message.h"
+#include "app/safety_copy.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/drive_paths.h"
@@ -39,7 +41,9 @@ NumberSortVariant tresk_number_sort() {
   v.caption_line = 57;
   v.create_failure_line = 58;
   v.delete_failure_line = 59;
+  v.copy_found_line = 90;
   v.write_failure_line = 86;
+  v.put_back_failure_line = 91;
   v.exchanges_line = 40;
   v.exchanges_line_by_order = false;
   v.exchanges_format = "%30s %4d";
@@ -98,16 +102,19 @@ console::IoResult move_record(console::RecordFile& from, int from_index, console
 // Records 1 to n of the copy written back to their own places, and the
 // index cells refilled from them, up to the first record that cannot be
 // moved; then the header, with the state word it had before the sort,
-// whatever became of the records. The copy is kept for what is left, and
-// the caller's message says so.
-void put_back_from_copy(console::RecordFile& accounts, console::RecordFile& copy, records::AccountIndex& index,
-                        int n) {
+// whatever became of the records; then the accounts file put on the disk.
+// The first failure, when the chart is not as it was before the sort.
+console::IoResult put_back_from_copy(console::RecordFile& accounts, console::RecordFile& copy,
+                                     records::AccountIndex& index, int n) {
   records::AccountRecord record{};
-  for (int j = 1; j <= n; ++j) {
-    if (!move_record(copy, j, accounts, j, record)) break;
-    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
+  console::IoResult records_back;
+  for (int j = 1; j <= n && records_back; ++j) {
+    records_back = move_record(copy, j, accounts, j, record);
+    if (records_back) index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
   }
-  static_cast<void>(move_record(copy, 0, accounts, 0, record));
+  console::IoResult header_back = move_record(copy, 0, accounts, 0, record);
+  if (!records_back || !header_back) return console::first_failure(std::move(records_back), std::move(header_back));
+  return accounts.sync();
 }
 
 // The copy made and put on the disk, with its name, before any record of
@@ -138,7 +145,14 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   const int n = index.account_slot_count - 1;
   NumberSortScreen screen(v, n);
 
-  const auto path = console::data_file_path("", "MASTMP.", ui::company_number.data());
+  // A copy there already holds a chart this sort knows nothing of: it is
+  // left as it is, and so is the accounts file.
+  if (const auto found = safety_copy_found()) {
+    screen.close();
+    show_message_naming(v.copy_found_line, *found);
+    return;
+  }
+  const auto path = safety_copy_path();
   console::RecordFile temp;
   // The copy: every record out to the temporary file, the index refreshed
   // from the file. Nothing in the accounts file changes before it is whole
@@ -182,11 +196,14 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   if (!whole || !write_state_word(accounts, state_word) || !accounts.sync()) {
     // The records go back to their old places from the copy, which is
     // kept; the header keeps its state word, or gets it back where it was
-    // written before the sync failed.
-    put_back_from_copy(accounts, temp, index, n);
+    // written before the sync failed. The message names the copy and says
+    // whether the chart is as before or needs it.
+    const bool put_back = put_back_from_copy(accounts, temp, index, n).ok();
+    // The copy was written whole and synced before the sort began: what
+    // its close says changes nothing of it.
     static_cast<void>(temp.close());
     if (!v.progress_bar) ui::clear_work_area();
-    ui::show_message(ui::message(v.write_failure_line));
+    show_message_naming(put_back ? v.write_failure_line : v.put_back_failure_line, console::file_name_of(*path));
     return;
   }
 

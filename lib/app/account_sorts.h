@@ -24,9 +24,15 @@ struct NumberSortVariant {
   int caption_line = 61;
   int create_failure_line = 62;
   int delete_failure_line = 63;
+  // A copy of the chart that stands there already (a sort that stopped
+  // kept it): nothing is sorted, and the message names it.
+  int copy_found_line = 150;
   // A record that cannot be moved: the sort stops, the records go back to
-  // their places and the temporary copy is kept.
+  // their places and the temporary copy is kept. The message, naming the
+  // copy, says whether the records went back (write_failure_line) or not
+  // (put_back_failure_line).
   int write_failure_line = 145;
+  int put_back_failure_line = 151;
   // The exchanges: message line (plus the order where by_order is set),
   // format, place.
   int exchanges_line = 70;
@@ -39,10 +45,12 @@ const NumberSortVariant& number_sort_variant(ui::Program program);
 
 // Sorts the accounts file by number in the given order and writes
 // state_word into the header. The temporary copy is made first; when it
-// cannot be made whole the accounts file is left untouched. Records of the
-// same number each keep a place of their own. When a record cannot be
+// cannot be made whole, or a file of its name stands there already, the
+// accounts file is left untouched (and a file found there too). Records of
+// the same number each keep a place of their own. When a record cannot be
 // moved, every record goes back to its old place from the copy, the copy
-// is kept, the state word stays and write_failure_line is shown.
+// is kept, the state word stays and the message says whether the records
+// went back.
 void sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
                              int state_word, const NumberSortVariant& variant);
 

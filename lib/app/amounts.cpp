@@ -130,4 +130,12 @@ ScreenField screen_number(long value, int width) {
   return in_field(text, length, width);
 }
 
+ScreenField screen_plain_amount(double value, int width, int precision) {
+  // Any double fits (1e308 with nine decimals is 318 characters); a text
+  // longer than the field is never written out anyway.
+  char text[400];
+  const int length = std::snprintf(text, sizeof text, "%.*f", std::clamp(precision, 0, 9), value);
+  return in_field(text, std::clamp(length, 0, static_cast<int>(sizeof text) - 1), width);
+}
+
 }  // namespace app

@@ -15,7 +15,7 @@ const char* format_amount(const char* format, double value);
 // format_amount of "%W.Plf" (width W, precision P from 0 to 9) in a field
 // of the same width, as "%Ws" writes it: into out (NUL-terminated), its
 // length; -1 when it does not fit size.
-int format_amount_field(char* out, std::size_t size, double value, int width, int precision);
+[[nodiscard]] int format_amount_field(char* out, std::size_t size, double value, int width, int precision);
 
 // A figure as a screen field of exactly `width` columns (at most
 // kScreenFieldMax): right-aligned, or, when its digits do not fit, the
@@ -31,5 +31,8 @@ struct ScreenField {
 ScreenField screen_amount(double value, int width, int precision = 2);
 // "%Wld" of value in its field.
 ScreenField screen_number(long value, int width);
+// printf's "%W.Plf" of value in its field: for the screens whose figures
+// have no apostrophes.
+ScreenField screen_plain_amount(double value, int width, int precision = 2);
 
 }  // namespace app

@@ -30,6 +30,6 @@ int edit_currency_table(console::RecordFile& company_file, const CurrencyEditorT
 // that writes the record itself: the same keys as above. True when the
 // last rate was accepted, false when the editor was left before (Esc, or
 // backing out of the first code). write_failed_line is not used here.
-bool edit_currency_rows(const CurrencyEditorText& text, void (*show_prompt)(int line));
+[[nodiscard]] bool edit_currency_rows(const CurrencyEditorText& text, void (*show_prompt)(int line));
 
 }  // namespace app

@@ -20,6 +20,6 @@ bool is_valid_operations_password(std::string_view password);
 
 // The setting, read from the data directory; nothing when the file is
 // missing or holds no valid password.
-std::optional<std::string> default_operations_password();
+[[nodiscard]] std::optional<std::string> default_operations_password();
 
 }  // namespace app

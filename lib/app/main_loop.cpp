@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "app/program_end.h"
 #include "app/program_profiles.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -50,8 +49,7 @@ int run_main_loop(const MainLoop& loop) {
       return 0;
     }
     if (item >= 1 && item <= 12 && loop.items[static_cast<std::size_t>(item)]) {
-      loop.items[static_cast<std::size_t>(item)]();
-      if (const ProgramEnd end = requested_end(); end.ends()) return end.status();
+      if (const ProgramEnd end = loop.items[static_cast<std::size_t>(item)](); end.ends()) return end.status();
     } else if (s.uses_warn_message) {
       ui::warn_message();
     } else {

@@ -6,7 +6,7 @@
 
 namespace app {
 
-struct PasswordAnswer {
+struct [[nodiscard]] PasswordAnswer {
   int key = 0;           // the key that ended the field
   bool matches = false;  // false also after Esc
 };

@@ -80,6 +80,9 @@ struct StartupProfile {
   // file's name after it); -1 where the program has no such report.
   int read_failed_line = -1;
   int incomplete_line = -1;
+  // A printout whose write or close failed: the message shown (the
+  // printout's name after it); -1 where the program prints nothing.
+  int printout_failed_line = -1;
 
   // Line end of report_rule (conti: "\n\r").
   const char* report_line_end = "\n";

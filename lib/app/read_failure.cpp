@@ -1,7 +1,10 @@
 #include "app/read_failure.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "app/printout.h"
 #include "app/program_profiles.h"
 #include "console/file_streams.h"
 #include "console/screen.h"
@@ -19,25 +22,37 @@ std::string line_with_file(int line, const console::IoResult& failure) {
   return text;
 }
 
+// Blanks the prompt's 40 columns of the bottom row in the attribute the
+// message leaves its own half in, whatever window the run left.
+void clear_prompt() {
+  constexpr int kPromptColumns = 40;
+  constexpr std::uint8_t kBlankAttribute = 0x02;
+  const std::vector<console::Cell> blanks(kPromptColumns, console::Cell{' ', kBlankAttribute});
+  console::put_cells(1, 25, blanks.data(), kPromptColumns);
+}
+
 }  // namespace
 
 void show_read_failure(const console::IoResult& failure) {
+  // The run has stopped: the prompt on the bottom row's left half asks for
+  // nothing any more, so it goes before the message is shown beside it.
+  clear_prompt();
   ui::show_message(line_with_file(startup_profile().read_failed_line, failure).c_str());
 }
 
-void end_output_incomplete(std::FILE*& output, const console::IoResult& failure) {
-  if (!output) return;
+console::IoResult end_output_incomplete(std::FILE*& output, const console::IoResult& failure) {
+  if (!output) return {};
   const std::string text = line_with_file(startup_profile().incomplete_line, failure);
   std::fprintf(output, "\n%s\n", text.c_str());
-  // The output is known to be incomplete already; a failure to close it
-  // adds nothing the message does not say.
-  static_cast<void>(console::close_file(output));
+  // The close tells of every write to the stream, this line's included.
+  return console::close_file(output);
 }
 
 void stop_report_on_read_failure(const console::IoResult& failure) {
   console::reset_window();
-  end_output_incomplete(ui::report_file, failure);
+  const console::IoResult ended = end_output_incomplete(ui::report_file, failure);
   show_read_failure(failure);
+  if (!ended) show_printout_failure(ended);
 }
 
 }  // namespace app

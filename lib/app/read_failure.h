@@ -17,11 +17,15 @@ void show_read_failure(const console::IoResult& failure);
 
 // Writes the incomplete line on a line of its own at the end of `output`
 // and closes it (the stream is set to nullptr). Nothing for a null stream.
-void end_output_incomplete(std::FILE*& output, const console::IoResult& failure);
+// A failure when the output was not written whole, its incomplete line
+// included: the caller says so, since a file without that line could pass
+// for a whole one.
+[[nodiscard]] console::IoResult end_output_incomplete(std::FILE*& output, const console::IoResult& failure);
 
 // Both for a printed report, on the full screen: the window a run left is
 // reset to the whole screen, the printout of ui::report_file (when one is
-// open) ends with the incomplete line, then the message is shown.
+// open) ends with the incomplete line, then the message is shown, and
+// after it the printout's failure when that line did not reach it.
 void stop_report_on_read_failure(const console::IoResult& failure);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/printout.h"
 #include "app/program_profiles.h"
 #include "console/file_streams.h"
 #include "console/printer.h"
@@ -138,11 +139,7 @@ bool close_report(ReportFrame& frame) {
   const std::string end_of_job(records::printer_code(ui::company_record, records::code_end_of_job));
   const std::string end_of_page(records::printer_code(ui::company_record, records::code_end_of_page));
   std::fprintf(ui::report_file, "%s%s", end_of_job.c_str(), end_of_page.c_str());
-  if (!console::close_file(ui::report_file)) {
-    show_failure(frame);
-    return false;
-  }
-  return true;
+  return close_printout(ui::report_file);
 }
 
 }  // namespace app

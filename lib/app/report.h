@@ -26,7 +26,8 @@ struct ReportFrame {
   // ordinary break).
   int continuation_line = -1;
   bool continuation_after_margin = true;
-  // The message line shown when the device cannot be opened or written.
+  // The message line shown when the device cannot be opened (a printout
+  // that cannot be written whole is said by close_printout).
   int failure_line = -1;
 };
 
@@ -64,8 +65,9 @@ void end_report_line(ReportFrame& frame);
 // The page break itself: rule, note, bottom margin, end of page, next header.
 void break_page(ReportFrame& frame);
 
-// End of job: bottom margin, end of job and end of page, device closed.
-// False, with the failure message shown, when a write or the close failed.
+// End of job: bottom margin, end of job and end of page, device closed
+// (close_printout). False, with the printout's failure shown, when a write
+// or the close failed.
 [[nodiscard]] bool close_report(ReportFrame& frame);
 
 // Text formatted as by fprintf, written to the report device.

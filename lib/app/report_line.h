@@ -2,6 +2,8 @@
 // one piece. Reports that print a line for every entry of a large journal
 // build it here field by field, each field exactly as the printf format
 // named beside it writes it, without reading a format for every field.
+// What was gathered always reaches the device: a line that the report did
+// not write itself is written when the ReportLine goes.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -13,6 +15,8 @@ namespace app {
 class ReportLine {
  public:
   ReportLine() = default;
+  // Writes what is still gathered, so that no line is lost.
+  ~ReportLine() { write(); }
   ReportLine(const ReportLine&) = delete;
   ReportLine& operator=(const ReportLine&) = delete;
 

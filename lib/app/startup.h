@@ -51,7 +51,7 @@ void begin_program(ui::Program program);
 // number: one to three digits; language: one to three letters or digits.
 ProgramEnd take_arguments(int argc, char** argv);
 // The same check without ending the program (tests).
-bool arguments_are_valid(int argc, char** argv);
+[[nodiscard]] bool arguments_are_valid(int argc, char** argv);
 
 // Step 3: reads record 0 of the company record into ui::company_record;
 // keeps the file open in files.company where the program does; computes

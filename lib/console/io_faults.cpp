@@ -19,12 +19,39 @@ struct FaultState {
   bool traced = false;
   std::vector<IoFault> faults;
   std::array<long, kIoCallKinds> calls{};
+  std::vector<long> allocation_faults;
+  long allocations = 0;
 };
 
 // Never destroyed: files closed by destructors at exit still count.
 FaultState& state() {
   static FaultState* s = new FaultState;
   return *s;
+}
+
+// A number from 1, the whole text.
+std::optional<long> parse_count(std::string_view digits) {
+  long number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < 1)
+    return std::nullopt;
+  return number;
+}
+
+// The items of a list "A,B,..." each read by parse; nothing when one is not.
+template <typename Item, typename Parse>
+std::optional<std::vector<Item>> parse_list(std::string_view text, Parse parse) {
+  std::vector<Item> items;
+  while (!text.empty()) {
+    const auto comma = text.find(',');
+    const auto item = parse(text.substr(0, comma));
+    if (!item) return std::nullopt;
+    items.push_back(*item);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+    if (text.empty()) return std::nullopt;
+  }
+  return items;
 }
 
 std::optional<IoFault> parse_item(std::string_view item) {
@@ -40,9 +67,9 @@ std::optional<IoFault> parse_item(std::string_view item) {
       known = true;
     }
   }
-  if (!known || digits.empty()) return std::nullopt;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), fault.number);
-  if (error != std::errc() || end != digits.data() + digits.size() || fault.number < 1) return std::nullopt;
+  const auto number = parse_count(digits);
+  if (!known || !number) return std::nullopt;
+  fault.number = *number;
   return fault;
 }
 
@@ -51,19 +78,31 @@ std::optional<IoFault> parse_item(std::string_view item) {
 std::string_view io_call_name(IoCall call) { return kCallNames[static_cast<std::size_t>(call)]; }
 
 std::optional<std::vector<IoFault>> parse_io_faults(std::string_view text) {
-  std::vector<IoFault> faults;
-  while (!text.empty()) {
-    const auto comma = text.find(',');
-    const std::string_view item = text.substr(0, comma);
-    const auto fault = parse_item(item);
-    if (!fault) return std::nullopt;
-    faults.push_back(*fault);
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-    if (text.empty()) return std::nullopt;
-  }
-  return faults;
+  return parse_list<IoFault>(text, parse_item);
 }
+
+std::optional<std::vector<long>> parse_allocation_faults(std::string_view text) {
+  return parse_list<long>(text, parse_count);
+}
+
+namespace {
+
+// The list of the environment variable, read by parse into `list` and
+// taken out of the environment; one that cannot be read is reported.
+template <typename Item>
+void take_list(const char* variable, std::optional<std::vector<Item>> (*parse)(std::string_view),
+               std::vector<Item>& list, const char* what) {
+  const char* text = std::getenv(variable);
+  if (!text) return;
+  if (auto items = parse(text)) {
+    list = std::move(*items);
+  } else {
+    std::fprintf(stderr, "%s=%s is not a list of %s\n", variable, text, what);
+  }
+  ::unsetenv(variable);
+}
+
+}  // namespace
 
 void take_io_faults_from_environment() {
   FaultState& s = state();
@@ -72,14 +111,8 @@ void take_io_faults_from_environment() {
   const char* trace = std::getenv("TAVIRO_TRACE_IO");
   s.traced = trace && std::string_view(trace) == "1";
   ::unsetenv("TAVIRO_TRACE_IO");
-  const char* text = std::getenv("TAVIRO_FAIL_IO");
-  if (!text) return;
-  if (auto faults = parse_io_faults(text)) {
-    s.faults = std::move(*faults);
-  } else {
-    std::fprintf(stderr, "TAVIRO_FAIL_IO=%s is not a list of OP:N; no call fails\n", text);
-  }
-  ::unsetenv("TAVIRO_FAIL_IO");
+  take_list("TAVIRO_FAIL_IO", parse_io_faults, s.faults, "OP:N; no call fails");
+  take_list("TAVIRO_FAIL_ALLOC", parse_allocation_faults, s.allocation_faults, "numbers; no allocation fails");
 }
 
 void trace_io_call(IoCall call, std::string_view path, std::string_view to) {
@@ -103,6 +136,18 @@ bool io_call_fails(IoCall call) {
     if (fault.call != call || fault.number != number) continue;
     record_event("io-fail " + std::string(io_call_name(call)) + " " + std::to_string(number));
     errno = call == IoCall::write ? ENOSPC : EIO;
+    return true;
+  }
+  return false;
+}
+
+bool allocation_fails() {
+  take_io_faults_from_environment();
+  FaultState& s = state();
+  const long number = ++s.allocations;
+  for (const long fault : s.allocation_faults) {
+    if (fault != number) continue;
+    record_event("alloc-fail " + std::to_string(number));
     return true;
   }
   return false;

@@ -1,4 +1,4 @@
-// Failing file calls on demand, so that tests can show what a program does
+// Failing file calls and large allocations on demand, so that tests can show what a program does
 // when its disk fails. The environment variable TAVIRO_FAIL_IO holds a list
 // "OP:N,OP:N,..." with OP one of open, read, write, rename, sync, remove and
 // close, N counted from 1: the N-th call of that kind that the program
@@ -10,6 +10,11 @@
 // The list belongs to the program started with it: it is taken out of the
 // environment when the program starts, so the programs it starts run with
 // sound files.
+//
+// In the same way TAVIRO_FAIL_ALLOC holds a list "N,N,...": the N-th large
+// allocation the program asks of this layer (large_buffer.h), counted from
+// 1, fails as when the memory cannot be had, and is written to the event
+// file as "alloc-fail N".
 #pragma once
 #include <optional>
 #include <string>
@@ -35,9 +40,13 @@ struct IoFault {
 // known OP and N from 1.
 std::optional<std::vector<IoFault>> parse_io_faults(std::string_view text);
 
-// Reads TAVIRO_FAIL_IO and TAVIRO_TRACE_IO once and takes them out of the
-// environment; later calls do nothing. A list that cannot be read fails
-// nothing and is reported on the standard error.
+// The numbers of TAVIRO_FAIL_ALLOC, or nothing when an item is not a
+// number from 1.
+std::optional<std::vector<long>> parse_allocation_faults(std::string_view text);
+
+// Reads TAVIRO_FAIL_IO, TAVIRO_FAIL_ALLOC and TAVIRO_TRACE_IO once and
+// takes them out of the environment; later calls do nothing. A list that
+// cannot be read fails nothing and is reported on the standard error.
 void take_io_faults_from_environment();
 
 // With TAVIRO_TRACE_IO=1 in the environment, every file call the program
@@ -56,5 +65,9 @@ void trace_key_read();
 // Counts one call of the kind. True when this call is to fail: errno holds
 // the error it fails with and the event is recorded.
 bool io_call_fails(IoCall call);
+
+// Counts one large allocation. True when it is to fail: the event is
+// recorded.
+bool allocation_fails();
 
 }  // namespace console

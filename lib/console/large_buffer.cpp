@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+#include "console/io_faults.h"
+
 namespace console {
 
 namespace {
@@ -29,6 +31,7 @@ void* map_memory(std::size_t size) {
 }  // namespace
 
 void* allocate_memory(std::size_t size) {
+  if (allocation_fails()) throw std::bad_alloc();
   if (size >= kMappedFrom) {
     void* p = map_memory(size);
     if (!p) throw std::bad_alloc();
@@ -47,7 +50,7 @@ void release_memory(void* memory, std::size_t size) noexcept {
 }
 
 LargeBuffer::LargeBuffer(std::size_t size) {
-  if (size == 0) return;
+  if (size == 0 || allocation_fails()) return;
   if (size >= kMappedFrom) {
     if (void* p = map_memory(size)) {
       data_ = static_cast<unsigned char*>(p);

@@ -3,6 +3,9 @@
 // has them: a first touch of fresh memory costs a fault for every page,
 // and on a virtual machine each of those is dear, so a few large pages
 // cost far less than thousands of small ones.
+//
+// Every allocation made here counts as a large allocation of the test mode
+// TAVIRO_FAIL_ALLOC (io_faults.h), which fails the ones it names.
 #pragma once
 #include <cstddef>
 

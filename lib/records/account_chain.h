@@ -70,7 +70,7 @@ enum class ChainBreak {
   zero_link_before_end,  // a link of 0 before the chain's end (by the rule)
 };
 
-struct ChainWalkResult {
+struct [[nodiscard]] ChainWalkResult {
   ChainWalkStatus status = ChainWalkStatus::complete;
   ChainBreak fault = ChainBreak::none;
   // The entry where a broken walk ended (the entry read, or the link that

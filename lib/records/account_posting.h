@@ -1,9 +1,11 @@
 // Posting one side of a journal entry to an account record: the side's
 // home and currency totals, the month figure, the settling of the suspense
 // record, the last date, the chain's first and last entry and the movement
-// count. Every program that books entries into account records does it
-// here; where the programs differ, the difference is a named option of
-// PostingRules, and each program's rules are listed below side by side.
+// count; and resetting an account's movements before its entries are
+// posted again. Every program that books entries into account records does
+// it here; where the programs differ, the difference is a named option of
+// PostingRules or ResetRules, and each program's rules are listed below
+// side by side.
 // The routines work on records in memory: reading and writing them is the
 // caller's business. They are inline because the rebuild runs them twice
 // for every entry of the journal.
@@ -43,6 +45,46 @@ enum class PostedTo : std::uint8_t { account, suspense_record };
 
 // The record of account slot `slot`: slot 0 is the suspense record.
 constexpr PostedTo posted_to_slot(int slot) { return slot == 0 ? PostedTo::suspense_record : PostedTo::account; }
+
+// Whether a part of the record is cleared when its movements are reset.
+enum class Reset : std::uint8_t { cleared, kept };
+
+// What resetting an account's movements clears besides the chain ends, the
+// spare numbers and the movement count, which it always clears.
+struct ResetRules {
+  Reset totals;         // the home and currency debit and credit totals
+  Reset last_dates;     // last_debit_date and last_credit_date
+  Reset month_figures;  // monthly_movement
+};
+
+// The rebuild of totals and chains from the journal: everything its
+// posting works out again. The last dates stay, so that an account without
+// entries keeps its own.
+inline constexpr ResetRules kRebuildReset{Reset::cleared, Reset::kept, Reset::cleared};
+
+// The chart-of-accounts program's zeroing of the totals: the month figures
+// and last dates stay.
+inline constexpr ResetRules kZeroTotalsReset{Reset::cleared, Reset::kept, Reset::kept};
+
+// The closing, as an account starts the new year: the totals stay, since
+// the balance carried forward is worked out from them; the dates and month
+// figures start again.
+inline constexpr ResetRules kCarryForwardReset{Reset::kept, Reset::cleared, Reset::cleared};
+
+// Resets the movements of `record` under these rules. The suspense record
+// keeps its movement_count word, which is the header's account_count.
+inline void reset_movements(AccountRecord& record, PostedTo to, const ResetRules& rules) {
+  if (rules.totals == Reset::cleared) {
+    record.debit_total = record.credit_total = 0;
+    record.debit_total_cur = record.credit_total_cur = 0;
+  }
+  if (rules.last_dates == Reset::cleared) record.last_debit_date = record.last_credit_date = 0;
+  if (rules.month_figures == Reset::cleared)
+    for (float& figure : record.monthly_movement) figure = 0.0f;
+  record.spare_numbers[0] = record.spare_numbers[1] = 0;
+  record.first_entry = record.last_entry = 0;
+  if (to == PostedTo::account) record.movement_count = 0;
+}
 
 // When an account's movement_count grows by one.
 enum class MovementCount : std::uint8_t {

@@ -13,9 +13,9 @@ inline constexpr std::string_view kAccountsFileStem = "MASDAT.";
 inline constexpr std::string_view kJournalFileStem = "VOSKNA.";
 inline constexpr std::string_view kVatTableStem = "TASSE.";
 
-std::optional<std::string> company_file_path(std::string_view prefix, std::string_view company_number);
-std::optional<std::string> accounts_file_path(std::string_view prefix, std::string_view company_number);
-std::optional<std::string> journal_file_path(std::string_view prefix, std::string_view company_number);
-std::optional<std::string> vat_table_path(std::string_view prefix, std::string_view company_number);
+[[nodiscard]] std::optional<std::string> company_file_path(std::string_view prefix, std::string_view company_number);
+[[nodiscard]] std::optional<std::string> accounts_file_path(std::string_view prefix, std::string_view company_number);
+[[nodiscard]] std::optional<std::string> journal_file_path(std::string_view prefix, std::string_view company_number);
+[[nodiscard]] std::optional<std::string> vat_table_path(std::string_view prefix, std::string_view company_number);
 
 }  // namespace records

@@ -19,12 +19,12 @@ long records_after_header(long file_size, int record_size);
 
 // Whether `count` records after the header fit: 0 <= count <= the records
 // the file holds, and count + 1 is still a record number.
-bool count_fits_file(long count, long file_size, int record_size);
+[[nodiscard]] bool count_fits_file(long count, long file_size, int record_size);
 
 // account_count of the accounts header against the accounts file.
-bool account_count_is_sound(const AccountFileHeader& header, const console::RecordFile& accounts);
+[[nodiscard]] bool account_count_is_sound(const AccountFileHeader& header, const console::RecordFile& accounts);
 
 // last_index of the journal header against the journal file.
-bool last_index_is_sound(const JournalFileHeader& header, const console::RecordFile& journal);
+[[nodiscard]] bool last_index_is_sound(const JournalFileHeader& header, const console::RecordFile& journal);
 
 }  // namespace records

@@ -221,34 +221,38 @@ void RecordCache::forget() {
   }
 }
 
-RecordAppender::RecordAppender(console::RecordFile& file, int record_size, int block_records)
+RecordAppender::RecordAppender(console::RecordFile& file, int record_size, int block_records,
+                               BeforeWrite before_write)
     : file_(file),
       size_(record_size),
-      capacity_(static_cast<std::size_t>(std::max(block_records, 1)) * static_cast<std::size_t>(record_size)) {
-  bytes_.reserve(capacity_);
-}
+      before_write_(std::move(before_write)),
+      bytes_(static_cast<std::size_t>(std::max(block_records, 1)) * static_cast<std::size_t>(record_size)) {}
 
 console::IoResult RecordAppender::append(const void* buffer, int index) {
   if (!failure_) return failure_;
   if (index < 0) return console::IoResult::failure(console::IoCall::write, file_.path(), EINVAL);
-  const auto gathered = static_cast<int>(bytes_.size() / static_cast<std::size_t>(size_));
-  if ((!bytes_.empty() && index != first_ + gathered) || bytes_.size() + static_cast<std::size_t>(size_) > capacity_) {
+  if (!has_memory()) return console::IoResult::failure(console::IoCall::write, file_.path(), ENOMEM);
+  const auto record_bytes = static_cast<std::size_t>(size_);
+  const auto gathered = static_cast<int>(used_ / record_bytes);
+  if ((used_ > 0 && index != first_ + gathered) || used_ + record_bytes > bytes_.size()) {
     if (console::IoResult flushed = flush(); !flushed) return flushed;
   }
-  if (bytes_.empty()) first_ = index;
-  const auto* bytes = static_cast<const unsigned char*>(buffer);
-  bytes_.insert(bytes_.end(), bytes, bytes + size_);
+  if (used_ == 0) first_ = index;
+  std::memcpy(bytes_.data() + used_, buffer, record_bytes);
+  used_ += record_bytes;
   return {};
 }
 
 console::IoResult RecordAppender::flush() {
-  if (!failure_ || bytes_.empty()) return failure_;
+  if (!failure_ || used_ == 0) return failure_;
   // Written whole or not at all as far as the count goes: a write that
   // stopped part-way leaves the records before it, which the count cannot
   // tell, so the count stays at the first gathered record.
-  failure_ = file_.write_at(static_cast<long>(first_) * size_, bytes_.data(), bytes_.size());
-  written_ = failure_ ? first_ + static_cast<int>(bytes_.size() / static_cast<std::size_t>(size_)) : first_;
-  bytes_.clear();
+  const long offset = static_cast<long>(first_) * size_;
+  if (before_write_) failure_ = before_write_(offset, used_);
+  if (failure_) failure_ = file_.write_at(offset, bytes_.data(), used_);
+  written_ = failure_ ? first_ + static_cast<int>(used_ / static_cast<std::size_t>(size_)) : first_;
+  used_ = 0;
   return failure_;
 }
 

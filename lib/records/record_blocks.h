@@ -16,6 +16,7 @@
 // write, or writes only records that the pass has already handed out.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -137,25 +138,36 @@ class RecordCache {
 // Records appended one after the other (an import): gathered and written
 // in large transfers. A failed write is found when the gathered records
 // are written, at the latest by flush(); records that were not written
-// are then dropped, and written() tells how far the file is whole.
+// are then dropped, and written() tells how far the file is whole. The
+// memory of its block is had when it is made (has_memory()), so that
+// nothing it writes waits on memory that may not come.
 class RecordAppender {
  public:
-  RecordAppender(console::RecordFile& file, int record_size, int block_records = kScanBlockRecords);
+  // Called with the place of the bytes about to be written (their offset
+  // and size), before they are: to keep what they write over, say. A
+  // failure stops the write and is what the write reports.
+  using BeforeWrite = std::function<console::IoResult(long offset, std::size_t size)>;
+
+  RecordAppender(console::RecordFile& file, int record_size, int block_records = kScanBlockRecords,
+                 BeforeWrite before_write = {});
   // Records gathered and not flushed are dropped: a caller flushes and
   // hears of the failure before it relies on them.
   ~RecordAppender() = default;
   RecordAppender(const RecordAppender&) = delete;
   RecordAppender& operator=(const RecordAppender&) = delete;
 
+  // False when the memory of its block could not be had; every append
+  // then fails.
+  [[nodiscard]] bool has_memory() const { return !bytes_.empty(); }
   // Record index (the one after the last appended, or any other, which
   // writes what was gathered first). A failure when a write failed; every
   // later call reports it again.
-  console::IoResult append(const void* buffer, int index);
+  [[nodiscard]] console::IoResult append(const void* buffer, int index);
   template <FileRecord Record>
-  console::IoResult append(const Record& record, int index) {
+  [[nodiscard]] console::IoResult append(const Record& record, int index) {
     return append(&record, index);
   }
-  console::IoResult flush();
+  [[nodiscard]] console::IoResult flush();
   // The index after the last record written whole, from the first index
   // appended on (0 before anything was written).
   int written() const { return written_; }
@@ -163,8 +175,9 @@ class RecordAppender {
  private:
   console::RecordFile& file_;
   int size_;
-  std::size_t capacity_;
-  std::vector<unsigned char> bytes_;
+  BeforeWrite before_write_;
+  console::LargeBuffer bytes_;
+  std::size_t used_ = 0;
   int first_ = 0;  // index of the first gathered record
   int written_ = 0;
   console::IoResult failure_;

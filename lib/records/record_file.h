@@ -29,7 +29,7 @@ console::IoResult read_record(console::RecordFile& file, void* buffer, int index
 
 // True when the file holds record `index` of `size` bytes whole: a failed
 // read of it is then a failure of the disk, not the end of the file.
-bool holds_record(const console::RecordFile& file, int index, int size);
+[[nodiscard]] bool holds_record(const console::RecordFile& file, int index, int size);
 
 // Writes record `index` of `size` bytes from buffer; a failure when the
 // whole record was not written.

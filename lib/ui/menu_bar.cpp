@@ -1,5 +1,7 @@
 #include "ui/menu_bar.h"
 
+#include <algorithm>
+
 #include "console/console.h"
 #include "console/screen.h"
 #include "ui/globals.h"
@@ -17,7 +19,10 @@ void paint_item(int text_colour, int hotkey_colour) {
   const char* text = message(menu_current);
   menu_item_goto();
   console::set_attribute(colour(text_colour));
-  console::print("%-12s", text);
+  // A text longer than its twelve columns runs on, but never past the
+  // row's last column (where it would wrap onto the next row).
+  const int room = std::max(screen_width - console::cursor_x() + 1, 0);
+  console::print("%-*.*s", std::min(12, room), room, text);
   menu_item_goto();
   console::set_attribute(colour(hotkey_colour));
   if (text[0] != '\0') console::put_char(static_cast<unsigned char>(text[0]));
@@ -38,8 +43,12 @@ int item_for_letter(int key) {
   return 0;
 }
 
+// Item `item` becomes current and is drawn chosen, on its own page: the
+// page is drawn first when the item stands on the other one.
 short choose(int item) {
+  const bool other_page = (item <= kPageSize) != (menu_page_first == 1);
   menu_current = item;
+  if (other_page) menu_page_draw();
   menu_item_chosen();
   return static_cast<short>(item);
 }
@@ -100,9 +109,7 @@ short menu_bar() {
     }
     if (k >= '1' && k <= '9') {
       menu_item_normal();
-      menu_current = k - '0';
-      menu_page_draw();
-      return choose(menu_current);
+      return choose(k - '0');
     }
     if (k == '0') {
       console::set_attribute(colour(1010));

@@ -28,6 +28,19 @@ int shown_length(const char* text) {
   return length;
 }
 
+// The text width w of a box of entries w wide whose title, centred as
+// draw_box centres it on the box's w + 3 inner columns, keeps a rule
+// between it and each corner: a title as wide as the widest entry would
+// otherwise run from corner to corner.
+int width_for_title(int width, int title_length) {
+  if (title_length == 0) return width;
+  for (;; ++width) {
+    const int box = width + 4;  // right - left
+    const int start = box / 2 - title_length / 2 - 1;  // from left
+    if (start >= 2 && start + title_length + 2 <= box - 1) return width;
+  }
+}
+
 class PickList {
  public:
   PickList(int type, int left, int top, int attr, int n, const char* const* items)
@@ -36,6 +49,7 @@ class PickList {
     width_ = 0;
     for (int i = 0; i < n_; ++i)
       width_ = std::max(width_, static_cast<int>(std::strlen(text(i))));
+    width_ = width_for_title(width_, static_cast<int>(std::strlen(text(0))));
     draw_box(type, left_, top_, left_ + width_ + 4, top_ + n_, attr_, text(0));
     for (int i = 1; i < n_; ++i) {
       if (is_separator(text(i))) {

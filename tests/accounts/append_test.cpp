@@ -149,6 +149,36 @@ TEST(VoridiAppend, TakeBackOnAnEmptyChartRemovesNothing) {
   EXPECT_EQ(d.load().account_header.account_count, 0);
 }
 
+// The accounts header counts the chart: when it cannot be written (its
+// message is shown), the program goes on with the accounts the header
+// counts, so that what it shows is what the file holds for every program.
+// The chart is looked up afterwards in the browser.
+TEST(VoridiAppend, AHeaderThatCannotBeWrittenLeavesTheChartAsTheFileCountsIt) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::string failure;  // the header's write
+    std::string looked_up;
+    bool in_chart;
+  };
+  const Case cases[] = {
+      {"an account appended but not counted is not in the chart",
+       "\"1\" \"4300\" <Enter> \"5\" <Enter> \"Postage\" <Enter> \"7\" <Enter> \"8\" <Enter> \"0\" <Enter> "
+       "\"0\" <Enter>",
+       "write:2", "4300", false},
+      {"an account taken back but still counted stays in the chart", "\"1\" <Up> \"Y\"", "write:1", "1002", true},
+  };
+  for (const Case& c : cases) {
+    VoridiDir d(company_of(2));
+    const auto result = d.run(c.keys + " <Esc> \"2\" \"" + c.looked_up + "\" <Enter> <Esc> <Esc> \"0\"", false,
+                              {{"TAVIRO_FAIL_IO", c.failure}});
+    ASSERT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_TRUE(message_shown(result, voridi_line(137))) << c.what << ": the failed write is told";
+    EXPECT_EQ(message_shown(result, voridi_line(31)), !c.in_chart) << c.what;
+    EXPECT_EQ(account_numbers(d.load()), (std::vector<int>{1001, 1002})) << c.what;
+  }
+}
+
 TEST(VoridiAppend, AFullFileRefusesTheForm) {
   VoridiDir d(company_of(4999));
   const auto result = d.run("\"1\" \"0\"");

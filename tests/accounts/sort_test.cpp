@@ -132,6 +132,42 @@ TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBackAndKeepsTheCopy) {
   }
 }
 
+// The sort stops after its first record moved (write 7 is the second
+// move), and the records cannot go back either (write 8 is the first of
+// the put-back): the chart is left half-sorted, the message says so, and
+// the copy holds the chart as it was before the sort, byte for byte.
+TEST(VoridiSort, ASortWhoseRecordsCannotGoBackSaysSoAndKeepsTheChartInItsCopy) {
+  auto company = company_with_accounts({3000, 1000, 4000, 2000});
+  company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+  VoridiDir d(company);
+  const auto before = test_support::read_file(d.file("MASDAT.001"));
+  const auto result = d.run("\"7\" \"n\" \"0\"", false, {{"TAVIRO_FAIL_IO", "write:7,write:8"}});
+  ASSERT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, voridi_line(151) + " MASTMP.001"));
+  EXPECT_FALSE(message_shown(result, voridi_line(145)));
+  EXPECT_NE(test_support::read_file(d.file("MASDAT.001")), before);
+  EXPECT_EQ(test_support::read_file(d.file("MASTMP.001")), before);
+}
+
+// A copy that a stopped sort kept (here in lower case, as another system
+// may have renamed it) is the chart the user may still need: neither
+// number sort writes over it or sorts the chart; the name sort does not
+// use it.
+TEST(VoridiSort, ACopyLeftByAStoppedSortIsNeitherWrittenOverNorSortedPast) {
+  for (const char* copy_name : {"MASTMP.001", "mastmp.001"}) {
+    for (const char* hotkey : {"t", "n"}) {
+      VoridiDir d(company_with_accounts({3000, 1000, 2000}));
+      test_support::write_file(d.file(copy_name), "the chart of a sort that stopped");
+      const auto before = test_support::read_file(d.file("MASDAT.001"));
+      const auto result = d.run(std::string("\"7\" \"") + hotkey + "\" \"0\"");
+      ASSERT_EQ(result.exit_status, 0) << copy_name << hotkey;
+      EXPECT_TRUE(message_shown(result, voridi_line(150) + " " + copy_name)) << copy_name << hotkey;
+      EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before) << copy_name << hotkey;
+      EXPECT_EQ(test_support::read_file(d.file(copy_name)), "the chart of a sort that stopped") << copy_name << hotkey;
+    }
+  }
+}
+
 // Read 18 is the second record read back for the index once the records
 // have moved: the sort says it stopped rather than leave the index behind
 // the file in silence.

@@ -135,4 +135,24 @@ TEST(ScreenNumber, FillsTheFieldRatherThanCutTheNumber) {
   EXPECT_STREQ(app::screen_number(-123456, 6).c_str(), "******");
 }
 
+TEST(ScreenPlainAmount, FillsTheFieldRatherThanCutTheFigure) {
+  struct Case {
+    double value;
+    int width;
+    int precision;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {1234.5, 15, 2, "        1234.50"},           // no apostrophes
+      {-12345678901.25, 15, 2, "-12345678901.25"},
+      {-123456789012.25, 15, 2, "***************"},  // 16 characters
+      {12345678901334.75, 13, 2, "*************"},
+      {123.456, 7, 0, "    123"},
+      {1e300, 15, 2, "***************"},
+  };
+  for (const Case& c : cases)
+    EXPECT_STREQ(app::screen_plain_amount(c.value, c.width, c.precision).c_str(), c.shown) << c.value;
+}
+
+
 }  // namespace

@@ -1,6 +1,7 @@
 // A stand-in program for the tests of the start-up frame and main loop: it
 // runs the frame with the row of the program named by FRAME_PROGRAM (vosk,
-// fespo, ...), as that program would, with item 1 showing a message and
+// fespo, ...), as that program would, with item 1 showing a message, item
+// 2 ending the program with status 3 as work that cannot go on does, and
 // every other item without a function. The screen at exit is appended to
 // the screen file (reason "exit").
 #include <cstdlib>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   static int archive_state = static_cast<int>(files.journal_header.archive_state);
   app::MainLoop loop;
   loop.items[1] = [] { ui::show_message("item one ran"); };
+  loop.items[2] = [] { return app::ProgramEnd::with_status(3); };
   loop.archive_state = &archive_state;
   return app::run_main_loop(loop);
 }

@@ -13,15 +13,16 @@
 
 namespace {
 
-// What the fields wrote to the report device.
+// What reached the report device from a line that `fill` gathered (and
+// wrote, with write_at_end) before the line went.
 template <typename Fill>
-std::string written(Fill fill) {
+std::string written(Fill fill, bool write_at_end = true) {
   std::FILE* file = std::tmpfile();
   ui::report_file = file;
   {
     app::ReportLine line;
     fill(line);
-    line.write();
+    if (write_at_end) line.write();
   }
   ui::report_file = nullptr;
   std::string out(static_cast<std::size_t>(std::ftell(file)), '\0');
@@ -83,6 +84,18 @@ TEST(ReportLine, CodesOfTheActiveCodeSet) {
               l.text("b");
             }),
             "a<E>b");
+}
+
+TEST(ReportLine, WhatALineGatheredReachesTheDeviceOnceEvenWhenTheReportDidNotWriteIt) {
+  EXPECT_EQ(written(
+                [](app::ReportLine& l) {
+                  l.text("written\n");
+                  l.write();
+                  l.text("left in the line");
+                },
+                false),
+            "written\nleft in the line");
+  EXPECT_EQ(written([](app::ReportLine& l) { l.text("once\n"); }), "once\n") << "a written line is not written again";
 }
 
 }  // namespace

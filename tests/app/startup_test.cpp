@@ -139,6 +139,17 @@ TEST(MainLoop, ArchiveWarningItemsAndExit) {
   EXPECT_EQ(shots[0].text(25, 1, 7), "line 32");
 }
 
+TEST(MainLoop, AnItemThatEndsTheProgramEndsItBeforeTheNextChoice) {
+  TempDir dir;
+  write_company(dir);
+  // Item 2 ends with status 3: item 1 after it never runs.
+  const auto result = run_probe("vosk", {"C:", "001", "ENG"}, dir.path(), "\"2\" \"1\" \"0\"");
+  EXPECT_EQ(result.exit_status, 3);
+  const auto shots = parse_snapshots(result.screens);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].reason, "exit");
+}
+
 TEST(MainLoop, TypedAheadKeysAreDroppedAfterAnItem) {
   TempDir dir;
   write_company(dir);

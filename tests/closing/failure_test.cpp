@@ -30,6 +30,24 @@ TEST(ClosingFailures, ATemporaryCopyThatCannotBeMadeLeavesTheClosingWithNothingW
       << "back at the menu";
 }
 
+// A copy of the chart that a stopped account sort kept stands where the
+// closing makes its working copy: the closing names it, writes nothing and
+// leaves it byte for byte.
+TEST(ClosingFailures, ACopyOfTheChartLeftByAStoppedSortIsKeptAndNothingIsWritten) {
+  DarvikDir d(sample_company());
+  test_support::write_file(d.file("MASTMP.001"), "the chart of a sort that stopped");
+  const auto names = d.file_names();
+  const auto old_files = d.company_bytes("001");
+  const auto result = d.run(kClosing + "<Screen> \"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, darvik_line(78) + " MASTMP.001"));
+  EXPECT_EQ(d.file_names(), names);
+  EXPECT_EQ(d.company_bytes("001"), old_files);
+  EXPECT_EQ(test_support::read_file(d.file("MASTMP.001")), "the chart of a sort that stopped");
+  EXPECT_EQ(last_screen(result).text(25, 1, static_cast<int>(darvik_line(13).size())), darvik_line(13))
+      << "back at the menu";
+}
+
 TEST(ClosingFailures, ANewFileThatCannotBeCreatedEndsTheProgramLeavingNoHalfMadeCompany) {
   struct Case {
     const char* what;
@@ -92,20 +110,31 @@ TEST(ClosingFailures, AMissingVatTableGivesTheNewCompanyAnEmptyOne) {
   EXPECT_TRUE(d.exists("VOSKNA.002"));
 }
 
-// The number of the write call (counted from 1, as TAVIRO_FAIL_IO counts
-// them) that a run made to `path`, from its traced file calls; 0 when none.
-long traced_write_to(const test_support::ProgramResult& result, const std::string& path) {
+// The number of the first `kind` call (counted from 1, as TAVIRO_FAIL_IO
+// counts them) that a run made to `path` (for a rename, the name it
+// renamed), from its traced file calls; 0 when none. `before`, when given,
+// counts the calls of that kind made before it.
+long traced_call_to(const test_support::ProgramResult& result, const std::string& kind, const std::string& path,
+                    const std::string& before = {}, long* before_count = nullptr) {
   std::istringstream events(result.events);
-  long writes = 0;
+  long calls = 0, others = 0;
   for (std::string line; std::getline(events, line);) {
     std::istringstream words(line);
     std::string program, what, call, file;
     words >> program >> what >> call >> file;
-    if (what != "io" || call != "write") continue;
-    ++writes;
-    if (file == path) return writes;
+    if (what != "io") continue;
+    if (call == before) ++others;
+    if (call != kind) continue;
+    ++calls;
+    if (file != path) continue;
+    if (before_count) *before_count = others;
+    return calls;
   }
   return 0;
+}
+
+long traced_write_to(const test_support::ProgramResult& result, const std::string& path) {
+  return traced_call_to(result, "write", path);
 }
 
 // The new VAT table belongs to the new company like its other files: one
@@ -156,6 +185,63 @@ TEST(ClosingFailures, AVatTableThatCannotBeWrittenLeavesNoNewCompanyAndTheReplac
     EXPECT_EQ(d.company_bytes("001"), old_company) << c.what;
     if (c.replacing) {
       EXPECT_EQ(d.company_bytes("002"), replaced) << c.what << ": the replaced company keeps its files";
+    }
+  }
+}
+
+// The journal cannot take its name, and the way back fails too: the
+// company's accounts file cannot be put back (a company replaced), or the
+// new one cannot be removed (a new company). The messages say which names
+// hold files of the new company and where the replaced ones are.
+TEST(ClosingFailures, AClosingWhoseWayBackFailsNamesWhereTheNewAndTheOldFilesStand) {
+  struct Case {
+    const char* what;
+    bool replacing;
+    const char* undo_call;  // the first call of the way back, failing too
+  };
+  const std::vector<Case> cases = {
+      {"a replaced company whose accounts file cannot go back", true, "rename"},
+      {"a new company whose accounts file cannot be removed", false, "remove"},
+  };
+  for (const auto& c : cases) {
+    const std::string keys = "\"1\" \"C\" <Enter> \"002\" <Enter> " + std::string(c.replacing ? "\"Y\" " : "") +
+                             "\"31\" <Enter> \"12\" <Enter> \"2023\" <Enter> <Ctrl-X> \"2100\" <Enter> \"0\"";
+    auto prepare = [&](DarvikDir& d) {
+      if (!c.replacing) return;
+      test_support::CompanyFixture other;
+      other.company_number = "002";
+      other.add_account(5555, "Kept");
+      other.write(d.dir.path());
+    };
+    DarvikDir traced(sample_company());
+    prepare(traced);
+    const auto clean = traced.run(keys, false, {{"TAVIRO_TRACE_IO", "1"}});
+    long removes_before = 0;
+    const long journal_rename = traced_call_to(clean, "rename", "NEWVOSKNA.002", "remove", &removes_before);
+    ASSERT_GT(journal_rename, 0) << c.what;
+    // The way back begins with the accounts file: renamed back over the new
+    // one, or the new one removed.
+    const long undo = std::string(c.undo_call) == "rename" ? journal_rename + 1 : removes_before + 1;
+    const auto new_accounts = traced.bytes("MASDAT.002");
+
+    DarvikDir d(sample_company());
+    prepare(d);
+    const auto replaced = c.replacing ? d.company_bytes("002") : std::vector<test_support::Bytes>{};
+    const auto result = d.run(keys, false, {{"TAVIRO_FAIL_IO", "rename:" + std::to_string(journal_rename) + "," +
+                                                                   c.undo_call + ":" + std::to_string(undo)}});
+    EXPECT_EQ(result.exit_status, 0) << c.what;
+    EXPECT_TRUE(message_shown(result, darvik_line(77) + " VOSKNA.002")) << c.what;
+    EXPECT_TRUE(message_shown(result, darvik_line(79) + " MASDAT.002")) << c.what;
+    EXPECT_EQ(message_shown(result, darvik_line(80) + " OLDMASDAT.002"), c.replacing) << c.what;
+    EXPECT_EQ(d.bytes("MASDAT.002"), new_accounts) << c.what << ": the new accounts file stands";
+    if (c.replacing) {
+      EXPECT_EQ(d.bytes("OLDMASDAT.002"), replaced[1]) << c.what << ": the replaced chart, aside";
+      // company_bytes: DITTA, MASDAT, VOSKNA, TASSE.
+      EXPECT_EQ(d.company_bytes("002")[0], replaced[0]) << c.what << ": the old company record";
+      EXPECT_EQ(d.company_bytes("002")[2], replaced[2]) << c.what << ": the old journal";
+      EXPECT_EQ(d.company_bytes("002")[3], replaced[3]) << c.what << ": the old VAT table";
+    } else {
+      for (const char* name : {"DITTA.002", "VOSKNA.002", "TASSE.002"}) EXPECT_FALSE(d.exists(name)) << c.what;
     }
   }
 }

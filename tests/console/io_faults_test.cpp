@@ -1,12 +1,15 @@
-// Failing file calls on demand (TAVIRO_FAIL_IO): the list as written, and
+// Failing file calls on demand (TAVIRO_FAIL_IO): the list as written (and
+// that of the allocations to fail, TAVIRO_FAIL_ALLOC), and
 // a probe program whose calls of every kind fail exactly where asked, with
 // the error the real failure gives, an event line for each, and children
 // that run without the list.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/io_faults.h"
@@ -45,6 +48,21 @@ TEST(IoFaults, TheListIsKindColonNumberSeparatedByCommas) {
       {"write:99999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(console::parse_io_faults(c.text), c.expected) << c.text;
+}
+
+TEST(IoFaults, TheAllocationsToFailAreNumbersSeparatedByCommas) {
+  const std::vector<std::pair<const char*, std::optional<std::vector<long>>>> cases = {
+      {"", std::vector<long>{}},
+      {"3", std::vector<long>{3}},
+      {"1,7,20", std::vector<long>{1, 7, 20}},
+      {"0", std::nullopt},
+      {"-1", std::nullopt},
+      {"x", std::nullopt},
+      {"write:1", std::nullopt},
+      {"2,", std::nullopt},
+      {"2,,3", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(console::parse_allocation_faults(text), expected) << text;
 }
 
 struct ProbeRun {

@@ -260,6 +260,12 @@ TEST(ExchangeFields, WhatEachFormAccepts) {
       {FieldForm::uint8, "255", true, 255},          {FieldForm::uint8, "-128", true, 128},
       {FieldForm::uint8, "256", false, 0},           {FieldForm::int8, "-129", false, 0},
       {FieldForm::int8, "200", true, -56},
+      {FieldForm::account, "9999999", true, 9999999}, {FieldForm::account, "1", true, 1},
+      {FieldForm::account, "10000000", false, 0},     {FieldForm::account, "0", false, 0},
+      {FieldForm::account, "-1", false, 0},           {FieldForm::account, " ", false, 0},
+      {FieldForm::account_or_none, "0", true, 0},     {FieldForm::account_or_none, " ", true, 0},
+      {FieldForm::account_or_none, "9999999", true, 9999999},
+      {FieldForm::account_or_none, "12345678", false, 0}, {FieldForm::account_or_none, "-1", false, 0},
   };
   for (const Case& c : cases) {
     unsigned char record[8];
@@ -268,7 +274,9 @@ TEST(ExchangeFields, WhatEachFormAccepts) {
     EXPECT_EQ(convert::read_exchange_field(field, c.text, record), c.accepted) << c.text;
     long long stored = 0;
     switch (c.form) {
-      case FieldForm::int32: { std::int32_t v; std::memcpy(&v, record + 2, 4); stored = v; break; }
+      case FieldForm::int32:
+      case FieldForm::account:
+      case FieldForm::account_or_none: { std::int32_t v; std::memcpy(&v, record + 2, 4); stored = v; break; }
       case FieldForm::int16: { std::int16_t v; std::memcpy(&v, record + 2, 2); stored = v; break; }
       case FieldForm::uint16: { std::uint16_t v; std::memcpy(&v, record + 2, 2); stored = v; break; }
       case FieldForm::int8: stored = static_cast<std::int8_t>(record[2]); break;

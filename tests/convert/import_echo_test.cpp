@@ -2,8 +2,7 @@
 // writing every head at once does (cells, attributes, cursor): a shorter
 // field after longer ones keeps their tails, fields past what is shown, a
 // last line without its record field, output of another kind between the
-// heads, and a window too narrow for them to be put off; also when the
-// heads are gathered apart in stretches and each stretch is shown at once.
+// heads, and a window too narrow for them to be put off.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -102,31 +101,6 @@ TEST(ImportHeads, LeaveTheScreenAsWritingEveryHeadDoes) {
       }
     });
     EXPECT_EQ(put_off, each) << c.what;
-    // Gathered apart in stretches of a few lines each (as the import's first
-    // reading gathers its journal lines), each stretch shown at once.
-    for (const std::size_t stretch : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
-      const std::string gathered = run([&c, stretch] {
-        convert::ImportHeads echo;
-        convert::HeadRun heads;
-        std::size_t lines = 0;
-        for (const Head& h : c.heads) {
-          if (h.attribute < 0) {
-            echo.show_run(std::exchange(heads, convert::HeadRun{}));
-            lines = 0;
-            console::print("*");
-            continue;
-          }
-          heads.show(h.attribute, h.fields);
-          heads.set_attribute(0x02);
-          if (++lines == stretch) {
-            echo.show_run(std::exchange(heads, convert::HeadRun{}));
-            lines = 0;
-          }
-        }
-        echo.show_run(heads);
-      });
-      EXPECT_EQ(gathered, each) << c.what << ", in stretches of " << stretch;
-    }
   }
 }
 

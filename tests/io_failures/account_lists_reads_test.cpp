@@ -14,6 +14,7 @@
 #include "io_failures/failure_runs.h"
 #include "io_failures/read_runs.h"
 #include "io_failures/standard_company.h"
+#include "support/shipped_texts.h"
 
 namespace io_failures {
 namespace {
@@ -40,6 +41,12 @@ const std::string kListKeys = "\"Y\" \"Y\" \"Y\" <Enter> <Enter> ";
 TEST(ListReadFailures, ChartOfAccountsPrinted) {
   check_read_path(path_of("voridi account list printed", "voridi", "\"5\" " + kListKeys + "\"0\"",
                           write_generated_company));
+}
+
+TEST(PrintoutWriteFailures, ChartOfAccounts) {
+  check_output_write_failures(path_of("voridi account list printed", "voridi", "\"5\" " + kListKeys + "\"0\"",
+                                      write_generated_company),
+                              test_support::shipped_text_line("VORIDI.ENG", 149));
 }
 
 TEST(ListReadFailures, ChartOfAccountsOnTheScreen) {

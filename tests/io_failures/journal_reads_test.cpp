@@ -11,6 +11,7 @@
 #include "io_failures/failure_runs.h"
 #include "io_failures/read_runs.h"
 #include "io_failures/standard_company.h"
+#include "support/shipped_texts.h"
 
 namespace io_failures {
 namespace {
@@ -27,6 +28,26 @@ ReadPath journal_report(const std::string& script) {
 TEST(ReportReadFailures, JournalList) { check_read_path(journal_report("journal_list")); }
 
 TEST(ReportReadFailures, JournalListDetailed) { check_read_path(journal_report("journal_list_detailed")); }
+
+// The journal program's printouts with their writes and close failing:
+// the journal list, and the function-key texts (item 12, "P"rint).
+TEST(PrintoutWriteFailures, JournalList) {
+  check_output_write_failures(journal_report("journal_list"), test_support::shipped_text_line("VOSK.ENG", 217));
+}
+
+// The journal list stopped by a read failure, its incomplete line not
+// written: that is said after the read failure.
+TEST(PrintoutWriteFailures, JournalListStoppedByAReadFailure) {
+  check_incomplete_line_failures(journal_report("journal_list"), test_support::shipped_text_line("VOSK.ENG", 214),
+                                 test_support::shipped_text_line("VOSK.ENG", 217));
+}
+
+TEST(PrintoutWriteFailures, FunctionKeyTexts) {
+  ReadPath path = journal_report("journal_list");
+  path.name = "vosk function-key texts";
+  path.keys = "\"U\" \"p\" \"y\" \"0\"";
+  check_output_write_failures(path, test_support::shipped_text_line("VOSK.ENG", 217));
+}
 
 // A list of the journal program on the screen, on the generated company
 // unless another is laid out.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "io_failures/failure_runs.h"
+#include "io_failures/io_trace.h"
 #include "io_failures/standard_company.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
@@ -36,9 +37,12 @@ struct ReadRun {
   Outputs outputs;
 };
 
-void run_read_path(const ReadPath& path, const std::string& fail_io, ReadRun& out) {
-  const test_support::ProgramRun run = failure_run(path.program, path.arguments, out.dir.path(), path.keys,
-                                                   path.prepare(out.dir.path()), fail_io);
+void run_read_path(const ReadPath& path, const std::string& fail_io, ReadRun& out,
+                   const std::map<std::string, std::string>& more_environment = {}) {
+  auto environment = path.prepare(out.dir.path());
+  environment.insert(more_environment.begin(), more_environment.end());
+  const test_support::ProgramRun run =
+      failure_run(path.program, path.arguments, out.dir.path(), path.keys, environment, fail_io);
   out.view.result = test_support::run_program(run);
   out.view.shots = test_support::parse_snapshots(out.view.result.screens);
   for (const auto& name : path.outputs) {
@@ -84,6 +88,29 @@ void fail_each_read(const ReadPath& path, const std::function<bool(const ReadRun
             << " runs showed the same, " << told << " stopped with a message" << std::endl;
 }
 
+// The numbers of the program's calls of `kind` (counted from 1, as
+// TAVIRO_FAIL_IO counts them) that reach the file `name`.
+std::vector<long> calls_on(const std::vector<TracedEvent>& events, const std::string& program, const char* kind,
+                           const std::string& name) {
+  std::vector<long> found;
+  long n = 0;
+  for (const auto& e : events) {
+    if (e.program != program || !is_call(e, kind)) continue;
+    ++n;
+    if (name.empty() || fs::path(e.path).filename() == name) found.push_back(n);
+  }
+  return found;
+}
+
+// The first and the last of the numbers and a spread between: at most
+// `most` of them.
+std::vector<long> spread_of(const std::vector<long>& numbers, std::size_t most) {
+  if (numbers.size() <= most) return numbers;
+  std::vector<long> chosen;
+  for (std::size_t k = 0; k < most; ++k) chosen.push_back(numbers[k * (numbers.size() - 1) / (most - 1)]);
+  return chosen;
+}
+
 Screens asked_screens(const ReadRun& run) {
   Screens screens;
   for (const auto& shot : test_support::screen_snapshots(run.view.result)) screens.push_back(shot.rows);
@@ -123,6 +150,82 @@ Screens check_screen_read_path(const ReadPath& path) {
       path, [&](const ReadRun& run) { return asked_screens(run) == clean_screens; },
       [](const ReadRun&, const std::string&) {});
   return clean_screens;
+}
+
+// Runs the path traced with the failures of `fail_io` (none when empty);
+// its events.
+std::vector<TracedEvent> traced_run(const ReadPath& path, const std::string& fail_io) {
+  ReadRun traced;
+  run_read_path(path, fail_io, traced, {{"TAVIRO_TRACE_IO", "1"}});
+  EXPECT_TRUE(ended_by_itself(traced.view.result.exit_status)) << path.name << "\n" << traced.view.result.stderr_text;
+  return traced_events(traced.view.result.events);
+}
+
+// Runs the path with the failures of `fail_io`, of which `kind`:`n` reaches
+// the output `name`: the run ends by itself and says that the output was
+// not written whole, and shows `before` first when that is given.
+void expect_output_failure_said(const ReadPath& path, const std::string& fail_io, const char* kind, long n,
+                                const std::string& name, const std::string& message, const std::string& before = {}) {
+  ReadRun run;
+  run_read_path(path, fail_io, run);
+  const std::string label = path.name + ", " + fail_io + " (" + name + ")";
+  EXPECT_TRUE(failure_seen(run.view, kind, n).reached) << label;
+  expect_sound_end(run.view.result, label);
+  const std::string said = message + " " + name;
+  int said_at = -1, before_at = -1;
+  for (int i = 0; i < static_cast<int>(run.view.shots.size()); ++i) {
+    const auto& shot = run.view.shots[static_cast<std::size_t>(i)];
+    if (said_at < 0 && shot.text(25, 41, 40 + static_cast<int>(said.size())) == said) said_at = i;
+    if (before_at < 0 && !before.empty() && shot.text(25, 41, 40 + static_cast<int>(before.size())) == before)
+      before_at = i;
+  }
+  EXPECT_GE(said_at, 0) << label << ": the output's failure is not said";
+  if (!before.empty()) {
+    EXPECT_TRUE(before_at >= 0 && before_at < said_at) << label << ": not after \"" << before << "\"";
+  }
+}
+
+void check_output_write_failures(const ReadPath& path, const std::string& message) {
+  const std::vector<TracedEvent> events = traced_run(path, "");
+  long failed = 0;
+  for (const auto& name : path.outputs) {
+    for (const char* kind : {"write", "close"}) {
+      const std::vector<long> calls = calls_on(events, path.program, kind, name);
+      EXPECT_FALSE(calls.empty()) << path.name << ": no " << kind << " of " << name;
+      for (long n : spread_of(calls, 6)) {
+        expect_output_failure_said(path, std::string(kind) + ":" + std::to_string(n), kind, n, name, message);
+        ++failed;
+      }
+    }
+  }
+  std::cout << "[output-fail] " << path.name << ": " << failed << " writes and closes failed" << std::endl;
+}
+
+void check_incomplete_line_failures(const ReadPath& path, const std::string& read_failed,
+                                    const std::string& message) {
+  // A read half-way through the reads made while the first output is open.
+  const std::vector<TracedEvent> clean = traced_run(path, "");
+  long reads = 0;
+  std::vector<long> while_open;
+  bool open = false;
+  for (const auto& e : clean) {
+    if (e.program != path.program || e.what != "io") continue;
+    if (fs::path(e.path).filename() == path.outputs.front()) open = e.call != "close";
+    if (e.call != "read") continue;
+    ++reads;
+    if (open) while_open.push_back(reads);
+  }
+  ASSERT_FALSE(while_open.empty()) << path.name << ": no read while " << path.outputs.front() << " is open";
+  const std::string read_fails = "read:" + std::to_string(while_open[while_open.size() / 2]);
+  const std::vector<TracedEvent> events = traced_run(path, read_fails);
+  for (const auto& name : path.outputs) {
+    for (const char* kind : {"write", "close"}) {
+      const std::vector<long> calls = calls_on(events, path.program, kind, name);
+      ASSERT_FALSE(calls.empty()) << path.name << ", " << read_fails << ": no " << kind << " of " << name;
+      const std::string fail_io = read_fails + "," + kind + ":" + std::to_string(calls.back());
+      expect_output_failure_said(path, fail_io, kind, calls.back(), name, message, read_failed);
+    }
+  }
 }
 
 std::map<std::string, std::string> write_generated_company(const std::string& directory) {

@@ -39,6 +39,22 @@ using Screens = std::vector<std::vector<std::string>>;
 // test's checks of what the list shows.
 Screens check_screen_read_path(const ReadPath& path);
 
+// The same path with the writes and the close of each output failing in
+// turn: the calls that reach an output are found in a traced run without
+// a failure, and each is failed (a spread of the writes where there are
+// many). An output that did not reach its file whole never passes in
+// silence: each such run shows `message` followed by the output's name at
+// (41, 25), and the program ends by itself.
+void check_output_write_failures(const ReadPath& path, const std::string& message);
+
+// The path stopped by a read failing half-way, with the last write of each
+// output failing too, or its close: the output then lacks the line that
+// marks it incomplete, and the run says so (`message` followed by the
+// output's name at (41, 25)) after it said that the read failed (a message
+// that begins with `read_failed`).
+void check_incomplete_line_failures(const ReadPath& path, const std::string& read_failed,
+                                    const std::string& message);
+
 // The line that ends an output left incomplete (the shipped texts' line).
 extern const char* const kIncompleteLine;
 

@@ -12,6 +12,7 @@
 #include "records/address_records.h"
 #include "records/company_record.h"
 #include "support/file_bytes.h"
+#include "support/shipped_texts.h"
 #include "tools/company_generator/company_generator.h"
 
 namespace io_failures {
@@ -109,6 +110,20 @@ TEST(ReportReadFailures, ReminderLettersInTheCurrencyView) {
 
 TEST(ReportReadFailures, TextBlockList) {
   check_read_path(plomet_report("plomet text-block list", "\"8\" \"P\" \"1\" <Enter> \"12\" <Enter>"));
+}
+
+// The printouts with their writes and close failing: the letters, the
+// text-block list and the barcode test print.
+TEST(PrintoutWriteFailures, ReminderPrintouts) {
+  const std::string message = test_support::shipped_text_line("PLOMET.ENG", 73);
+  check_output_write_failures(
+      plomet_report("plomet reminder letters",
+                    "\"2\" \"H\" <Enter> <Enter> \"" + std::to_string(kPayee) + "\" <Enter> <Enter>"),
+      message);
+  check_output_write_failures(plomet_report("plomet text-block list", "\"8\" \"P\" \"1\" <Enter> \"12\" <Enter>"),
+                              message);
+  check_output_write_failures(
+      plomet_report("plomet barcode test", "\"6\" \"1234\" <Enter> \"56\" <Enter> \"99\" <Esc> \"3\" <Up>"), message);
 }
 
 }  // namespace

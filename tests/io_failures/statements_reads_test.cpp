@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "io_failures/read_runs.h"
+#include "support/shipped_texts.h"
 
 namespace io_failures {
 namespace {
@@ -58,6 +59,34 @@ TEST(ReportReadFailures, TrialBalanceAccountList) {
 TEST(ReportReadFailures, VatJournal) { check_read_path(report("lumbra", "vat_journal")); }
 
 TEST(ReportReadFailures, VatJournalDetailed) { check_read_path(report("lumbra", "vat_journal_detailed")); }
+
+// The same printouts with their writes and close failing: each says that
+// it was not written, naming the printer file.
+std::string printout_failed(const std::string& text_file, int line) {
+  return test_support::shipped_text_line(text_file, line);
+}
+
+TEST(PrintoutWriteFailures, Statement) {
+  check_output_write_failures(report("conti", "statement_busy"), printout_failed("ZIZEZ.ENG", 73));
+}
+
+TEST(PrintoutWriteFailures, BalanceSheetForTheYear) {
+  check_output_write_failures(keyed("balance_year", "quorvent", "\"3\" \"r\" \"n\""),
+                              printout_failed("QUORVENT.ENG", 205));
+}
+
+TEST(PrintoutWriteFailures, TrialBalance) {
+  check_output_write_failures(report("tresk", "trial_balance"), printout_failed("TRESK.ENG", 89));
+}
+
+TEST(PrintoutWriteFailures, TrialBalanceAccountList) {
+  check_output_write_failures(keyed("account_list", "tresk", "\"6\" \"n\" \"1\" <Enter>"),
+                              printout_failed("TRESK.ENG", 89));
+}
+
+TEST(PrintoutWriteFailures, VatJournal) {
+  check_output_write_failures(report("lumbra", "vat_journal"), printout_failed("LUMBRA.ENG", 84));
+}
 
 }  // namespace
 }  // namespace io_failures

@@ -150,6 +150,39 @@ TEST(AccountPanel, MonthWindowAndPercentagesByTheEntrysMonth) {
   EXPECT_EQ(EngineHarness::row_text(20, 91, 96), "     0");
 }
 
+// Figures too wide for their fields fill them with '*', never cut, and
+// chain ends of seven digits take the column before their six, the
+// balance moving one column left to keep a blank between them.
+TEST(AccountPanel, FiguresTooWideFillTheirFields) {
+  test_support::CompanyFixture company;
+  records::set_currency(company.company, 1, "USD", 0.95);
+  auto& wide = company.add_account(1020, "Wide account");
+  wide.currency_index = 1;
+  wide.debit_total = 12345678901334.75;  // balance of 17 characters
+  wide.debit_total_cur = 99999999999999;
+  wide.first_entry = 1000000;
+  wide.last_entry = 9999999;
+  wide.movement_count = -32768;
+  wide.monthly_movement[0] = 12345678;        // eight characters in a window of six
+  wide.monthly_movement[1] = 1234567;         // seven: it takes the blank after it
+  wide.monthly_movement[2] = 1.5e12f;         // 1'500'000'000'000.00
+  wide.monthly_reference[2] = -1e12f;         // a share of -150 %
+  wide.previous_year_balance = 1e15;
+  EngineHarness engine(company);
+  vosk.current_entry.entry_date = records::pack_date(20, 3, 2024);
+  vosk.current_entry.debit_account = 1020;
+  vosk.panel_slot = 1;
+  EXPECT_TRUE(journal::show_account_panel(0));
+
+  EXPECT_EQ(EngineHarness::row_text(18, 69, 96), "EUR " + std::string(16, '*') + " 1000000");
+  EXPECT_EQ(EngineHarness::row_text(19, 39, 54), std::string(15, '*') + " ");
+  EXPECT_EQ(EngineHarness::row_text(19, 89, 96), " 9999999");
+  EXPECT_EQ(EngineHarness::row_text(20, 16, 29), "****** 1234567");
+  EXPECT_EQ(EngineHarness::row_text(20, 35, 53), "***% " + std::string(14, '*'));
+  EXPECT_EQ(EngineHarness::row_text(20, 55, 58), "  1%");
+  EXPECT_EQ(EngineHarness::row_text(20, 74, 96), " " + std::string(15, '*') + " -32768");
+}
+
 TEST(JournalFrame, ColumnTitlesForAWideAndANarrowScreen) {
   EngineHarness engine(panel_company());
   journal::draw_journal_headings(0);

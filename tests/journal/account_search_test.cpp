@@ -264,6 +264,36 @@ TEST(AccountSearch, EachLineShowsTheAccountInItsLevelsColours) {
   }
 }
 
+// A total too wide for its fourteen columns fills them with '*', never
+// cut (it was from 100,000,000,000.00 on); numbers too wide for their
+// fields fill them too, so the line keeps its 71 columns.
+TEST(AccountSearch, TotalsAndNumbersTooWideFillTheirFields) {
+  CompanyFixture company;
+  EngineHarness engine(company);
+  struct Case {
+    std::int32_t number;
+    int currency;
+    double debit, credit;
+    std::string text;  // the 71 columns
+  };
+  const std::string stars(14, '*');
+  const Case cases[] = {
+      {1234567, 0, 99999999999.99, -9999999999.99, "1234567 Wide                          EUR 99999999999.99 -9999999999.99"},
+      {4100, 0, 100000000000.0, -12345678901.5, "4100    Wide                          EUR " + stars + " " + stars},
+      {12345678, -300, 1234567.5, 0, "******* Wide                          *** " + std::string("  1'234'567.50           0.00")},
+  };
+  for (const auto& c : cases) {
+    vosk.current_account = test_support::make_account(c.number, "Wide");
+    vosk.current_account.currency_index = static_cast<std::int16_t>(c.currency);
+    vosk.current_account.debit_total = c.debit;
+    vosk.current_account.credit_total = c.credit;
+    console::go_to(4, 10);
+    journal::show_account_pick_line();
+    EXPECT_EQ(EngineHarness::row_text(10, 4, 74), c.text) << c.number;
+    EXPECT_EQ(console::cursor_x(), 75) << c.number << ": 71 columns";
+  }
+}
+
 TEST(AccountSearch, DownInTheFormChoosesTheAccountAndPutsTheScreenBack) {
   CompanyFixture before = prefix_company();
   before.add_account(3200, "Sales");

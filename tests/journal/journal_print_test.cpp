@@ -195,8 +195,10 @@ TEST(JournalPrint, ADeviceThatFailsIsReported) {
   struct Case {
     const char* device;
     bool lists;  // the device opens, so the entries are listed
+    std::string message;  // cannot be opened, or the printout not written
   };
-  for (const Case& c : {Case{"no-such-dir/lpt1", false}, Case{"/dev/full", true}}) {
+  for (const Case& c :
+       {Case{"no-such-dir/lpt1", false, text_line(70)}, Case{"/dev/full", true, text_line(217) + " full"}}) {
     CompanyFixture company = print_company();
     records::set_slot_text(company.company.printer_device_1, c.device);
     DataDir data(company);
@@ -206,7 +208,7 @@ TEST(JournalPrint, ADeviceThatFailsIsReported) {
     ASSERT_EQ(run.result.exit_status, 0) << c.device;
     bool reported = false;
     for (const auto& shot : run.shots)
-      if (shot.reason == "pause" && shot.text(25, 41, 40 + static_cast<int>(text_line(70).size())) == text_line(70))
+      if (shot.reason == "pause" && shot.text(25, 41, 40 + static_cast<int>(c.message.size())) == c.message)
         reported = true;
     EXPECT_TRUE(reported) << c.device;
     EXPECT_EQ(run.screen(0).text(5, 92, 96) == "    1", c.lists) << c.device;

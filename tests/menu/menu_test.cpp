@@ -119,6 +119,21 @@ TEST(ProgramMenu, ZeroOrF3EndTheProgram) {
   }
 }
 
+// The login's last prompt (the password) is not left on the bottom row of
+// the menu, after the login nor when a program has run.
+TEST(ProgramMenu, TheMenuLeavesNoPromptOfTheLoginOnTheBottomRow) {
+  TempDir dir;
+  prepare_company(dir);
+  const auto result = run_taviro(dir.path(), kLogin + "<Screen> \"1\" <Enter> <Screen> " + kLeave);
+  EXPECT_EQ(result.exit_status, 0);
+  const auto shots = menu_test::screens_taken(result);
+  ASSERT_EQ(shots.size(), 2u);
+  for (const auto& s : shots) {
+    EXPECT_EQ(s.text(5, 3, 20), "1  - Journal entry");
+    EXPECT_EQ(s.text(25), std::string(96, ' '));
+  }
+}
+
 TEST(ProgramMenu, EscRingsTheBellAndATypedNumberStillCounts) {
   TempDir dir;
   prepare_company(dir);

@@ -1,6 +1,7 @@
 // The row of an account's totals that the maintenance screens show.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "console/console.h"
@@ -51,6 +52,31 @@ TEST(AccountTotalsRow, ShowsNumberNameCurrencyTotalsAndSlotEachInItsColour) {
   EXPECT_EQ(console::cell_at(60, 10).attr, (0x10 | foreground(1023)));
   EXPECT_EQ(console::cell_at(94, 10).attr, (0x10 | foreground(1011)));
   EXPECT_EQ(console::attribute(), (0x10 | foreground(1010)));
+}
+
+// A seven-digit account, a four-letter currency code (a slot without its
+// end) and totals of 14 integer digits: the row keeps its 94 columns.
+TEST(AccountTotalsRow, WideNumbersTakeTheirColumnsFromTheNameAndWideTotalsFillTheirField) {
+  console::init_with_backend("test", console::make_memory_script_backend("", [] { throw ScriptUsedUp{}; }));
+  ui::company_record = records::CompanyRecord{};
+  ui::company_record.colours = records::kDefaultColours;
+  std::memcpy(ui::company_record.currency_codes[2], "CHFX", 4);
+  console::reset_window();
+  console::go_to(2, 23);
+
+  records::AccountRecord account{};
+  account.account_number = 12345678;
+  records::set_slot_text(account.account_name, "A name of exactly thirty-one ch");
+  account.currency_index = 2;
+  account.debit_total = 74074073408008.5;
+  account.credit_total = -123456789012.25;
+  fespo::show_account_totals_row(account, 1234);
+
+  const std::string name = "A name of exactly thirty-one ch" + std::string(40 - 31, ' ');
+  EXPECT_EQ(row(23, 2, 95),
+            "12345678 " + name + " CHFX " + std::string(16, '*') + " -123456789012.25  1234");
+  EXPECT_EQ(row(23, 96, 96), " ");
+  EXPECT_EQ(row(24, 1, 96), std::string(96, ' '));
 }
 
 }  // namespace

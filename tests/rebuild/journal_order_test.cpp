@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rebuild/journal_order.h"
+#include "records/packed_date.h"
 
 namespace {
 
@@ -132,6 +133,46 @@ TEST(JournalOrder, ShellSortOfLargeJournalsKeepsEveryEntryAndOrdersThem) {
       for (int i = 1; i <= n; ++i) ASSERT_EQ(who[static_cast<std::size_t>(i) - 1], i) << "lost or doubled";
     }
   }
+}
+
+// A journal far from its order: the handler hears of the exchanges up to
+// its limit only, and the sort ends as without a handler.
+TEST(JournalOrder, ShellSortReportsExchangesUpToItsLimit) {
+  std::mt19937 random(11);
+  std::vector<std::uint32_t> keys(500);
+  for (auto& k : keys) k = random() % 30;
+  const std::vector<JournalRecord> records = journal_of(keys, false);
+  fespo::KeyedEntries unreported = keyed_of(records, fespo::date_key);
+  const long exchanges = fespo::shell_sort_keys(unreported, 500, SortDirection::ascending);
+  ASSERT_GT(exchanges, 500);
+  fespo::KeyedEntries reported = keyed_of(records, fespo::date_key);
+  std::vector<long> heard;
+  const auto hear = [&](long done) { heard.push_back(done); };
+  EXPECT_EQ(fespo::shell_sort_keys(reported, 500, SortDirection::ascending, hear, 500), exchanges);
+  ASSERT_EQ(heard.size(), 500u);
+  for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i], static_cast<long>(i) + 1);
+  EXPECT_EQ(labels(records, reported), labels(records, unreported));
+}
+
+// The stable order of a large journal whose dates share some bytes and
+// differ in others is the one a stable sort on the dates gives.
+TEST(JournalOrder, StableDateOrderOfALargeJournalIsTheStableSortsOrder) {
+  std::mt19937 random(3);
+  const int n = 20000;
+  std::vector<std::uint32_t> keys(n);
+  for (auto& k : keys) k = records::pack_date(random() % 28 + 1, random() % 12 + 1, 1990 + random() % 60);
+  keys[7] = 0xFFFFFF00u;  // every byte of a key counts
+  std::vector<JournalRecord> records(static_cast<std::size_t>(n) + 1, JournalRecord{});
+  for (int i = 1; i <= n; ++i) records[static_cast<std::size_t>(i)].entry_date = keys[static_cast<std::size_t>(i) - 1];
+  fespo::KeyedEntries keyed = keyed_of(records, fespo::date_key);
+  keyed[0] = {4711, 4711};
+  fespo::KeyedEntries expected = keyed;
+  std::stable_sort(expected.begin() + 1, expected.end(),
+                   [](const fespo::KeyedEntry& a, const fespo::KeyedEntry& b) { return a.key < b.key; });
+  EXPECT_TRUE(fespo::stable_sort_keys(keyed, n));
+  EXPECT_EQ(keyed[0].place, 4711);
+  for (int i = 1; i <= n; ++i)
+    ASSERT_EQ(keyed[static_cast<std::size_t>(i)].place, expected[static_cast<std::size_t>(i)].place) << "at " << i;
 }
 
 TEST(JournalOrder, StableDateOrderKeepsEntriesOfOneDateInTheirOrder) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "rebuild/fespo_run.h"
+#include "rebuild/generated_company.h"
 #include "rebuild/reference_rebuild.h"
 #include "records/packed_date.h"
 #include "support/company_fixture.h"
@@ -108,6 +110,37 @@ TEST(JournalSorts, EachOrderMovesWholeEntriesAndTheRebuildFollows) {
     EXPECT_EQ(entry_without_links(after.entries.back()), entry_without_links(before.entries.back()))
         << c.what << ": the record after the last entry";
     EXPECT_EQ(after.entries.back().prev_debit, before.entries.back().prev_debit) << c.what;
+  }
+}
+
+// A generated journal whose entries are dated at random through the year
+// (many to a date): both date sorts put it in date order with every entry
+// carried whole, and the rebuild after them holds.
+TEST(JournalSorts, AJournalInRandomDateOrderIsPutInOrderWithEveryEntryKept) {
+  company_generator::GeneratorOptions options;
+  options.accounts = 40;
+  options.entries = 3000;
+  options.seed = 9;
+  options.one_sided_percent = 5;
+  options.random_dates = true;
+  const CompanyFixture before = rebuild_tests::generated_fixture(options);
+  std::multiset<std::string> entries_before;
+  for (const JournalRecord& e : before.entries) entries_before.insert(entry_without_links(e));
+  for (const char* keys : {"\"2\" <Enter> \"0\"", "\"3\" \"0\""}) {
+    FespoRun run;
+    rebuild_tests::run_fespo_on(run, before, keys);
+    ASSERT_EQ(run.result.exit_status, 0) << keys;
+    const CompanyFixture& after = run.after;
+    ASSERT_EQ(after.entries.size(), before.entries.size()) << keys;
+    std::multiset<std::string> entries_after;
+    for (std::size_t i = 0; i < after.entries.size(); ++i) {
+      entries_after.insert(entry_without_links(after.entries[i]));
+      if (i > 0) {
+        EXPECT_LE(after.entries[i - 1].entry_date, after.entries[i].entry_date) << keys << " at " << i + 1;
+      }
+    }
+    EXPECT_EQ(entries_after, entries_before) << keys << ": every entry, none twice";
+    EXPECT_EQ(rebuild_tests::rebuilt_invariants(after), "") << keys;
   }
 }
 

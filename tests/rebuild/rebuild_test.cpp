@@ -241,6 +241,35 @@ TEST(Rebuild, ASuspectCurrencyEntryIsShownAndPostedUnchanged) {
   EXPECT_EQ(run.after.account(2000)->debit_total_cur, 90.0);
 }
 
+// The warning box stands one row above the progress bar's box: the bar is
+// taken away while the warning is up, so that no piece of its frame or its
+// shadow shows around the warning (a stray corner below it, say).
+TEST(Rebuild, TheCurrencyWarningStandsAloneWhereTheProgressBarWas) {
+  CompanyFixture before = three_accounts();
+  before.add_entry(pack_date(3, 3, 2024), 2000, 3000, 100.0, "side amount off").debit_side_amount = 90.0;
+  TempDir dir;
+  before.write(dir.path());
+  rebuild_tests::install_fespo_texts(dir);
+  const auto result = rebuild_tests::run_fespo(dir, "\"1\" <Screen> <Enter> <Screen> \"0\"", true);
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shots = test_support::screen_snapshots(result);
+  ASSERT_EQ(shots.size(), 2u);
+  const auto& box = shots[0];
+  const auto& after = shots[1];  // the rebuild has put back what lay under its bar
+  EXPECT_EQ(box.text(9, 10, 10), "┌");
+  EXPECT_EQ(box.text(15, 10, 10), "└");
+  const auto in_box_or_shadow = [](int x, int y) {
+    return (x >= 10 && x <= 70 && y >= 9 && y <= 15) || (x >= 71 && x <= 72 && y >= 10 && y <= 15) ||
+           (x >= 12 && x <= 72 && y == 16);
+  };
+  for (int y = 8; y <= 17; ++y)
+    for (int x = 9; x <= 72; ++x) {
+      if (in_box_or_shadow(x, y)) continue;
+      EXPECT_EQ(box.text(y, x, x), after.text(y, x, x)) << x << "," << y;
+      EXPECT_EQ(box.attribute(x, y), after.attribute(x, y)) << x << "," << y;
+    }
+}
+
 // The amount of an entry is in the home currency and a side amount in its
 // account's currency: they must agree only where both are the home
 // currency. Entries typed in a foreign currency on accounts kept in it

@@ -9,7 +9,7 @@
 #include "plomet_run.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
-#include "reminders/barcode_test.h"
+#include "reminders/barcode_print.h"
 #include "reminders/reminder_files.h"
 #include "support/file_bytes.h"
 

@@ -56,17 +56,19 @@ TEST(BalanceSummary, WholeYearByClassAndSection) {
   auto run = run_quorvent(data, balance("y", "\"n\" <Screen> <Enter> \"0\""));
   ASSERT_EQ(run.result.exit_status, 0);
   const auto& s = run.screen(0);
-  // The rows scroll in the window; the last seventeen stay.
-  EXPECT_EQ(s.text(5), "2 Liabilities                                0.00       2'340.00      -2'340.00  -22%     -3'000");
-  EXPECT_EQ(s.text(6), rule());
+  // Seventeen rows fill the window, the first of them still on it.
+  EXPECT_EQ(s.text(5), "1 Assets                                16'503.00       3'300.00      13'203.00  164%      5'000");
+  EXPECT_EQ(s.text(6), "2 Liabilities                                0.00       2'340.00      -2'340.00  -22%     -3'000");
+  EXPECT_EQ(s.text(7), rule());
   // Balance sheet: debit above credit is a profit; profit and loss:
   // credit above debit is a profit.
-  EXPECT_EQ(s.text(7), "Profit                                  16'503.00       5'640.00      10'863.00  443%      2'000");
-  EXPECT_EQ(s.text(9), "3 Income                                     0.00      12'962.50     -12'962.50  -35%    -20'000");
-  EXPECT_EQ(s.text(10), "4 Expenses                               3'300.00           0.00       3'300.00    0%          0");
-  EXPECT_EQ(s.text(16), "Profit                                   3'300.00      12'962.50      -9'662.50  -52%    -20'000");
+  EXPECT_EQ(s.text(8), "Profit                                  16'503.00       5'640.00      10'863.00  443%      2'000");
+  EXPECT_EQ(s.text(10), "3 Income                                     0.00      12'962.50     -12'962.50  -35%    -20'000");
+  EXPECT_EQ(s.text(11), "4 Expenses                               3'300.00           0.00       3'300.00    0%          0");
+  EXPECT_EQ(s.text(17), "Profit                                   3'300.00      12'962.50      -9'662.50  -52%    -20'000");
   // The one-sided entry leaves the year's grand total unbalanced.
-  EXPECT_EQ(s.text(19), "Total                                   19'803.00      18'602.50       1'200.50                 ");
+  EXPECT_EQ(s.text(20), "Total                                   19'803.00      18'602.50       1'200.50                 ");
+  EXPECT_EQ(s.text(21), rule());
 }
 
 TEST(BalanceSummary, SectionLabelsFollowTheSignOfTheBalance) {
@@ -76,7 +78,7 @@ TEST(BalanceSummary, SectionLabelsFollowTheSignOfTheBalance) {
   DataDir data(company);
   auto run = run_quorvent(data, balance("y", "\"n\" <Screen> <Enter> \"0\""));
   ASSERT_EQ(run.result.exit_status, 0);
-  EXPECT_EQ(run.screen(0).text(16, 1, 16), "Loss            ");
+  EXPECT_EQ(run.screen(0).text(17, 1, 16), "Loss            ");
 }
 
 TEST(BalancePeriod, AMonthWritesThePeriodFiguresAndNothingElse) {
@@ -87,7 +89,7 @@ TEST(BalancePeriod, AMonthWritesThePeriodFiguresAndNothingElse) {
   ASSERT_EQ(run.result.exit_status, 0);
   // Every entry has both sides in the period sums (the empty side in
   // class 0), so the period's grand total balances.
-  EXPECT_EQ(run.screen(0).text(19), "Total                                    6'601.00       6'601.00           0.00                 ");
+  EXPECT_EQ(run.screen(0).text(20), "Total                                    6'601.00       6'601.00           0.00                 ");
 
   const auto after = data.load();
   ASSERT_EQ(after.accounts.size(), company.accounts.size());

@@ -82,16 +82,16 @@ TEST(QuorventStatement, CurrencyModeAddsTheSideCurrencyRowAndKeepsHomeTotals) {
   EXPECT_EQ(s.text(6), std::string(43, ' ') + "USD          152.00D" + std::string(33, ' '));
   EXPECT_EQ(s.text(22).substr(0, 73), "Total                            5'760.00            0.00        5'760.00");
 
-  // The layout with a running balance: the currency letter makes the row
-  // one column wider than the window (the record number's last digit
-  // wraps), and the second row carries the currency balance.
+  // The layout with a running balance: the currency letter takes its
+  // column from the description, so that the row keeps to the window's
+  // width, and the second row carries the currency balance.
   run = run_quorvent(data, quorvent_statement(false, "\"y\" \"y\" " + date_keys(1, 2, 2024) + " <Enter> " +
                                                          typed("1100") + " <Enter> <Screen> <Enter> \"0\""));
   const auto& r = run.screen(0);
-  EXPECT_EQ(r.text(5), "040224 1100    3200     Entry 10               U        800.00                       800.00    1");
-  EXPECT_EQ(r.text(6), "0" + std::string(95, ' '));
-  EXPECT_EQ(r.text(7), std::string(38, ' ') + "USD              760.00D" + std::string(22, ' ') + "760.00" +
+  EXPECT_EQ(r.text(5), "040224 1100    3200     Entry 10              U        800.00                       800.00    10");
+  EXPECT_EQ(r.text(6), std::string(38, ' ') + "USD              760.00D" + std::string(22, ' ') + "760.00" +
                            std::string(6, ' '));
+  EXPECT_EQ(r.text(7), "160224 1100    3200     Entry 14              U      1'120.00                     1'920.00    14");
 }
 
 TEST(QuorventStatement, AccountZeroListsTheEntriesWithAnEmptySide) {

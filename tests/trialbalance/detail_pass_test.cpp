@@ -248,6 +248,36 @@ TEST(TrialBalanceDetail, AFileMarkedSortedIsNotSortedAgain) {
   EXPECT_EQ(tresk_tests::reload(dir).accounts[0].account_number, 2000);
 }
 
+// A copy of the chart that a stopped sort kept is not the sort's to write
+// over: the sort says it is there and sorts nothing, the copy stays byte
+// for byte, and the trial balance goes on as when no copy can be made.
+TEST(TrialBalanceDetail, ACopyOfTheChartLeftByAStoppedSortIsKeptAndNothingIsSorted) {
+  TempDir dir;
+  CompanyFixture company;
+  for (int n : {2000, 1000}) add(company, n, "A");
+  company.account_header.state_word = records::AccountFileState::accounts_added_or_removed;
+  tresk_tests::install(dir, company);
+  CompanyFixture kept_chart;
+  for (int n : {3000, 1000, 2000}) add(kept_chart, n, "Kept");
+  kept_chart.write(dir.path());
+  std::filesystem::rename(dir.file("MASDAT.001"), dir.file("MASTMP.001"));
+  tresk_tests::install(dir, company);
+  const auto copy = test_support::read_file(dir.file("MASTMP.001"));
+  const auto chart = test_support::read_file(dir.file("MASDAT.001"));
+  const auto result = tresk_tests::run_tresk(dir, "\"3\" <Screen> <Esc> \"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(tresk_tests::messages_shown(result, 90), 1);
+  bool named = false;
+  for (const auto& s : test_support::parse_snapshots(result.screens))
+    named = named || s.text(25, 41, 96).find(tresk_line(90) + " MASTMP.001") == 0;
+  EXPECT_TRUE(named) << "the message names the copy";
+  const auto shots = tresk_tests::screen_snapshots(result);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(tresk_tests::prompt_text(shots[0], 33), tresk_line(33)) << "the first question follows";
+  EXPECT_EQ(test_support::read_file(dir.file("MASTMP.001")), copy);
+  EXPECT_EQ(test_support::read_file(dir.file("MASDAT.001")), chart);
+}
+
 TEST(TrialBalanceDetail, WhenTheSortCopyCannotBeMadeTheTrialBalanceGoesOnUnsorted) {
   TempDir dir;
   CompanyFixture company;

@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "ui/globals.h"
 #include "ui/menu_bar.h"
+#include "ui/message_table.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -56,7 +57,8 @@ TEST_F(MenuBar, KeysChooseItems) {
       {"Up from 9 to 3", 9, "<Up> <Enter>", 3, 1, 0},
       {"line feed chooses", 5, "<Ctrl-J>", 5, 1, 0},
       {"lower-case letter", 1, "\"b\"", 4, 1, 0},
-      {"upper-case letter", 1, "\"R\"", 10, 1, 0},  // the item of the other page
+      {"upper-case letter", 1, "\"R\"", 10, 7, 0},  // the item of the other page: its page drawn
+      {"letter of the first page from the second", 9, "\"l\"", 2, 1, 0},
       {"lower-case item only by arrows", 1, "\"z\" <Left> <Enter>", 12, 7, 1},
       {"digit", 1, "\"9\"", 9, 7, 0},
       {"digit 1", 8, "\"1\"", 1, 1, 0},
@@ -123,6 +125,31 @@ TEST_F(MenuBar, PageDrawKeepsTheCurrentItem) {
   EXPECT_EQ(ui::menu_page_first, 7);
   EXPECT_EQ(page_shown(row_text(2)), 7);
   EXPECT_EQ(console::cell_at(column_of(11, 7), 2).attr, test_colour(963));
+}
+
+// The chosen item is drawn at its place on its own page: a letter of the
+// other page never draws it past the row's end (which would wrap it).
+TEST_F(MenuBar, ALetterOfTheOtherPageDrawsTheItemOnItsPage) {
+  SnapshotConsole screen("\"i\"");
+  ui::menu_current = 2;
+  EXPECT_EQ(ui::menu_bar(), 8);
+  EXPECT_EQ(row_text(2, 1, 96),
+            "  Vat          Import       Export       Remind       Close        zap" + std::string(26, ' '));
+  EXPECT_EQ(console::cell_at(column_of(8, 7), 2).attr, test_colour(968));
+  EXPECT_EQ(row_text(3, 1, 96), std::string(96, ' '));
+}
+
+// An item text longer than its twelve columns stops at the row's end.
+TEST_F(MenuBar, ALongItemStopsAtTheRowsEnd) {
+  set_message(6, "Print the whole journal now!!");  // 29 characters from column 68
+  set_message(12, "zap everything there is here!!");
+  for (const int item : {6, 12}) {
+    ui_test::start_console("");
+    ui::menu_current = item;
+    ui::menu_page_draw();
+    EXPECT_EQ(row_text(2, 68, 96), std::string(ui::message(item)).substr(0, 29)) << item;
+    EXPECT_EQ(row_text(3, 1, 96), std::string(96, ' ')) << item;
+  }
 }
 
 }  // namespace

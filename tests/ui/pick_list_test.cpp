@@ -55,6 +55,30 @@ TEST_F(PickList, DrawsTheBoxEntriesSeparatorAndHotkeys) {
   EXPECT_EQ(console::cursor_y(), 6);
 }
 
+// A title as wide as the widest entry, or wider, keeps a rule between it
+// and each corner: the box grows for it, of either parity.
+TEST_F(PickList, ATitleWiderThanItsEntriesStaysInsideTheRules) {
+  struct Case {
+    const char* title;
+    const char* top_row;  // from column 20 to the right corner
+  };
+  const Case cases[] = {
+      {"Balance report (code)", "\xDA\xCD Balance report (code) \xCD\xBF"},
+      {"Balance report codes", "\xDA\xCD Balance report codes \xCD\xCD\xBF"},
+      {"Seven c", "\xDA\xCD Seven c \xCD\xBF"},
+  };
+  for (const Case& c : cases) {
+    const char* const texts[] = {c.title, "&Year", "&Period"};
+    SnapshotConsole screen("<Screen> <Esc>");
+    EXPECT_EQ(ui::pick_list(ui::box_frame, kLeft, kTop, kAttr, 3, 1, texts), -1);
+    const std::string top(c.top_row);
+    const int right = kLeft + static_cast<int>(top.size()) - 1;
+    const Snapshot shot = screen.snapshots().at(0);
+    EXPECT_EQ(shot.row(kTop, kLeft, right), top) << c.title;
+    EXPECT_EQ(shot.row(kTop + 3, kLeft, right), "\xC0" + std::string(top.size() - 2, '\xC4') + "\xD9") << c.title;
+  }
+}
+
 TEST_F(PickList, SeparatorIsPassedBothWays) {
   SnapshotConsole screen("<Down> <Screen> <Up> <Screen> <Enter>");
   EXPECT_EQ(ui::pick_list(ui::box_shadow, kLeft, kTop, kAttr, 5, 1, kOrder), 1);

@@ -23,9 +23,9 @@ void start_console(const std::string& script);
 // routines under test ring the bell, pause or hand the terminal to a
 // command (where the screen of a real terminal would be drawn over).
 struct ConsoleHooks {
-  std::function<void()> on_bell;
-  std::function<void(int seconds)> on_pause;
-  std::function<void()> on_suspend;
+  std::function<void()> on_bell{};
+  std::function<void(int seconds)> on_pause{};
+  std::function<void()> on_suspend{};
 };
 void start_console(const std::string& script, ConsoleHooks hooks);
 

@@ -58,4 +58,43 @@ TEST(VatJournalLine, RecordNumbersPastFiveDigitsKeepTheRowWithinTheScreen) {
   }
 }
 
+// Numbers wider than their fields (accounts past seven digits, documents
+// past six) take their columns from the description; an amount wider than
+// its field fills it with '*'. The row stays 96 columns either way.
+TEST(VatJournalLine, WideNumbersTakeTheirColumnsFromTheTextAndWideAmountsFillTheirField) {
+  ui::company_record = test_support::default_company_record();
+  records::set_slot_text(ui::company_record.currency_codes[0], "EUR");
+  struct Case {
+    std::int32_t debit, credit, document;
+    double amount;
+    int n;
+    std::string row;
+  };
+  const auto text = [](int width) { return std::string("Entry 1") + std::string(width - 7, ' '); };
+  const Case cases[] = {
+      {1000, 3000, 42, 1234.5, 12,
+       "020224 1000    3000    42     " + text(40) + " EUR         1234.50    12"},
+      {1234567, 9999999, 123456, 99999999999.99, 99999,
+       "020224 1234567 9999999 123456 " + text(40) + " EUR  99999999999.99 99999"},
+      {1234567, 3000, 100000, 12345678901334.75, 1000000,
+       "020224 1234567 3000    100000 " + text(40) + " EUR ************* 1000000"},
+      {12345678, 2147483647, 1234567, -1234567890123.45, 100000,
+       "020224 12345678 2147483647 1234567 " + text(35) + " EUR ************** 100000"},
+  };
+  for (const Case& c : cases) {
+    records::JournalRecord e = test_support::echo_entry(1, 4100);
+    e.vat_code = 0;
+    e.debit_account = c.debit;
+    e.credit_account = c.credit;
+    e.document_number = c.document;
+    e.amount = c.amount;
+    test_support::screen_after(1, 5, ui::screen_width, ui::screen_height - 4, 1, 1, [&] {
+      lumbra::program().entry = e;
+      lumbra::show_vat_journal_line(c.n);
+    });
+    ASSERT_EQ(c.row.size(), 96u) << c.n;
+    EXPECT_EQ(row_text(5), c.row) << c.n;
+  }
+}
+
 }  // namespace

@@ -137,6 +137,9 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
   // The options added for the reports draw from their own sequence, so
   // that a company without them stays what it always was for its seed.
   std::mt19937_64 extra(options.seed ^ 0x5eedU);
+  // And so do the random dates.
+  std::mt19937_64 dates(options.seed ^ 0xda7eU);
+  std::uniform_int_distribution<int> pick_day(0, 364);
   if (options.vat_codes) add_vat_setup(company.company, company.vat_table);
   if (options.currency_percent > 0)
     for (int c = 0; c < 2; ++c) records::set_currency(company.company, c + 1, kCurrencyCodes[c], kCurrencyRates[c]);
@@ -164,7 +167,8 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
     if (pick_percent(random) < options.one_sided_percent || account_count == 1) {
       if (random() & 1) debit_slot = 0; else credit_slot = 0;
     }
-    const int day_of_year = static_cast<int>(e * 365 / std::max(entries, 1L));
+    const int day_of_year =
+        options.random_dates ? pick_day(dates) : static_cast<int>(e * 365 / std::max(entries, 1L));
     int month = 1;
     int day = day_of_year + 1;
     while (month < 12 && day > records::days_in_month(month, options.year)) {

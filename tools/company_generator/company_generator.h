@@ -21,6 +21,9 @@ struct GeneratorOptions {
   unsigned seed = 1;
   int one_sided_percent = 0;   // share of entries with one empty side
   int year = 2023;             // the entries' dates run through this year
+  // Dates drawn at random through the year, so that file order is no date
+  // order; else they rise with the entry number.
+  bool random_dates = false;
   // What the reports need besides plain home-currency entries:
   bool vat_codes = false;      // a VAT table of five codes, both VAT registers on, entries with codes
   int currency_percent = 0;    // share of entries in a foreign currency (USD or CHF) on one side

@@ -3,15 +3,17 @@
 // as a ledger-cli journal.
 //   make_company [--accounts N] [--entries M] [--seed S] [--one-sided P]
 //                [--vat-codes] [--currencies P] [--busy P] [--broken-every K]
-//                [--unlinked] [--zero-every K] [--company NNN] [--ledger FILE]
-//                DIRECTORY
+//                [--unlinked] [--zero-every K] [--random-dates] [--company NNN]
+//                [--ledger FILE] DIRECTORY
 // --vat-codes gives the entries VAT codes (and the company a VAT table and
 // both VAT registers), --currencies P puts P percent of the entries in a
 // foreign currency, --busy P makes P percent of them name the busy account
 // 1000. --unlinked leaves out every link, chain end, total and count (as
 // after an import) and --zero-every K takes the amounts off every K-th
 // entry: damage for the rebuild to repair; --broken-every K makes every K-th
-// entry credit an account missing from the chart.
+// entry credit an account missing from the chart. --random-dates dates the
+// entries at random through the year instead of in file order (a journal
+// for the sorts to put in order).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,8 +27,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: make_company [--accounts N] [--entries M] [--seed S] [--one-sided PERCENT]\n"
                "                    [--vat-codes] [--currencies P] [--busy P] [--broken-every K]\n"
-               "                    [--unlinked] [--zero-every K] [--company NNN] [--ledger FILE]\n"
-               "                    DIRECTORY\n");
+               "                    [--unlinked] [--zero-every K] [--random-dates] [--company NNN]\n"
+               "                    [--ledger FILE] DIRECTORY\n");
   return 2;
 }
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
       options.broken_every = value;
     } else if (option == "--unlinked") {
       options.unlinked = true;
+    } else if (option == "--random-dates") {
+      options.random_dates = true;
     } else if (option == "--company" && has_value && std::strlen(argv[i + 1]) == 3 &&
                number_argument(argv[i + 1], 0, 999, value)) {
       company_number = argv[++i];

@@ -1,7 +1,8 @@
-#include "reminders/barcode_test.h"
+#include "reminders/barcode_print.h"
 
 #include <cstdio>
 
+#include "app/printout.h"
 #include "console/file_streams.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -68,7 +69,7 @@ void print_barcode_test() {
     std::fprintf(device, "%40s", "");
     std::fprintf(device, "hgt.: %d width: %d type: %c\n\n\n\n\r", height, static_cast<int>(width), kBarcodeType);
   }
-  if (!console::close_file(device)) ui::show_message(ui::message(61));
+  static_cast<void>(app::close_printout(device));
 }
 
 }  // namespace plomet
