@@ -10,6 +10,7 @@ namespace voridi {
 // prompts of its own where the shared line is a sort-menu entry.
 constexpr int kWriteFailedLine = 137;         // an account record could not be written
 constexpr int kVatTableNotSavedLine = 138;    // the VAT table could not be written
+constexpr int kReplacedNotOnDiskLine = 152;   // written, but its directory not on the disk
 constexpr int kCompanyNotWrittenLine = 139;   // the company record could not be written
 constexpr int kVatRatesPromptLine = 142;      // the prompt of the VAT-rate list
 constexpr int kCurrencyRatePromptLine = 143;  // the prompt of a rate in the currency editor

@@ -89,8 +89,9 @@ app::ProgramEnd set_account_count() {
     // A count above the limit is asked again, and so is one above the
     // records the file holds: every program would take that header for a
     // damaged file.
-    if (count > kMaxAccountCount ||
-        !records::count_fits_file(count, voridi.files.accounts.size(), records::kAccountRecordSize))
+    long file_size = 0;
+    if (count > kMaxAccountCount || !voridi.files.accounts.size(file_size) ||
+        !records::count_fits_file(count, file_size, records::kAccountRecordSize))
       continue;
     header.account_count = static_cast<std::int16_t>(count);
     break;

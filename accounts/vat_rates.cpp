@@ -7,6 +7,7 @@
 #include "accounts/frame.h"
 #include "accounts/table_editors.h"
 #include "accounts/voridi_state.h"
+#include "app/replacement_message.h"
 #include "records/company_files.h"
 #include "records/text_slot.h"
 #include "records/vat_table.h"
@@ -37,8 +38,13 @@ void show_name(int code, int attr, const char* format) {
 // The whole table to its file, through a temporary file renamed into place.
 void write_vat_rates() {
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path || !records::write_vat_table(*path, voridi.files.vat_table))
+  if (!path) return ui::show_message(ui::message(kVatTableNotSavedLine));
+  const console::ReplaceResult written = records::write_vat_table(*path, voridi.files.vat_table);
+  if (written.outcome() == console::Replaced::in_place) {
+    app::show_replaced_not_on_disk(kReplacedNotOnDiskLine, written.file());
+  } else if (!written) {
     ui::show_message(ui::message(kVatTableNotSavedLine));
+  }
 }
 
 }  // namespace

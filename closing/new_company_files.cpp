@@ -5,6 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/drive_paths.h"
+#include "console/file_lookup.h"
+#include "console/record_file.h"
 #include "records/company_files.h"
 
 namespace darvik {

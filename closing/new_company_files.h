@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "console/files.h"
+#include "console/record_file.h"
 
 namespace darvik {
 

@@ -1,4 +1,5 @@
-# How a program of the suite is declared: its sources, the library targets
+# How the library's floors and the programs of the suite are held apart in
+# the build, and how a program is declared: its sources, the library targets
 # of lib/ it links, and the names under which it is laid out in a data
 # directory.
 #
@@ -25,15 +26,15 @@
 # programs.txt beside the executables; tools/prepare_installation.sh links
 # them into a data directory from there.
 
-# The include root of a folder of the source tree: a directory of the build
-# that holds that folder alone, as a link.
-function(suite_folder_include_root folder out_var)
+# An include root: a directory of the build that holds one folder of the
+# source tree alone, as a link named `name`.
+function(suite_include_root folder name out_var)
   set(source ${CMAKE_SOURCE_DIR}/${folder})
   if(NOT IS_DIRECTORY ${source})
     message(FATAL_ERROR "the folder ${folder} is missing")
   endif()
   set(root ${CMAKE_BINARY_DIR}/include_roots/${folder})
-  set(link ${root}/${folder})
+  set(link ${root}/${name})
   set(target "")
   if(IS_SYMLINK ${link})
     file(READ_SYMLINK ${link} target)
@@ -44,6 +45,25 @@ function(suite_folder_include_root folder out_var)
     file(CREATE_LINK ${source} ${link} SYMBOLIC)
   endif()
   set(${out_var} ${root} PARENT_SCOPE)
+endfunction()
+
+# The include root of a folder of the source tree, under its own name
+# ("journal/posting.h").
+function(suite_folder_include_root folder out_var)
+  suite_include_root(${folder} ${folder} root)
+  set(${out_var} ${root} PARENT_SCOPE)
+endfunction()
+
+# A floor of the library, declared in its folder (lib/console, lib/records,
+# lib/ui, lib/app): the target exports its own folder alone, under the name
+# its includes use ("console/screen.h"). A floor sees the floors below it
+# only through the targets it links (console <- records <- ui <- app), so
+# that an include that climbs a floor does not compile.
+function(suite_library_floor target)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(name ${folder} NAME)
+  suite_include_root(${folder} ${name} root)
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
 # Gives a target outside the program folders (a test) the headers of the

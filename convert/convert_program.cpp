@@ -1,7 +1,6 @@
 #include "convert/convert_program.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 
 #include "app/main_loop.h"
@@ -24,16 +23,10 @@ int slot_count_of(long count) {
   return count >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count) + 1;
 }
 
-console::IoResult file_size(const console::RecordFile& file, long& size) {
-  size = file.size();
-  if (size >= 0) return {};
-  return console::IoResult::failure(console::IoCall::read, file.path(), errno);
-}
-
 console::IoResult last_whole_record(const console::RecordFile& file, int record_size, long& last) {
   last = 0;
   long size = 0;
-  if (console::IoResult sized = file_size(file, size); !sized) return sized;
+  if (console::IoResult sized = file.size(size); !sized) return sized;
   if (record_size > 0) last = std::max(size / record_size - 1, 0L);
   return {};
 }

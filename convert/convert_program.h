@@ -31,12 +31,9 @@ ConvertProgram& program();
 // count below 0 (a damaged header) counts as 0 and the largest int stays.
 [[nodiscard]] int slot_count_of(long count);
 
-// The file's size in bytes; a failure (naming the file) when it cannot be
-// told.
-[[nodiscard]] console::IoResult file_size(const console::RecordFile& file, long& size);
-
-// The highest record index of which the file holds the whole record (0
-// when it holds the header alone or less), into `last`.
+// The highest record index of which the file holds the whole record into
+// `last` (0 when it holds the header alone or less); a failure naming the
+// file when its size cannot be told.
 [[nodiscard]] console::IoResult last_whole_record(const console::RecordFile& file, int record_size, long& last);
 
 // Marks a journal header as holding imported data: bytes 110 and 111 as

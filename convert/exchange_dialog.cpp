@@ -2,7 +2,7 @@
 
 #include <stdio_ext.h>
 
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
 #include "ui/globals.h"

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/files.h"
+#include "console/drive_paths.h"
+#include "console/file_lookup.h"
+#include "console/file_streams.h"
 #include "records/company_files.h"
 #include "ui/globals.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/read_failure.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"

@@ -10,7 +10,7 @@ namespace {
 // Cuts the file back to its old length when it grew.
 console::IoResult cut_to(console::RecordFile& file, long old_size) {
   long size = 0;
-  if (console::IoResult sized = file_size(file, size); !sized) return sized;
+  if (console::IoResult sized = file.size(size); !sized) return sized;
   return size <= old_size ? console::IoResult{} : file.truncate(old_size);
 }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "console/directory_changes.h"
 #include "convert/convert_program.h"
 
 namespace convert {
 
 console::IoResult KeptRecords::open(const console::RecordFile& file) {
-  if (console::IoResult sized = file_size(file, old_size_); !sized) return sized;
+  if (console::IoResult sized = file.size(old_size_); !sized) return sized;
   first_ = -1;
   end_ = 0;
   const std::string path = file.path() + ".kept";

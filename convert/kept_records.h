@@ -5,7 +5,8 @@
 // removed at once), so it goes when the program ends, whatever happens;
 // it lives only for the change and is not synced.
 #pragma once
-#include "console/files.h"
+#include "console/io_result.h"
+#include "console/record_file.h"
 
 namespace convert {
 

@@ -81,7 +81,10 @@ class InsertUndo {
                                                                      records::kAccountRecordSize));
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
       result = console::first_failure(result, records::write_record(vosk.files.journal, it->second, it->first));
-    if (journal_size_ >= 0 && vosk.files.journal.size() > journal_size_)
+    long size_now = 0;
+    const console::IoResult sized = vosk.files.journal.size(size_now);
+    result = console::first_failure(result, sized);
+    if (sized && size_now > journal_size_)
       result = console::first_failure(result, vosk.files.journal.truncate(journal_size_));
     const int next = vosk.next_entry_number;
     vosk.next_entry_number = old_last + 1;
@@ -196,7 +199,14 @@ int insert_empty_entry(int c) {
   // last_index while the entries move. Should a later read or write fail,
   // every record changed is put back and the length with them; only when
   // that fails too is the journal left to the rebuild.
-  InsertUndo undo(vosk.files.journal.size());
+  long journal_size = 0;
+  if (!vosk.files.journal.size(journal_size)) {
+    // Nothing has been changed: without the journal's length the insert
+    // could not be taken back.
+    ui::show_message(ui::message(kFileErrorLine));
+    return -1;
+  }
+  InsertUndo undo(journal_size);
   if (beyond_held) undo.keep_entry(last + 1, beyond);
   ++vosk.next_entry_number;
   if (!rewrite_file_header(2)) {

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/files.h"
+#include "console/file_lookup.h"
+#include "console/file_streams.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"

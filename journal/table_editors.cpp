@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/currency_editor.h"
+#include "app/replacement_message.h"
 #include "console/screen.h"
 #include "journal/form_links.h"
 #include "journal/frame.h"
@@ -29,6 +30,7 @@ constexpr int kCurrencyRatePromptLine = 83;
 constexpr int kVatPromptLine = 84;
 constexpr int kVatTitleLine = 85;
 constexpr int kVatTableNotWrittenLine = 184;
+constexpr int kReplacedNotOnDiskLine = 218;  // written, but its directory not on the disk
 constexpr int kCurrenciesNotWrittenLine = 185;
 
 // The VAT editor's box, and where each row's fields stand.
@@ -154,8 +156,14 @@ int edit_vat_table() {
     // Written through a temporary file, so a failure leaves the old table
     // whole; the program goes on with its changed copy either way.
     const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-    if (!path || !records::write_vat_table(*path, vosk.files.vat_table))
+    const console::ReplaceResult written =
+        path ? records::write_vat_table(*path, vosk.files.vat_table)
+             : console::ReplaceResult("", console::Replaced::not_at_all);
+    if (written.outcome() == console::Replaced::in_place) {
+      app::show_replaced_not_on_disk(kReplacedNotOnDiskLine, written.file());
+    } else if (!written) {
       ui::show_message(ui::message(kVatTableNotWrittenLine));
+    }
   }
   area.restore();
   return 0;

@@ -26,10 +26,11 @@ constexpr int kHeaderNotWrittenLine = 187;
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 constexpr const char* kSizeMask = "######";
 
-// The entries the journal file holds as whole records after its header.
+// The entries the journal file holds as whole records after its header;
+// none when its size cannot be told.
 long whole_entries_in_file() {
-  const long bytes = vosk.files.journal.size();
-  if (bytes < records::kJournalRecordSize) return 0;
+  long bytes = 0;
+  if (!vosk.files.journal.size(bytes) || bytes < records::kJournalRecordSize) return 0;
   return bytes / records::kJournalRecordSize - 1;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/report.h"
 #include "app/printout.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "journal/frame.h"
 #include "journal/utilities.h"

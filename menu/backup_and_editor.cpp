@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "console/files.h"
+#include "console/drive_paths.h"
 #include "console/process.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"

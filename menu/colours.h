@@ -1,6 +1,6 @@
 // The colour table of a company record that has none yet.
 #pragma once
-#include "console/files.h"
+#include "console/record_file.h"
 
 namespace taviro {
 

@@ -7,7 +7,10 @@
 
 #include "app/startup.h"
 #include "console/console.h"
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/file_lookup.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
 #include "menu/taviro_state.h"
@@ -35,19 +38,22 @@ struct NewFile {
   int exit_code;
 };
 
-// Removes the files made so far and ends the program. The message says
-// the creation failed; a file that cannot be removed stays for the user to
-// see (the next creation refuses to overwrite it).
+// Removes the files made so far, the removals then put on the disk, and
+// ends the program. The message says the creation failed; a file that
+// cannot be removed, or whose removal does not reach the disk, stays for
+// the user to see (the next creation refuses to overwrite it).
 app::ProgramEnd give_up(const NewFile& failed, const std::vector<std::string>& made) {
   for (const auto& path : made) static_cast<void>(console::remove_file(path));
+  if (!made.empty()) static_cast<void>(console::sync_directory_of(made.front()));
   ui::show_message(failed.failure);
   return app::ProgramEnd::with_status(failed.exit_code);
 }
 
+// The file made with its record 0 and put on the disk.
 bool make_file(const std::string& path, const void* record, int size) {
   console::RecordFile file;
   if (!file.open(path, "wb+")) return false;
-  const bool written = records::write_record(file, record, 0, size).ok();
+  const bool written = records::write_record(file, record, 0, size).ok() && file.sync().ok();
   return file.close() && written;
 }
 
@@ -104,6 +110,10 @@ app::ProgramEnd create_company(std::string_view password) {
     }
   }
   std::memset(company.login_password, 0, sizeof company.login_password);
+  // The three names reach the disk before the login goes on: a power cut
+  // must not leave a company that every login refuses. Should they not, the
+  // creation fails as one whose company record could not be made.
+  if (!console::sync_directory_of(*files[0].path)) return give_up(files[0], made);
   console::pause_seconds(1);
   return {};
 }

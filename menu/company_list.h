@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/program_end.h"
-#include "console/files.h"
+#include "console/directory_listing.h"
 
 namespace taviro {
 

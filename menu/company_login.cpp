@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/startup.h"
-#include "console/files.h"
+#include "console/file_lookup.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/colours.h"
 #include "menu/company_creation.h"

@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/drive_paths.h"
+#include "console/file_lookup.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
 #include "menu/old_records.h"
@@ -32,7 +36,9 @@ ConversionResult convert_file(const std::string& old_path, const std::string& ne
   if (!records::read_record(old_file, &header, 0, sizeof(Old))) return unreadable;
   const long count = record_count(header);
   // The count must be that of the records the file holds.
-  if (count < 1 || count > old_file.size() / static_cast<long>(sizeof(Old)) || count > INT32_MAX) return unreadable;
+  long size = 0;
+  if (!old_file.size(size) || count < 1 || count > size / static_cast<long>(sizeof(Old)) || count > INT32_MAX)
+    return unreadable;
 
   console::RecordFile new_file;
   if (!new_file.open(new_path, "wb+")) return ConversionResult::not_written;

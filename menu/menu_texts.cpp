@@ -7,8 +7,9 @@
 
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
+#include "app/replacement_message.h"
 #include "app/startup.h"
-#include "console/files.h"
+#include "console/file_replacement.h"
 #include "console/screen.h"
 #include "menu/taviro_state.h"
 #include "ui/message_table.h"
@@ -43,11 +44,13 @@ app::ProgramEnd save_menu_texts() {
     text += '\n';
   }
   const std::string name = kTextStem + std::string(text_language.data());
-  if (!console::replace_file(name, text.data(), text.size())) {
+  const console::ReplaceResult saved = console::replace_file(name, text.data(), text.size());
+  if (!saved.in_place()) {
     ui::show_message("cannot open TAVIRO.TXT");
     console::set_attribute(15);
     return app::ProgramEnd::with_status(-1);
   }
+  if (!saved) app::show_replaced_not_on_disk(line::replaced_not_on_disk, saved.file());
   return {};
 }
 

@@ -51,6 +51,7 @@ constexpr int program_not_back_first = 179;  // 179 to 194
 constexpr int program_not_back_last = 194;
 constexpr int old_files_not_deleted = 195;
 constexpr int run_log_unreadable = 196;  // followed by the file's name
+constexpr int replaced_not_on_disk = 197;  // followed by the file's name
 }  // namespace line
 
 // Loads "TAVIRO." + language into the message table. A language code
@@ -63,7 +64,9 @@ app::ProgramEnd load_menu_texts(std::string_view language);
 // message table (slots never loaded give empty lines), through a temporary
 // file put on the disk and renamed over the old one, the directory then
 // put on the disk. When it cannot be written, shows "cannot open
-// TAVIRO.TXT" and returns the end of the program with exit code -1.
+// TAVIRO.TXT" and returns the end of the program with exit code -1; when
+// it took the old file's name but the directory could not be put on the
+// disk, says so and goes on.
 app::ProgramEnd save_menu_texts();
 
 // Stores a text in message slot n (cut to 31 characters); the table then

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_items.h"
 #include "menu/menu_texts.h"

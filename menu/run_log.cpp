@@ -6,7 +6,7 @@
 
 #include "console/clock.h"
 #include "console/console.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
 #include "menu/taviro_state.h"

@@ -5,7 +5,7 @@
 
 #include "app/program_profiles.h"
 #include "app/startup.h"
-#include "console/files.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/colours.h"
 #include "menu/menu_texts.h"

@@ -6,7 +6,8 @@ namespace taviro {
 
 // True when "TASSE." + company number exists or has been made as a copy of
 // "tasse.def" (data directory); false when it cannot be made. An existing
-// table is never overwritten.
+// table is never overwritten. A table made whose directory could not be put
+// on the disk is said and counts as made.
 bool ensure_tax_file();
 
 }  // namespace taviro

@@ -3,7 +3,7 @@
 // the next one runs, so an interrupted upgrade leaves a record whose
 // version tells which steps are done.
 #pragma once
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/company_record.h"
 
 namespace taviro {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "app/replacement_message.h"
 #include "rebuild/rebuild_boxes.h"
 #include "rebuild/rebuild_files.h"
 #include "records/record_blocks.h"
@@ -16,11 +17,11 @@ namespace {
 
 constexpr int kNoMemoryLine = 62;
 constexpr int kJournalUnreadableLine = 70;
-constexpr int kWriteFailedLine = 72;
 constexpr int kEntryMissingTitleLine = 73;
 constexpr int kEntryMissingLine = 74;
 constexpr int kNothingChangedLine = 69;
 constexpr int kJournalUnchangedLine = 75;
+constexpr int kReplacedNotOnDiskLine = 79;
 
 // The journal's size is known: false (told) when it ends before entry
 // last_index.
@@ -32,7 +33,8 @@ constexpr int kJournalUnchangedLine = 75;
   return false;
 }
 
-[[nodiscard]] bool told_replacement(const JournalReplacement& replacement) {
+// True when the new journal is the program's journal.
+[[nodiscard]] bool told_replacement(const FespoProgram& fespo, const JournalReplacement& replacement) {
   switch (replacement.outcome) {
     case JournalReplacement::Outcome::replaced:
       return true;
@@ -43,10 +45,10 @@ constexpr int kJournalUnchangedLine = 75;
       ui::show_message(ui::message(kJournalUnreadableLine));
       return false;
     case JournalReplacement::Outcome::not_synced:
-      // The new journal is in place but may not outlast a power cut; the
-      // chains stay to be rebuilt either way.
-      ui::show_message(ui::message(kWriteFailedLine));
-      return false;
+      // The new journal is in place and the work goes on with it, but it
+      // may not outlast a power cut.
+      app::show_replaced_not_on_disk(kReplacedNotOnDiskLine, fespo.files.journal.name());
+      return true;
   }
   return false;
 }
@@ -71,9 +73,9 @@ bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index) {
 
 bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed, int& last_index) {
   console::RecordFile& file = fespo.files.journal;
-  const long size = file.size();
+  long size = 0;
   records::JournalFileHeader header{};
-  if (size < static_cast<long>(sizeof header) || !records::read_record(file, header, 0)) {
+  if (!file.size(size) || size < static_cast<long>(sizeof header) || !records::read_record(file, header, 0)) {
     ui::show_message(ui::message(kJournalUnreadableLine));
     return false;
   }
@@ -98,11 +100,11 @@ bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed,
 }
 
 bool store_journal(FespoProgram& fespo, const JournalImage& journal) {
-  return told_replacement(replace_journal(fespo, journal));
+  return told_replacement(fespo, replace_journal(fespo, journal));
 }
 
 bool store_journal_in_order(FespoProgram& fespo, const KeyedEntries& keyed, int last_index) {
-  return told_replacement(replace_journal_in_order(fespo, keyed, last_index));
+  return told_replacement(fespo, replace_journal_in_order(fespo, keyed, last_index));
 }
 
 }  // namespace fespo

@@ -28,7 +28,9 @@ namespace fespo {
 
 // Replaces the journal file with the image. False after telling the user:
 // the message that the journal is unchanged, or, when the new file could
-// not be opened again, the message that it cannot be read.
+// not be opened again, the message that it cannot be read. True for a new
+// journal in place whose directory could not be put on the disk, after the
+// message that it may not outlast a power cut.
 [[nodiscard]] bool store_journal(FespoProgram& fespo, const JournalImage& journal);
 
 }  // namespace fespo

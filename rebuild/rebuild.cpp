@@ -84,7 +84,12 @@ int run_rebuild(FespoProgram& fespo, const ui::SavedArea& under_progress) {
     return -1;
   }
   const int last_index = header_before.last_index > 0 ? header_before.last_index : 0;
-  const long entries_in_file = fespo.files.journal.size() / records::kJournalRecordSize - 1;
+  long journal_bytes = 0;
+  if (!fespo.files.journal.size(journal_bytes)) {
+    ui::show_message(ui::message(kJournalUnreadableLine));
+    return -1;
+  }
+  const long entries_in_file = journal_bytes / records::kJournalRecordSize - 1;
 
   std::vector<records::AccountRecord> accounts;
   const int slot_count = app::account_index.account_slot_count;

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "console/file_replacement.h"
+#include "console/record_file.h"
 #include "records/company_files.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
@@ -79,7 +81,8 @@ console::IoResult link_in_place(console::RecordFile& journal, const RebuildPlan&
 }  // namespace
 
 console::IoResult read_journal(console::RecordFile& file, JournalImage& journal) {
-  const long size = file.size();
+  long size = 0;
+  if (console::IoResult sized = file.size(size); !sized) return sized;
   if (size < static_cast<long>(sizeof(records::JournalFileHeader))) return console::IoResult::past_end_of(file.path());
   journal.allocate(size);
   long got = 0;
@@ -104,23 +107,20 @@ JournalReplacement no_journal_path(const console::RecordFile& journal) {
   return not_written(console::IoResult::failure(console::IoCall::open, journal.path(), ENOENT));
 }
 
-// The file took the journal's name, but its directory could not be put
-// on the disk: the program works on the new file from now on, while a
-// power cut may still bring the old one back.
-bool renamed_without_directory_sync(const console::IoResult& failure) {
-  return failure.call() == console::IoCall::sync && failure.on_directory();
-}
-
 // The program's journal opened again on the file that replaced it; how
 // the replacement went (replaced, or not_synced as the caller found it).
-JournalReplacement reopen_journal(FespoProgram& fespo, const std::string& path, const console::IoResult& replaced) {
-  if (!replaced && !renamed_without_directory_sync(replaced)) return not_written(replaced);
+// A file that took the journal's name without its directory reaching the
+// disk is the program's journal from now on, while a power cut may still
+// bring the old one back.
+JournalReplacement reopen_journal(FespoProgram& fespo, const std::string& path,
+                                  const console::ReplaceResult& replaced) {
+  if (!replaced.in_place()) return not_written(replaced.failure());
   // The file open until now is the replaced one, which no name holds any
   // more: what its close says concerns nothing that is kept.
   static_cast<void>(fespo.files.journal.close());
   if (console::IoResult opened = fespo.files.journal.open(path, "rb+"); !opened)
     return {JournalReplacement::Outcome::not_reopened, opened};
-  if (!replaced) return {JournalReplacement::Outcome::not_synced, replaced};
+  if (!replaced) return {JournalReplacement::Outcome::not_synced, replaced.failure()};
   return {};
 }
 
@@ -175,7 +175,8 @@ JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntr
   const auto path = journal_path();
   console::RecordFile& file = fespo.files.journal;
   if (!path) return no_journal_path(file);
-  const long size = file.size();
+  long size = 0;
+  if (console::IoResult sized = file.size(size); !sized) return not_written(sized);
   const long entries_end = (static_cast<long>(last_index) + 1) * records::kJournalRecordSize;
   if (size < entries_end) return not_written(console::IoResult::past_end_of(file.path()));
   console::FileReplacement replacement(*path);

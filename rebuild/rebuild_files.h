@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/journal_order.h"
 #include "rebuild/rebuild_pass.h"

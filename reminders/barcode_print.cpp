@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/printout.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "records/company_record.h"

@@ -8,7 +8,10 @@
 
 #include "app/main_loop.h"
 #include "app/read_failure.h"
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/drive_paths.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "reminders/barcode_print.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/address_records.h"
 #include "records/record_file.h"
 

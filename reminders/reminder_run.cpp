@@ -9,7 +9,7 @@
 #include "app/read_failure.h"
 #include "app/startup.h"
 #include "console/console.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "records/account_chain.h"

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console/directory_changes.h"
+#include "console/file_lookup.h"
+#include "console/file_streams.h"
+
 namespace plomet {
 
 namespace {

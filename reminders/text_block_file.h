@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "reminders/reminder_files.h"
 
 namespace plomet {

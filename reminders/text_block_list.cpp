@@ -4,7 +4,7 @@
 #include "app/read_failure.h"
 #include "app/printout.h"
 #include "app/report.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "records/company_record.h"

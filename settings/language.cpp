@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/screen.h"
 #include "records/text_slot.h"
 #include "settings/company_data_editors.h"

@@ -10,7 +10,7 @@
 #pragma once
 #include <cstdint>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/account_index.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"

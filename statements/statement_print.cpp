@@ -7,7 +7,7 @@
 #include "app/printout.h"
 #include "app/report.h"
 #include "app/report_line.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"

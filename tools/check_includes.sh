@@ -2,6 +2,8 @@
 # Checks the include rule of the source tree: a program folder includes
 # only the library (lib/) and its own files; the library never includes a
 # program folder; tools/ and bench/ include only the library and tools/.
+# Inside the library each floor includes only itself and the floors below
+# it: console, then records, then ui, then app.
 #   tools/check_includes.sh [ROOT]     (default: the repository)
 # Prints every include that breaks the rule as FILE:LINE: INCLUDE and ends
 # with status 1 when there is one, 0 otherwise.
@@ -14,15 +16,20 @@ programs=(menu journal accounts settings statements trialbalance vat closing reb
 # Every quoted include of the folders under the rule, as FILE:LINE:TEXT,
 # judged by the folder the include names: "accounts/browser.h" names
 # accounts, "../closing/x.h" names the folder it leads to from the
-# including file, "x.h" the including file's own folder.
+# including file, "x.h" the including file's own folder. Inside lib/ the
+# floor named is judged the same way: "ui/box.h" names ui, "../app/x.h"
+# from lib/records names app, "x.h" the including file's own floor.
 violations=$(
   grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
        --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' \
        lib tools bench "${programs[@]}" 2>/dev/null |
   awk -v programs="${programs[*]}" '
-    BEGIN { n = split(programs, p, " "); for (i = 1; i <= n; i++) program[p[i]] = 1 }
+    BEGIN {
+      n = split(programs, p, " "); for (i = 1; i <= n; i++) program[p[i]] = 1
+      n = split("console records ui app", f, " "); for (i = 1; i <= n; i++) floor[f[i]] = i
+    }
     # The path of "dir/include" with its "." and ".." steps taken.
-    function resolved(dir, include,    parts, k, m, out, i) {
+    function resolved_path(dir, include,    parts, k, m, out, i, path) {
       m = split(dir "/" include, parts, "/")
       k = 0
       for (i = 1; i <= m; i++) {
@@ -30,21 +37,35 @@ violations=$(
         if (parts[i] == "..") { if (k > 0) k--; continue }
         out[++k] = parts[i]
       }
-      return k > 0 ? out[1] : ""
+      path = ""
+      for (i = 1; i <= k; i++) path = path (i > 1 ? "/" : "") out[i]
+      return path
     }
+    function first_step(path) { sub(/\/.*$/, "", path); return path }
+    # The floor of lib/ that a path below lib/ lies on ("lib/ui/box.h": ui).
+    function floor_of(path) { if (path !~ /^lib\//) return ""; sub(/^lib\//, "", path); return first_step(path) }
     {
       split($0, f, ":")
       file = f[1]; line = f[2]
       include = $0; sub(/^[^"]*"/, "", include); sub(/".*$/, "", include)
       own = file; sub(/\/.*$/, "", own)
       dir = file; sub(/\/[^\/]*$/, "", dir)
-      if (include ~ /(^|\/)\.\.?\//) named = resolved(dir, include)
-      else if (include ~ /\//) { named = include; sub(/\/.*$/, "", named) }
+      relative = include ~ /(^|\/)\.\.?\//
+      if (relative) named = first_step(resolved_path(dir, include))
+      else if (include ~ /\//) named = first_step(include)
       else named = own
       bad = ""
       if (own == "lib") {
         if ((named in program) || named == "tools" || named == "bench" || named == "tests")
           bad = "the library includes a program folder"
+        # The floor the include reaches: the folder it names ("ui/box.h"),
+        # the floor a relative path leads to, or the floor of the including file.
+        own_floor = floor_of(file)
+        if (relative) target = floor_of(resolved_path(dir, include))
+        else if (include ~ /\//) target = first_step(include)
+        else target = own_floor
+        if (bad == "" && (own_floor in floor) && (target in floor) && floor[target] > floor[own_floor])
+          bad = "lib/" own_floor " includes lib/" target ", a floor above it"
       } else if (own in program) {
         if (named != own && ((named in program) || named == "tools" || named == "tests"))
           bad = own "/ includes " named "/"
@@ -69,7 +90,8 @@ done
 
 if [ "$violations" -ne 0 ]; then
   echo "$violations include(s) break the rule: a program folder includes only lib/ and itself," \
-       "and lib/ includes no program folder."
+       "lib/ includes no program folder, and a floor of lib/ includes only itself and the floors" \
+       "below it (console, records, ui, app)."
   exit 1
 fi
 exit 0

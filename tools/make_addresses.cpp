@@ -29,7 +29,11 @@
 #include <vector>
 
 #include "console/cp850.h"
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/file_lookup.h"
+#include "console/file_replacement.h"
+#include "console/record_file.h"
 #include "records/address_records.h"
 
 namespace {
@@ -238,6 +242,27 @@ console::IoResult old_content(const std::string& path, std::optional<std::string
   return {};
 }
 
+// The address file with its old content again: a failure when it is not
+// back in its place, or when it is but its directory did not reach the
+// disk (the directory's sync).
+console::IoResult put_back(const std::string& path, const std::string& old) {
+  const console::ReplaceResult back = console::replace_file(path, old.data(), old.size());
+  return back.failure();
+}
+
+// The new address file removed where there was none before, and the
+// removal put on the disk.
+console::IoResult take_away(const std::string& path) {
+  if (console::IoResult removed = console::remove_file(path); !removed) return removed;
+  return console::sync_directory_of(path);
+}
+
+int as_they_were(const console::IoResult& failure, const std::string& target) {
+  std::fprintf(stderr, "make_addresses: %s; INDIR.DAT and INFO.DAT in %s are as they were\n",
+               failure.describe().c_str(), target.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,34 +287,46 @@ int main(int argc, char** argv) {
   const auto infos = info_file(*source);
   // The two files go together: each is written beside its old file, put
   // on the disk and renamed into place, the directory then put on the disk
-  // (replace_file). When the info file cannot be replaced after the
-  // address file was, the address file gets its old content back.
+  // (replace_file). The address file goes first; when the info file cannot
+  // take its place after it, the address file gets its old content back
+  // (or goes, when there was none), so that the two never stand one old
+  // and one new.
   const std::string address_path = target + "/INDIR.DAT";
   std::optional<std::string> old_addresses;
   if (const console::IoResult kept = old_content(address_path, old_addresses); !kept) {
     std::fprintf(stderr, "make_addresses: %s; nothing was written\n", kept.describe().c_str());
     return 1;
   }
-  console::IoResult written = console::replace_file(address_path, addresses.data(), addresses.size());
-  if (written) {
-    written = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());
-    if (!written) {
-      const console::IoResult undone = old_addresses
-                                           ? console::replace_file(address_path, old_addresses->data(),
-                                                                   old_addresses->size())
-                                           : console::remove_file(address_path);
-      if (!undone) {
-        std::fprintf(stderr, "make_addresses: %s; INDIR.DAT cannot be put back (%s) and no longer matches INFO.DAT\n",
-                     written.describe().c_str(), undone.describe().c_str());
-        return 1;
-      }
+  const console::ReplaceResult address_written =
+      console::replace_file(address_path, addresses.data(), addresses.size());
+  if (!address_written.in_place()) return as_they_were(address_written.failure(), target);
+  // A new address file whose directory did not reach the disk is in its
+  // place all the same: the info file follows it, and the info file's
+  // directory sync puts both names on the disk.
+  const console::ReplaceResult info_written = console::replace_file(target + "/INFO.DAT", infos.data(), infos.size());
+  if (info_written.in_place()) {
+    if (!info_written) {
+      std::fprintf(stderr,
+                   "make_addresses: %s; INDIR.DAT and INFO.DAT in %s are written, but may not outlast a power cut\n",
+                   info_written.failure().describe().c_str(), target.c_str());
+      return 1;
     }
+    std::printf("make_addresses: %zu addresses written to %s/INDIR.DAT\n", source->addresses.size(), target.c_str());
+    return 0;
   }
-  if (!written) {
-    std::fprintf(stderr, "make_addresses: %s; INDIR.DAT and INFO.DAT in %s are as they were\n",
-                 written.describe().c_str(), target.c_str());
+  const console::IoResult& failed = info_written.failure();
+  const console::IoResult undone = old_addresses ? put_back(address_path, *old_addresses) : take_away(address_path);
+  if (!undone) {
+    if (undone.call() == console::IoCall::sync && undone.on_directory()) {
+      std::fprintf(stderr,
+                   "make_addresses: %s; INDIR.DAT and INFO.DAT in %s are as they were, but may not outlast a "
+                   "power cut (%s): INDIR.DAT could come back new beside the old INFO.DAT\n",
+                   failed.describe().c_str(), target.c_str(), undone.describe().c_str());
+    } else {
+      std::fprintf(stderr, "make_addresses: %s; INDIR.DAT cannot be put back (%s) and no longer matches INFO.DAT\n",
+                   failed.describe().c_str(), undone.describe().c_str());
+    }
     return 1;
   }
-  std::printf("make_addresses: %zu addresses written to %s/INDIR.DAT\n", source->addresses.size(), target.c_str());
-  return 0;
+  return as_they_were(failed, target);
 }

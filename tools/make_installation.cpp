@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "app/default_operations_password.h"
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/file_replacement.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "records/vat_table.h"
@@ -229,6 +231,12 @@ records::VatTable make_vat_table(const std::vector<SourceLine>& lines) {
   return t;
 }
 
+// A file that took its name but whose directory could not be put on the
+// disk: it is written, and a power cut may still bring the old one back.
+[[noreturn]] void not_on_disk(const std::string& path, const console::IoResult& failure) {
+  throw std::runtime_error(path + " is written, but may not outlast a power cut: " + failure.describe());
+}
+
 // The setting file, readable by its owner only: written beside the old
 // one, put on the disk, renamed into place and its directory put on the
 // disk, so that a power cut leaves the old setting or the new one.
@@ -251,13 +259,13 @@ void write_setting(const std::string& path, const std::string& password) {
     static_cast<void>(console::remove_file(temporary));
     throw std::runtime_error("cannot write " + path + ": " + result.describe());
   }
-  if (console::IoResult synced = console::sync_directory_of(path); !synced)
-    throw std::runtime_error("cannot write " + path + ": " + synced.describe());
+  if (console::IoResult synced = console::sync_directory_of(path); !synced) not_on_disk(path, synced);
 }
 
 void write_binary(const std::string& path, const void* data, std::size_t size) {
-  if (console::IoResult written = console::replace_file(path, data, size); !written)
-    throw std::runtime_error("cannot write " + path + ": " + written.describe());
+  const console::ReplaceResult written = console::replace_file(path, data, size);
+  if (written.outcome() == console::Replaced::in_place) not_on_disk(path, written.failure());
+  if (!written) throw std::runtime_error("cannot write " + path + ": " + written.failure().describe());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "app/printout.h"
 #include "app/report_header.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "trialbalance/balance_rows.h"

@@ -10,7 +10,7 @@
 #include "app/program_profiles.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
-#include "console/files.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "records/account_record.h"
 #include "records/company_files.h"

@@ -9,7 +9,7 @@
 #include "app/entry_print_line.h"
 #include "app/report_line.h"
 #include "app/report.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"

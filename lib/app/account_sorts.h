@@ -6,7 +6,7 @@
 // trial-balance program run them, the latter the number sort in text order
 // with its own screen (NumberSortVariant).
 #pragma once
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/account_index.h"
 #include "records/account_index_sort.h"
 #include "ui/program_profile.h"

@@ -2,7 +2,7 @@
 // palette of the colour display mode, or one attribute everywhere for the
 // monochrome one, written at once as record 0 of the company file.
 #pragma once
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/company_record.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 // and the chart-of-accounts program open it from their currency fields;
 // each names its own title, prompts and status routine.
 #pragma once
-#include "console/files.h"
+#include "console/record_file.h"
 
 namespace app {
 

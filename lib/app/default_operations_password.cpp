@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/files.h"
+#include "console/file_streams.h"
 
 namespace app {
 

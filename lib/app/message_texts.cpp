@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "console/files.h"
+#include "console/file_streams.h"
 
 namespace app {
 

@@ -2,7 +2,8 @@
 
 #include "app/named_message.h"
 #include "app/program_profiles.h"
-#include "console/files.h"
+#include "console/file_streams.h"
+#include "console/io_result.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "app/printout.h"
 #include "app/program_profiles.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/screen.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"

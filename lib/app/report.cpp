@@ -8,7 +8,7 @@
 
 #include "app/printout.h"
 #include "app/program_profiles.h"
-#include "console/files.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
 #include "console/text_format.h"
 #include "records/company_record.h"

@@ -1,6 +1,8 @@
 #include "app/safety_copy.h"
 
-#include "console/files.h"
+#include "console/drive_paths.h"
+#include "console/file_lookup.h"
+#include "console/io_result.h"
 #include "ui/globals.h"
 
 namespace app {

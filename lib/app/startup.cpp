@@ -8,6 +8,8 @@
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
 #include "console/console.h"
+#include "console/drive_paths.h"
+#include "console/record_file.h"
 #include "console/screen.h"
 #include "records/company_files.h"
 #include "records/header_counts.h"

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "app/program_end.h"
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"

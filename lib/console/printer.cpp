@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "console/files.h"
+#include "console/file_streams.h"
 
 namespace console {
 

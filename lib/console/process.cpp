@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/files.h"
+#include "console/file_lookup.h"
 #include "console/io_faults.h"
 
 extern char** environ;

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
 #include "records/record_blocks.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/account_record.h"
 
 namespace records {

@@ -1,6 +1,6 @@
 #include "records/company_files.h"
 
-#include "console/files.h"
+#include "console/drive_paths.h"
 
 namespace records {
 

@@ -16,11 +16,13 @@ bool count_fits_file(long count, long file_size, int record_size) {
 }
 
 bool account_count_is_sound(const AccountFileHeader& header, const console::RecordFile& accounts) {
-  return count_fits_file(header.account_count, accounts.size(), kAccountRecordSize);
+  long size = 0;
+  return accounts.size(size) && count_fits_file(header.account_count, size, kAccountRecordSize);
 }
 
 bool last_index_is_sound(const JournalFileHeader& header, const console::RecordFile& journal) {
-  return count_fits_file(header.last_index, journal.size(), kJournalRecordSize);
+  long size = 0;
+  return journal.size(size) && count_fits_file(header.last_index, size, kJournalRecordSize);
 }
 
 }  // namespace records

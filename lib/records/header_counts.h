@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
 

@@ -91,7 +91,10 @@ unsigned char* RecordCache::room_for_block() {
   if (chunks_.empty() || chunk_used_ + block_bytes_ > chunks_.back().size()) {
     // Chunks of some megabytes, no larger than the file needs.
     constexpr std::size_t kChunkBytes = std::size_t{8} << 20;
-    const long file_size = file_.size();
+    // A size that cannot be told asks for the least: the reads that follow
+    // report what is wrong with the file.
+    long file_size = 0;
+    static_cast<void>(file_.size(file_size));
     std::size_t wanted = std::clamp<std::size_t>(file_size > 0 ? static_cast<std::size_t>(file_size) : 0,
                                                  block_bytes_, std::max(kChunkBytes, block_bytes_));
     wanted = (wanted + block_bytes_ - 1) / block_bytes_ * block_bytes_;
@@ -109,7 +112,9 @@ console::IoResult RecordCache::read(void* buffer, int index) {
   if (index < 0) return bad_index(file_, buffer, size_);
   if (!mapping_tried_) {
     mapping_tried_ = true;
-    if (file_.size() >= kMappedFrom) mapping_ = file_.map_for_reading();
+    // Without a size the file is read record by record, which reports
+    // whatever is wrong with it.
+    if (long bytes = 0; file_.size(bytes) && bytes >= kMappedFrom) mapping_ = file_.map_for_reading();
   }
   if (!whole_.empty() || !mapping_.empty()) {
     const unsigned char* bytes = whole_.empty() ? mapping_.data() : whole_.data();
@@ -124,8 +129,8 @@ console::IoResult RecordCache::read(void* buffer, int index) {
   if (b >= blocks_.size()) {
     // A record past the end of the file is read alone: the cache grows
     // only as far as the file reaches.
-    const long file_size = file_.size();
-    if (file_size < 0 || static_cast<long>(b) * block_records_ * size_ >= file_size)
+    long file_size = 0;
+    if (!file_.size(file_size) || static_cast<long>(b) * block_records_ * size_ >= file_size)
       return read_record(file_, buffer, index, size_);
     blocks_.resize(b + 1);
   }
@@ -148,8 +153,8 @@ console::IoResult RecordCache::read(void* buffer, int index) {
 }
 
 void RecordCache::hold_whole_file() {
-  const long size = file_.size();
-  if (mapping_tried_ || size < kMappedFrom) return;
+  long size = 0;
+  if (mapping_tried_ || !file_.size(size) || size < kMappedFrom) return;
   console::LargeBuffer whole(static_cast<std::size_t>(size));
   if (whole.empty()) return;
   long got = 0;

@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include "console/files.h"
 #include "console/large_buffer.h"
+#include "console/record_file.h"
 #include "records/record_file.h"
 
 namespace records {

@@ -32,7 +32,8 @@ console::IoResult read_record(console::RecordFile& file, void* buffer, int index
 
 bool holds_record(const console::RecordFile& file, int index, int size) {
   const long offset = record_offset(index, size);
-  return offset >= 0 && file.size() >= offset + size;
+  long bytes = 0;
+  return offset >= 0 && file.size(bytes) && bytes >= offset + size;
 }
 
 console::IoResult write_record(console::RecordFile& file, const void* buffer, int index, int size) {

@@ -5,7 +5,7 @@
 #pragma once
 #include <bit>
 
-#include "console/files.h"
+#include "console/record_file.h"
 
 namespace records {
 

@@ -1,5 +1,8 @@
 #include "records/vat_table.h"
 
+#include "console/file_lookup.h"
+#include "console/file_replacement.h"
+#include "console/record_file.h"
 #include "records/text_slot.h"
 
 namespace records {
@@ -34,7 +37,7 @@ VatTableRead read_vat_table(const std::string& path, VatTable& table) {
   return {there ? VatTableState::unreadable : VatTableState::missing, std::move(result)};
 }
 
-console::IoResult write_vat_table(const std::string& path, const VatTable& table) {
+console::ReplaceResult write_vat_table(const std::string& path, const VatTable& table) {
   return console::replace_file(path, &table, sizeof table);
 }
 

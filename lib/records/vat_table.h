@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/file_replacement.h"
 #include "records/record_file.h"
 
 namespace records {
@@ -57,7 +58,9 @@ struct [[nodiscard]] VatTableRead {
 VatTableRead read_vat_table(const std::string& path, VatTable& table);
 
 // Writes the whole table: to a temporary file that is synced and then
-// renamed over the old one, so a failed write leaves the old table whole.
-console::IoResult write_vat_table(const std::string& path, const VatTable& table);
+// renamed over the old one, so a failed write leaves the old table whole
+// (console::replace_file, which tells a new table in place whose directory
+// could not be put on the disk apart).
+console::ReplaceResult write_vat_table(const std::string& path, const VatTable& table);
 
 }  // namespace records

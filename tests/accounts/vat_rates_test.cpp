@@ -107,4 +107,18 @@ TEST(VoridiVatRates, AFailedWriteIsReported) {
   EXPECT_TRUE(message_shown(result, voridi_line(138)));
 }
 
+// The new table took the old one's name, but its directory could not be
+// put on the disk: the table is written, and the message says it may not
+// outlast a power cut rather than that it was not saved.
+TEST(VoridiVatRates, ATableWrittenWithoutItsDirectoryOnTheDiskIsSaidSo) {
+  VoridiDir d(with_vat_table());
+  // The syncs of the replacement: the new table, then its directory.
+  const auto result = d.run(open_editor("<Enter> \"7.7\" <Enter> <Esc>"), false, {{"TAVIRO_FAIL_IO", "sync:2"}});
+  ASSERT_EQ(result.exit_status, 0);
+  EXPECT_NE(result.events.find("io-fail sync 2"), std::string::npos) << result.events;
+  EXPECT_TRUE(message_shown(result, voridi_line(152) + " TASSE.001"));
+  EXPECT_FALSE(message_shown(result, voridi_line(138)));
+  EXPECT_EQ(test_support::f64_at(test_support::read_file_bytes(d.file("TASSE.001")), 0), 7.7) << "the new table";
+}
+
 }  // namespace

@@ -13,8 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/directory_listing.h"
+#include "console/disk_sync.h"
+#include "console/drive_paths.h"
+#include "console/file_replacement.h"
+#include "console/file_streams.h"
 #include "console/printer.h"
+#include "console/record_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -91,7 +97,9 @@ TEST(Files, ShortReadsAndWriteModes) {
   console::RecordFile f;
   ASSERT_TRUE(f.open(dir.file("NEW"), "wb+"));
   EXPECT_TRUE(f.write_at(10, "xy", 2));
-  EXPECT_EQ(f.size(), 12);
+  long bytes = -1;
+  EXPECT_TRUE(f.size(bytes));
+  EXPECT_EQ(bytes, 12);
   char buf[8];
   long got = -1;
   EXPECT_TRUE(f.read_at(8, buf, 8, got)) << "the end of the file is no failure of the read";
@@ -118,7 +126,9 @@ TEST(Files, BytesCopiedAsideToAScratchFileGoBackInPlace) {
   EXPECT_TRUE(journal.truncate(10));
   ASSERT_TRUE(journal.copy_from(kept, 0, 7, 21));
   EXPECT_EQ(read_file(dir.file("VOSKNA.001")), "header|record one|record two");
-  EXPECT_EQ(kept.size(), 21);
+  long kept_bytes = 0;
+  EXPECT_TRUE(kept.size(kept_bytes));
+  EXPECT_EQ(kept_bytes, 21);
 
   const console::IoResult short_source = kept.copy_from(journal, 20, 0, 9);
   EXPECT_FALSE(short_source) << "the source ends after 8 bytes";
@@ -133,9 +143,15 @@ TEST(Files, ReplaceFileKeepsTheOldContentWhenItFails) {
   TempDir dir;
   const std::string path = dir.file("TASSE.001");
   write_file(path, "old");
-  EXPECT_TRUE(console::replace_file(path, "new content", 11));
+  const console::ReplaceResult replaced = console::replace_file(path, "new content", 11);
+  EXPECT_EQ(replaced.outcome(), console::Replaced::on_disk);
+  EXPECT_TRUE(replaced.failure());
+  EXPECT_EQ(replaced.file(), "TASSE.001");
   EXPECT_EQ(read_file(path), "new content");
-  EXPECT_FALSE(console::replace_file(dir.file("missing-dir/TASSE.001"), "x", 1));
+  const console::ReplaceResult refused = console::replace_file(dir.file("missing-dir/TASSE.001"), "x", 1);
+  EXPECT_EQ(refused.outcome(), console::Replaced::not_at_all);
+  EXPECT_FALSE(refused.in_place());
+  EXPECT_EQ(refused.failure().call(), console::IoCall::open);
   if (geteuid() != 0) {
     ::chmod(dir.path().c_str(), 0555);
     EXPECT_FALSE(console::replace_file(path, "lost", 4));
@@ -214,6 +230,10 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
   ASSERT_TRUE(accounts.open(dir.file("MASDAT.001"), "rb"));
   char record[256];
   long got = 0;
+  console::RecordFile closed;
+  ASSERT_TRUE(closed.open(dir.file("MASDAT.001"), "rb"));
+  ASSERT_TRUE(closed.close());
+  long bytes = -1;
   struct Case {
     const char* what;
     console::IoResult result;
@@ -225,6 +245,7 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
       {"a missing file", console::RecordFile().open(dir.file("VOSKNA.001"), "rb+"), console::IoCall::open,
        "VOSKNA.001", false},
       {"a write to a read-only file", accounts.write_at(0, "x", 1), console::IoCall::write, "MASDAT.001", false},
+      {"the size of a file no longer open", closed.size(bytes), console::IoCall::read, "MASDAT.001", false},
       {"a copy into a file not open", console::RecordFile().copy_from(accounts, 0, 0, 1), console::IoCall::write,
        "", false},
       {"a rename of a missing file", console::rename_file(dir.file("TASSE.001"), dir.file("TASSE.002")),
@@ -235,7 +256,7 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
        "NEWTASSE.002", false},
       {"a sync of a missing directory", console::sync_directory_of(dir.file("gone/DITTA.002")),
        console::IoCall::sync, "gone", false},
-      {"a replacement in a missing directory", console::replace_file(dir.file("gone/TASSE.002"), "x", 1),
+      {"a replacement in a missing directory", console::replace_file(dir.file("gone/TASSE.002"), "x", 1).failure(),
        console::IoCall::open, "TASSE.002.new", false},
   };
   for (const Case& c : cases) {
@@ -245,6 +266,7 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
     EXPECT_EQ(c.result.past_end(), c.past_end) << c.what;
     EXPECT_NE(c.result.describe().find(console::io_call_name(c.call)), std::string::npos) << c.what;
   }
+  EXPECT_EQ(bytes, 0) << "no size told for a file no longer open";
   EXPECT_TRUE(accounts.read_at(256, record, sizeof record, got)) << "a short read at the end is no failure";
   EXPECT_EQ(got, 44);
 }

@@ -12,8 +12,11 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/files.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/file_streams.h"
 #include "console/process.h"
+#include "console/record_file.h"
 
 namespace {
 

@@ -44,7 +44,9 @@ TEST(KeptRecords, PutBackGivesTheFileBackWhateverWasWrittenOverIt) {
           << c.what;
     }
     ASSERT_TRUE(kept.put_back(file)) << c.what;
-    if (file.size() > old_size) {
+    long size = 0;
+    ASSERT_TRUE(file.size(size)) << c.what;
+    if (size > old_size) {
       ASSERT_TRUE(file.truncate(old_size));
     }
     ASSERT_TRUE(file.close());

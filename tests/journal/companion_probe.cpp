@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "console/files.h"
+#include "console/file_lookup.h"
+#include "console/record_file.h"
 #include "records/account_record.h"
 #include "records/company_files.h"
 #include "records/journal_record.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/files.h"
+#include "console/directory_listing.h"
 #include "menu/menu_test_support.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"

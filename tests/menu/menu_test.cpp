@@ -300,6 +300,26 @@ TEST(ProgramMenu, AMenuTextFileThatCannotBeRewrittenIsKept) {
   EXPECT_EQ(read_file(dir.file("TAVIRO.ENG")), before);
 }
 
+// The new menu text file took the old one's name, but the directory could
+// not be put on the disk (its sync failed): the file is saved, the menu
+// says it may not outlast a power cut, and it goes on.
+TEST(ProgramMenu, AMenuTextFileSavedWithoutItsDirectoryOnTheDiskIsSaidSo) {
+  TempDir dir;
+  prepare_company(dir);
+  // The syncs of the save: the new file, then its directory.
+  const auto result = run_taviro(dir.path(), kLogin + "<Down> <F9> <Ctrl-X> \"Journal\" <Enter> <Enter> " + kLeave,
+                                 {{"TAVIRO_FAIL_IO", "sync:2"}});
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_NE(result.events.find("io-fail sync 2"), std::string::npos) << result.events;
+  EXPECT_EQ(menu_test::messages_shown(result), "Written, not yet safe on disk:\n") << "that message alone";
+  const std::string message = "Written, not yet safe on disk: TAVIRO.ENG";
+  const auto shots = parse_snapshots(result.screens);
+  EXPECT_TRUE(std::any_of(shots.begin(), shots.end(), [&](const test_support::Snapshot& shot) {
+    return shot.reason == "pause" && shot.text(25, 41, 40 + static_cast<int>(message.size())) == message;
+  })) << "the message names the file";
+  EXPECT_EQ(lines_of(read_file(dir.file("TAVIRO.ENG")))[13], "Journal") << "the new file in place";
+}
+
 TEST(ProgramMenu, TheMenuSpeaksTheCompanysLanguage) {
   TempDir dir;
   prepare_company(dir, "XYZ");

@@ -234,9 +234,10 @@ TEST(JournalSorts, AJournalThatCannotBeWrittenStaysAsItWasAndTheUserIsTold) {
 }
 
 // The sorted journal took the journal's name, but the directory could not
-// be synced after the rename (the second sync call): the user is told to
-// rebuild, and the program works on the journal that now holds the name,
-// so that the rebuild asked for puts its links right on the disk.
+// be synced after the rename (the second sync call): the user is told the
+// journal is written but not yet safe on disk, and the program works on
+// the journal that now holds the name, so that the rebuild after the sort
+// puts its links right on the disk.
 TEST(JournalSorts, AJournalWhoseNewNameMayNotOutlastAPowerCutIsTheOneTheProgramWorksOn) {
   const CompanyFixture before = journal_with(kDays, kDocuments);
   FespoRun run;
@@ -248,7 +249,7 @@ TEST(JournalSorts, AJournalWhoseNewNameMayNotOutlastAPowerCutIsTheOneTheProgramW
   ASSERT_EQ(result.exit_status, 0);
   const auto shots = parse_snapshots(result.screens);
   ASSERT_GE(shots.size(), 1u);
-  const std::string message = fespo_line(72);
+  const std::string message = fespo_line(79) + " VOSKNA.001";
   EXPECT_EQ(shots[0].text(25, 41, 40 + static_cast<int>(message.size())), message);
   const CompanyFixture after = test_support::load_company(run.dir.path(), "001");
   EXPECT_EQ(labels(after), "edgbafc") << "sorted";

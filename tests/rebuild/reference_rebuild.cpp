@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"

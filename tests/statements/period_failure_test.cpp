@@ -10,7 +10,7 @@
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
 #include "console/console.h"
-#include "console/files.h"
+#include "console/record_file.h"
 #include "records/account_index.h"
 #include "statements/balance_period.h"
 #include "statements/statements_run.h"

@@ -45,6 +45,18 @@ run_case fail lib/records/chain.cpp    "../../rebuild/rebuild.h"
 run_case fail tools/tool.cpp           "menu/operations_password.h"
 run_case fail bench/bench.cpp          "statements/statement.h"
 run_case fail accounts/frame.cpp       "<shared-folder>"
+# Inside the library: a floor includes itself and the floors below it
+# (console, records, ui, app), never one above.
+run_case pass lib/records/chain.cpp    "console/record_file.h"
+run_case pass lib/ui/box.cpp           "records/record_file.h"
+run_case pass lib/app/report.cpp       "console/screen.h"
+run_case pass lib/records/chain.cpp    "../console/record_file.h"
+run_case pass lib/ui/box.cpp           "box.h"
+run_case fail lib/console/screen.cpp   "records/record_file.h"
+run_case fail lib/console/screen.cpp   "app/report.h"
+run_case fail lib/records/chain.cpp    "ui/box.h"
+run_case fail lib/records/chain.cpp    "../app/report.h"
+run_case fail lib/ui/box.h             "app/report.h"
 
 [ $failures -eq 0 ] && echo "include check: all cases as expected"
 exit $((failures != 0))

@@ -192,4 +192,79 @@ TEST(MakeAddresses, AnAddressFileThatCannotBeReadIsNamedAndNothingIsWritten) {
   }
 }
 
+// Each sync of the tool failed in turn, on a first source (no files yet)
+// and on a second one (the files of the first in place): the address and
+// info files are both old or both new, never one of each, and the message
+// says which. The tool makes four syncs: the new address file, the
+// directory after its rename, the new info file and the directory again.
+TEST(MakeAddresses, EachFailedSyncLeavesBothFilesOldOrBothNewAndSaysWhich) {
+  const std::string source = "4010;Anna Berg;;;;;;;;;;0;1;0;0;Info\n";
+  enum class Files { old, fresh };
+  const struct {
+    const char* fail_io;
+    Files files;
+    int status;
+    const char* said;  // on the standard error; nothing there for status 0
+  } cases[] = {
+      // The address file cannot reach the disk: nothing changed.
+      {"sync:1", Files::old, 1, "INDIR.DAT and INFO.DAT in {dir} are as they were"},
+      // The address file's name not on the disk: the info file's directory
+      // sync puts both names there.
+      {"sync:2", Files::fresh, 0, ""},
+      // The info file cannot reach the disk: the address file is put back
+      // (or removed), and that reaches the disk.
+      {"sync:3", Files::old, 1, "INDIR.DAT and INFO.DAT in {dir} are as they were"},
+      // The info file in its place, its name not on the disk.
+      {"sync:4", Files::fresh, 1, "INDIR.DAT and INFO.DAT in {dir} are written, but may not outlast a power cut"},
+      // The address file put back (or removed), but that not on the disk.
+      {"sync:3,sync:5", Files::old, 1, "are as they were, but may not outlast a power cut"},
+      {"sync:5", Files::fresh, 0, ""},
+  };
+  for (const bool second : {false, true}) {
+    for (const auto& c : cases) {
+      // On a first source the removal of the new address file is synced as
+      // the fourth call: the put-back's own sync is not made.
+      std::string fail_io = c.fail_io;
+      if (!second && fail_io == "sync:3,sync:5") fail_io = "sync:3,sync:4";
+      const std::string label = std::string(second ? "second source, " : "first source, ") + fail_io;
+      TempDir dir;
+      if (second) {
+        test_support::write_file(dir.file("INDIR.DAT"), "old addresses");
+        test_support::write_file(dir.file("INFO.DAT"), "old infos");
+      }
+      test_support::write_file(dir.file("addresses.txt"), source);
+      test_support::ProgramRun run;
+      run.program = "make_addresses";
+      run.arguments = {dir.file("addresses.txt"), dir.path()};
+      run.environment["TAVIRO_FAIL_IO"] = fail_io;
+      const auto result = test_support::run_program(run);
+      const bool reached = result.events.find("io-fail sync") != std::string::npos;
+      EXPECT_EQ(reached, fail_io != "sync:5") << label << ": only four syncs are made\n" << result.events;
+      EXPECT_EQ(result.exit_status, c.status) << label << ": " << result.stderr_text;
+      std::string said = c.said;
+      if (const auto at = said.find("{dir}"); at != std::string::npos) said.replace(at, 5, dir.path());
+      if (said.empty()) {
+        EXPECT_EQ(result.stderr_text, "") << label;
+      } else {
+        EXPECT_NE(result.stderr_text.find(said), std::string::npos) << label << ": " << result.stderr_text;
+      }
+
+      const bool has_addresses = ::access(dir.file("INDIR.DAT").c_str(), F_OK) == 0;
+      const bool has_infos = ::access(dir.file("INFO.DAT").c_str(), F_OK) == 0;
+      if (c.files == Files::fresh) {
+        ASSERT_TRUE(has_addresses && has_infos) << label;
+        EXPECT_EQ(read_file_bytes(dir.file("INDIR.DAT")).size(), 2u * records::kAddressRecordSize) << label;
+        EXPECT_EQ(read_file_bytes(dir.file("INFO.DAT")).size(), 2u * records::kInfoRecordSize) << label;
+      } else if (second) {
+        EXPECT_EQ(test_support::read_file(dir.file("INDIR.DAT")), "old addresses") << label;
+        EXPECT_EQ(test_support::read_file(dir.file("INFO.DAT")), "old infos") << label;
+      } else {
+        EXPECT_FALSE(has_addresses || has_infos) << label << ": no files before, none after";
+      }
+      for (const char* name : {"INDIR.DAT.new", "INFO.DAT.new"})
+        EXPECT_NE(::access(dir.file(name).c_str(), F_OK), 0) << label << ": " << name << " left behind";
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,19 @@
+// Putting files and directories on the disk, for the files that are not
+// open as a RecordFile (which syncs itself) and for the renames, creations
+// and removals made in a directory.
+#pragma once
+#include <string>
+
+#include "console/io_result.h"
+
+namespace console {
+
+// Puts a file that is not open on the disk: opens it, syncs it and closes
+// it (one open, sync and close call).
+IoResult sync_file(const std::string& path);
+// Puts the directory that holds `path` on the disk, with the renames,
+// creations and removals made in it (a sync call). A failure names the
+// directory with a closing '/', so that it is told apart from a file's.
+IoResult sync_directory_of(const std::string& path);
+
+}  // namespace console

@@ -1,0 +1,71 @@
+// A record file opened without stdio buffering: every read and write goes
+// straight to the file at an offset, so two programs that keep the same
+// file open see each other's writes at once.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "console/file_mapping.h"
+#include "console/io_result.h"
+
+namespace console {
+
+// The file keeps the path it was opened with, so that every failure names
+// it.
+class RecordFile {
+ public:
+  RecordFile() = default;
+  ~RecordFile() { static_cast<void>(close()); }
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Modes as the C library's: "rb" read, "rb+" read and write (the file
+  // must exist), "wb" and "wb+" create or empty. A name that does not exist
+  // as spelled is found without regard to case (resolve_path).
+  IoResult open(const std::string& path, std::string_view mode);
+  bool is_open() const { return fd_ >= 0; }
+  // Also fails when the file cannot be written to disk.
+  IoResult close();
+  // The path the file was opened with, and its name without the directory.
+  const std::string& path() const { return path_; }
+  std::string_view name() const { return file_name_of(path_); }
+
+  // One positioned read of up to size bytes; `got` tells how many came
+  // (fewer only at the end of the file, which is no failure here).
+  IoResult read_at(long offset, void* buffer, std::size_t size, long& got);
+  // One positioned write; a failure when not all of it was written.
+  IoResult write_at(long offset, const void* buffer, std::size_t size);
+  // The file's size in bytes into `bytes`; a failure naming the file (and
+  // 0 in `bytes`) when it is not open or its size cannot be told.
+  IoResult size(long& bytes) const;
+  // The whole file mapped read-only, its pages read in at once: for a
+  // report that visits records all over a large file. Writes made through
+  // this file later are seen through the mapping; the file must not be
+  // cut while it is mapped. Empty when the file is empty or cannot be
+  // mapped (the mapping counts as one read call), and the caller then
+  // reads as it would without it.
+  FileMapping map_for_reading() const;
+  // Cuts or extends the file to size bytes (a write call).
+  IoResult truncate(long size);
+  // Opens a file of no name held in memory, for bytes kept aside while the
+  // program runs; it goes when it is closed (an open call).
+  IoResult open_scratch(std::string_view name);
+  // Copies size bytes from offset `from_offset` of `from` to offset
+  // `to_offset` of this file inside the system, without passing them
+  // through the program (a read call and a write call); a failure when
+  // they cannot all be read or written.
+  IoResult copy_from(const RecordFile& from, long from_offset, long to_offset, long size);
+  // Puts what was written on the disk.
+  IoResult sync();
+
+ private:
+  IoResult failure(IoCall call) const;
+
+  int fd_ = -1;
+  std::string path_;
+};
+
+}  // namespace console
