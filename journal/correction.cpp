@@ -35,7 +35,7 @@ constexpr int kPasswordPromptLine = 41;
 constexpr int kFileFailedLine = 210;
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 
-bool password_accepted() {
+[[nodiscard]] bool password_accepted() {
   show_status_text(kPasswordPromptLine);
   const app::PasswordAnswer answer = app::ask_operations_password(2, ui::screen_height - 7, kPasswordMask);
   if (answer.key == ui::key::esc) return false;
