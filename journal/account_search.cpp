@@ -117,7 +117,7 @@ console::IoResult matches(int slot, const Filters& filters, bool& match) {
 
 // Browsing the whole chart, with the cursor on the bottom row. `cursor`
 // is the slot on that row; the rows above hold the thirteen before it.
-int browse(int cursor) {
+[[nodiscard]] int browse(int cursor) {
   const int last = app::account_index.account_slot_count - 1;
   auto show_page = [&](int bottom_slot) -> console::IoResult {
     clear_list();

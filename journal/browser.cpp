@@ -47,7 +47,7 @@ class Browser {
  public:
   Browser() : correcting_(ui::menu_current == kCorrectionItem) {}
 
-  int run() {
+  [[nodiscard]] int run() {
     console::set_attribute(ui::colour(978));
     clear_journal_window(0);
     if (!ask_number()) return -1;

@@ -56,7 +56,7 @@ class EntryCorrection {
  public:
   explicit EntryCorrection(int number) : number_(number) {}
 
-  bool run() {
+  [[nodiscard]] bool run() {
     records::JournalRecord& entry = vosk.current_entry;
     const std::int32_t old_debit = entry.debit_account;
     const std::int32_t old_credit = entry.credit_account;
@@ -145,7 +145,7 @@ class EntryCorrection {
     return {};
   }
 
-  bool failed() {
+  [[nodiscard]] bool failed() {
     report_posting_failure();
     return false;
   }

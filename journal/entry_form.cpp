@@ -80,7 +80,7 @@ struct [[nodiscard]] Step {
 
 class EntryForm {
  public:
-  int run() {
+  [[nodiscard]] int run() {
     int field = field_date;
     while (field != field_finished) {
       const Step step = run_field(field);
@@ -395,7 +395,7 @@ class EntryForm {
     return {k, field_debit_side_amount};
   }
 
-  int settle_vat() {
+  [[nodiscard]] int settle_vat() {
     if (entry().vat_code == 0) {
       entry().vat_amount = 0;
       entry().vat_rate = 0;

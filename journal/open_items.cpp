@@ -209,7 +209,7 @@ class OpenItemList {
     }
   }
 
-  bool take_over(records::JournalRecord& taken) {
+  [[nodiscard]] bool take_over(records::JournalRecord& taken) {
     const std::int32_t entry = entry_of(cursor_);
     records::JournalRecord record{};
     if (!records::read_record(vosk.files.journal, record, entry)) {
