@@ -40,7 +40,7 @@ struct ListChoices {
 
 bool is_back(int key) { return key == ui::key::up || key == ui::key::left; }
 
-enum class Answer { no, yes, back, leave };
+enum class [[nodiscard]] Answer { no, yes, back, leave };
 
 Answer ask_key(int prompt_line) {
   ui::status_line(prompt_line);
@@ -52,7 +52,7 @@ Answer ask_key(int prompt_line) {
 }
 
 // The five questions in order; false when the list is left.
-bool ask_questions(ListChoices& c) {
+[[nodiscard]] bool ask_questions(ListChoices& c) {
   app::clear_list_band();
   console::set_attribute(ui::colour(1010));
   const int row = ui::screen_height - 2;

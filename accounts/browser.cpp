@@ -69,7 +69,7 @@ void step_down() {
 
 // The start: a number typed (looked up in the index) or, empty, account 16
 // (the last one in a smaller file). 0 when the browser is left.
-bool choose_start() {
+[[nodiscard]] bool choose_start() {
   for (;;) {
     ui::status_line(21);
     console::set_attribute(ui::colour(1010));

@@ -37,7 +37,7 @@ constexpr int kMaxAccountCount = 2499;
 // The confirmation word, typed without being shown, against the company's
 // operations password. The field holds 10 characters, or 31 when the
 // password is longer, so that such a password can be typed at all.
-bool confirmed() {
+[[nodiscard]] bool confirmed() {
   const std::size_t length = records::slot_text(ui::company_record.operations_password).size();
   const char* mask = length > 10 ? "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<" : "<<<<<<<<<<";
   return app::ask_operations_password(1, ui::screen_height - 3, mask).matches;

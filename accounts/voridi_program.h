@@ -4,6 +4,6 @@
 namespace voridi {
 
 // The program's exit status.
-int chart_of_accounts_main(int argc, char** argv);
+[[nodiscard]] int chart_of_accounts_main(int argc, char** argv);
 
 }  // namespace voridi

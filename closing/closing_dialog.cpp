@@ -53,7 +53,7 @@ constexpr char kCurrentDrive = 'C';
 
 constexpr int kFieldX = 50;
 
-enum class Step { leave, drive, number, date, result, list, account, run };
+enum class [[nodiscard]] Step { leave, drive, number, date, result, list, account, run };
 
 bool is_back(int key) { return key == ui::key::up || key == ui::key::left; }
 

@@ -83,7 +83,9 @@ class ClosingRun {
       return;
     const CommitResult committed = target_.commit();
     if (!committed) {
-      fail(not_replaced_messages(committed));
+      // fail() tells, cleans up and sets the end; its false only serves the
+      // steps that return it.
+      static_cast<void>(fail(not_replaced_messages(committed)));
       return;
     }
     if (committed.left_files_aside) ui::show_message(ui::message(kTemporaryNotDeleted));
@@ -94,11 +96,13 @@ class ClosingRun {
   // working file and the temporary copy removed, and the program is to end
   // (run returns the end with the exit code). Always false, for the step
   // that failed to return.
-  bool fail(int line, int exit_code = 0) { return fail(line != kNoMessage ? ui::message(line) : "", exit_code); }
-  bool fail(const std::string& message, int exit_code = 0) {
+  [[nodiscard]] bool fail(int line, int exit_code = 0) {
+    return fail(line != kNoMessage ? ui::message(line) : "", exit_code);
+  }
+  [[nodiscard]] bool fail(const std::string& message, int exit_code = 0) {
     return fail(std::vector<std::string>{message}, exit_code);
   }
-  bool fail(const std::vector<std::string>& messages, int exit_code = 0) {
+  [[nodiscard]] bool fail(const std::vector<std::string>& messages, int exit_code = 0) {
     console::reset_window();  // the messages stand on the bottom row of the screen
     for (const std::string& message : messages) ui::show_message(message.c_str());
     // The working files go whatever their close says.
@@ -145,7 +149,7 @@ class ClosingRun {
   // cannot be made leaves the closing with nothing written, and so does a
   // file of the copy's name that stands there already (the copy a sort
   // that stopped kept: it is named and left as it is).
-  bool make_temporary_copy() {
+  [[nodiscard]] bool make_temporary_copy() {
     if (const auto found = app::safety_copy_found()) {
       app::show_message_naming(kCopyFound, *found);
       return false;
@@ -173,11 +177,11 @@ class ClosingRun {
   }
 
   // The last write of a new file done: on the disk and closed.
-  bool finish_new_file(console::RecordFile& file, int line) {
+  [[nodiscard]] bool finish_new_file(console::RecordFile& file, int line) {
     return NewCompanyFiles::finish(file) || fail(line);
   }
 
-  bool write_company_record() {
+  [[nodiscard]] bool write_company_record() {
     console::RecordFile file;
     if (!target_.create(NewFile::company, file) ||
         !records::write_record(file, &ui::company_record, 0, records::kCompanyRecordSize) ||
@@ -186,16 +190,22 @@ class ClosingRun {
     return true;
   }
 
-  bool read_temporary(int j) { return records::read_record(temporary_, p_.account, j) || fail(kAccountsNotCreated); }
-  bool write_account(int j) { return records::write_record(accounts_, p_.account, j) || fail(kAccountsNotCreated); }
-  bool read_account(int j) { return records::read_record(accounts_, p_.account, j) || fail(kAccountsNotCreated); }
-  bool write_entry(const records::JournalRecord& entry, int e) {
+  [[nodiscard]] bool read_temporary(int j) {
+    return records::read_record(temporary_, p_.account, j) || fail(kAccountsNotCreated);
+  }
+  [[nodiscard]] bool write_account(int j) {
+    return records::write_record(accounts_, p_.account, j) || fail(kAccountsNotCreated);
+  }
+  [[nodiscard]] bool read_account(int j) {
+    return records::read_record(accounts_, p_.account, j) || fail(kAccountsNotCreated);
+  }
+  [[nodiscard]] bool write_entry(const records::JournalRecord& entry, int e) {
     return records::write_record(journal_, entry, e) || fail(kJournalNotCreated);
   }
 
   // Steps 4 to 7: the accounts in the text order of their numbers, each
   // with its balance carried forward; the header with state 8.
-  bool write_accounts_file() {
+  [[nodiscard]] bool write_accounts_file() {
     if (!target_.create(NewFile::accounts, accounts_)) return fail(kAccountsNotCreated);
     for (int j = 0; j <= n_; ++j) {
       if (!read_temporary(j) || !write_account(j)) return false;
@@ -227,7 +237,7 @@ class ClosingRun {
   // balance, the result entry, the header's last index. Every entry is
   // posted to its account and, for its empty side, to the suspense record
   // in the accounts header, by the closing's posting rules.
-  bool write_journal_file() {
+  [[nodiscard]] bool write_journal_file() {
     if (!target_.create(NewFile::journal, journal_)) return fail(kJournalNotCreated);
     records::JournalFileHeader header{};
     header.opening_date = choice_.closing_date;
@@ -257,13 +267,13 @@ class ClosingRun {
   // The suspense record of the new accounts file, the header, as the new
   // year's entries are posted to it: its totals and chain ends are those of
   // the old header, its month figures start from zero.
-  bool read_suspense_record() {
+  [[nodiscard]] bool read_suspense_record() {
     if (!records::read_record(accounts_, suspense_, 0)) return fail(kAccountsNotCreated);
     std::fill(std::begin(suspense_.monthly_movement), std::end(suspense_.monthly_movement), 0.0f);
     return true;
   }
 
-  bool write_result_entry(int e, const char* suffix) {
+  [[nodiscard]] bool write_result_entry(int e, const char* suffix) {
     const int slot = records::find_account_slot(app::account_index, choice_.result_account);
     if (slot < 0) return fail(kNoMessage, -1);
     if (!read_account(slot)) return false;
@@ -284,7 +294,7 @@ class ClosingRun {
   // table belongs to the new company like its other files: one that cannot
   // be written stops the closing before any name changes, the message
   // naming it.
-  bool write_vat_table() {
+  [[nodiscard]] bool write_vat_table() {
     records::VatTable table{};
     const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
     const records::VatTableState state =

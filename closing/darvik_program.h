@@ -22,7 +22,7 @@ DarvikProgram& program();
 
 // The entry point: start-up, then the menu until item 0; the program's
 // exit status.
-int closing_main(int argc, char** argv);
+[[nodiscard]] int closing_main(int argc, char** argv);
 
 // Reads the current company's record and accounts file again, rebuilds the
 // index and shows the count (after a closing). A missing accounts file

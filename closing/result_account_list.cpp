@@ -48,7 +48,7 @@ class ResultList {
 
   // The chosen cell, 0 for none, -1 when an account could not be read
   // (the message shown).
-  int run() {
+  [[nodiscard]] int run() {
     for (;;) {
       const int key = ui::read_key();
       console::IoResult shown;

@@ -21,6 +21,6 @@ bool admitted_as_result_account(std::int32_t account_number, const ResultSums& s
 // admitted no key is read: the result is the only admitted cell when there
 // is exactly one, else 0. An account that cannot be read stops the list
 // with the damaged-file message naming the file: -1.
-int pick_result_account(const ResultSums& sums);
+[[nodiscard]] int pick_result_account(const ResultSums& sums);
 
 }  // namespace darvik

@@ -45,6 +45,6 @@ void set_imported_state(records::JournalFileHeader& header);
 
 // The entry point: start-up, then the menu until item 0; returns the
 // program's exit status.
-int convert_main(int argc, char** argv);
+[[nodiscard]] int convert_main(int argc, char** argv);
 
 }  // namespace convert

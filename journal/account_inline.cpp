@@ -89,7 +89,7 @@ class AccountFieldsForm {
     }
   }
 
-  int run() {
+  [[nodiscard]] int run() {
     int field = field_name;
     while (field < field_count) {
       const int k = ask(field);
@@ -109,7 +109,7 @@ class AccountFieldsForm {
  private:
   // Edits one field; returns the key that ended it, 0 to ask it again, -1
   // to abandon.
-  int ask(int field) {
+  [[nodiscard]] int ask(int field) {
     const FieldPlace& place = kPlaces[static_cast<std::size_t>(field)];
     const int y = y_ + place.row_offset;
     show_status_text(place.prompt);
@@ -205,7 +205,7 @@ console::IoResult update_file_header(records::AccountFileState state, int accoun
 // accounts to the file since the index was built, and appending after the
 // index's last cell would overwrite them. Shows the reason and returns
 // false when no account can be appended.
-bool index_ready_for_append() {
+[[nodiscard]] bool index_ready_for_append() {
   records::AccountIndex& index = app::account_index;
   records::AccountFileHeader header{};
   if (!records::read_record(vosk.files.accounts, header, 0)) {

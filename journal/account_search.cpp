@@ -86,7 +86,7 @@ void clear_hint() {
 
 // A record that could not be read ends the search without a choice, with
 // the message that names the file.
-int stop_search(const console::IoResult& failure) {
+[[nodiscard]] int stop_search(const console::IoResult& failure) {
   clear_hint();
   app::show_read_failure(failure);
   return 0;
@@ -117,7 +117,7 @@ console::IoResult matches(int slot, const Filters& filters, bool& match) {
 
 // Browsing the whole chart, with the cursor on the bottom row. `cursor`
 // is the slot on that row; the rows above hold the thirteen before it.
-int browse(int cursor) {
+[[nodiscard]] int browse(int cursor) {
   const int last = app::account_index.account_slot_count - 1;
   auto show_page = [&](int bottom_slot) -> console::IoResult {
     clear_list();
@@ -199,7 +199,7 @@ void show_pause_prompt(const Filters& filters) {
 }
 
 // Edits a prefix from an empty text; false when the user left with Esc.
-bool ask_prefix(int prompt, int x, const char* mask, std::string& prefix) {
+[[nodiscard]] bool ask_prefix(int prompt, int x, const char* mask, std::string& prefix) {
   show_status_text(prompt);
   ui::set_edit_buffer("");
   if (ui::edit_field(ui::edit_from_buffer, x, ui::screen_height - 7, mask) == key::esc) return false;

@@ -47,7 +47,7 @@ class Browser {
  public:
   Browser() : correcting_(ui::menu_current == kCorrectionItem) {}
 
-  int run() {
+  [[nodiscard]] int run() {
     console::set_attribute(ui::colour(978));
     clear_journal_window(0);
     if (!ask_number()) return -1;
@@ -72,7 +72,7 @@ class Browser {
 
   // The entry number at the prompt, offering the last one chosen. False
   // for Esc; a number outside the journal asks again.
-  bool ask_number() {
+  [[nodiscard]] bool ask_number() {
     for (;;) {
       show_status_text(kNumberPromptLine);
       if (vosk.selected_entry != 0) {
@@ -104,7 +104,7 @@ class Browser {
 
   // The browser ends at a read that failed, with the message that names
   // the file, as after Esc.
-  int stop() const {
+  [[nodiscard]] int stop() const {
     console::reset_window();
     app::show_read_failure(failure_);
     return -1;
@@ -143,7 +143,7 @@ class Browser {
     ui::draw_key_bar(items.data(), count, ui::colour(1007), ui::colour(1002));
   }
 
-  bool step_up() {
+  [[nodiscard]] bool step_up() {
     if (n_ <= 1) return false;
     --n_;
     ui::scroll_area_line(1, 1, 1, 5, ui::screen_width, bottom_row(), 0);
@@ -152,7 +152,7 @@ class Browser {
     return failure_.ok();
   }
 
-  bool step_down() {
+  [[nodiscard]] bool step_down() {
     if (n_ >= last_entry_number()) return false;
     draw_row(bottom_row(), n_, 1010);
     ++n_;
@@ -167,9 +167,11 @@ class Browser {
       if (k == key::esc) return -1;
       if (k == key::enter) return n_;
       if (k == key::up) {
-        step_up();
+        // At the first or last entry nothing moves; a read that failed is
+        // caught by failure_ below.
+        static_cast<void>(step_up());
       } else if (k == key::down) {
-        step_down();
+        static_cast<void>(step_down());
       } else if (k == key::page_up) {
         for (int i = 0; i < kPageSteps && step_up(); ++i) {
         }
@@ -192,7 +194,7 @@ class Browser {
 
   // A correction key on entry n, read afresh; the entry is then shown and
   // written back. -1 when a file failed (already reported).
-  int edit_entry(int k) {
+  [[nodiscard]] int edit_entry(int k) {
     records::JournalRecord& e = vosk.current_entry;
     if (!records::read_record(vosk.files.journal, e, n_)) {
       ui::show_message(ui::message(kWriteFailedLine));
@@ -212,7 +214,9 @@ class Browser {
     } else if (records::vat_codes_in_use(ui::company_record)) {
       const int code = (k - key::f(1)) / 256 + 1;
       e.vat_code = static_cast<std::uint8_t>(code == 10 ? 0 : code);
-      compute_vat();
+      // The new code's VAT stands whichever key left the pop-up, and the
+      // entry is written back with it.
+      static_cast<void>(compute_vat());
     }
     redraw_selected();
     if (!records::write_record(vosk.files.journal, e, n_)) {

@@ -14,6 +14,6 @@ namespace journal {
 // It runs in correction mode while menu item 3 is current. An entry that
 // cannot be read ends it (-1) with the read-failure message: a row left
 // blank or a stale entry must not pass for the journal.
-int browse_journal();
+[[nodiscard]] int browse_journal();
 
 }  // namespace journal

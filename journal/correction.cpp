@@ -35,7 +35,7 @@ constexpr int kPasswordPromptLine = 41;
 constexpr int kFileFailedLine = 210;
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 
-bool password_accepted() {
+[[nodiscard]] bool password_accepted() {
   show_status_text(kPasswordPromptLine);
   const app::PasswordAnswer answer = app::ask_operations_password(2, ui::screen_height - 7, kPasswordMask);
   if (answer.key == ui::key::esc) return false;
@@ -56,7 +56,7 @@ class EntryCorrection {
  public:
   explicit EntryCorrection(int number) : number_(number) {}
 
-  bool run() {
+  [[nodiscard]] bool run() {
     records::JournalRecord& entry = vosk.current_entry;
     const std::int32_t old_debit = entry.debit_account;
     const std::int32_t old_credit = entry.credit_account;
@@ -145,7 +145,7 @@ class EntryCorrection {
     return {};
   }
 
-  bool failed() {
+  [[nodiscard]] bool failed() {
     report_posting_failure();
     return false;
   }

@@ -52,7 +52,7 @@ bool shift_chain_ends(std::int32_t& first_entry, std::int32_t& last_entry, int c
   return changed;
 }
 
-int fail() {
+[[nodiscard]] int fail() {
   report_posting_failure();
   return -1;
 }

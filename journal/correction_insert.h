@@ -16,6 +16,6 @@ namespace journal {
 // and every record changed put back (journal, accounts and the journal's
 // length as before); only when that fails too is the journal marked for
 // the rebuild.
-int insert_empty_entry(int c);
+[[nodiscard]] int insert_empty_entry(int c);
 
 }  // namespace journal

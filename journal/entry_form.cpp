@@ -73,14 +73,14 @@ double typed_amount() { return std::strtod(ui::edit_buffer, nullptr); }
 
 // Where a field leaves the form: the key that ended it and the field that
 // comes next (the same one to ask it again).
-struct Step {
+struct [[nodiscard]] Step {
   int key;
   int next;
 };
 
 class EntryForm {
  public:
-  int run() {
+  [[nodiscard]] int run() {
     int field = field_date;
     while (field != field_finished) {
       const Step step = run_field(field);
@@ -201,7 +201,9 @@ class EntryForm {
     // F11 comes before the currency test, so that an account whose
     // currency cannot be used can be put right from here.
     if (k == key::f11) {
-      edit_account_inline(side);
+      // Written or abandoned, the account field is asked again and shows
+      // the account as it now stands.
+      static_cast<void>(edit_account_inline(side));
       return {k, field};
     }
     const int currency = side == 0 ? entry().debit_currency : entry().credit_currency;
@@ -393,7 +395,7 @@ class EntryForm {
     return {k, field_debit_side_amount};
   }
 
-  int settle_vat() {
+  [[nodiscard]] int settle_vat() {
     if (entry().vat_code == 0) {
       entry().vat_amount = 0;
       entry().vat_rate = 0;

@@ -27,6 +27,6 @@ enum FormField : int {
 // and Up or Left when one of them was pressed in the date field.
 // Besides current_entry it sets working_date, entry_debit_number,
 // entry_credit_number, debit_slot, credit_slot and panel_slot.
-int edit_entry_form();
+[[nodiscard]] int edit_entry_form();
 
 }  // namespace journal

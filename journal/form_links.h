@@ -10,16 +10,16 @@ namespace journal {
 
 // The account search: the slot of the chosen account, whose record is
 // then in current_account, or 0 when none was chosen.
-int pick_account();
+[[nodiscard]] int pick_account();
 
 // Creates the account entry_debit_number (side 0) or entry_credit_number
 // (side 1): 0 with panel_slot and current_account set to the new account,
 // or -1 when it was abandoned or refused.
-int create_account_inline(int side);
+[[nodiscard]] int create_account_inline(int side);
 
 // Edits the account of panel_slot (in current_account) on the panel rows
 // of the side: 0 when it was written, -1 when abandoned.
-int edit_account_inline(int side);
+[[nodiscard]] int edit_account_inline(int side);
 
 // Lists the open entries of the account in current_account for marking.
 void match_open_items();

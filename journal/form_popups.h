@@ -13,6 +13,6 @@ int pick_stored_amount();
 // Computes the entry's VAT from the VAT table's rate of its code and shows
 // it; F9 lets the user type the VAT amount. Stored amounts 2, 3 and 4
 // follow. Returns Esc, Up or Left when the user left with that key, else 0.
-int compute_vat();
+[[nodiscard]] int compute_vat();
 
 }  // namespace journal

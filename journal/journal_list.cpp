@@ -105,13 +105,14 @@ class JournalListRun {
     }
     show_summary();
     if (printing_) {
-      printer_->finish(sums_);
+      // A write that failed has been told; the list has nothing left to do.
+      static_cast<void>(printer_->finish(sums_));
       show_status_text(-1);
     }
   }
 
  private:
-  enum class Step { skipped, listed, stop_printing };
+  enum class [[nodiscard]] Step { skipped, listed, stop_printing };
 
   int entries_per_page() const { return filter_.detailed ? 4 : 12; }
 

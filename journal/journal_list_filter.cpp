@@ -73,7 +73,7 @@ int ask_date(int line, int rows_up, records::PackedDate& date) {
 
 // Takes the text of field prompt `number` into the filter. False when the
 // value sends the user back (an open-item side above 2).
-bool take_field(int number, JournalFilter& f) {
+[[nodiscard]] bool take_field(int number, JournalFilter& f) {
   const char* text = ui::edit_buffer;
   const bool given = text[0] != '\0';
   const long value = records::parse_long(text);

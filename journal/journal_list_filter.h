@@ -60,7 +60,7 @@ struct JournalListSums {
 // The fourteen prompts on rows H-5 and H-4 (the layout letter and the
 // dates are taken from and kept in journal_list_memory). False when the
 // user left them: Esc at any prompt, Up or Left at the first.
-bool ask_journal_filter(JournalFilter& filter);
+[[nodiscard]] bool ask_journal_filter(JournalFilter& filter);
 
 // The selection, in the order the list applies it.
 bool passes_date(const JournalFilter& filter, const records::JournalRecord& entry);

@@ -24,14 +24,14 @@ class JournalPrinter {
   // Opens the device and starts the job with the first page header. False
   // when the device cannot be opened: the message has been shown and
   // nothing is written.
-  bool open();
+  [[nodiscard]] bool open();
 
   // The printed line of entry n, with the page breaks it causes.
   void print_entry(int n, const records::JournalRecord& entry);
 
   // The summary at the foot of the last page, the end of the job, and the
   // device closed. False when a write failed (the message has been shown).
-  bool finish(const JournalListSums& sums);
+  [[nodiscard]] bool finish(const JournalListSums& sums);
 
  private:
   void print_summary_line(const JournalListSums& sums);

@@ -6,7 +6,7 @@
 
 namespace {
 
-int journal_main(int argc, char** argv) {
+[[nodiscard]] int journal_main(int argc, char** argv) {
   if (const app::ProgramEnd end = journal::journal_startup(argc, argv); end.ends()) return end.status();
   return journal::run_journal_menu();
 }

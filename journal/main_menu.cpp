@@ -16,7 +16,8 @@ int run_journal_menu() {
   app::MainLoop loop;
   // Items without a function show message line 19.
   loop.items[1] = [] { post_entries(); };
-  loop.items[2] = [] { browse_journal(); };
+  // Browsing only looks: the entry chosen matters to the correction alone.
+  loop.items[2] = [] { static_cast<void>(browse_journal()); };
   loop.items[3] = [] { correct_entry(); };
   loop.items[4] = [] { list_journal(); };
   loop.items[5] = [] { list_journal(); };

@@ -6,6 +6,6 @@ namespace journal {
 // Runs the menu until item 0, which closes the data files, or until an
 // item found that the program cannot go on; returns the exit status (0
 // after item 0).
-int run_journal_menu();
+[[nodiscard]] int run_journal_menu();
 
 }  // namespace journal

@@ -73,7 +73,7 @@ class OpenItemList {
   // user took the cursor entry over with End; it is then in `taken`. An
   // entry that cannot be read when its line is drawn ends the list with
   // the message that names the file, and nothing is taken over.
-  bool run(records::JournalRecord& taken) {
+  [[nodiscard]] bool run(records::JournalRecord& taken) {
     const int n = count();
     for (int i = 0; i < std::min(n, kLastRow); ++i) write_cell(i, i, 1010);
     cursor_ = row_ = std::min(n, kWindowRows) - 1;
@@ -209,7 +209,7 @@ class OpenItemList {
     }
   }
 
-  bool take_over(records::JournalRecord& taken) {
+  [[nodiscard]] bool take_over(records::JournalRecord& taken) {
     const std::int32_t entry = entry_of(cursor_);
     records::JournalRecord record{};
     if (!records::read_record(vosk.files.journal, record, entry)) {

@@ -18,14 +18,14 @@ void post_entries();
 // entry_debit_number, entry_credit_number, both slots and working_date.
 // 0, or -1 when a record could not be read or written: the failure has
 // then been reported and next_entry_number stays where it was.
-int post_current_entry();
+[[nodiscard]] int post_current_entry();
 
 // Deletes the last entry: takes it out of both accounts' totals, puts the
 // chain ends and the predecessors' next links back, lowers last_index and
 // offers the deleted entry again in current_entry. 0, or -1 when there is
 // no entry (message line 34), an account of the entry is not in the index
 // (lines 35, 36), or a record could not be read or written.
-int delete_last_entry();
+[[nodiscard]] int delete_last_entry();
 
 // The answer to a yes/no question: the key, upper-cased, is the first
 // letter of message line 38.

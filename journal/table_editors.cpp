@@ -105,7 +105,7 @@ class VatTableEditor {
 
   // One field of the row: false after Esc. Any other ending key accepts
   // the text as it stands.
-  bool edit(int x, int c, const char* mask) {
+  [[nodiscard]] bool edit(int x, int c, const char* mask) {
     console::set_attribute(attr());
     const int k = ui::edit_field(0, x, row_y(c), mask);
     if (k == key::esc) return false;
@@ -115,7 +115,7 @@ class VatTableEditor {
 
   // Rate, name and the two accounts of the automatic VAT line; false when
   // Esc ended the editor in one of them.
-  bool edit_row(int c) {
+  [[nodiscard]] bool edit_row(int c) {
     ui::format_edit_buffer("%10.6lf", table().vat_rates[c]);
     if (!edit(kRateColumn, c, kRateMask)) return false;
     table().vat_rates[c] = std::strtod(ui::edit_buffer, nullptr);

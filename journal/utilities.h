@@ -20,7 +20,7 @@ void journal_utilities_menu();
 // or the password prompt was left with Esc; -1 when the password was
 // wrong (nothing is shown), a later prompt was left with Esc, or the size
 // was refused or could not be written.
-int set_journal_size();
+[[nodiscard]] int set_journal_size();
 
 // Asks whether to print, then writes the forty function-key texts to the
 // active printer: F and Shift+F side by side, then Ctrl+F and Alt+F.

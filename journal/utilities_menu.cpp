@@ -52,7 +52,8 @@ void journal_utilities_menu() {
   utility_choice = chosen >= 1 ? chosen - 1 : 0;
   switch (chosen) {
     case utility_journal_size:
-      set_journal_size();
+      // A size refused or not written has been told; the list ends either way.
+      static_cast<void>(set_journal_size());
       break;
     case utility_function_keys:
       print_function_key_labels();

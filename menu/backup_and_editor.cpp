@@ -64,7 +64,7 @@ void draw_explanation() {
 
 // The drive typed ("A:" or "B:" as typed, "A:" for Enter alone), or
 // nothing for Esc.
-std::optional<std::string> ask_drive() {
+[[nodiscard]] std::optional<std::string> ask_drive() {
   for (;;) {
     ui::status_line(line::drive_and_company);
     ui::draw_box(ui::box_frame, 35, 8, 45, 10, ui::colour(kBoxColour), ui::message(line::backup_drive));

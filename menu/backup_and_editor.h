@@ -14,7 +14,7 @@ namespace taviro {
 // 0 after the backup or when the user leaves with Esc; -1, with nothing
 // formatted or written, when the drive is the data drive of the login or
 // the company number is not one to three digits.
-int backup_to_floppy();
+[[nodiscard]] int backup_to_floppy();
 
 // The two command lines of the backup for a drive ("A:") and a company
 // number; empty when either is malformed, so that nothing typed can

@@ -50,7 +50,7 @@ app::ProgramEnd give_up(const NewFile& failed, const std::vector<std::string>& m
 }
 
 // The file made with its record 0 and put on the disk.
-bool make_file(const std::string& path, const void* record, int size) {
+[[nodiscard]] bool make_file(const std::string& path, const void* record, int size) {
   console::RecordFile file;
   if (!file.open(path, "wb+")) return false;
   const bool written = records::write_record(file, record, 0, size).ok() && file.sync().ok();

@@ -6,7 +6,7 @@
 
 namespace taviro {
 
-enum class PasswordOutcome {
+enum class [[nodiscard]] PasswordOutcome {
   accepted,      // the company is open for work: colours, version and VAT table in order
   refused,       // a wrong password: nothing of the company was changed
   login_again,   // no company file (the creation was offered) or an unreadable one

@@ -88,7 +88,7 @@ ConversionResult convert_journal(const JournalRecordV4& old, long index, records
 // when a later one (or the record) fails.
 class FileSwap {
  public:
-  bool move(const std::string& from, const std::string& to) {
+  [[nodiscard]] bool move(const std::string& from, const std::string& to) {
     if (!console::rename_file(from, to)) return false;
     done_.emplace_back(from, to);
     return true;

@@ -17,7 +17,7 @@
 
 namespace taviro {
 
-enum class ConversionResult {
+enum class [[nodiscard]] ConversionResult {
   done,
   accounts_unreadable,  // the old accounts file is missing, short or its count is wrong
   journal_unreadable,   // the same for the old journal file

@@ -109,7 +109,7 @@ void move_mark(int key) {
 }
 
 // The number the choice field holds: one or two digits, or the -1 of F8.
-bool choice_number(const char* text, int& n) {
+[[nodiscard]] bool choice_number(const char* text, int& n) {
   if (std::strcmp(text, "-1") == 0) {
     n = kChangeCompany;
     return true;
@@ -122,7 +122,7 @@ bool choice_number(const char* text, int& n) {
   return true;
 }
 
-enum class AfterChoice { stay, change_company, leave };
+enum class [[nodiscard]] AfterChoice { stay, change_company, leave };
 
 // Runs item n: a program of the suite (1 to 30), the backup (31) or the
 // editor (32), then the menu again; 0 ends the program, -1 changes
@@ -155,7 +155,8 @@ AfterChoice choose(int n) {
                                                 text_language.data()};
     if (console::run_program(command, arguments) == console::kStartFailed) beep(1);
   } else if (n == kLastProgramItem + 1) {
-    backup_to_floppy();
+    // The menu comes back after the backup whatever it did.
+    static_cast<void>(backup_to_floppy());
   } else {
     run_editor();
   }

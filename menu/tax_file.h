@@ -8,6 +8,6 @@ namespace taviro {
 // "tasse.def" (data directory); false when it cannot be made. An existing
 // table is never overwritten. A table made whose directory could not be put
 // on the disk is said and counts as made.
-bool ensure_tax_file();
+[[nodiscard]] bool ensure_tax_file();
 
 }  // namespace taviro

@@ -36,7 +36,7 @@ unsigned char old_byte(const records::CompanyRecord& old, std::size_t offset) {
   return reinterpret_cast<const unsigned char*>(&old)[offset];
 }
 
-bool write(console::RecordFile& file, const records::CompanyRecord& record) {
+[[nodiscard]] bool write(console::RecordFile& file, const records::CompanyRecord& record) {
   return records::write_record(file, record, 0).ok();
 }
 

@@ -23,7 +23,7 @@ void step_to_3(records::CompanyRecord& record, std::string_view operations_passw
 // Version 4: the note line emptied.
 void step_to_4(records::CompanyRecord& record);
 
-enum class StepResult {
+enum class [[nodiscard]] StepResult {
   done,
   no_operations_password,  // a step to 3 was due and the setting is missing
   not_written,

@@ -59,7 +59,7 @@ int ask_account_number(int prompt_line, std::int32_t& number) {
 
 // The old and the new number; false when the user left. Up or Left in the
 // new number goes back to the old one.
-bool ask_numbers(std::int32_t& old_number, std::int32_t& new_number) {
+[[nodiscard]] bool ask_numbers(std::int32_t& old_number, std::int32_t& new_number) {
   for (;;) {
     if (leaves(ask_account_number(kOldNumberLine, old_number))) return false;
     const int key = ask_account_number(kNewNumberLine, new_number);

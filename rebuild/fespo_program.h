@@ -27,6 +27,6 @@ int find_account_by_typed_number();
 
 // The entry point: start-up, then the menu until item 0; the program's
 // exit status.
-int rebuild_main(int argc, char** argv);
+[[nodiscard]] int rebuild_main(int argc, char** argv);
 
 }  // namespace fespo

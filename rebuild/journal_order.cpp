@@ -44,7 +44,7 @@ long shell_sort(KeyedEntries& keyed, int n, InOrder in_order, const ExchangeHand
 // the lowest (a byte all keys share is passed over): the order a stable
 // sort gives, in a few passes over the keys however many there are. False,
 // with nothing moved, when there is no memory for its second array.
-bool radix_sort(KeyedEntry* entries, std::size_t n) {
+[[nodiscard]] bool radix_sort(KeyedEntry* entries, std::size_t n) {
   const std::unique_ptr<KeyedEntry[]> other(new (std::nothrow) KeyedEntry[n]);
   if (!other) return false;
   KeyedEntry* from = entries;

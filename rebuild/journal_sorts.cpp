@@ -52,7 +52,7 @@ class SortProgress {
 
 // The date order chosen in the pick list: 1 ascending, 2 descending, -1
 // none.
-int ask_date_order() {
+[[nodiscard]] int ask_date_order() {
   ui::status_line(kDateOrderLine);
   const ui::SavedArea area(25, 10, 70, 14);
   const int choice = ui::pick_list_from_lines(ui::box_shadow, 25, 10, ui::colour(1002), 3, 1, kDateOrderLine);

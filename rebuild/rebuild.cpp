@@ -77,7 +77,7 @@ void show_entry_fault(const EntryCheck& check) {
 }
 
 // under_progress: the screen under the progress bar.
-int run_rebuild(FespoProgram& fespo, const ui::SavedArea& under_progress) {
+[[nodiscard]] int run_rebuild(FespoProgram& fespo, const ui::SavedArea& under_progress) {
   records::JournalFileHeader header_before{};
   if (!records::read_record(fespo.files.journal, header_before, 0)) {
     ui::show_message(ui::message(kJournalUnreadableLine));

@@ -93,7 +93,7 @@ console::IoResult read_journal(console::RecordFile& file, JournalImage& journal)
 
 namespace {
 
-std::optional<std::string> journal_path() {
+[[nodiscard]] std::optional<std::string> journal_path() {
   return records::journal_file_path(ui::path_prefix.data(), ui::company_number.data());
 }
 

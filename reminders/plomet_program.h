@@ -37,6 +37,6 @@ console::IoResult write_block(int b);
 
 // The entry point: start-up, then the menu until item 0; returns the
 // program's exit status.
-int reminder_main(int argc, char** argv);
+[[nodiscard]] int reminder_main(int argc, char** argv);
 
 }  // namespace plomet

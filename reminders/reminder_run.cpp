@@ -38,7 +38,7 @@ constexpr int kHomePageEntries = 14;
 constexpr int kCurrencyPageEntries = 7;
 
 // The dialog; false when it was left with Esc (or Up, Left at the view).
-bool run_dialog(ReminderRun& run) {
+[[nodiscard]] bool run_dialog(ReminderRun& run) {
   enum class Step { view, from_date, to_date, payee, filter };
   const bool asks_payee = records::letter_option(ui::company_record, records::letter_slip_payee);
   PlometProgram& p = program();
@@ -149,7 +149,7 @@ void show_totals_row(const ReminderRun& run) {
 }
 
 // The pause of the screen list; false when it was left with Esc.
-bool screen_pause() {
+[[nodiscard]] bool screen_pause() {
   full_window();
   ui::status_line(17);
   return ui::read_key() != ui::key::esc;

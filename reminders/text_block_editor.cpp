@@ -19,7 +19,7 @@ constexpr int kEditedLineLength = 78;
 constexpr int kFirstLineRow = 18;
 
 // The block number, 1 to 255; 0 when the editor is left with Esc.
-int ask_block_number() {
+[[nodiscard]] int ask_block_number() {
   for (;;) {
     ui::status_line(62);
     ui::set_edit_buffer("0");
@@ -30,7 +30,7 @@ int ask_block_number() {
   }
 }
 
-enum class LinesResult { done, left, back_to_number };
+enum class [[nodiscard]] LinesResult { done, left, back_to_number };
 
 // Edits the three lines of the block buffer.
 LinesResult edit_lines(TextBlock& block) {

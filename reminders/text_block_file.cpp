@@ -27,7 +27,7 @@ std::string printable_prefix(const std::string& line) {
 }
 
 // One whole line (without its line feed); false at the end of the file.
-bool read_whole_line(std::FILE* file, std::string& line) {
+[[nodiscard]] bool read_whole_line(std::FILE* file, std::string& line) {
   line.clear();
   int c = 0;
   bool any = false;

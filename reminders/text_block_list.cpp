@@ -51,7 +51,7 @@ int ask_range_end(int row, int zero_means, int& number) {
 }
 
 // The list's questions; false when left with Esc.
-bool ask_list(bool& on_screen, int& first, int& last) {
+[[nodiscard]] bool ask_list(bool& on_screen, int& first, int& last) {
   Field field = Field::output;
   while (field != Field::done) {
     switch (field) {

@@ -25,7 +25,7 @@ constexpr int kPasswordRow = 14, kAccessTextRow = 15, kNoteRow = 16, kOperations
 constexpr const char* kMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31
 constexpr int kFieldWidth = 31;
 
-enum class Answer { given, left };
+enum class [[nodiscard]] Answer { given, left };
 
 void blank_field(int row) {
   console::go_to(kFieldColumn, row);

@@ -8,7 +8,7 @@ namespace settings {
 
 // Start-up, then the menu bar until item 0; returns the program's exit
 // status.
-int company_settings_main(int argc, char** argv);
+[[nodiscard]] int company_settings_main(int argc, char** argv);
 
 // The main frame: the box under the header rows, titled with the program
 // title, and the build line on its bottom row.

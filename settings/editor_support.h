@@ -11,7 +11,7 @@
 namespace settings {
 
 // Where an edited field leads.
-enum class FieldEnd {
+enum class [[nodiscard]] FieldEnd {
   accepted,  // on to the next field
   back,      // to the previous field
   again,     // the same field once more
@@ -22,7 +22,7 @@ enum class FieldEnd {
 // other key accepts.
 FieldEnd field_end(int key);
 
-enum class SequenceEnd {
+enum class [[nodiscard]] SequenceEnd {
   completed,   // the last field was accepted
   left,        // a field left the editor
   backed_out,  // back from the first field

@@ -23,7 +23,7 @@ namespace statements {
 namespace {
 
 // The dialog and the account's row; false when the dialog was ended.
-bool ask_statement(const StatementForm& f, DialogAnswers& answers) {
+[[nodiscard]] bool ask_statement(const StatementForm& f, DialogAnswers& answers) {
   int first = 0;
   for (;;) {
     if (!run_dialog(f.statement_dialog, first, answers)) return false;

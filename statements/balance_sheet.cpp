@@ -63,7 +63,7 @@ enum class Ask { month, from_date, to_date, journal_code, question, done, end };
 
 // The period dialog (period modes) and the question whether to leave the
 // class listing out. False when Esc ended the report.
-bool ask_balance_questions(bool period, bool& listing_left_out) {
+[[nodiscard]] bool ask_balance_questions(bool period, bool& listing_left_out) {
   Ask ask = period ? Ask::month : Ask::question;
   for (;;) {
     switch (ask) {
@@ -196,7 +196,7 @@ void print_class_total(int k, const BalanceSums& sums) {
   app::report_code(records::code_end_of_page);
 }
 
-enum class Listing { done, ended };
+enum class [[nodiscard]] Listing { done, ended };
 
 // The accounts of class k; ended when Esc ended the report, or an account
 // could not be read (the run stopped with the message).
@@ -265,7 +265,7 @@ class SummaryScreen {
   explicit SummaryScreen(bool pauses) : pauses_(pauses) { set_window(); }
 
   // Before each row; false once Esc at a page pause ended the report.
-  bool next_row() {
+  [[nodiscard]] bool next_row() {
     if (ended_) return false;
     if (rows_ == list_window_rows()) {
       if (pauses_) {
@@ -293,7 +293,7 @@ class SummaryScreen {
   bool ended_ = false;
 };
 
-bool show_screen_rule(SummaryScreen& screen) {
+[[nodiscard]] bool show_screen_rule(SummaryScreen& screen) {
   if (!screen.next_row()) return false;
   console::set_attribute(ui::colour(1023));
   ui::put_char_n(ui::screen_width, 0xC4);
@@ -327,7 +327,7 @@ void print_summary_amounts(double debit, double credit, double previous) {
   ++state.print.line_counter;
 }
 
-bool summary_class_row(int c, const BalanceSums& sums, bool printing, SummaryScreen& screen) {
+[[nodiscard]] bool summary_class_row(int c, const BalanceSums& sums, bool printing, SummaryScreen& screen) {
   const auto ci = static_cast<std::size_t>(c);
   if (!screen.next_row()) return false;
   console::set_attribute(ui::colour(1011));
@@ -353,7 +353,7 @@ const char* section_label(int s, double balance) {
   return ui::message(160);
 }
 
-bool summary_section_row(int s, const BalanceSums& sums, bool printing, SummaryScreen& screen) {
+[[nodiscard]] bool summary_section_row(int s, const BalanceSums& sums, bool printing, SummaryScreen& screen) {
   const auto si = static_cast<std::size_t>(s);
   const double debit = sums.section_debit[si];
   const double credit = sums.section_credit[si];
@@ -375,7 +375,7 @@ bool summary_section_row(int s, const BalanceSums& sums, bool printing, SummaryS
   return true;
 }
 
-bool show_grand_total(BalanceSums& sums, bool printing, SummaryScreen& screen) {
+[[nodiscard]] bool show_grand_total(BalanceSums& sums, bool printing, SummaryScreen& screen) {
   for (int s = 1; s < kSectionCount; ++s) {
     sums.section_debit[0] += sums.section_debit[static_cast<std::size_t>(s)];
     sums.section_credit[0] += sums.section_credit[static_cast<std::size_t>(s)];
@@ -405,7 +405,7 @@ bool show_grand_total(BalanceSums& sums, bool printing, SummaryScreen& screen) {
 }
 
 // False when Esc at a page pause ended the report.
-bool show_summary(BalanceSums& sums, bool printing) {
+[[nodiscard]] bool show_summary(BalanceSums& sums, bool printing) {
   state.report_class = 0;
   if (printing) start_balance_page();
   SummaryScreen screen(!printing);

@@ -5,7 +5,7 @@
 
 namespace {
 
-int account_statements_main(int argc, char** argv) {
+[[nodiscard]] int account_statements_main(int argc, char** argv) {
   if (const app::ProgramEnd end = statements::account_statements_startup(argc, argv); end.ends())
     return end.status();
   return statements::run_account_statements_menu();

@@ -20,7 +20,8 @@ int run_account_statements_menu() {
   loop.items[2] = loop.items[1];
   loop.items[3] = [] { account_ledger_cards(ui::menu_current == kCardsPrinted ? 4 : 3); };
   loop.items[4] = loop.items[3];
-  loop.items[6] = [] { search_accounts(); };
+  // Menu item 6 only lists: the account found is used by no one here.
+  loop.items[6] = [] { static_cast<void>(search_accounts()); };
   loop.items[10] = [] {};
   loop.close_files = [] { close_statement_files(); };
   loop.archive_state = &state.archive_state;

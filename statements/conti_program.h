@@ -14,14 +14,14 @@ app::ProgramEnd account_statements_startup(int argc, char** argv);
 
 // The main loop until item 0 or the end of the program; returns the exit
 // status for main.
-int run_account_statements_menu();
+[[nodiscard]] int run_account_statements_menu();
 
 // Menu item 6: the accounts whose number begins with the number prefix and
 // whose name begins with the name prefix, 15 to a screen page. The slot of
 // the only account listed, 0 when none or several were, -1 when Esc
 // stopped the list at a page pause or an account could not be read (the
 // message names the file), 27 when Esc ended the name prompt.
-int search_accounts();
+[[nodiscard]] int search_accounts();
 
 // One row of the search list from the account-record buffer.
 void show_account_search_line(int slot);

@@ -141,7 +141,7 @@ void start_printed_card(const CardRun& run) {
 }
 
 // The screen page pause of the cards; false when Esc ended the run.
-bool card_page_pause(CardRun& run, int rows) {
+[[nodiscard]] bool card_page_pause(CardRun& run, int rows) {
   run.rows_on_page += rows;
   bool full = false;
   if (run.form.card_pause_counts_rows && run.answers.currency_mode) {
@@ -157,7 +157,7 @@ bool card_page_pause(CardRun& run, int rows) {
 }
 
 // One listed entry: its rows, its printed line; false to stop the walk.
-bool list_card_entry(CardRun& run, int record) {
+[[nodiscard]] bool list_card_entry(CardRun& run, int record) {
   const StatementForm& f = run.form;
   const bool currency_mode = run.answers.currency_mode;
   int rows = run.first_row(record, currency_mode);
@@ -233,7 +233,7 @@ void print_card_end(const CardRun& run) {
 }
 
 // The wait after a card on screen; false when Esc ended the run.
-bool wait_after_card(const CardRun& run) {
+[[nodiscard]] bool wait_after_card(const CardRun& run) {
   if (run.form.card_wait_by_balance && state.report_journal_code != 0 &&
       std::fabs(state.statement_debit - state.statement_credit) <= 0.009)
     return true;
@@ -244,7 +244,7 @@ bool wait_after_card(const CardRun& run) {
   return key != ui::key::esc;
 }
 
-enum class CardEnd { next, stop };
+enum class [[nodiscard]] CardEnd { next, stop };
 
 CardEnd run_card(CardRun& run, int slot) {
   const StatementForm& f = run.form;

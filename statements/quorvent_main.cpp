@@ -6,7 +6,7 @@
 
 namespace {
 
-int balance_sheet_main(int argc, char** argv) {
+[[nodiscard]] int balance_sheet_main(int argc, char** argv) {
   if (const app::ProgramEnd end = statements::balance_sheet_startup(argc, argv); end.ends()) return end.status();
   return statements::run_balance_sheet_menu();
 }

@@ -7,7 +7,7 @@ namespace statements {
 
 // Runs the main loop until item 0 or the end of the program; returns the
 // exit status for main.
-int run_balance_sheet_menu();
+[[nodiscard]] int run_balance_sheet_menu();
 
 // The statements submenu: the statement or the ledger cards, on screen or
 // printed.

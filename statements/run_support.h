@@ -20,7 +20,7 @@ void show_account_row(const AccountRowForm& row);
 // prompt and a key. False for Esc; otherwise the list window is set again,
 // cleared where `clear` says so, else with the cursor below the rows
 // already shown.
-bool screen_page_pause(bool clear);
+[[nodiscard]] bool screen_page_pause(bool clear);
 
 // The statement's count and its four running sums back to 0.
 void clear_statement_sums();

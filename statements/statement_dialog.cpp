@@ -17,7 +17,7 @@
 namespace statements {
 namespace {
 
-enum class Step { next, back, again, end };
+enum class [[nodiscard]] Step { next, back, again, end };
 
 
 

@@ -20,7 +20,7 @@ struct DialogAnswers {
 
 // Asks the questions from index `first` on. True when the last one was
 // answered, false when the dialog was ended.
-bool run_dialog(const DialogForm& form, int first, DialogAnswers& answers);
+[[nodiscard]] bool run_dialog(const DialogForm& form, int first, DialogAnswers& answers);
 
 // The index of a question in the form, or -1.
 int question_index(const DialogForm& form, Question question);

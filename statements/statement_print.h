@@ -12,7 +12,7 @@ namespace statements {
 // Opens the device of the active printer profile ("w") as report_file and
 // takes the page geometry into state.print. False, with the form's failure
 // line shown and nothing written, when it cannot be opened.
-bool open_statement_device();
+[[nodiscard]] bool open_statement_device();
 
 // Start of a job: code slot 9, the line counter at top margin + 10, the
 // condensed code below 115 columns.

@@ -36,7 +36,7 @@ int edit_number(int x) {
 }
 
 // The account's row and currency row in the body window; false for Esc.
-bool show_rows() {
+[[nodiscard]] bool show_rows() {
   if (show_balance_line() == ui::key::esc) return false;
   return !currency_rows() || show_balance_currency_line() != ui::key::esc;
 }
@@ -69,7 +69,7 @@ void print_list_total_and_end() {
 // Esc (a pause, or a key typed while printing). False when an account could
 // not be read: the list stopped with the message (and the printout with
 // its incomplete line).
-bool list_matching_accounts(bool printing) {
+[[nodiscard]] bool list_matching_accounts(bool printing) {
   TreskState& t = program();
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
     if (!number_text(app::account_index.cells[static_cast<std::size_t>(j)].account_number)

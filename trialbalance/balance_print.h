@@ -9,7 +9,7 @@ namespace tresk {
 // Opens the device of the active printer profile and writes the start of
 // job; message line 54 and false when it cannot be opened. The page count
 // starts at 0; every page header adds one.
-bool open_balance_printout();
+[[nodiscard]] bool open_balance_printout();
 // Closes the device as it stands (a printout stopped before its end); a
 // failed write or close shows the printer's message.
 void abandon_balance_printout();

@@ -31,7 +31,7 @@ std::FILE* out() { return ui::report_file; }
 int section_of(int k) { return static_cast<int>(records::section_of_class(ui::company_record, k)); }
 
 // Screen pause on item 3 after a full page; false for Esc.
-bool pause_after_full_page() {
+[[nodiscard]] bool pause_after_full_page() {
   TreskState& t = program();
   if (ui::menu_current != 3 || t.screen_lines <= t.screen_page_lines) return true;
   t.screen_lines = 0;
@@ -113,7 +113,7 @@ int section_label(int s, double debit, double credit) {
 }
 
 // The total row of a section on screen; false when Esc ends the item.
-bool show_section_total(int label, double year) {
+[[nodiscard]] bool show_section_total(int label, double year) {
   TreskState& t = program();
   const char* text = ui::message(label);
   t.screen_lines += 3;
@@ -180,7 +180,7 @@ void print_section_total(int s, int label, double year) {
 }
 
 // Section s with its classes and its total; false when Esc ends the item.
-bool list_section(int s) {
+[[nodiscard]] bool list_section(int s) {
   TreskState& t = program();
   const auto si = static_cast<std::size_t>(s);
   int listed = 0;

@@ -12,6 +12,6 @@ namespace tresk {
 // 0 after a run; -1 when nothing was done or an account could not be read
 // or written (the failure is shown, and this company's accounts are as
 // they were).
-int import_previous_year_balances();
+[[nodiscard]] int import_previous_year_balances();
 
 }  // namespace tresk

@@ -49,7 +49,8 @@ app::MainLoop trial_balance_loop() {
   loop.items[5] = [] { list_accounts_by_prefix(); };
   loop.items[6] = [] { list_accounts_by_prefix(); };
   loop.items[10] = [] {};
-  loop.items[11] = [] { import_previous_year_balances(); };
+  // A failure has been shown, and this company's accounts are as they were.
+  loop.items[11] = [] { static_cast<void>(import_previous_year_balances()); };
   loop.close_files = close_files;
   return loop;
 }

@@ -6,6 +6,6 @@ namespace tresk {
 
 // The entry point: start-up, then the menu until item 0; the exit status
 // of either for main.
-int trial_balance_main(int argc, char** argv);
+[[nodiscard]] int trial_balance_main(int argc, char** argv);
 
 }  // namespace tresk

@@ -66,7 +66,7 @@ void choose_layout() {
 }
 
 // Questions 1 to 3 and the layout; false when the user leaves the item.
-bool ask_questions(int& detail_choice) {
+[[nodiscard]] bool ask_questions(int& detail_choice) {
   TreskState& t = program();
   int question = 1;
   for (;;) {
@@ -220,7 +220,7 @@ void print_group_total(GroupKind kind, const OpenGroup& g, double share) {
 }
 
 // Screen pause on item 3 after a full page; false for Esc.
-bool pause_after_full_page() {
+[[nodiscard]] bool pause_after_full_page() {
   TreskState& t = program();
   if (!on_screen_item() || t.screen_lines <= t.screen_page_lines) return true;
   t.screen_lines = 0;
@@ -231,7 +231,7 @@ bool pause_after_full_page() {
 
 // Closes a group or sub-group with its total row; false when Esc at the
 // pause ends the item.
-bool close_group(GroupKind kind, OpenGroup& g) {
+[[nodiscard]] bool close_group(GroupKind kind, OpenGroup& g) {
   TreskState& t = program();
   double& share = kind == GroupKind::subgroup ? t.subgroup_share : t.group_share;
   show_group_total(kind, g, share);
@@ -280,7 +280,7 @@ void print_class_total(int c) {
 
 // A posting or header account of class c from the buffer: sums, shares,
 // its row on screen and on paper. False when Esc ends the item.
-bool handle_account(const std::string& number, OpenGroup& group, OpenGroup& subgroup, int c) {
+[[nodiscard]] bool handle_account(const std::string& number, OpenGroup& group, OpenGroup& subgroup, int c) {
   TreskState& t = program();
   const records::AccountRecord& a = t.account;
   const auto k = static_cast<std::size_t>(c);
@@ -333,7 +333,7 @@ bool handle_account(const std::string& number, OpenGroup& group, OpenGroup& subg
 }
 
 // The class-end stop on item 3 for a class with amounts; false for Esc.
-bool class_end_key(int c) {
+[[nodiscard]] bool class_end_key(int c) {
   TreskState& t = program();
   const auto k = static_cast<std::size_t>(c);
   if (!on_screen_item() || (t.class_debit[k] == 0 && t.class_credit[k] == 0)) return true;
@@ -348,7 +348,7 @@ bool class_end_key(int c) {
 // The detail pass of class c; false when the item ends (Esc), the
 // printout was stopped or an account could not be read (the message and
 // the printout's incomplete line are written).
-bool detail_pass(int c) {
+[[nodiscard]] bool detail_pass(int c) {
   TreskState& t = program();
   const auto k = static_cast<std::size_t>(c);
   whole_colour(1010);

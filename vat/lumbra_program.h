@@ -30,6 +30,6 @@ console::IoResult note_vat_codes_used();
 
 // The entry point: start-up, then the menu bar until item 0; the exit
 // status of either for main.
-int vat_journal_main(int argc, char** argv);
+[[nodiscard]] int vat_journal_main(int argc, char** argv);
 
 }  // namespace lumbra

@@ -61,7 +61,7 @@ void show_registers_off() {
 }
 
 // The period 0 to 6; nothing when the user leaves with Esc, Up or Left.
-std::optional<int> ask_period() {
+[[nodiscard]] std::optional<int> ask_period() {
   for (;;) {
     ui::status_line(56);
     ui::set_edit_buffer("");
@@ -73,7 +73,7 @@ std::optional<int> ask_period() {
 }
 
 // The questions of a run; false when the user left.
-bool ask_questions(VatRun& run) {
+[[nodiscard]] bool ask_questions(VatRun& run) {
   show_registers_off();
   ui::status_line(37);
   console::go_to(1, 22);
@@ -97,7 +97,7 @@ void set_list_window(bool printer) {
 int list_window_rows(bool printer) { return ui::screen_height - (printer ? 5 : 4) - 5 + 1; }
 
 // The pause of a screen run; false when the user ends the run with Esc.
-bool pause_goes_on() {
+[[nodiscard]] bool pause_goes_on() {
   ui::status_line(kPauseLine);
   return ui::read_key() != ui::key::esc;
 }
@@ -145,7 +145,7 @@ console::IoResult sort_entries_into_groups(const VatRun& run, records::RecordCac
 // The VAT codes of the journal, noted again when they could not all be
 // noted at start; false, with the message, when an entry still cannot be
 // read.
-bool vat_codes_noted() {
+[[nodiscard]] bool vat_codes_noted() {
   if (program().vat_codes_noted) return true;
   const console::IoResult noted = note_vat_codes_used();
   if (!noted) app::show_read_failure(noted);
@@ -154,7 +154,7 @@ bool vat_codes_noted() {
 
 // Lists one group; false when the user ended the run or an entry could
 // not be read (the run stopped with the message).
-bool list_group(const VatRun& run, VatReport& report, records::RecordCache& journal, GroupEntries& g,
+[[nodiscard]] bool list_group(const VatRun& run, VatReport& report, records::RecordCache& journal, GroupEntries& g,
                 std::optional<VatEcho>& echo) {
   LumbraProgram& p = program();
   VatGroup& group = g.group;

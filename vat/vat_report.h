@@ -21,7 +21,7 @@ struct VatReport {
 // Opens the device of the active printer profile and takes the page
 // geometry; page 1. False, with message line 40 shown, when the device
 // cannot be opened.
-bool open_vat_report(VatReport& report);
+[[nodiscard]] bool open_vat_report(VatReport& report);
 
 // The first page of a group: start of job and of page, the line counter
 // at top margin + 10, the condensed code below 115 columns, the header.

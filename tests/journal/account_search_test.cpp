@@ -198,7 +198,7 @@ TEST(AccountSearch, ThePostingLoopsPauseShowsTheHint) {
   // The hint is on screen while the list waits; the script ends there.
   EngineHarness engine(thirty_accounts(), "<Enter> <Enter>");
   ui::menu_current = 1;
-  EXPECT_THROW(journal::pick_account(), vosk_test::ScriptUsedUp);
+  EXPECT_THROW(static_cast<void>(journal::pick_account()), vosk_test::ScriptUsedUp);
   EXPECT_EQ(EngineHarness::row_text(25, 40, 39 + static_cast<int>(text_line(72).size())), text_line(72));
   EXPECT_EQ(EngineHarness::attribute(40, 25), colour(1001));
   EXPECT_EQ(listed_rows(6, 19), slots_listed(1));

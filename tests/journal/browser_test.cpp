@@ -174,7 +174,7 @@ TEST(JournalBrowser, TheKeyBarHasTwoEightOrTenTexts) {
     if (c.vat_codes) company.company.vat_register_classes[1] = 0x03;
     EngineHarness engine(company, "\"2\" <Enter>");
     ui::menu_current = c.item;
-    EXPECT_THROW(journal::browse_journal(), vosk_test::ScriptUsedUp);
+    EXPECT_THROW(static_cast<void>(journal::browse_journal()), vosk_test::ScriptUsedUp);
     std::string expected = " ";
     for (int i = 0; i < c.texts; ++i) expected += text_line(121 + i) + (i % 2 == 0 ? "=" : "  ");
     EXPECT_EQ(EngineHarness::row_text(25, 1, static_cast<int>(expected.size())), expected) << c.name;
