@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "console/screen.h"
 #include "records/company_record.h"
@@ -14,6 +13,7 @@
 #include "ui/keys.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
+#include "ui/saved_area.h"
 
 namespace app {
 namespace {
@@ -115,13 +115,11 @@ class CurrencyEditor {
 
 int edit_currency_table(console::RecordFile& company_file, const CurrencyEditorText& text,
                         void (*show_prompt)(int line)) {
-  std::vector<console::Cell> saved(static_cast<std::size_t>((kSavedRight - kSavedLeft + 1) *
-                                                            (kSavedBottom - kSavedTop + 1)));
-  const bool area_saved = console::save_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved.data());
+  const ui::SavedArea saved(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom);
   CurrencyEditor(text, show_prompt).run();
   if (!records::write_record(company_file, ui::company_record, 0))
     ui::show_message(ui::message(text.write_failed_line));
-  if (area_saved) console::restore_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved.data());
+  saved.restore();
   return 0;
 }
 
