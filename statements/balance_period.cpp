@@ -91,7 +91,7 @@ console::IoResult reset_period_figures(console::RecordFile& accounts, const reco
   std::size_t read = 0;
   console::IoResult read_result = held.read(accounts, read);
   for (std::size_t i = 0; i < read; ++i) {
-    records::set_slot_text(held[i].spare_text, "");
+    static_cast<void>(records::set_slot_text(held[i].spare_text, ""));  // an empty text always fits
     held[i].period_debit = 0;
     held[i].period_credit = 0;
   }

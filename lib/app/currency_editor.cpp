@@ -90,7 +90,11 @@ class CurrencyEditor {
     ui::set_edit_buffer(records::slot_string(ui::company_record.currency_codes[i]).c_str());
     const int k = ui::edit_field(ui::edit_from_buffer, kCodeColumn, row_y(i), kCodeMask);
     if (k == key::esc || goes_back(k)) return k;
-    if (ui::edit_buffer[0] != '\0') records::set_slot_text(ui::company_record.currency_codes[i], ui::edit_buffer);
+    // The field is as wide as the slot's three letters, so a typed code
+    // always fits; only four letters offered from a slot that lost its NUL
+    // do not, and that slot then stays as it was, as an empty field keeps it.
+    if (ui::edit_buffer[0] != '\0')
+      static_cast<void>(records::set_slot_text(ui::company_record.currency_codes[i], ui::edit_buffer));
     show_code(i);
     return k;
   }
