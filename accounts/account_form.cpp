@@ -242,7 +242,8 @@ class AccountForm {
     const int key = edit(22, name.c_str(), 12, kNameMask);
     if (const auto left = left_by(key, keeps_totals_ ? Field::name : Field::category)) return *left;
     if (ui::edit_buffer[0] == '\0') return Field::name;
-    records::set_slot_text(a_.account_name, std::string_view(ui::edit_buffer).substr(0, 31));
+    // Cut to the slot, so it always fits.
+    static_cast<void>(records::set_slot_text(a_.account_name, std::string_view(ui::edit_buffer).substr(0, 31)));
     show_field(12, 1018, "%-31.31s ", ui::edit_buffer);
     if (number_digits(a_.account_number) < 4) return Field::done;
     return Field::third_code;

@@ -82,7 +82,8 @@ int edit_vat_rates() {
 
     ui::set_edit_buffer(std::string(records::slot_text(table.vat_names[row])).c_str());
     if (ui::edit_field(0, 57, 7 + row, kNameMask) == ui::key::esc) break;
-    records::set_slot_text(table.vat_names[row], std::string_view(ui::edit_buffer).substr(0, 31));
+    // Cut to the slot, so it always fits.
+    static_cast<void>(records::set_slot_text(table.vat_names[row], std::string_view(ui::edit_buffer).substr(0, 31)));
     ++changes;
     show_name(row, attr, "%-18.18s ");
     row = row == 9 ? 0 : row + 1;

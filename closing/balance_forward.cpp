@@ -98,7 +98,7 @@ records::JournalRecord opening_entry(const records::AccountRecord& account, reco
                                      const char* suffix) {
   records::JournalRecord entry{};
   entry.entry_date = closing_date;
-  records::set_slot_text(entry.entry_text, entry_text_for(account, suffix));
+  static_cast<void>(records::set_slot_text(entry.entry_text, entry_text_for(account, suffix)));  // cut to fit
   if (account.debit_total > account.credit_total) {
     entry.debit_account = account.account_number;
     entry.amount = account.debit_total;
@@ -117,7 +117,7 @@ records::JournalRecord result_entry(const records::AccountRecord& account, recor
                                     const char* suffix, const ResultSums& sums) {
   records::JournalRecord entry{};
   entry.entry_date = closing_date;
-  records::set_slot_text(entry.entry_text, entry_text_for(account, suffix));
+  static_cast<void>(records::set_slot_text(entry.entry_text, entry_text_for(account, suffix)));  // cut to fit
   if (sums.profit()) {
     entry.credit_account = account.account_number;
     entry.amount = sums.debit - sums.credit;

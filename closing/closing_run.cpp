@@ -126,8 +126,10 @@ class ClosingRun {
   }
 
   void progress(long done) {
-    ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(done == 0 ? 1002 : 999), ui::message(kProgressTitle),
-                     "", 1, 3L * n_, done);
+    // The bar only shows how far the closing is: one that has no range to
+    // show is left out, and the closing goes on.
+    static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(done == 0 ? 1002 : 999),
+                                       ui::message(kProgressTitle), "", 1, 3L * n_, done));
   }
   void advance() { progress(++done_); }
 

@@ -125,7 +125,10 @@ class AccountFieldsForm {
     switch (field) {
       case field_name:
         if (!text.empty()) {
-          records::set_slot_text(account_.account_name, text);
+          // The field is as wide as the name's slot, so a typed name always
+          // fits; only a slot that lost its NUL offers a longer text, and
+          // the name then stays as it was.
+          static_cast<void>(records::set_slot_text(account_.account_name, text));
         } else if (creating_) {
           return -1;
         }

@@ -221,7 +221,8 @@ int insert_empty_entry(int c) {
     fresh = selected;
     if (chained[0]) fresh.next_debit = c + 1;
     if (chained[1]) fresh.next_credit = c + 1;
-    records::set_slot_text(fresh.entry_text, ui::message(kEmptyEntryTextLine));
+    // A message line (31 characters at most) always fits the entry text.
+    static_cast<void>(records::set_slot_text(fresh.entry_text, ui::message(kEmptyEntryTextLine)));
     fresh.amount = fresh.debit_side_amount = fresh.credit_side_amount = 0;
     fresh.vat_amount = fresh.vat_rate = 0;
     fresh.vat_code = 0;

@@ -309,7 +309,10 @@ class EntryForm {
       }
     }
     if (leaves_field(k)) return {k, field_description};
-    if (ui::edit_buffer[0] != '\0') records::set_slot_text(entry().entry_text, ui::edit_buffer);
+    // The field and the function-key texts hold 31 characters, as the slot
+    // does; only an entry text that lost its NUL offers more, and it then
+    // stays as it was.
+    if (ui::edit_buffer[0] != '\0') static_cast<void>(records::set_slot_text(entry().entry_text, ui::edit_buffer));
     if (entry().entry_text[0] == '\0') return {k, field_description};
     console::go_to(36, row());
     console::set_foreground(ui::colour(1018));

@@ -123,7 +123,10 @@ class VatTableEditor {
 
     ui::set_edit_buffer(records::slot_string(table().vat_names[c]).c_str());
     if (!edit(kNameColumn, c, kNameMask)) return false;
-    records::set_slot_text(table().vat_names[c], ui::edit_buffer);
+    // The field is narrower than the slot, so a typed name always fits; only
+    // a slot that lost its NUL offers a longer text, and it then stays as it
+    // was.
+    static_cast<void>(records::set_slot_text(table().vat_names[c], ui::edit_buffer));
     show_name(c);
 
     for (int side = 0; side < 2; ++side) {

@@ -105,14 +105,16 @@ int backup_to_floppy() {
   console::set_attribute(ui::colour(kScreenColour));
   console::clear_window();
   // Whether the format succeeded or was cancelled, the archive is written.
-  console::run_command(commands.format);
+  static_cast<void>(console::run_command(commands.format));
   console::clear_window();
-  console::run_command(commands.archive);
+  // How the archiver ended is said by its own messages on the screen.
+  static_cast<void>(console::run_command(commands.archive));
   return 0;
 }
 
 void run_editor() {
-  if (console::run_command("edit") != 0) console::run_command("RICHEDIT.EXE");
+  // Neither editor's end is reported beyond the shell's own messages.
+  if (console::run_command("edit") != 0) static_cast<void>(console::run_command("RICHEDIT.EXE"));
 }
 
 }  // namespace taviro

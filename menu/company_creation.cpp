@@ -94,7 +94,9 @@ app::ProgramEnd create_company(std::string_view password) {
   // Only read: the close has nothing to tell.
   static_cast<void>(template_file.close());
   ui::company_record = company;
-  records::set_slot_text(company.login_password, password.substr(0, sizeof company.login_password - 1));
+  // Cut to the slot, so it always fits.
+  static_cast<void>(
+      records::set_slot_text(company.login_password, password.substr(0, sizeof company.login_password - 1)));
 
   std::vector<std::string> made;
   int row = 12;

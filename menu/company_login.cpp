@@ -54,7 +54,7 @@ app::ProgramEnd raise_company(console::RecordFile& file) {
   const ConversionResult result =
       upgrade_company_files(ui::path_prefix.data(), ui::company_number.data(), [&file, &record, &before] {
         record.record_version = records::kUpgradedCompanyVersion;
-        records::set_slot_text(record.print_note, "");
+        static_cast<void>(records::set_slot_text(record.print_note, ""));  // an empty text always fits
         console::IoResult written = records::write_record(file, record, 0);
         if (written) written = file.sync();
         // Should even that fail, the login reports the upgrade as failed.

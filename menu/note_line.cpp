@@ -40,7 +40,10 @@ bool edit_in_file(console::RecordFile& file) {
   console::go_to(24, 21);
   ui::put_spaces(40);
   if (key == ui::key::up || key == ui::key::left) return false;
-  records::set_slot_text(record.note_line, ui::edit_buffer);
+  // The field is narrower than the slot, so a typed note always fits; only
+  // a slot that lost its NUL offers a longer text, and it then stays as it
+  // was.
+  static_cast<void>(records::set_slot_text(record.note_line, ui::edit_buffer));
   if (!records::write_record(file, record, 0)) ui::show_message(ui::message(line::company_record_not_written));
   return true;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "console/clock.h"
 #include "console/console.h"
@@ -14,6 +13,7 @@
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
+#include "ui/saved_area.h"
 
 namespace taviro {
 namespace {
@@ -77,8 +77,7 @@ void check_run_log() {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
   const int left = 2, top = 5, right = w - 1, bottom = h - 4;
-  std::vector<console::Cell> saved(static_cast<std::size_t>((right - left + 1) * (bottom - top + 1)));
-  console::save_rect(left, top, right, bottom, saved.data());
+  const ui::SavedArea saved(left, top, right, bottom);
   std::FILE* log = nullptr;
   if (console::open_file(kRunLogName, "r+", log)) {
     Check check;
@@ -104,7 +103,7 @@ void check_run_log() {
       ui::show_message(text.c_str());
     }
   }
-  console::restore_rect(left, top, right, bottom, saved.data());
+  saved.restore();
 }
 
 }  // namespace taviro

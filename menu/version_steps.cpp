@@ -19,7 +19,7 @@ constexpr int kOldCodeSlotSize = 16;
 template <std::size_t N, std::size_t M>
 void copy_slot_text(char (&to)[N], const char (&from)[M]) {
   const std::string text(records::slot_text(from).substr(0, N - 1));
-  records::set_slot_text(to, text);
+  static_cast<void>(records::set_slot_text(to, text));  // cut to fit above
 }
 
 // The old layout held one set of twenty 16-byte code slots; the first 8
@@ -69,18 +69,21 @@ void step_to_2(records::CompanyRecord& record) {
   record.record_version = 2;
   copy_slot_text(record.title_line, record.operations_password);    // the text at 288
   copy_slot_text(record.operations_password, record.printer_device_1);  // 320 to 288
-  records::set_slot_text(record.printer_device_1, "lpt1");
-  records::set_slot_text(record.printer_device_2, "lpt2");
+  // Short fixed names: they always fit.
+  static_cast<void>(records::set_slot_text(record.printer_device_1, "lpt1"));
+  static_cast<void>(records::set_slot_text(record.printer_device_2, "lpt2"));
 }
 
 void step_to_3(records::CompanyRecord& record, std::string_view operations_password) {
   record.record_version = 3;
-  records::set_slot_text(record.operations_password, operations_password.substr(0, app::kOperationsPasswordMax));
+  // Cut to the slot, so it always fits.
+  static_cast<void>(
+      records::set_slot_text(record.operations_password, operations_password.substr(0, app::kOperationsPasswordMax)));
 }
 
 void step_to_4(records::CompanyRecord& record) {
   record.record_version = 4;
-  records::set_slot_text(record.note_line, "");
+  static_cast<void>(records::set_slot_text(record.note_line, ""));  // an empty text always fits
 }
 
 namespace {

@@ -35,12 +35,15 @@ class SortProgress {
  public:
   explicit SortProgress(int n) : n_(n) {
     if (n_ < 2) return;
-    ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(kSortTitleLine),
-                     ui::message(kSortCaptionLine), 1, n_, 0);
+    // The box holds any message line as its title and 1 to n is a range:
+    // the bar is always drawn.
+    static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(kSortTitleLine),
+                                       ui::message(kSortCaptionLine), 1, n_, 0));
   }
   void show(long done) const {
     if (n_ >= 2 && done > 0)
-      ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(999), "", "", 1, n_, std::min<long>(done, n_));
+      static_cast<void>(
+          ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(999), "", "", 1, n_, std::min<long>(done, n_)));
   }
   // The bar stands at its end from n exchanges on: a sort that needs many
   // more is not told of them.

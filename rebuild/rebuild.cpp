@@ -37,11 +37,14 @@ constexpr int kWriteFailedLine = 72;
 class RebuildProgress {
  public:
   RebuildProgress(long accounts, long entries) : max_(accounts + 2 * entries) {
-    ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(kRebuildingLine),
-                     ui::message(kWaitLine), 1, max_, 0);
+    // The bar only shows how far the rebuild is: one that has no range to
+    // show is left out, and the rebuild goes on.
+    static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(kRebuildingLine),
+                                       ui::message(kWaitLine), 1, max_, 0));
   }
   void show(long handled) const {
-    if (handled > 0) ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(999), "", "", 1, max_, handled);
+    if (handled > 0)
+      static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(999), "", "", 1, max_, handled));
   }
 
  private:

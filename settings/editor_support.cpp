@@ -63,7 +63,7 @@ FieldEnd edit_number(int x, int y, int attr, const char* mask, int value, int& t
 void store_text(char* slot, std::size_t size, const char* text) {
   std::string_view typed(text);
   if (typed.size() > size - 1) typed = typed.substr(0, size - 1);
-  records::set_slot_text(slot, size, typed);
+  static_cast<void>(records::set_slot_text(slot, size, typed));  // cut to fit above
 }
 
 }  // namespace settings

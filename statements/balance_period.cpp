@@ -91,7 +91,7 @@ console::IoResult reset_period_figures(console::RecordFile& accounts, const reco
   std::size_t read = 0;
   console::IoResult read_result = held.read(accounts, read);
   for (std::size_t i = 0; i < read; ++i) {
-    records::set_slot_text(held[i].spare_text, "");
+    static_cast<void>(records::set_slot_text(held[i].spare_text, ""));  // an empty text always fits
     held[i].period_debit = 0;
     held[i].period_credit = 0;
   }
@@ -105,7 +105,10 @@ console::IoResult recompute_period(console::RecordFile& journal, int journal_cou
   HeldAccounts held(index);
   std::size_t read = 0;
   if (console::IoResult got = held.read(accounts, read); !got) return got;
-  ui::progress_bar(8, 10, 10, 70, 14, ui::colour(1002), ui::message(6), ui::message(173), 1, journal_count, 0);
+  // The bar only shows how far the pass is: one that has no range to show
+  // is left out, and the pass goes on.
+  static_cast<void>(
+      ui::progress_bar(8, 10, 10, 70, 14, ui::colour(1002), ui::message(6), ui::message(173), 1, journal_count, 0));
   records::RecordScan scan = records::journal_scan(journal, journal_count - 1);
   const records::AccountSlots slots(index);
   console::IoResult journal_read;
@@ -116,7 +119,8 @@ console::IoResult recompute_period(console::RecordFile& journal, int journal_cou
       journal_read = std::move(got);
       break;
     }
-    ui::progress_bar(8, 10, 10, 70, 14, ui::colour(999), ui::message(6), ui::message(173), 1, journal_count, j);
+    static_cast<void>(
+        ui::progress_bar(8, 10, 10, 70, 14, ui::colour(999), ui::message(6), ui::message(173), 1, journal_count, j));
     if (!entry_in_period(filter, entry)) continue;
     add_to_sums(sums, entry.debit_account, entry.amount, true);
     added |= add_to_account(held, slots, entry.debit_account, entry.amount, true);

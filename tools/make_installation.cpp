@@ -290,7 +290,8 @@ int main(int argc, char** argv) {
   }
   try {
     records::CompanyRecord company = make_template(read_source(source + "/DITTA.DEF.txt"));
-    records::set_slot_text(company.operations_password, password);
+    // Checked above: 1 to 31 characters fit the slot.
+    static_cast<void>(records::set_slot_text(company.operations_password, password));
     const records::VatTable vat = make_vat_table(read_source(source + "/tasse.def.txt"));
     write_binary(target + "/DITTA.DEF", &company, sizeof company);
     write_binary(target + "/tasse.def", &vat, sizeof vat);

@@ -77,8 +77,10 @@ class NumberSortScreen {
  private:
   void bar(int current) {
     const int attr = ui::colour(current == 0 ? 1002 : 999);
-    ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, attr, ui::message(v_.title_line), ui::message(v_.caption_line),
-                     1, 2L * n_, current);
+    // The box holds any message line as its title, and the range 1 to 2n is
+    // never empty, so the bar is always drawn.
+    static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, attr, ui::message(v_.title_line),
+                                       ui::message(v_.caption_line), 1, 2L * n_, current));
   }
   const NumberSortVariant& v_;
   int n_;

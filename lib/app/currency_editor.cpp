@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "console/screen.h"
 #include "records/company_record.h"
@@ -14,6 +13,7 @@
 #include "ui/keys.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
+#include "ui/saved_area.h"
 
 namespace app {
 namespace {
@@ -90,7 +90,11 @@ class CurrencyEditor {
     ui::set_edit_buffer(records::slot_string(ui::company_record.currency_codes[i]).c_str());
     const int k = ui::edit_field(ui::edit_from_buffer, kCodeColumn, row_y(i), kCodeMask);
     if (k == key::esc || goes_back(k)) return k;
-    if (ui::edit_buffer[0] != '\0') records::set_slot_text(ui::company_record.currency_codes[i], ui::edit_buffer);
+    // The field is as wide as the slot's three letters, so a typed code
+    // always fits; only four letters offered from a slot that lost its NUL
+    // do not, and that slot then stays as it was, as an empty field keeps it.
+    if (ui::edit_buffer[0] != '\0')
+      static_cast<void>(records::set_slot_text(ui::company_record.currency_codes[i], ui::edit_buffer));
     show_code(i);
     return k;
   }
@@ -115,13 +119,11 @@ class CurrencyEditor {
 
 int edit_currency_table(console::RecordFile& company_file, const CurrencyEditorText& text,
                         void (*show_prompt)(int line)) {
-  std::vector<console::Cell> saved(static_cast<std::size_t>((kSavedRight - kSavedLeft + 1) *
-                                                            (kSavedBottom - kSavedTop + 1)));
-  const bool area_saved = console::save_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved.data());
+  const ui::SavedArea saved(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom);
   CurrencyEditor(text, show_prompt).run();
   if (!records::write_record(company_file, ui::company_record, 0))
     ui::show_message(ui::message(text.write_failed_line));
-  if (area_saved) console::restore_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved.data());
+  saved.restore();
   return 0;
 }
 

@@ -12,7 +12,7 @@ namespace app {
 
 // The copy's path for the running company; nothing for a number that
 // makes no file name.
-std::optional<std::string> safety_copy_path();
+[[nodiscard]] std::optional<std::string> safety_copy_path();
 
 // The name, as spelled on the disk, of an ordinary file that stands at the
 // copy's place (found without regard to case); nothing when there is none.

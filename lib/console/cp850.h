@@ -12,7 +12,7 @@ char32_t cp850_to_unicode(std::uint8_t byte);
 
 // The code page 850 byte of a Unicode character, or -1 when the code page
 // has none. Plain ASCII maps onto itself.
-int unicode_to_cp850(char32_t ch);
+[[nodiscard]] int unicode_to_cp850(char32_t ch);
 
 // Appends the UTF-8 form of a Unicode character.
 void append_utf8(std::string& out, char32_t ch);
@@ -22,6 +22,6 @@ std::string cp850_to_utf8(std::uint8_t byte);
 
 // Decodes one UTF-8 character at the start of text; returns the number of
 // bytes it used (0 when text is empty or the sequence is malformed).
-int decode_utf8(std::string_view text, char32_t& ch);
+[[nodiscard]] int decode_utf8(std::string_view text, char32_t& ch);
 
 }  // namespace console

@@ -24,6 +24,6 @@ struct FileEntry {
 // with '.') whose names match the pattern, '*' and '?' as wildcards,
 // without regard to case; in the order the directory gives them. Empty
 // when nothing matches or the directory cannot be read.
-std::vector<FileEntry> list_files(const std::string& directory, std::string_view pattern);
+[[nodiscard]] std::vector<FileEntry> list_files(const std::string& directory, std::string_view pattern);
 
 }  // namespace console

@@ -11,11 +11,11 @@
 namespace console {
 
 // The directory of a drive prefix, or nothing for a missing drive.
-std::optional<std::string> drive_directory(std::string_view prefix);
+[[nodiscard]] std::optional<std::string> drive_directory(std::string_view prefix);
 
 // prefix + stem + number as a path, or nothing on a missing drive or a
 // malformed prefix.
-std::optional<std::string> data_file_path(std::string_view prefix, std::string_view stem,
-                                          std::string_view number = {});
+[[nodiscard]] std::optional<std::string> data_file_path(std::string_view prefix, std::string_view stem,
+                                                        std::string_view number = {});
 
 }  // namespace console

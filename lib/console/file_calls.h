@@ -19,40 +19,40 @@ namespace console {
 
 // The open flags of a C library mode ("r", "w", "a" with "b" and "+"), or
 // -1 for a mode not known here.
-int open_flags(std::string_view mode);
+[[nodiscard]] int open_flags(std::string_view mode);
 
-int open_call(const std::string& path, int flags);
+[[nodiscard]] int open_call(const std::string& path, int flags);
 // The descriptor is released even when the close reports a failure.
-int close_call(int fd, const std::string& path);
-int sync_call(int fd, const std::string& path);
+[[nodiscard]] int close_call(int fd, const std::string& path);
+[[nodiscard]] int sync_call(int fd, const std::string& path);
 // Reads up to size bytes at offset (or at the file position for offset
 // -1); the bytes read, short only at the end of the file, or -1.
-long read_call(int fd, const std::string& path, long offset, void* buffer, std::size_t size);
+[[nodiscard]] long read_call(int fd, const std::string& path, long offset, void* buffer, std::size_t size);
 // Writes size bytes at offset (or at the file position for offset -1); the
 // bytes written, short or -1 when the disk refused the rest. A short write
 // leaves errno at ENOSPC, as the disk refusing more means.
-long write_call(int fd, const std::string& path, long offset, const void* buffer, std::size_t size);
-int remove_call(const std::string& path);
-int rename_call(const std::string& from, const std::string& to);
+[[nodiscard]] long write_call(int fd, const std::string& path, long offset, const void* buffer, std::size_t size);
+[[nodiscard]] int remove_call(const std::string& path);
+[[nodiscard]] int rename_call(const std::string& from, const std::string& to);
 
 // Cuts or extends an open file to size bytes (a write call).
-int truncate_call(int fd, const std::string& path, long size);
+[[nodiscard]] int truncate_call(int fd, const std::string& path, long size);
 // Maps size bytes of an open file read-only, its pages read in at once (a
 // read call); nullptr when it cannot be mapped.
-const unsigned char* map_call(int fd, const std::string& path, std::size_t size);
+[[nodiscard]] const unsigned char* map_call(int fd, const std::string& path, std::size_t size);
 // Opens a file of no name held in memory, known as `name` in traces (an
 // open call).
-int scratch_open_call(const std::string& name);
+[[nodiscard]] int scratch_open_call(const std::string& name);
 // Syncs a directory, its path ending with '/' (a sync call).
-int directory_sync_call(const std::string& directory);
+[[nodiscard]] int directory_sync_call(const std::string& directory);
 
 // How a copy between two open files ended.
 enum class CopyEnd { copied, read_failed, write_failed, source_ended };
 // Copies size bytes from offset from_offset of one file to offset
 // to_offset of another inside the system (a read call of the source, then
 // a write call of the target).
-CopyEnd copy_call(int from_fd, const std::string& from_path, long from_offset, int to_fd, const std::string& to_path,
-                  long to_offset, long size);
+[[nodiscard]] CopyEnd copy_call(int from_fd, const std::string& from_path, long from_offset, int to_fd,
+                                const std::string& to_path, long to_offset, long size);
 
 // The failure of a call on path, with the error errno holds.
 IoResult failed(IoCall call, std::string_view path);

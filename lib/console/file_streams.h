@@ -32,6 +32,6 @@ IoResult read_stream(std::FILE* file, void* buffer, std::size_t size, long& got)
 
 // Reads a line as fgets does, with a CR before the line feed dropped, so
 // that files with CRLF line ends read like LF files.
-char* read_text_line(char* buffer, int size, std::FILE* file);
+[[nodiscard]] char* read_text_line(char* buffer, int size, std::FILE* file);
 
 }  // namespace console

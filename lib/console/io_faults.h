@@ -38,11 +38,11 @@ struct IoFault {
 
 // The list of TAVIRO_FAIL_IO, or nothing when an item is not OP:N with a
 // known OP and N from 1.
-std::optional<std::vector<IoFault>> parse_io_faults(std::string_view text);
+[[nodiscard]] std::optional<std::vector<IoFault>> parse_io_faults(std::string_view text);
 
 // The numbers of TAVIRO_FAIL_ALLOC, or nothing when an item is not a
 // number from 1.
-std::optional<std::vector<long>> parse_allocation_faults(std::string_view text);
+[[nodiscard]] std::optional<std::vector<long>> parse_allocation_faults(std::string_view text);
 
 // Reads TAVIRO_FAIL_IO, TAVIRO_FAIL_ALLOC and TAVIRO_TRACE_IO once and
 // takes them out of the environment; later calls do nothing. A list that
@@ -64,10 +64,10 @@ void trace_key_read();
 
 // Counts one call of the kind. True when this call is to fail: errno holds
 // the error it fails with and the event is recorded.
-bool io_call_fails(IoCall call);
+[[nodiscard]] bool io_call_fails(IoCall call);
 
 // Counts one large allocation. True when it is to fail: the event is
 // recorded.
-bool allocation_fails();
+[[nodiscard]] bool allocation_fails();
 
 }  // namespace console

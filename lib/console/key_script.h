@@ -49,9 +49,9 @@ struct ScriptToken {
 
 // Reads the next token; with consume false the read position stays where it
 // was (comments and white space before the token are always passed over).
-ScriptToken next_script_token(ScriptSource& source, bool consume = true);
+[[nodiscard]] ScriptToken next_script_token(ScriptSource& source, bool consume = true);
 
 // The key bytes of a <Name>, or nothing for an unknown name.
-std::optional<std::vector<int>> key_bytes_for_name(std::string_view name);
+[[nodiscard]] std::optional<std::vector<int>> key_bytes_for_name(std::string_view name);
 
 }  // namespace console

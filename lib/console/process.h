@@ -13,11 +13,11 @@ constexpr int kStartFailed = -1;
 // Starts the program file `file` from the current directory (no shell, no
 // search path) with the argument list `arguments` (argument 0 included) and
 // waits. The child's exit status, or kStartFailed when it could not start.
-int run_program(const std::string& file, const std::vector<std::string>& arguments);
+[[nodiscard]] int run_program(const std::string& file, const std::vector<std::string>& arguments);
 
 // Runs a command line through /bin/sh -c and waits, as the old command
 // interpreter did: commands are looked up in the current directory first.
 // The exit status, or kStartFailed.
-int run_command(const std::string& command_line);
+[[nodiscard]] int run_command(const std::string& command_line);
 
 }  // namespace console

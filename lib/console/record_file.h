@@ -47,7 +47,7 @@ class RecordFile {
   // cut while it is mapped. Empty when the file is empty or cannot be
   // mapped (the mapping counts as one read call), and the caller then
   // reads as it would without it.
-  FileMapping map_for_reading() const;
+  [[nodiscard]] FileMapping map_for_reading() const;
   // Cuts or extends the file to size bytes (a write call).
   IoResult truncate(long size);
   // Opens a file of no name held in memory, for bytes kept aside while the

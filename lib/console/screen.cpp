@@ -248,7 +248,8 @@ bool move_rect(int left, int top, int right, int bottom, int dest_left, int dest
       !valid_rect(dest_left, dest_top, dest_left + w - 1, dest_top + h - 1))
     return false;
   std::vector<Cell> block(static_cast<std::size_t>(w * h));
-  save_rect(left, top, right, bottom, block.data());
+  // The rectangle was found on the screen above.
+  static_cast<void>(save_rect(left, top, right, bottom, block.data()));
   return restore_rect(dest_left, dest_top, dest_left + w - 1, dest_top + h - 1, block.data());
 }
 

@@ -66,9 +66,9 @@ int vprint(const char* format, std::va_list args);
 
 // Rectangles of cells, absolute coordinates, corners included. Each returns
 // false (and does nothing) for a rectangle that is not on the screen.
-bool save_rect(int left, int top, int right, int bottom, Cell* out);
-bool restore_rect(int left, int top, int right, int bottom, const Cell* in);
-bool move_rect(int left, int top, int right, int bottom, int dest_left, int dest_top);
+[[nodiscard]] bool save_rect(int left, int top, int right, int bottom, Cell* out);
+[[nodiscard]] bool restore_rect(int left, int top, int right, int bottom, const Cell* in);
+[[nodiscard]] bool move_rect(int left, int top, int right, int bottom, int dest_left, int dest_top);
 // Puts a prepared run of cells at (x, y), absolute; clipped at the edges.
 void put_cells(int x, int y, const Cell* cells, int count);
 

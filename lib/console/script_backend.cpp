@@ -85,12 +85,14 @@ bool ScriptBackend::key_available() {
   for (;;) {
     ScriptToken token = next_script_token(*source_, false);
     if (token.kind == ScriptToken::Kind::ahead) {
-      next_script_token(*source_);
+      // Takes the <Ahead> just looked at.
+      static_cast<void>(next_script_token(*source_));
       next_is_ahead_ = true;
       continue;
     }
     if (token.kind == ScriptToken::Kind::keys && next_is_ahead_) {
-      take_token();
+      // The keys token just looked at is there to be taken.
+      static_cast<void>(take_token());
       return next_ < keys_.size() && keys_[next_].ahead;
     }
     return false;

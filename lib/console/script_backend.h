@@ -60,7 +60,7 @@ class ScriptBackend : public Backend {
     bool ahead;
   };
   // Takes the next token; false at the end of the script.
-  bool take_token();
+  [[nodiscard]] bool take_token();
   void queue(const std::vector<int>& bytes, bool ahead);
 
   std::unique_ptr<ScriptSource> source_;

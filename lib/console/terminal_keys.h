@@ -18,7 +18,7 @@ const std::vector<TerminalKeyName>& terminal_key_names();
 // The key bytes for a key code that ncurses returned for a function key
 // (after the table has been bound to the terminal's codes), or nothing.
 // Backspace gives {8}, Enter {13}, an extended key {0, scan code}.
-std::optional<std::vector<int>> bytes_for_curses_key(int curses_code);
+[[nodiscard]] std::optional<std::vector<int>> bytes_for_curses_key(int curses_code);
 
 // Binds the capability names to the key codes of the current terminal
 // (after initscr or newterm). Calls made before use the standard codes.
@@ -28,6 +28,6 @@ void bind_terminal_keys();
 // terminal): control codes as they are, Backspace as 8, Enter as 13,
 // others through code page 850; nothing when the code page has no such
 // character.
-std::optional<std::vector<int>> bytes_for_typed_character(char32_t ch);
+[[nodiscard]] std::optional<std::vector<int>> bytes_for_typed_character(char32_t ch);
 
 }  // namespace console

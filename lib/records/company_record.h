@@ -232,7 +232,7 @@ std::string_view printer_code(const CompanyRecord& record, int slot);
 std::string_view printer_code_in_set(const CompanyRecord& record, int set, int slot);
 // Stores a control string of up to 7 bytes; false (nothing stored) for a
 // longer one or a set or slot out of range.
-bool set_printer_code(CompanyRecord& record, int set, int slot, std::string_view code);
+[[nodiscard]] bool set_printer_code(CompanyRecord& record, int set, int slot, std::string_view code);
 
 // Currencies.
 
@@ -242,7 +242,7 @@ std::string_view currency_code(const CompanyRecord& record, int index);
 double currency_rate(const CompanyRecord& record, int index);
 // Sets code (up to 3 letters) and rate of currency `index`; false when the
 // index is outside 0 to 11 or the code too long (nothing stored).
-bool set_currency(CompanyRecord& record, int index, std::string_view code, double rate);
+[[nodiscard]] bool set_currency(CompanyRecord& record, int index, std::string_view code, double rate);
 
 // Account classes.
 
@@ -268,7 +268,7 @@ bool vat_register_tests_credit(const CompanyRecord& record, int vat_register);
 int vat_register_class(const CompanyRecord& record, int vat_register, int k);
 // Replaces one nibble; the other nibble of the byte stays. False (nothing
 // changed) when register, k or digit (0 to 15) is out of range.
-bool set_vat_register_class(CompanyRecord& record, int vat_register, int k, int digit);
+[[nodiscard]] bool set_vat_register_class(CompanyRecord& record, int vat_register, int k, int digit);
 // The entry form asks for a VAT code when any register class byte is set.
 bool vat_codes_in_use(const CompanyRecord& record);
 bool vat_automatic_line(const CompanyRecord& record);

@@ -44,8 +44,10 @@ const char* format_date_number(char (&result)[12], const char* format, long n, l
   const int year_digits = month_unit == 10000 ? 4 : 2;
   if (put_date_fields(result, day, month, year, year_digits)) return result;
   char text[80];
-  console::format_text(text, sizeof text, format, day, month, year);
-  console::format_text(result, sizeof result, "%.11s", text);
+  // Both texts are cut to their buffers on purpose: three longs fit the
+  // first, and a damaged date is cut to the result.
+  static_cast<void>(console::format_text(text, sizeof text, format, day, month, year));
+  static_cast<void>(console::format_text(result, sizeof result, "%.11s", text));
   return result;
 }
 

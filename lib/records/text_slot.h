@@ -16,7 +16,7 @@ std::string_view slot_text(const char* slot, std::size_t size);
 // Stores text (up to an embedded NUL) with its NUL when it fits in the slot
 // (at most size - 1 characters). A text that does not fit is refused:
 // false, and the slot is unchanged.
-bool set_slot_text(char* slot, std::size_t size, std::string_view text);
+[[nodiscard]] bool set_slot_text(char* slot, std::size_t size, std::string_view text);
 
 template <std::size_t N>
 std::string_view slot_text(const char (&slot)[N]) {
@@ -29,7 +29,7 @@ std::string slot_string(const char (&slot)[N]) {
 }
 
 template <std::size_t N>
-bool set_slot_text(char (&slot)[N], std::string_view text) {
+[[nodiscard]] bool set_slot_text(char (&slot)[N], std::string_view text) {
   return set_slot_text(slot, N, text);
 }
 

@@ -30,7 +30,9 @@ std::array<console::Cell, kSavedCells> saved_screen;
 void show_banner(int on, int attr) {
   if (on != 0 && !banner_shown) {
     banner_shown = 1;
-    console::save_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved_screen.data());
+    // The banner's area lies on the 96 x 25 screen, so it is always kept and
+    // put back.
+    static_cast<void>(console::save_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved_screen.data()));
     draw_box(box_shadow, 28, 6, 68, 12, attr, kCaption);
     for (std::size_t i = 0; i < kLines.size(); ++i) {
       const int length = static_cast<int>(std::strlen(kLines[i]));
@@ -38,7 +40,7 @@ void show_banner(int on, int attr) {
       console::print("%s", kLines[i]);
     }
   } else if (on == 0 && banner_shown) {
-    console::restore_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved_screen.data());
+    static_cast<void>(console::restore_rect(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, saved_screen.data()));
     banner_shown = 0;
   }
 }

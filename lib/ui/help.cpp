@@ -19,9 +19,13 @@ void show_help(const char* command) {
   std::array<console::Cell, console::kScreenColumns * console::kScreenRows> saved;
   const int x = console::cursor_x();
   const int y = console::cursor_y();
-  console::save_rect(1, 1, console::kScreenColumns, console::kScreenRows, saved.data());
-  console::run_command(help_command.data());
-  console::restore_rect(1, 1, console::kScreenColumns, console::kScreenRows, saved.data());
+  // The whole screen is always kept and put back.
+  static_cast<void>(console::save_rect(1, 1, console::kScreenColumns, console::kScreenRows, saved.data()));
+  // The help is only shown: how the viewer ended, or that the shell could
+  // not be started at all, changes nothing here, and the screen comes back
+  // either way.
+  static_cast<void>(console::run_command(help_command.data()));
+  static_cast<void>(console::restore_rect(1, 1, console::kScreenColumns, console::kScreenRows, saved.data()));
   console::go_to(x, y);
 }
 

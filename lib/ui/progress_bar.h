@@ -12,7 +12,7 @@ namespace ui {
 // drawn and every later call returns -1 at once.
 // current != 0 paints the track up to the place of current in attr (the
 // corners, title and caption are not read) and returns 0.
-short progress_bar(int type, int left, int top, int right, int bottom, int attr, const char* title,
-                   const char* caption, long min, long max, long current);
+[[nodiscard]] short progress_bar(int type, int left, int top, int right, int bottom, int attr,
+                                 const char* title, const char* caption, long min, long max, long current);
 
 }  // namespace ui

@@ -18,7 +18,8 @@ class SavedArea {
   // False when the rectangle was not on the screen (nothing was kept).
   bool saved() const { return saved_; }
   void restore() const {
-    if (saved_) console::restore_rect(left_, top_, right_, bottom_, cells_.data());
+    // A rectangle that was kept is on the screen, so it is put back whole.
+    if (saved_) static_cast<void>(console::restore_rect(left_, top_, right_, bottom_, cells_.data()));
   }
 
  private:

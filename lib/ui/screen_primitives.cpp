@@ -36,10 +36,12 @@ void print_at(int x, int y, int attribute, const char* format, ...) {
 }
 
 void scroll_area_line(int direction, int, int left, int top, int right, int bottom, int) {
+  // A rectangle that is not on the screen is not moved: there is nothing
+  // of it to scroll.
   if (direction == 0) {
-    console::move_rect(left, top + 1, right, bottom, left, top);
+    static_cast<void>(console::move_rect(left, top + 1, right, bottom, left, top));
   } else if (direction == 1) {
-    console::move_rect(left, top, right, bottom - 1, left, top + 1);
+    static_cast<void>(console::move_rect(left, top, right, bottom - 1, left, top + 1));
   }
 }
 

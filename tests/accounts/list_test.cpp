@@ -8,6 +8,7 @@
 #include "accounts/voridi_run.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -135,13 +136,13 @@ test_support::CompanyFixture printing_company(int line_width) {
   c.accounts[2].currency_index = 1;
   c.accounts[2].debit_total_cur = 110.0;
   c.accounts[2].credit_total_cur = 0.5;
-  records::set_currency(c.company, 1, "USD", 1.1);
+  test_support::put_currency(c.company, 1, "USD", 1.1);
   c.company.printer_profiles[0].line_width = static_cast<std::uint8_t>(line_width);
   c.company.printer_profiles[0].left_margin = 2;
   const char* names[] = {"<AL>", "</AL>", "<C>", "<EJ>", "<T>", "</T>", "", "", "-", "<SJ>", "<SP>", "<EP>"};
-  for (int slot = 0; slot < 12; ++slot) records::set_printer_code(c.company, 0, slot, names[slot]);
-  records::set_slot_text(c.company.address_lines[0], "Firm Ltd");
-  records::set_slot_text(c.company.note_line, "a note");
+  for (int slot = 0; slot < 12; ++slot) test_support::put_printer_code(c.company, 0, slot, names[slot]);
+  test_support::put_slot_text(c.company.address_lines[0], "Firm Ltd");
+  test_support::put_slot_text(c.company.note_line, "a note");
   return c;
 }
 
@@ -180,7 +181,7 @@ TEST(VoridiList, ANarrowPrinterGetsTheCondensedCodeAndPagesBreakAtTheirLastLine)
 
 TEST(VoridiList, APrinterThatCannotBeOpenedPrintsNothing) {
   auto c = mixed_company();
-  records::set_slot_text(c.company.printer_device_1, "no/such/dir/lpt1");
+  test_support::put_slot_text(c.company.printer_device_1, "no/such/dir/lpt1");
   VoridiDir d(c);
   const auto result = d.run(list(5, "YYY", "", "") + "\"0\"");
   ASSERT_EQ(result.exit_status, 0);

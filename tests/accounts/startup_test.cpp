@@ -11,6 +11,7 @@
 #include "accounts/voridi_run.h"
 #include "records/text_slot.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST(VoridiStartup, AnUnreadableHeaderRunsTheSetCountUtilityFirst) {
 TEST(VoridiStartup, AHeaderPromisingMoreRecordsThanTheFileHoldsIsReportedAndOfferedForRepair) {
   auto company = company_of(3);
   company.account_count = 5;
-  records::set_slot_text(company.company.operations_password, "Secret");
+  test_support::put_slot_text(company.company.operations_password, "Secret");
   VoridiDir d(company);
   const auto result = d.run("\"Secret\" <Enter> \"3\" <Enter> <Screen> \"0\"");
   EXPECT_EQ(result.exit_status, 0);

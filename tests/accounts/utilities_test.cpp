@@ -8,6 +8,7 @@
 #include "accounts/voridi_run.h"
 #include "records/text_slot.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using test_support::parse_snapshots;
 
 test_support::CompanyFixture guarded(int accounts) {
   auto c = company_of(accounts);
-  records::set_slot_text(c.company.operations_password, "Secret");
+  test_support::put_slot_text(c.company.operations_password, "Secret");
   return c;
 }
 

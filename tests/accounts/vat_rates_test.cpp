@@ -9,6 +9,7 @@
 #include "records/text_slot.h"
 #include "support/byte_fields.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ test_support::CompanyFixture with_vat_table() {
   auto c = company_of(1);
   for (int i = 0; i < 10; ++i) {
     c.vat_table.vat_rates[i] = i * 2.5;
-    records::set_slot_text(c.vat_table.vat_names[i], "Rate " + std::to_string(i));
+    test_support::put_slot_text(c.vat_table.vat_names[i], "Rate " + std::to_string(i));
     c.vat_table.vat_account_a[i] = 100 + i;
     c.vat_table.vat_account_b[i] = 200 + i;
   }

@@ -9,6 +9,7 @@
 #include "app/amounts.h"
 #include "app/report_line.h"
 #include "records/company_record.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(ReportLine, ALineLongerThanItsBufferIsWrittenWhole) {
 
 TEST(ReportLine, CodesOfTheActiveCodeSet) {
   ui::company_record = records::CompanyRecord{};
-  records::set_printer_code(ui::company_record, 0, records::code_emphasis_on, "<E>");
+  test_support::put_printer_code(ui::company_record, 0, records::code_emphasis_on, "<E>");
   EXPECT_EQ(written([](app::ReportLine& l) {
               l.text("a");
               l.code(records::code_emphasis_on);

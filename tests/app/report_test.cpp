@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/script_backend.h"
 #include "records/company_record.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -38,7 +39,7 @@ class ReportTest : public ::testing::Test {
     std::strcpy(c.printer_device_2, "lpt2");
     c.printer_profiles[0] = records::PrinterProfile{0, 80, 72, 66, 0, 0, {0, 0}};
     for (int slot = 0; slot < 20; ++slot)
-      records::set_printer_code(c, 0, slot, slot == 8 ? "=" : "<" + std::to_string(slot) + ">");
+      test_support::put_printer_code(c, 0, slot, slot == 8 ? "=" : "<" + std::to_string(slot) + ">");
     set_message(70, "the device failed");
     set_message(71, "continued");
   }

@@ -20,6 +20,7 @@
 #include "console/screen.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 #include "ui/globals.h"
 #include "ui_test_support.h"
@@ -35,7 +36,7 @@ class ClosingScreenParts : public ui_test::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    records::set_currency(ui::company_record, 2, "CHF", 1.5);
+    test_support::put_currency(ui::company_record, 2, "CHF", 1.5);
     console::set_attribute(0x70);
     console::go_to(1, 5);
   }
@@ -62,7 +63,7 @@ records::JournalRecord sample_entry() {
   e.debit_account = 1000;
   e.credit_account = 2000;
   e.document_number = 123456;
-  records::set_slot_text(e.entry_text, "A description longer than 25 ch");  // 31 characters
+  test_support::put_slot_text(e.entry_text, "A description longer than 25 ch");  // 31 characters
   e.entry_currency = 2;
   e.amount = 1234.5;
   return e;
@@ -116,7 +117,7 @@ TEST_F(ClosingScreenParts, AccountRowOfTheResultList) {
   AccountRecord a{};
   a.account_number = 2100;
   a.category_code = 7;
-  records::set_slot_text(a.account_name, "Capital");
+  test_support::put_slot_text(a.account_name, "Capital");
   a.currency_index = 2;
   a.debit_total = 100;
   a.credit_total = 1600.25;
@@ -169,7 +170,7 @@ TEST(BalanceForward, CarriesTheYearsBalanceOnItsSide) {
     a.monthly_movement[2] = 7.5f;
     a.monthly_reference[2] = 8.5f;
     a.currency_index = 1;
-    records::set_slot_text(a.account_name, "Name");
+    test_support::put_slot_text(a.account_name, "Name");
     darvik::carry_balance_forward(a, c.profit_and_loss);
     SCOPED_TRACE(c.what);
     EXPECT_EQ(a.debit_total, c.debit);
@@ -190,7 +191,7 @@ TEST(BalanceForward, CarriesTheYearsBalanceOnItsSide) {
 
 TEST(BalanceForward, EntryTextsAreEighteenCharactersOfTheNameAndTheSuffix) {
   AccountRecord a{};
-  records::set_slot_text(a.account_name, "Cash");
+  test_support::put_slot_text(a.account_name, "Cash");
   EXPECT_EQ(darvik::entry_text_for(a, " - opening"), "Cash - opening");
   std::memset(a.account_name, 'N', sizeof a.account_name);  // a full slot without its NUL
   EXPECT_EQ(darvik::entry_text_for(a, " - opening"), std::string(18, 'N') + " - opening");

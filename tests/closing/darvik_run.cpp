@@ -6,6 +6,7 @@
 
 #include "records/company_record.h"
 #include "records/packed_date.h"
+#include "support/record_fields.h"
 
 namespace darvik_tests {
 
@@ -58,7 +59,7 @@ void post_entries(test_support::CompanyFixture& company) {
 
 test_support::CompanyFixture sample_company() {
   test_support::CompanyFixture company;
-  records::set_currency(company.company, 1, "USD", 1.1);
+  test_support::put_currency(company.company, 1, "USD", 1.1);
   for (int d = 0; d < 10; ++d)
     company.company.class_section_map.rows[0][d] =
         d <= 2 ? (d == 0 ? records::Section::not_reported : records::Section::balance_sheet)

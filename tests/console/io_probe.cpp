@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
   report("remove", console::remove_file(dir + "/text.txt"));
   report("remove", console::remove_file(records));
 
-  console::run_program("io_probe", {"io_probe", "child", dir});
+  // A child that did not start leaves out the line it reports, which the
+  // test sees.
+  static_cast<void>(console::run_program("io_probe", {"io_probe", "child", dir}));
   return 0;
 }

@@ -104,8 +104,8 @@ TEST(TextFormat, FixedPointOfManyValuesAsPrintf) {
                              static_cast<double>(cents(random)) / 8.0};
     for (double value : values) {
       for (int precision = 0; precision <= 9; ++precision) {
-        std::snprintf(expected, sizeof expected, "%.*f", precision, value);
-        console::format_text(got, sizeof got, "%.*f", precision, value);
+        const int expected_length = std::snprintf(expected, sizeof expected, "%.*f", precision, value);
+        ASSERT_EQ(console::format_text(got, sizeof got, "%.*f", precision, value), expected_length);
         ASSERT_STREQ(got, expected) << precision << " " << value;
       }
     }

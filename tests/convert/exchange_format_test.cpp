@@ -14,6 +14,7 @@
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST(ExchangeLines, JournalAndCompanyLines) {
             "G;7;01032022;4100;3200;123456;1;2;3;4;150.50;150.50;301.00;33.11;22.00;Invoice 17;1;-1;11;"
             "131;4;128;99;255;1;-2147483648;2147483647;65535;7\n");
   records::CompanyRecord company = test_support::default_company_record();
-  records::set_slot_text(company.address_lines[4], "Line five");
+  test_support::put_slot_text(company.address_lines[4], "Line five");
   EXPECT_EQ(convert::company_exchange_line(company),
             "D;0;Bookkeeping;Accounts department;Test Company Ltd;1 Main Street;Springfield;Line five\n");
 }

@@ -15,6 +15,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/echo_screen.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::vector<Line> lines(int count, long first_n, std::int32_t account, int bell_
   std::vector<Line> out;
   for (int i = 0; i < count; ++i) {
     records::JournalRecord e = test_support::echo_entry(i, account);
-    if (bell_every != 0 && i % bell_every == bell_every - 1) records::set_slot_text(e.entry_text, "Ring\a");
+    if (bell_every != 0 && i % bell_every == bell_every - 1) test_support::put_slot_text(e.entry_text, "Ring\a");
     out.push_back(Line{e, first_n + i});
   }
   return out;
@@ -36,7 +37,7 @@ std::vector<Line> lines(int count, long first_n, std::int32_t account, int bell_
 
 TEST(ExportEcho, LeavesTheScreenAsWritingEveryLineDoes) {
   ui::company_record = test_support::default_company_record();
-  records::set_slot_text(ui::company_record.currency_codes[0], "EUR");
+  test_support::put_slot_text(ui::company_record.currency_codes[0], "EUR");
   struct Case {
     const char* what;
     std::vector<Line> lines;

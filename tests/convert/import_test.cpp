@@ -18,6 +18,7 @@
 #include "support/company_fixture.h"
 #include "support/invariants.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ bool same_entry(const JournalRecord& a, const JournalRecord& b) {
 // A company whose records use every field, amounts with two decimals.
 CompanyFixture source_company() {
   CompanyFixture company;
-  records::set_slot_text(company.company.title_line, "Source title");
+  test_support::put_slot_text(company.company.title_line, "Source title");
   for (int i = 0; i < 5; ++i)
-    records::set_slot_text(company.company.address_lines[i], "Source line " + std::to_string(i + 1));
+    test_support::put_slot_text(company.company.address_lines[i], "Source line " + std::to_string(i + 1));
   const std::pair<int, const char*> chart[] = {{1, "Assets"}, {1000, "Cash"}, {1100, "Bank"},
                                                {3200, "Sales revenue"}, {4000, "Costs"}};
   for (const auto& [number, name] : chart) {
@@ -116,8 +117,8 @@ std::string shown_message(const test_support::ProgramResult& result) {
 
 TEST(Import, ExportedCompanyComesBackInOverwriteMode) {
   CompanyFixture target;
-  records::set_slot_text(target.company.title_line, "Target title");
-  records::set_slot_text(target.company.address_lines[4], "Target line 5");
+  test_support::put_slot_text(target.company.title_line, "Target title");
+  test_support::put_slot_text(target.company.address_lines[4], "Target line 5");
   for (int number : {1, 1000, 1100, 3200, 4000, 5000, 6000}) target.add_account(number, "Old " + std::to_string(number));
   for (int i = 0; i < 9; ++i) target.add_entry(records::pack_date(1, 1, 2022), 5000, 6000, 1.0, "old");
   target.journal_header.reserved_111 = 5;

@@ -14,6 +14,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr int kNotPutBack = 75;
 // overwrite mode and grows in append mode.
 CompanyFixture target_company() {
   CompanyFixture company;
-  records::set_slot_text(company.company.operations_password, "secret");
+  test_support::put_slot_text(company.company.operations_password, "secret");
   for (int number : {1, 12, 45, 1000, 3200, 4000}) company.add_account(number, "Old " + std::to_string(number));
   for (int i = 1; i <= 700; ++i)
     company.add_entry(records::pack_date(1 + i % 28, 1, 2022), i % 2 ? 1000 : 45, i % 3 ? 3200 : 12, i, "Old entry");

@@ -13,6 +13,7 @@
 #include "support/company_fixture.h"
 #include "support/invariants.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using test_support::parse_snapshots;
 // entry between short accounts, one between long ones, one one-sided.
 CompanyFixture short_numbers() {
   CompanyFixture company;
-  records::set_slot_text(company.company.operations_password, "secret");
+  test_support::put_slot_text(company.company.operations_password, "secret");
   for (int number : {1, 12, 45, 4567, 7, 8000}) company.add_account(number, "Account " + std::to_string(number));
   company.add_entry(records::pack_date(1, 3, 2022), 45, 7, 10.0, "short");
   company.add_entry(records::pack_date(2, 3, 2022), 4567, 8000, 20.0, "long");

@@ -15,6 +15,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace io_failures {
@@ -23,7 +24,7 @@ namespace {
 // Home accounts and a bank account kept in CHF (currency 1 at 0.95).
 void write_franc_company(const std::string& directory) {
   test_support::CompanyFixture c;
-  records::set_currency(c.company, 1, "CHF", 0.95);
+  test_support::put_currency(c.company, 1, "CHF", 0.95);
   c.add_account(1000, "Cash");
   c.add_account(1020, "Bank CHF").currency_index = 1;
   c.add_account(3200, "Sales");

@@ -12,6 +12,7 @@
 #include "io_failures/standard_company.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 #include "tools/company_generator/company_generator.h"
 
@@ -239,7 +240,7 @@ std::map<std::string, std::string> write_generated_company(const std::string& di
   options.busy_account_percent = 15;
   auto company = company_generator::generate_company(options);
   for (int slot = 0; slot < 20; ++slot)
-    records::set_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
+    test_support::put_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
   company.company.printer_profiles[0] = records::PrinterProfile{2, 136, 64, 60, 0, 0, {0, 0}};
   if (!company_generator::write_company_files(company, directory, "001"))
     ADD_FAILURE() << "the generated company cannot be written";

@@ -12,6 +12,7 @@
 #include "records/address_records.h"
 #include "records/company_record.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 #include "support/shipped_texts.h"
 #include "tools/company_generator/company_generator.h"
 
@@ -45,7 +46,7 @@ std::map<std::string, std::string> write_reminder_company(const std::string& dir
   options.busy_account_percent = 15;
   auto company = company_generator::generate_company(options);
   for (int slot = 0; slot < 20; ++slot)
-    records::set_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
+    test_support::put_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
   company.company.letter_options = records::letter_letterhead | records::letter_ruled_lines |
                                    records::letter_slip_payee | records::letter_slip_company |
                                    records::letter_slip_at_end;

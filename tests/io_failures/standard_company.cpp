@@ -12,6 +12,7 @@
 #include "records/text_slot.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace io_failures {
@@ -39,13 +40,13 @@ const std::map<std::string, test_support::Bytes>& rebuilt_files() {
 
 test_support::CompanyFixture standard_fixture() {
   test_support::CompanyFixture c;
-  records::set_currency(c.company, 1, "USD", 0.95);
-  records::set_slot_text(c.company.operations_password, "Secret");
+  test_support::put_currency(c.company, 1, "USD", 0.95);
+  test_support::put_slot_text(c.company.operations_password, "Secret");
   c.company.open_item_classes.pairs[0][1] = 1;  // class 1 credited: the open items
   c.company.vat_options = records::kVatAutomaticLine;
   c.company.vat_register_classes[0] = 0x30;  // the form shows the VAT-code field
   c.vat_table.vat_rates[1] = 20;
-  records::set_slot_text(c.vat_table.vat_names[1], "Standard");
+  test_support::put_slot_text(c.vat_table.vat_names[1], "Standard");
   c.vat_table.vat_account_a[1] = 1200;
   c.vat_table.vat_account_b[1] = 2200;
   c.add_account(1, "Assets");

@@ -22,6 +22,7 @@
 #include "records/text_slot.h"
 #include "support/invariants.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(AccountCreation, AnUnknownNumberIsCreatedAndTheEntryPostsToIt) {
   // made; nothing of it may reach the new record.
   records::AccountRecord& cash = *before.account(1000);
   cash.linked_account = 1100;
-  records::set_slot_text(cash.spare_text, "XYZ");
+  test_support::put_slot_text(cash.spare_text, "XYZ");
   cash.period_debit = 5;
   cash.period_credit = 6;
   cash.previous_year_balance = 70;
@@ -297,7 +298,7 @@ TEST(AccountEditing, F11RenamesThePanelsAccountAndDatesItsSide) {
 
     const CompanyFixture after = engine.load();
     records::AccountRecord expected = *before.account(c.account);
-    records::set_slot_text(expected.account_name, "Till");
+    test_support::put_slot_text(expected.account_name, "Till");
     (c.debit ? expected.last_debit_date : expected.last_credit_date) = kDate;
     EXPECT_EQ(record_differences(after.accounts[static_cast<std::size_t>(c.slot - 1)], expected), "") << c.name;
     for (int slot = 1; slot < 5; ++slot) {

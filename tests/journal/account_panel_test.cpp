@@ -12,6 +12,7 @@
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -30,7 +31,7 @@ int colour(int k) { return records::kDefaultColours[static_cast<std::size_t>(k -
 
 test_support::CompanyFixture panel_company() {
   test_support::CompanyFixture company;
-  records::set_currency(company.company, 1, "USD", 0.95);
+  test_support::put_currency(company.company, 1, "USD", 0.95);
   auto& usd = company.add_account(1020, "Dollar account");
   usd.currency_index = 1;
   usd.last_debit_date = records::pack_date(5, 3, 2024);
@@ -155,7 +156,7 @@ TEST(AccountPanel, MonthWindowAndPercentagesByTheEntrysMonth) {
 // balance moving one column left to keep a blank between them.
 TEST(AccountPanel, FiguresTooWideFillTheirFields) {
   test_support::CompanyFixture company;
-  records::set_currency(company.company, 1, "USD", 0.95);
+  test_support::put_currency(company.company, 1, "USD", 0.95);
   auto& wide = company.add_account(1020, "Wide account");
   wide.currency_index = 1;
   wide.debit_total = 12345678901334.75;  // balance of 17 characters

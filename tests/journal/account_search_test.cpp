@@ -16,6 +16,7 @@
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/invariants.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -231,7 +232,7 @@ TEST(AccountSearch, FewerThanFourteenAccountsAreListedAndAKeyReturnsNothing) {
 
 TEST(AccountSearch, EachLineShowsTheAccountInItsLevelsColours) {
   CompanyFixture company;
-  records::set_currency(company.company, 11, "CHF", 1.1);
+  test_support::put_currency(company.company, 11, "CHF", 1.1);
   EngineHarness engine(company);
   struct Case {
     const char* name;

@@ -39,7 +39,8 @@ int add_account_and_sort(const char* prefix, const char* company, const std::str
     if (!records::read_record(file, accounts[static_cast<std::size_t>(j - 1)], j)) return 5;
   records::AccountRecord added{};
   added.account_number = std::atoi(account_text.substr(0, colon).c_str());
-  records::set_slot_text(added.account_name, account_text.substr(colon + 1));
+  // A name too long for the record is a malformed argument too.
+  if (!records::set_slot_text(added.account_name, account_text.substr(colon + 1))) return 2;
   accounts.push_back(added);
   std::stable_sort(accounts.begin(), accounts.end(),
                    [](const auto& a, const auto& b) { return a.account_number < b.account_number; });

@@ -14,6 +14,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/invariants.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using vosk_test::text_line;
 
 CompanyFixture company_with_password() {
   CompanyFixture c = vosk_test::basic_company();
-  records::set_slot_text(c.company.operations_password, "Secret7");
+  test_support::put_slot_text(c.company.operations_password, "Secret7");
   c.add_entry(pack_date(3, 3, 2024), 1000, 3200, 100, "Sale");
   c.add_entry(pack_date(4, 3, 2024), 1100, 1000, 40, "To the bank");
   vosk_test::post_fixture_entries(c);

@@ -19,6 +19,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/invariants.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -40,7 +41,7 @@ constexpr const char* kPassword = "Secret7";
 // operations password is set.
 CompanyFixture correction_company(bool one_sided = false) {
   CompanyFixture c = vosk_test::basic_company();
-  records::set_slot_text(c.company.operations_password, kPassword);
+  test_support::put_slot_text(c.company.operations_password, kPassword);
   c.add_entry(pack_date(3, 3, 2024), 1000, 3200, 100, "Sale");
   c.add_entry(pack_date(4, 3, 2024), 1100, 1000, 40, "To the bank");
   c.add_entry(pack_date(5, 4, 2024), 1000, 3200, 70, "Sale 2");

@@ -12,6 +12,7 @@
 #include "records/text_slot.h"
 #include "support/byte_fields.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ CompanyFixture vat_company() {
   CompanyFixture c = vosk_test::basic_company();
   c.company.vat_register_classes[0] = 0x30;
   c.vat_table.vat_rates[2] = 8;
-  records::set_slot_text(c.vat_table.vat_names[2], "Standard");
+  test_support::put_slot_text(c.vat_table.vat_names[2], "Standard");
   c.vat_table.vat_account_a[2] = 1170;
   c.vat_table.vat_account_b[2] = 2200;
   return c;

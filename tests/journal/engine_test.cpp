@@ -22,6 +22,7 @@
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "support/invariants.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST(PostingFailure, AFileThatCannotBeWrittenStopsThePostingAndAsksForTheRebuild
 // totals from before the journal, and three entries booked already.
 CompanyFixture random_run_company() {
   CompanyFixture c = vosk_test::basic_company();
-  records::set_currency(c.company, 2, "CHF", 1.1);
+  test_support::put_currency(c.company, 2, "CHF", 1.1);
   c.add_account(1020, "Dollars").currency_index = 1;
   c.add_account(1030, "Francs").currency_index = 2;
   c.add_account(4000, "Wages");
@@ -177,7 +178,7 @@ TEST(RandomPostings, EveryPostingAndDeletionKeepsTheInvariants) {
       e.vat_code = static_cast<std::uint8_t>(pick(3));
       e.vat_rate = e.vat_code * 3.85;
       e.vat_amount = e.amount / 100 * e.vat_rate;
-      records::set_slot_text(e.entry_text, "Random " + std::to_string(step));
+      test_support::put_slot_text(e.entry_text, "Random " + std::to_string(step));
       prepare_entry(e);
       ASSERT_EQ(journal::post_current_entry(), 0) << "step " << step;
       ++posted;

@@ -12,6 +12,7 @@
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/invariants.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ CompanyFixture company_with_vat() {
   CompanyFixture c = basic_company();
   c.account(3200)->default_vat_code = 1;
   c.vat_table.vat_rates[1] = 7.7;
-  records::set_slot_text(c.vat_table.vat_names[1], "Standard");
+  test_support::put_slot_text(c.vat_table.vat_names[1], "Standard");
   return c;
 }
 

@@ -15,6 +15,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/invariants.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -77,7 +78,7 @@ records::JournalRecord unlinked(records::JournalRecord e) {
 
 // The empty entry made from entry `selected`.
 records::JournalRecord empty_entry_from(records::JournalRecord e) {
-  records::set_slot_text(e.entry_text, vosk_test::text_line(189));
+  test_support::put_slot_text(e.entry_text, vosk_test::text_line(189));
   e.amount = e.debit_side_amount = e.credit_side_amount = e.vat_amount = e.vat_rate = 0;
   e.vat_code = 0;
   return unlinked(e);

@@ -13,6 +13,7 @@
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -39,10 +40,10 @@ CompanyFixture print_company() {
   auto& company = c.company;
   company.printer_profiles[0] = records::PrinterProfile{2, 80, 72, 66, 0, 0, {0, 0}};
   for (int slot = 0; slot < 20; ++slot)
-    records::set_printer_code(company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
-  records::set_slot_text(company.note_line, "Audit copy");
-  records::set_slot_text(company.print_note, "Confidential");
-  records::set_slot_text(company.address_lines[4], "VAT no. 12345");
+    test_support::put_printer_code(company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
+  test_support::put_slot_text(company.note_line, "Audit copy");
+  test_support::put_slot_text(company.print_note, "Confidential");
+  test_support::put_slot_text(company.address_lines[4], "VAT no. 12345");
   const int odd_credits[] = {3200, 1100, 0};
   const int even_debits[] = {1100, 2000, 1000};
   for (int i = 1; i <= 60; ++i) {
@@ -154,7 +155,7 @@ TEST(JournalPrint, EscWhilePrintingStillPrintsTheSummary) {
 // bell rang it once, however fast the echo goes.
 TEST(JournalPrint, TheScreenEchoEndsWithTheLastEntriesAndRingsForABellInADescription) {
   CompanyFixture c = print_company();
-  records::set_slot_text(c.entries[24].entry_text, "Ring\a once");
+  test_support::put_slot_text(c.entries[24].entry_text, "Ring\a once");
   c.company.colours[1010 - 960] = 0x17;
   c.company.colours[1011 - 960] = 0x1A;
   c.company.colours[1022 - 960] = 0x4E;
@@ -200,7 +201,7 @@ TEST(JournalPrint, ADeviceThatFailsIsReported) {
   for (const Case& c :
        {Case{"no-such-dir/lpt1", false, text_line(70)}, Case{"/dev/full", true, text_line(217) + " full"}}) {
     CompanyFixture company = print_company();
-    records::set_slot_text(company.company.printer_device_1, c.device);
+    test_support::put_slot_text(company.company.printer_device_1, c.device);
     DataDir data(company);
     vosk_test::RunOptions options;
     options.snapshot_on_pause = true;

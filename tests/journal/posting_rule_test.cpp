@@ -19,6 +19,7 @@
 #include "records/packed_date.h"
 #include "support/company_fixture.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 #include "ui/globals.h"
 
@@ -53,8 +54,8 @@ const std::vector<Posting> kPostings = {
 
 CompanyFixture company() {
   CompanyFixture c;
-  records::set_currency(c.company, 1, "USD", 1.1);
-  records::set_currency(c.company, 2, "CHF", 0.95);
+  test_support::put_currency(c.company, 1, "USD", 1.1);
+  test_support::put_currency(c.company, 2, "CHF", 0.95);
   c.add_account(kCash, "Cash");
   c.add_account(kBank, "Bank");
   c.add_account(kDollars, "Dollar account").currency_index = 1;

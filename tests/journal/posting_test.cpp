@@ -12,6 +12,7 @@
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/invariants.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ using vosk_test::text_line;
 records::JournalRecord entry(records::PackedDate date, std::int32_t debit, std::int32_t credit, double amount,
                              const char* text, std::int32_t document = 0, const char* previous_text = "") {
   records::JournalRecord e = test_support::make_entry(date, debit, credit, amount, previous_text);
-  records::set_slot_text(e.entry_text, text);
+  test_support::put_slot_text(e.entry_text, text);
   e.document_number = document;
   return e;
 }
@@ -183,7 +184,7 @@ TEST(Posting, TheAutomaticVatLinePreparesTheVatPosting) {
   before.company.vat_options = records::kVatAutomaticLine;
   before.company.vat_register_classes[0] = 0x30;  // shows the VAT-code field
   before.vat_table.vat_rates[1] = 7.7;
-  records::set_slot_text(before.vat_table.vat_names[1], "Standard");
+  test_support::put_slot_text(before.vat_table.vat_names[1], "Standard");
   before.vat_table.vat_account_a[1] = 1100;
   before.vat_table.vat_account_b[1] = 2200;
   DataDir data(before);

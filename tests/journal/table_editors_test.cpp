@@ -22,6 +22,7 @@
 #include "records/vat_table.h"
 #include "support/byte_fields.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
@@ -118,7 +119,7 @@ TEST(CurrencyEditor, EscWritesTheWholeRecordAsTheProgramHoldsIt) {
   EngineHarness engine(currency_company(), "<Esc>");
   // A change the program holds but the file does not: the editor writes the
   // whole working copy.
-  records::set_slot_text(ui::company_record.note_line, "held in memory");
+  test_support::put_slot_text(ui::company_record.note_line, "held in memory");
   ASSERT_TRUE(run_currency_editor());
   const auto bytes = read_file_bytes(engine.path() + "/DITTA.001");
   ASSERT_EQ(bytes.size(), 1024u);
@@ -195,7 +196,7 @@ CompanyFixture vat_company() {
   CompanyFixture c = vosk_test::basic_company();
   for (int code = 0; code < records::kVatCodeCount; ++code) {
     c.vat_table.vat_rates[code] = code;
-    records::set_slot_text(c.vat_table.vat_names[code], "Rate " + std::to_string(code));
+    test_support::put_slot_text(c.vat_table.vat_names[code], "Rate " + std::to_string(code));
     c.vat_table.vat_account_a[code] = 1000 + code;
     c.vat_table.vat_account_b[code] = 2000 + code;
   }
@@ -247,7 +248,7 @@ TEST(VatTableEditor, AWholeRowIsEditedAndTheSelectionMovesOn) {
   EngineHarness engine(company, "<Down> <Enter> \"10\" <Enter> \"Reduced\" <Enter> \"1170\" <Enter> \"2200\" <Enter>");
   use_company_001();
   // The old name is longer than the new one: its tail after the new NUL stays.
-  records::set_slot_text(vosk.files.vat_table.vat_names[1], "Standard rate of the year");
+  test_support::put_slot_text(vosk.files.vat_table.vat_names[1], "Standard rate of the year");
   EXPECT_FALSE(run_vat_editor());
   const records::VatTable& t = vosk.files.vat_table;
   EXPECT_DOUBLE_EQ(t.vat_rates[1], 10);

@@ -14,6 +14,7 @@
 #include "records/text_slot.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(TaviroAndVosk, MenuItemOneStartsVoskAndItsItemZeroReturns) {
     GTEST_SKIP() << "the menu program Taviro (with make_installation and data/TAVIRO.ENG) is not in this build";
 
   test_support::CompanyFixture company = vosk_test::basic_company();
-  records::set_slot_text(company.company.login_password, "pw");
+  test_support::put_slot_text(company.company.login_password, "pw");
   vosk_test::DataDir data(company);
   test_support::ProgramRun install;
   install.program = "make_installation";

@@ -18,6 +18,7 @@
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 #include "ui/banner.h"
 #include "ui/globals.h"
@@ -46,7 +47,7 @@ CompanyFixture twelve_entries() {
   for (int i = 1; i <= 12; ++i)
     c.add_entry(pack_date(i, 3, 2024), i % 2 ? 1000 : 1100, 3200, 10.0 * i, "Entry " + std::to_string(i));
   vosk_test::post_fixture_entries(c);
-  records::set_slot_text(c.company.operations_password, "Secret 7");
+  test_support::put_slot_text(c.company.operations_password, "Secret 7");
   return c;
 }
 
@@ -153,8 +154,8 @@ std::string function_key_file() {
 
 CompanyFixture printing_company() {
   CompanyFixture c = vosk_test::basic_company();
-  records::set_printer_code(c.company, 0, records::code_rule_character, "=");
-  records::set_printer_code(c.company, 0, records::code_start_of_job, "<job>");
+  test_support::put_printer_code(c.company, 0, records::code_rule_character, "=");
+  test_support::put_printer_code(c.company, 0, records::code_start_of_job, "<job>");
   return c;
 }
 
@@ -195,7 +196,7 @@ TEST(FunctionKeyPrint, TheNoLetterAndEscPrintNothing) {
 
 TEST(FunctionKeyPrint, APrinterThatCannotBeOpenedIsReported) {
   CompanyFixture company = printing_company();
-  records::set_slot_text(company.company.printer_device_1, "no/such/printer");
+  test_support::put_slot_text(company.company.printer_device_1, "no/such/printer");
   DataDir data(company);
   auto run = run_vosk(data.path(), print_keys("\"y\""), {.snapshot_on_pause = true});
   ASSERT_EQ(run.result.exit_status, 0);

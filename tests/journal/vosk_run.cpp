@@ -6,6 +6,7 @@
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 
 namespace vosk_test {
 
@@ -114,7 +115,7 @@ void post_fixture_entries(test_support::CompanyFixture& company) {
 
 test_support::CompanyFixture basic_company() {
   test_support::CompanyFixture company;
-  records::set_currency(company.company, 1, "USD", 0.95);
+  test_support::put_currency(company.company, 1, "USD", 0.95);
   company.add_account(1000, "Cash");
   company.add_account(1100, "Bank");
   company.add_account(2000, "Payables");

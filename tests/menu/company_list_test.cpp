@@ -11,6 +11,7 @@
 #include "menu/menu_test_support.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -31,8 +32,8 @@ constexpr int kMarkColumn = 80;
 void write_companies(const TempDir& dir, int count) {
   for (int n = 1; n <= count; ++n) {
     auto record = test_support::default_company_record();
-    records::set_slot_text(record.address_lines[1], "Company " + std::to_string(n));
-    records::set_slot_text(record.address_lines[3], "Street " + std::to_string(n));
+    test_support::put_slot_text(record.address_lines[1], "Company " + std::to_string(n));
+    test_support::put_slot_text(record.address_lines[3], "Street " + std::to_string(n));
     char name[32];
     std::snprintf(name, sizeof name, "DITTA.%03d", n);
     menu_test::write_company_record(dir.file(name), record);
@@ -115,7 +116,7 @@ TEST(CompanyList, ANoteLineShowsInItsOwnColourInPlaceOfTheFourthAddressLine) {
   prepare_installation(dir.path());
   write_companies(dir, 2);
   auto record = menu_test::read_company_record(dir.file("DITTA.002"));
-  records::set_slot_text(record.note_line, "Closed in 2023");
+  test_support::put_slot_text(record.note_line, "Closed in 2023");
   menu_test::write_company_record(dir.file("DITTA.002"), record);
   const auto result = run_taviro(dir.path(), "<Enter> <F1> <Screen> <Esc> <Esc>", {}, true);
   const auto shots = menu_test::screens_taken(result);

@@ -8,6 +8,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,7 +25,7 @@ test_support::CompanyFiles write_company(const TempDir& dir, const std::string& 
                                          const std::string& number = "001") {
   test_support::CompanyFixture company;
   company.company_number = number;
-  records::set_slot_text(company.company.login_password, password);
+  test_support::put_slot_text(company.company.login_password, password);
   return company.write(dir.path());
 }
 
@@ -159,7 +160,7 @@ TEST(Login, ACompanyInAnotherLanguageNeedsItsMenuTexts) {
   TempDir dir;
   prepare_installation(dir.path());
   test_support::CompanyFixture company;
-  records::set_slot_text(company.company.language_code, "ITA");
+  test_support::put_slot_text(company.company.language_code, "ITA");
   company.write(dir.path());
   const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "") + "\"0\" <Enter>");
   EXPECT_EQ(result.exit_status, 255);

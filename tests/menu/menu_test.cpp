@@ -11,6 +11,7 @@
 #include "menu/menu_test_support.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -37,8 +38,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 void prepare_company(const TempDir& dir, const std::string& language = "ENG") {
   prepare_installation(dir.path());
   test_support::CompanyFixture company;
-  records::set_slot_text(company.company.login_password, "pw");
-  records::set_slot_text(company.company.language_code, language);
+  test_support::put_slot_text(company.company.login_password, "pw");
+  test_support::put_slot_text(company.company.language_code, language);
   company.write(dir.path());
   std::filesystem::create_symlink(test_support::built_program("record_arguments"), dir.file("vosk"));
 }

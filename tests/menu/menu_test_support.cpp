@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace menu_test {
@@ -43,7 +44,7 @@ void install_outside_commands(const std::string& dir) {
 
 test_support::CompanyFiles write_company(const std::string& dir, const std::string& password) {
   test_support::CompanyFixture company;
-  records::set_slot_text(company.company.login_password, password);
+  test_support::put_slot_text(company.company.login_password, password);
   return company.write(dir);
 }
 

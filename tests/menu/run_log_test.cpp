@@ -10,6 +10,7 @@
 #include "menu/menu_test_support.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST(RunLogCheck, F7ChecksTheLogFromTheMenu) {
   TempDir dir;
   menu_test::prepare_installation(dir.path());
   test_support::CompanyFixture company;
-  records::set_slot_text(company.company.login_password, "pw");
+  test_support::put_slot_text(company.company.login_password, "pw");
   company.write(dir.path());
   // B B: reported at start. The login adds a B: F7 reports the second and
   // the third B.

@@ -11,6 +11,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Sides {
 // archive state of a correction).
 CompanyFixture company_with(const std::vector<Sides>& entries) {
   CompanyFixture company;
-  records::set_slot_text(company.company.operations_password, kPassword);
+  test_support::put_slot_text(company.company.operations_password, kPassword);
   for (std::int32_t number : {1000, 2000, 3000, 4100, 4200}) company.add_account(number, "Account");
   company.add_account(420, "Group");
   for (std::size_t i = 0; i < entries.size(); ++i)

@@ -10,6 +10,7 @@
 #include "rebuild/rebuild_frame.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -26,15 +27,15 @@ TEST(AccountTotalsRow, ShowsNumberNameCurrencyTotalsAndSlotEachInItsColour) {
   console::init_with_backend("test", console::make_memory_script_backend("", [] { throw ScriptUsedUp{}; }));
   ui::company_record = records::CompanyRecord{};
   ui::company_record.colours = records::kDefaultColours;
-  records::set_currency(ui::company_record, 0, "EUR", 1.0);
-  records::set_currency(ui::company_record, 3, "CHF", 1.0);
+  test_support::put_currency(ui::company_record, 0, "EUR", 1.0);
+  test_support::put_currency(ui::company_record, 3, "CHF", 1.0);
   console::reset_window();
   console::set_attribute(0x10);
   console::go_to(1, 10);
 
   records::AccountRecord account{};
   account.account_number = 4711;
-  records::set_slot_text(account.account_name, "A name of exactly thirty-one ch");
+  test_support::put_slot_text(account.account_name, "A name of exactly thirty-one ch");
   account.currency_index = 3;
   account.debit_total = 1234.5;
   account.credit_total = -7.25;
@@ -66,7 +67,7 @@ TEST(AccountTotalsRow, WideNumbersTakeTheirColumnsFromTheNameAndWideTotalsFillTh
 
   records::AccountRecord account{};
   account.account_number = 12345678;
-  records::set_slot_text(account.account_name, "A name of exactly thirty-one ch");
+  test_support::put_slot_text(account.account_name, "A name of exactly thirty-one ch");
   account.currency_index = 2;
   account.debit_total = 74074073408008.5;
   account.credit_total = -123456789012.25;

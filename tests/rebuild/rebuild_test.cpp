@@ -13,6 +13,7 @@
 #include "records/packed_date.h"
 #include "support/company_fixture.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 #include "tools/company_generator/company_generator.h"
 
 namespace {
@@ -310,7 +311,7 @@ TEST(Rebuild, OnlyHomeCurrencyEntriesAreCheckedForDisagreeingSideAmounts) {
   };
   for (const Case& c : cases) {
     CompanyFixture before = three_accounts();
-    records::set_currency(before.company, 1, "CHF", 0.8);
+    test_support::put_currency(before.company, 1, "CHF", 0.8);
     before.add_account(1100, "Customer Zurich").currency_index = 1;
     before.add_account(2100, "Bank CHF").currency_index = 1;
     before.entries = c.entries;

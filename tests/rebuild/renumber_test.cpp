@@ -12,6 +12,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr const char* kPassword = "long-secret-42";
 // record after the last entry.
 CompanyFixture company_with_documents() {
   CompanyFixture company;
-  records::set_slot_text(company.company.operations_password, kPassword);
+  test_support::put_slot_text(company.company.operations_password, kPassword);
   company.add_account(1000, "Cash");
   company.add_account(3000, "Sales");
   const int days[] = {9, 2, 30, 2, 14};

@@ -4,6 +4,7 @@
 
 #include "records/company_record.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -11,12 +12,12 @@ using namespace records;
 
 CompanyRecord two_printers() {
   CompanyRecord r{};
-  set_slot_text(r.printer_device_1, "lpt1");
-  set_slot_text(r.printer_device_2, "lpt2");
+  test_support::put_slot_text(r.printer_device_1, "lpt1");
+  test_support::put_slot_text(r.printer_device_2, "lpt2");
   r.printer_profiles[0] = PrinterProfile{2, 136, 72, 66, 0, 0, {0, 0}};
   r.printer_profiles[1] = PrinterProfile{5, 80, 70, 60, 1, 1, {0, 0}};
-  set_printer_code(r, 0, code_condensed, "S0");
-  set_printer_code(r, 1, code_condensed, "S1");
+  test_support::put_printer_code(r, 0, code_condensed, "S0");
+  test_support::put_printer_code(r, 1, code_condensed, "S1");
   return r;
 }
 

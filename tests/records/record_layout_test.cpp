@@ -8,6 +8,7 @@
 #include "records/records.h"
 #include "support/byte_fields.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,32 +30,32 @@ Bytes written_bytes(const TempDir& dir, const Record& record) {
 TEST(RecordLayout, CompanyRecordFieldsLieAtTheirOffsets) {
   TempDir dir;
   CompanyRecord r{};
-  set_slot_text(r.title_line, "Title");
-  set_slot_text(r.address_lines[0], "Line one");
-  set_slot_text(r.address_lines[4], "Line five");
-  set_slot_text(r.access_text, "Access");
-  set_slot_text(r.login_password, "secret");
-  set_slot_text(r.note_line, "Note");
-  set_slot_text(r.operations_password, "ops");
-  set_slot_text(r.printer_device_1, "lpt1");
-  set_slot_text(r.printer_device_2, "lpt2");
+  test_support::put_slot_text(r.title_line, "Title");
+  test_support::put_slot_text(r.address_lines[0], "Line one");
+  test_support::put_slot_text(r.address_lines[4], "Line five");
+  test_support::put_slot_text(r.access_text, "Access");
+  test_support::put_slot_text(r.login_password, "secret");
+  test_support::put_slot_text(r.note_line, "Note");
+  test_support::put_slot_text(r.operations_password, "ops");
+  test_support::put_slot_text(r.printer_device_1, "lpt1");
+  test_support::put_slot_text(r.printer_device_2, "lpt2");
   r.open_item_classes.pairs[1][1] = 5;
-  set_currency(r, 0, "CHF", 1.0);
-  set_currency(r, 11, "USD", 1.25);
-  set_printer_code(r, 0, 0, "\x1b" "E");
-  set_printer_code(r, 1, 19, "ABCDEFG");
-  set_slot_text(r.language_code, "ENG");
+  test_support::put_currency(r, 0, "CHF", 1.0);
+  test_support::put_currency(r, 11, "USD", 1.25);
+  test_support::put_printer_code(r, 0, 0, "\x1b" "E");
+  test_support::put_printer_code(r, 1, 19, "ABCDEFG");
+  test_support::put_slot_text(r.language_code, "ENG");
   r.active_profile = 1;
   r.record_version = 6;
   r.printer_profiles[1] = PrinterProfile{3, 80, 72, 66, 1, 1, {0, 0}};
   r.second_profiles[1].code_set = 1;
   r.class_section_map.rows[1][9] = Section::section_5;
-  set_slot_text(r.print_note, "Print note");
+  test_support::put_slot_text(r.print_note, "Print note");
   r.class_map_row = 1;
   r.letter_options = 0x1F;
   r.template_code_layout = 0x2A;
   r.vat_options = 0x15;
-  set_vat_register_class(r, 1, 3, 7);
+  test_support::put_vat_register_class(r, 1, 3, 7);
   r.entry_options = 1;
   r.display_mode = DisplayMode::monochrome;
   r.colours = kDefaultColours;
@@ -118,7 +119,7 @@ TEST(RecordLayout, AccountRecordFieldsLieAtTheirOffsets) {
   r.credit_total_cur = 200.0;
   r.previous_year_balance = -12.5;
   r.previous_year_currency_balance = -10.0;
-  set_slot_text(r.account_name, "Sales abroad");
+  test_support::put_slot_text(r.account_name, "Sales abroad");
   r.currency_index = 11;
   r.movement_count = 31000;
   r.second_code = 12;
@@ -129,7 +130,7 @@ TEST(RecordLayout, AccountRecordFieldsLieAtTheirOffsets) {
   r.monthly_movement[11] = -2.5f;
   r.monthly_reference[0] = 3.5f;
   r.monthly_reference[11] = 4.5f;
-  set_slot_text(r.spare_text, "SPARE");
+  test_support::put_slot_text(r.spare_text, "SPARE");
   r.period_debit = 11.0;
   r.period_credit = 22.0;
 
@@ -212,7 +213,7 @@ TEST(RecordLayout, JournalRecordFieldsLieAtTheirOffsets) {
   r.credit_side_amount = 120.0;
   r.vat_amount = 7.7;
   r.vat_rate = 7.7;
-  set_slot_text(r.entry_text, "Invoice 17");
+  test_support::put_slot_text(r.entry_text, "Invoice 17");
   r.entry_currency = 2;
   r.debit_currency = 3;
   r.credit_currency = 4;
@@ -270,8 +271,8 @@ TEST(RecordLayout, VatTableFieldsLieAtTheirOffsets) {
   VatTable t{};
   t.vat_rates[1] = 7.7;
   t.vat_rates[9] = 2.5;
-  set_slot_text(t.vat_names[1], "Normal rate");
-  set_slot_text(t.vat_names[9], "Reduced rate");
+  test_support::put_slot_text(t.vat_names[1], "Normal rate");
+  test_support::put_slot_text(t.vat_names[9], "Reduced rate");
   t.vat_account_a[1] = 1170;
   t.vat_account_b[1] = 2200;
   t.vat_account_a[9] = 1171;

@@ -7,6 +7,7 @@
 #include "records/text_slot.h"
 #include "records/vat_table.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -17,7 +18,7 @@ using namespace test_support;
 VatTable sample_table() {
   VatTable t{};
   t.vat_rates[1] = 7.7;
-  set_slot_text(t.vat_names[1], "Normal");
+  test_support::put_slot_text(t.vat_names[1], "Normal");
   t.vat_account_a[1] = 1170;
   t.vat_account_b[1] = 2200;
   return t;

@@ -14,6 +14,7 @@
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "reminders/payment_slip.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ CompanyFixture letter_company(records::LetterOptions options) {
       {0, "<A>"},  {1, "</A>"},  {3, "<EOJ>"}, {4, "<T>"},  {5, "</T>"},  {6, "<E>"},  {7, "</E>"},
       {8, "="},    {9, "<JOB>"}, {10, "<PG>"}, {11, "<FF>"}, {12, "<L>"}, {13, "</L>"}, {14, "<O>"}, {15, "</O>"},
   };
-  for (const auto& [slot, code] : codes) records::set_printer_code(company.company, 0, slot, code);
-  records::set_slot_text(company.company.note_line, "Office hours 8-12");
-  records::set_slot_text(company.company.print_note, "VAT 123 456");
+  for (const auto& [slot, code] : codes) test_support::put_printer_code(company.company, 0, slot, code);
+  test_support::put_slot_text(company.company.note_line, "Office hours 8-12");
+  test_support::put_slot_text(company.company.print_note, "VAT 123 456");
   return company;
 }
 
@@ -108,8 +109,8 @@ TEST(ReminderLetters, FullLetterWithLetterheadLayoutsBlocksAndPaymentSlip) {
 
 TEST(ReminderLetters, PageBreakCarriesTheTotalsAndRepeatsTheHead) {
   CompanyFixture company = letter_company(0x13);  // letterhead, ruled lines, slip without payee
-  records::set_slot_text(company.company.note_line, "");
-  records::set_slot_text(company.company.print_note, "");
+  test_support::put_slot_text(company.company.note_line, "");
+  test_support::put_slot_text(company.company.print_note, "");
   add_customer(company, 1200, 1234.5, 0, "Customer Long");
   company.add_account(3000, "Sales");
   for (int i = 1; i <= 29; ++i)
@@ -162,8 +163,8 @@ TEST(ReminderLetters, PlainLettersWithoutOptionsAndOtherLayouts) {
 
 TEST(ReminderLetters, CurrencyViewPrintsSideAmountsAndNoSlipForAForeignAccount) {
   CompanyFixture company = letter_company(0x15);  // letterhead, payee, slip
-  records::set_currency(company.company, 1, "USD", 1.1);
-  records::set_currency(company.company, 2, "JPY", 150);
+  test_support::put_currency(company.company, 1, "USD", 1.1);
+  test_support::put_currency(company.company, 2, "JPY", 150);
   add_customer(company, 1200, 300, 0, "Customer Tanaka").currency_index = 2;
   add_customer(company, 1300, 100, 0, "Customer Smith").currency_index = 1;
   company.add_account(3000, "Sales");
@@ -200,7 +201,7 @@ TEST(ReminderLetters, CurrencyViewPrintsSideAmountsAndNoSlipForAForeignAccount) 
 // amounts with their code.
 TEST(ReminderLetters, HomeViewLabelsEveryAmountWithTheHomeCurrency) {
   CompanyFixture company = letter_company(0);
-  records::set_currency(company.company, 1, "CHF", 0.8);
+  test_support::put_currency(company.company, 1, "CHF", 0.8);
   add_customer(company, 1200, 1300, 250, "Customer Zurich").currency_index = 1;
   company.add_account(3000, "Sales");
   company.add_account(5000, "Bank");
@@ -246,7 +247,7 @@ TEST(ReminderLetters, HomeViewLabelsEveryAmountWithTheHomeCurrency) {
 
 TEST(ReminderLetters, APrinterThatCannotBeOpenedStopsTheRun) {
   CompanyFixture company = letter_company(0);
-  records::set_slot_text(company.company.printer_device_1, "missing-folder/lpt1");
+  test_support::put_slot_text(company.company.printer_device_1, "missing-folder/lpt1");
   add_customer(company, 1200, 10);
   TempDir dir;
   reminders_tests::install(dir, company, {make_address(1200, {"A"})}, {""});

@@ -9,6 +9,7 @@
 #include "plomet_run.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -167,8 +168,8 @@ TEST(ReminderRunScreen, AccountsAreTakenByBalanceAndNumberPrefix) {
 
 TEST(ReminderRunScreen, CurrencyViewTakesTwoRowsAnEntryAndSevenEntriesAPage) {
   CompanyFixture company;
-  records::set_currency(company.company, 1, "USD", 1.1);
-  records::set_currency(company.company, 2, "JPY", 150);
+  test_support::put_currency(company.company, 1, "USD", 1.1);
+  test_support::put_currency(company.company, 2, "JPY", 150);
   add_customer(company, 1200, 800, 0, "Customer Tanaka").currency_index = 2;
   company.add_account(3000, "Sales");
   for (int i = 1; i <= 8; ++i) {

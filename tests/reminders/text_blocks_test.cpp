@@ -12,6 +12,7 @@
 #include "reminders/barcode_print.h"
 #include "reminders/reminder_files.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using test_support::TempDir;
 
 CompanyFixture company_with_rule() {
   CompanyFixture company;
-  records::set_printer_code(company.company, 0, 8, "-");
+  test_support::put_printer_code(company.company, 0, 8, "-");
   company.add_account(1200, "Customer");
   return company;
 }
@@ -226,7 +227,7 @@ TEST(BarcodeTest, PrintsFourCodesWithHeightsSevenToTen) {
 
 TEST(BarcodeTest, APrinterThatCannotBeOpenedShowsLineSixtyOne) {
   CompanyFixture company = company_with_rule();
-  records::set_slot_text(company.company.printer_device_1, "no-such-folder/lpt1");
+  test_support::put_slot_text(company.company.printer_device_1, "no-such-folder/lpt1");
   TempDir dir;
   install(dir, company);
   const auto result = reminders_tests::run_plomet(dir, "\"6\" \"1\" <Enter> \"2\" <Enter> <Enter> <Enter> \"8\" \"p\" <Enter> <Enter> <Enter> <Enter> \"0\"");

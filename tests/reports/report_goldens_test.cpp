@@ -25,6 +25,7 @@
 #include "records/company_record.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 #include "tools/company_generator/company_generator.h"
 
@@ -96,7 +97,7 @@ company_generator::GeneratedCompany generated(const GoldenCompany& c) {
   // Printer codes as visible texts, so that a reader of the golden files
   // sees where each one goes; a left margin and pages of 60 lines.
   for (int slot = 0; slot < 20; ++slot)
-    records::set_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
+    test_support::put_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
   company.company.printer_profiles[0] = records::PrinterProfile{2, 136, 64, 60, 0, 0, {0, 0}};
   return company;
 }

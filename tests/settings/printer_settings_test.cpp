@@ -11,6 +11,7 @@
 #include "settings/printer_settings.h"
 #include "settings/settings_harness.h"
 #include "support/byte_fields.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(PrinterCodes, TheOnStringOfPairZeroInSetOneIsWrittenAfterTheLastPair) {
 
 TEST(PrinterCodes, AnEmptyTextKeepsTheStringAndSixteenDigitsFillTheSlot) {
   auto company = settings_test::settings_company();
-  records::set_printer_code(company.company, 0, 2, "\x1b\x0f");
+  test_support::put_printer_code(company.company, 0, 2, "\x1b\x0f");
   SettingsHarness h("<Enter> <Enter> <Enter> <Ctrl-X> <Enter> <Ctrl-X> \"4142434445464748\" <Enter> " +
                         keys_times("<Enter>", 16),
                     company, kPrinterItem);

@@ -10,6 +10,7 @@
 #include "records/text_slot.h"
 #include "settings/register_editors.h"
 #include "settings/settings_harness.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 
 namespace {
@@ -35,7 +36,7 @@ test_support::CompanyFixture vat_company() {
   r.vat_register_classes[1] = 0x47;
   r.vat_register_classes[2] = 0x10;
   r.vat_register_classes[3] = 0x09;
-  records::set_slot_text(r.print_note, "Note A");
+  test_support::put_slot_text(r.print_note, "Note A");
   r.class_map_row = 1;
   return company;
 }

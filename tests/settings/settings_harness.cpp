@@ -14,6 +14,7 @@
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "settings/settings_state.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 
@@ -65,15 +66,15 @@ std::string text_line(int n) {
 test_support::CompanyFixture settings_company() {
   test_support::CompanyFixture company;
   auto& r = company.company;
-  records::set_slot_text(r.address_lines[0], "Line one");
-  records::set_slot_text(r.address_lines[1], "Firm Ltd");
-  records::set_slot_text(r.address_lines[2], "Line three");
-  records::set_slot_text(r.address_lines[3], "Town");
-  records::set_slot_text(r.address_lines[4], "Line five");
-  records::set_slot_text(r.login_password, "Secret7");
-  records::set_slot_text(r.operations_password, "Oper9x");
-  records::set_slot_text(r.access_text, "Access");
-  records::set_slot_text(r.note_line, "Note");
+  test_support::put_slot_text(r.address_lines[0], "Line one");
+  test_support::put_slot_text(r.address_lines[1], "Firm Ltd");
+  test_support::put_slot_text(r.address_lines[2], "Line three");
+  test_support::put_slot_text(r.address_lines[3], "Town");
+  test_support::put_slot_text(r.address_lines[4], "Line five");
+  test_support::put_slot_text(r.login_password, "Secret7");
+  test_support::put_slot_text(r.operations_password, "Oper9x");
+  test_support::put_slot_text(r.access_text, "Access");
+  test_support::put_slot_text(r.note_line, "Note");
   r.reserved_392[3] = 0x5A;  // reserved bytes carried by every write
   r.reserved_951[1] = 0xA5;
   return company;

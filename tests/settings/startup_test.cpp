@@ -8,6 +8,7 @@
 
 #include "records/text_slot.h"
 #include "settings/settings_harness.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(DazezidStartup, AMissingFileIsNamedAndTheProgramEndsWithZero) {
 TEST(DazezidStartup, TextsComeFromTheLanguageArgumentNotFromTheCompany) {
   TempDir dir;
   auto company = settings_company();
-  records::set_slot_text(company.company.language_code, "ITA");
+  test_support::put_slot_text(company.company.language_code, "ITA");
   install_company(dir, company);
   std::string french = "Reglages de la societe\n";
   for (int i = 1; i < 20; ++i) french += "fr " + std::to_string(i) + "\n";

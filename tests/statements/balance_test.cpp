@@ -12,6 +12,7 @@
 #include "records/text_slot.h"
 #include "statements/balance_sheet.h"
 #include "statements/statements_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST(BalancePeriod, AMonthAboveTwelveIsAskedAgain) {
 
 TEST(BalancePeriod, APrinterThatCannotBeOpenedLeavesTheAccountsAsTheyWere) {
   auto company = ledger_with_old_period_figures();
-  records::set_slot_text(company.company.printer_device_1, "/nonexistent/lpt1");
+  test_support::put_slot_text(company.company.printer_device_1, "/nonexistent/lpt1");
   DataDir data(company);
   const auto before = test_support::read_file(data.file("MASDAT.001"));
   auto run = run_quorvent(data, balance("i", typed("2") + " <Enter> \"y\" \"0\""), {.snapshot_on_pause = true});

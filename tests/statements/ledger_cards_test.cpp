@@ -15,6 +15,7 @@
 #include "records/text_slot.h"
 #include "statements/statements_run.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST(ContiCards, PrintedCardsInCurrencyMode) {
 // each of its two cards.
 TEST(ContiCards, PrintedCardsLeaveTheLastRowsOnTheScreenAndRingForABell) {
   test_support::CompanyFixture c;
-  records::set_currency(c.company, 1, "USD", 0.95);
+  test_support::put_currency(c.company, 1, "USD", 0.95);
   c.add_account(1000, "Cash");
   c.add_account(1100, "Bank").currency_index = 1;
   c.add_account(3200, "Sales");

@@ -21,6 +21,7 @@
 #include "statements/statement_state.h"
 #include "support/company_fixture.h"
 #include "support/echo_screen.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 
@@ -47,7 +48,8 @@ std::vector<records::JournalRecord> card_entries(int count, int odd_every) {
       e.credit_side_amount = 1.1 * e.amount;
     }
     if (i % 7 == 3) e.entry_mark = static_cast<std::uint8_t>(1 + i % 9);
-    if (odd_every != 0 && i % odd_every == odd_every - 1) records::set_slot_text(e.entry_text, "Ring\a" + std::to_string(i));
+    if (odd_every != 0 && i % odd_every == odd_every - 1)
+      test_support::put_slot_text(e.entry_text, "Ring\a" + std::to_string(i));
     out.push_back(e);
   }
   return out;
@@ -108,15 +110,15 @@ TEST_P(CardEcho, LeavesTheScreenAsWritingEveryRowDoes) {
   ui::company_record = test_support::default_company_record();
   // Colours that differ in their backgrounds too.
   for (int k = 0; k < 64; ++k) ui::company_record.colours[k] = static_cast<std::uint8_t>((k * 37 + 11) & 0x7F);
-  records::set_slot_text(ui::company_record.currency_codes[0], "EUR");
-  records::set_slot_text(ui::company_record.currency_codes[1], "USD");
+  test_support::put_slot_text(ui::company_record.currency_codes[0], "EUR");
+  test_support::put_slot_text(ui::company_record.currency_codes[1], "USD");
   ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/" + program.texts, 38, ui::message_table()));
   const statements::EntryRowsForm& rows = program.form().card_rows;
   ASSERT_NE(rows.draw_first_row, nullptr);
   const int window_rows = statements::list_window_rows();
 
   for (const Case& c : kCases) {
-    records::set_slot_text(ui::company_record.currency_codes[2], c.third_currency);
+    test_support::put_slot_text(ui::company_record.currency_codes[2], c.third_currency);
     const std::vector<records::JournalRecord> entries = card_entries(c.count, c.odd_every);
     const auto write_all = [&](auto&& first_row, auto&& second_row) {
       start_card(c.layout_key);

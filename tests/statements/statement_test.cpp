@@ -11,6 +11,7 @@
 
 #include "records/text_slot.h"
 #include "statements/statements_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST(QuorventStatement, EscWhilePrintingStopsWithTheStoppedTotal) {
 
 TEST(QuorventStatement, APrinterThatCannotBeOpenedStopsBeforeAnything) {
   auto company = ledger_company();
-  records::set_slot_text(company.company.printer_device_1, "/nonexistent/lpt1");
+  test_support::put_slot_text(company.company.printer_device_1, "/nonexistent/lpt1");
   DataDir data(company);
   auto run = run_quorvent(data, quorvent_statement(true, plain_answers("\"n\"", "\"y\"", "1000")) +
                                     " <Screen> \"0\"",

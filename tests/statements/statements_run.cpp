@@ -10,6 +10,7 @@
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 
 namespace statements_test {
 namespace {
@@ -95,16 +96,16 @@ void use_visible_printer_codes(test_support::CompanyFixture& company) {
   auto& record = company.company;
   record.printer_profiles[0] = records::PrinterProfile{2, 80, 30, 26, 0, 0, {0, 0}};
   for (int slot = 0; slot < 20; ++slot)
-    records::set_printer_code(record, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
+    test_support::put_printer_code(record, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
 }
 
 test_support::CompanyFixture ledger_company() {
   test_support::CompanyFixture c;
   use_visible_printer_codes(c);
-  records::set_currency(c.company, 1, "USD", 0.95);
-  records::set_slot_text(c.company.address_lines[4], "VAT no. 12345");
-  records::set_slot_text(c.company.note_line, "Audit copy");
-  records::set_slot_text(c.company.print_note, "Confidential");
+  test_support::put_currency(c.company, 1, "USD", 0.95);
+  test_support::put_slot_text(c.company.address_lines[4], "VAT no. 12345");
+  test_support::put_slot_text(c.company.note_line, "Audit copy");
+  test_support::put_slot_text(c.company.print_note, "Confidential");
   c.add_account(1, "Assets");
   c.add_account(10, "Current assets");
   c.add_account(1000, "Cash").previous_year_balance = 5000;

@@ -3,17 +3,12 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "records/text_slot.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 
 namespace test_support {
 
 namespace {
-
-template <std::size_t N>
-void set_text(char (&slot)[N], std::string_view text) {
-  if (!records::set_slot_text(slot, text)) throw std::invalid_argument("text too long for its slot");
-}
 
 // Appends the bytes of one record to a file image.
 template <typename Record>
@@ -50,15 +45,15 @@ Bytes file_of_records(const std::string& path, std::size_t record_size) {
 
 records::CompanyRecord default_company_record() {
   records::CompanyRecord record{};
-  set_text(record.title_line, "Bookkeeping");
-  set_text(record.address_lines[0], "Accounts department");
-  set_text(record.address_lines[1], "Test Company Ltd");
-  set_text(record.address_lines[2], "1 Main Street");
-  set_text(record.address_lines[3], "Springfield");
-  set_text(record.printer_device_1, "lpt1");
-  set_text(record.printer_device_2, "lpt2");
-  records::set_currency(record, 0, "EUR", 1.0);
-  set_text(record.language_code, "ENG");
+  put_slot_text(record.title_line, "Bookkeeping");
+  put_slot_text(record.address_lines[0], "Accounts department");
+  put_slot_text(record.address_lines[1], "Test Company Ltd");
+  put_slot_text(record.address_lines[2], "1 Main Street");
+  put_slot_text(record.address_lines[3], "Springfield");
+  put_slot_text(record.printer_device_1, "lpt1");
+  put_slot_text(record.printer_device_2, "lpt2");
+  put_currency(record, 0, "EUR", 1.0);
+  put_slot_text(record.language_code, "ENG");
   record.record_version = records::kTemplateVersion;
   for (auto& profile : record.printer_profiles) profile = records::PrinterProfile{0, 136, 72, 66, 0, 0, {0, 0}};
   for (int digit = 1; digit <= 8; ++digit) {
@@ -73,7 +68,7 @@ records::CompanyRecord default_company_record() {
 records::AccountRecord make_account(std::int32_t number, std::string_view name) {
   records::AccountRecord record{};
   record.account_number = number;
-  set_text(record.account_name, name);
+  put_slot_text(record.account_name, name);
   return record;
 }
 
@@ -86,7 +81,7 @@ records::JournalRecord make_entry(records::PackedDate date, std::int32_t debit_a
   entry.amount = amount;
   entry.debit_side_amount = amount;
   entry.credit_side_amount = amount;
-  set_text(entry.entry_text, text);
+  put_slot_text(entry.entry_text, text);
   return entry;
 }
 

@@ -5,6 +5,7 @@
 #include "console/script_backend.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 
 namespace test_support {
 
@@ -46,7 +47,7 @@ records::JournalRecord echo_entry(int i, std::int32_t account) {
   e.amount = 10.25 * (i + 1) * (i % 2 ? -1 : 1);
   e.highlight_flag = static_cast<std::uint8_t>(i % 4 == 0);
   if (i % 5 == 0) e.entry_mark = records::entry_settled;
-  records::set_slot_text(e.entry_text, "Entry " + std::to_string(i));
+  test_support::put_slot_text(e.entry_text, "Entry " + std::to_string(i));
   return e;
 }
 

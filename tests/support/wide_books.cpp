@@ -3,6 +3,7 @@
 #include <string>
 
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 
 namespace test_support {
 
@@ -52,9 +53,9 @@ void add_to_totals(CompanyFixture& books, const records::JournalRecord& entry) {
 CompanyFixture wide_books(std::int32_t first_record, int entry_count) {
   CompanyFixture books;
   books.first_entry_record = first_record;
-  records::set_currency(books.company, kChf, "CHF", kChfRate);
+  test_support::put_currency(books.company, kChf, "CHF", kChfRate);
   books.vat_table.vat_rates[1] = 8.1;
-  records::set_slot_text(books.vat_table.vat_names[1], "Standard");
+  test_support::put_slot_text(books.vat_table.vat_names[1], "Standard");
 
   books.add_account(1, "Assets");
   books.add_account(3, "Revenue");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/record_fields.h"
 #include "tresk_run.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST(TrialBalanceDetail, WithCurrencyRowsEveryPostingAccountGetsItsCurrencyFigur
   account.last_entry = 17;
   account.movement_count = 2;
   account.second_code = 5;
-  records::set_currency(company.company, 1, "USD", 1.1);
+  test_support::put_currency(company.company, 1, "USD", 1.1);
   company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
   const auto shots = run_screens(company, trial_balance_keys(3, true, false, false, 1) + "<Screen> <Esc> \"0\"");
   ASSERT_EQ(shots.size(), 1u);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/record_fields.h"
 #include "tresk_run.h"
 
 namespace {
@@ -18,7 +19,7 @@ using tresk_tests::tresk_line;
 
 CompanyFixture lookup_company() {
   CompanyFixture company;
-  records::set_currency(company.company, 1, "USD", 1.1);
+  test_support::put_currency(company.company, 1, "USD", 1.1);
   add(company, 1, "Assets");
   add(company, 14, "Other assets");
   add(company, 140, "Deposits");

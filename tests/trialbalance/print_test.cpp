@@ -8,6 +8,7 @@
 #include <string>
 
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 #include "tresk_run.h"
 
 namespace {
@@ -23,7 +24,7 @@ using tresk_tests::tresk_line;
 void set_marker_codes(records::CompanyRecord& company, bool emphasis) {
   const char* codes[12] = {"<A>", "</A>", "<C>", "<EJ>", "<T>", "</T>", emphasis ? "<E>" : "", "</E>", "=",
                            "<SJ>", "<P>", "<EP>"};
-  for (int slot = 0; slot < 12; ++slot) records::set_printer_code(company, 0, slot, codes[slot]);
+  for (int slot = 0; slot < 12; ++slot) test_support::put_printer_code(company, 0, slot, codes[slot]);
 }
 
 void set_page(records::CompanyRecord& company, int margin, int width, int length, int printed) {
@@ -39,7 +40,7 @@ CompanyFixture printed_company(bool emphasis) {
   CompanyFixture company;
   set_marker_codes(company.company, emphasis);
   set_page(company.company, 2, 136, 40, 34);
-  records::set_currency(company.company, 1, "USD", 1.1);
+  test_support::put_currency(company.company, 1, "USD", 1.1);
   add(company, 1, "Assets");
   add(company, 10, "Cash and banks");
   add(company, 100, "Cash");
@@ -73,8 +74,8 @@ TEST(TrialBalancePrint, PlainLayoutWithCurrencyRowsAndEmphasisCodes) {
 TEST(TrialBalancePrint, ShareLayoutNetWithRulesInPlaceOfEmphasisAndNotesInTheHeader) {
   CompanyFixture company = printed_company(false);
   set_page(company.company, 0, 80, 40, 34);  // condensed print at job start
-  records::set_slot_text(company.company.note_line, "Audit copy");
-  records::set_slot_text(company.company.print_note, "Draft");
+  test_support::put_slot_text(company.company.note_line, "Audit copy");
+  test_support::put_slot_text(company.company.print_note, "Draft");
   tresk_tests::expect_golden(print(company, trial_balance_keys(4, false, false, true, 2)), "share_net_rules.txt");
 }
 
@@ -132,7 +133,7 @@ TEST(TrialBalancePrint, EscTypedWhilePrintingStopsAfterTheClassTotal) {
 TEST(TrialBalancePrint, APrinterThatCannotBeOpenedStopsTheItemBeforeAnythingIsShown) {
   TempDir dir;
   CompanyFixture company = printed_company(true);
-  records::set_slot_text(company.company.printer_device_1, "missing/lpt1");
+  test_support::put_slot_text(company.company.printer_device_1, "missing/lpt1");
   tresk_tests::install(dir, company);
   const auto result =
       tresk_tests::run_tresk(dir, trial_balance_keys(4, false, false, false, 1) + "<Screen> \"6\" \"n\" \"1\" <Enter> <Screen> \"0\"");

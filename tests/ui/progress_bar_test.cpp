@@ -56,7 +56,7 @@ TEST_F(ProgressBar, UpdatesPaintUpToTheValueAndStayInsideTheBox) {
 TEST_F(ProgressBar, ASmallRangeSpreadsOverTheWholeTrack) {
   ASSERT_EQ(ui::progress_bar(ui::box_frame, 10, 10, 70, 16, kAttr, "", "", 0, 10, 0), 0);
   for (long v = 1; v <= 10; ++v)
-    ui::progress_bar(ui::box_frame, 10, 10, 70, 16, kPaint, "", "", 0, 10, v);
+    ASSERT_EQ(ui::progress_bar(ui::box_frame, 10, 10, 70, 16, kPaint, "", "", 0, 10, v), 0);
   // value 1 is cell 5 (column 17), value 10 cell 56 (column 68)
   EXPECT_EQ(row_attributes(13, 13, 16), std::vector<int>(4, 0x10));
   EXPECT_EQ(console::cell_at(17, 13).attr, kPaint);

@@ -14,6 +14,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/echo_screen.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 #include "vat/lumbra_program.h"
 #include "vat/vat_echo.h"
@@ -37,7 +38,7 @@ std::vector<Line> lines(int count, int first_n, std::int32_t account, int odd_ev
     records::JournalRecord e = test_support::echo_entry(i, account);
     if (odd_every != 0 && i % odd_every == odd_every - 1) {
       // A bell in the text, an amount past its field: written at once.
-      if (i % 2) records::set_slot_text(e.entry_text, "Ring\a" + std::to_string(i));
+      if (i % 2) test_support::put_slot_text(e.entry_text, "Ring\a" + std::to_string(i));
       else e.amount = 123456789012.5;
     }
     out.push_back(Line{e, first_n + i});
@@ -48,7 +49,7 @@ std::vector<Line> lines(int count, int first_n, std::int32_t account, int odd_ev
 TEST(VatEcho, LeavesTheScreenAsWritingEveryLineDoes) {
   ui::company_record = test_support::default_company_record();
   for (int k = 0; k < 64; ++k) ui::company_record.colours[k] = static_cast<std::uint8_t>(0x10 + k);
-  records::set_slot_text(ui::company_record.currency_codes[0], "EUR");
+  test_support::put_slot_text(ui::company_record.currency_codes[0], "EUR");
   struct Case {
     const char* what;
     std::vector<Line> lines;

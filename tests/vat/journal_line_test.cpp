@@ -11,6 +11,7 @@
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/echo_screen.h"
+#include "support/record_fields.h"
 #include "ui/globals.h"
 #include "vat/lumbra_program.h"
 #include "vat/vat_screen.h"
@@ -25,7 +26,7 @@ std::string row_text(int y) {
 
 TEST(VatJournalLine, RecordNumbersPastFiveDigitsKeepTheRowWithinTheScreen) {
   ui::company_record = test_support::default_company_record();
-  records::set_slot_text(ui::company_record.currency_codes[0], "EUR");
+  test_support::put_slot_text(ui::company_record.currency_codes[0], "EUR");
   struct Case {
     int n;
     double amount;
@@ -63,7 +64,7 @@ TEST(VatJournalLine, RecordNumbersPastFiveDigitsKeepTheRowWithinTheScreen) {
 // its field fills it with '*'. The row stays 96 columns either way.
 TEST(VatJournalLine, WideNumbersTakeTheirColumnsFromTheTextAndWideAmountsFillTheirField) {
   ui::company_record = test_support::default_company_record();
-  records::set_slot_text(ui::company_record.currency_codes[0], "EUR");
+  test_support::put_slot_text(ui::company_record.currency_codes[0], "EUR");
   struct Case {
     std::int32_t debit, credit, document;
     double amount;

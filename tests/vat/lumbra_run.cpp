@@ -7,6 +7,7 @@
 
 #include "records/company_record.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 #include "support/shipped_texts.h"
 
 namespace vat_tests {
@@ -21,7 +22,7 @@ std::string lumbra_line(int n) { return test_support::shipped_text_line(kTextFil
 
 void set_register_classes(records::CompanyRecord& company, int vat_register, const std::vector<int>& digits) {
   for (int k = 0; k < 4; ++k)
-    records::set_vat_register_class(company, vat_register, k, k < static_cast<int>(digits.size()) ? digits[k] : 0);
+    test_support::put_vat_register_class(company, vat_register, k, k < static_cast<int>(digits.size()) ? digits[k] : 0);
 }
 
 test_support::CompanyFixture vat_company() {
@@ -29,19 +30,19 @@ test_support::CompanyFixture vat_company() {
   company.company.vat_options = 0x0A;  // both registers on, sides as usual
   set_register_classes(company.company, 0, {4, 5, 6, 7});
   set_register_classes(company.company, 1, {3, 8, 9, 1});
-  records::set_slot_text(company.company.address_lines[4], "VAT no. 123");
+  test_support::put_slot_text(company.company.address_lines[4], "VAT no. 123");
   const std::vector<std::pair<int, const char*>> codes = {
       {0, "<A>"}, {1, "</A>"}, {2, "<C>"}, {3, "<EOJ>"}, {4, "<T>"}, {5, "</T>"},
       {8, "="},   {9, "<JOB>"}, {10, "<PG>"}, {11, "<FF>"},
   };
-  for (const auto& [slot, code] : codes) records::set_printer_code(company.company, 0, slot, code);
-  records::set_currency(company.company, 1, "USD", 1.1);
+  for (const auto& [slot, code] : codes) test_support::put_printer_code(company.company, 0, slot, code);
+  test_support::put_currency(company.company, 1, "USD", 1.1);
   const std::vector<std::pair<double, const char*>> table = {
       {0, "No VAT"}, {22, "Standard 22%"}, {10, "Reduced 10%"}, {4, "Super reduced 4%"}, {5, "Rate five"},
   };
   for (std::size_t c = 0; c < table.size(); ++c) {
     company.vat_table.vat_rates[c] = table[c].first;
-    records::set_slot_text(company.vat_table.vat_names[c], table[c].second);
+    test_support::put_slot_text(company.vat_table.vat_names[c], table[c].second);
   }
   company.add_account(1000, "Cash");
   company.add_account(1200, "Customers");

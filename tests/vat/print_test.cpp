@@ -16,6 +16,7 @@
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST(VatJournalPrint, SimpleLayoutOfTheYearWithPageBreakFallbackVatAndARegisterO
   CompanyFixture company = vat_tests::vat_company();
   company.company.printer_profiles[0] = records::PrinterProfile{2, 96, 30, 26, 0, 0, {0, 0}};  // margins 2 and 2
   company.company.vat_options = 0x02;  // register 1 off
-  records::set_slot_text(company.company.note_line, "Year 2024");
-  records::set_slot_text(company.company.print_note, "Draft copy");
+  test_support::put_slot_text(company.company.note_line, "Year 2024");
+  test_support::put_slot_text(company.company.print_note, "Draft copy");
   for (int i = 1; i <= 17; ++i)
     add_vat_entry(company, records::pack_date(i, 1 + i % 12, 2024), 4100, 1000, 100.0 * i, 1, 22,
                   "Office supplies " + std::to_string(i))
@@ -162,7 +163,7 @@ TEST(VatJournalPrint, HalfYearOnTheSecondDeviceWithoutCondensedPrint) {
 
 TEST(VatJournalPrint, APrinterThatCannotBeOpenedEndsTheRunWithItsMessage) {
   CompanyFixture company = vat_tests::vat_company();
-  records::set_slot_text(company.company.printer_device_1, "missing-folder/lpt1");
+  test_support::put_slot_text(company.company.printer_device_1, "missing-folder/lpt1");
   add_vat_entry(company, records::pack_date(1, 6, 2024), 4100, 1000, 100, 1, 22, "June");
   company.link_chains();
   TempDir dir;

@@ -11,6 +11,7 @@
 
 #include "records/packed_date.h"
 #include "support/company_fixture.h"
+#include "support/record_fields.h"
 #include "vat/vat_selection.h"
 
 namespace {
@@ -50,8 +51,8 @@ records::CompanyRecord registers(std::uint8_t options, const std::vector<int>& c
   records::CompanyRecord company = test_support::default_company_record();
   company.vat_options = options;
   for (int k = 0; k < 4; ++k) {
-    records::set_vat_register_class(company, 0, k, k < static_cast<int>(classes_0.size()) ? classes_0[k] : 9);
-    records::set_vat_register_class(company, 1, k, k < static_cast<int>(classes_1.size()) ? classes_1[k] : 9);
+    test_support::put_vat_register_class(company, 0, k, k < static_cast<int>(classes_0.size()) ? classes_0[k] : 9);
+    test_support::put_vat_register_class(company, 1, k, k < static_cast<int>(classes_1.size()) ? classes_1[k] : 9);
   }
   return company;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <stdexcept>
 
 #include "records/account_index.h"
 #include "records/account_posting.h"
@@ -63,6 +64,13 @@ void post_entry(GeneratedCompany& company, std::int32_t n, int debit_slot, int c
   company.journal_header.open_imbalance = open_imbalance;
 }
 
+// The generator's texts, currencies and classes are its own and fit their
+// fields; one that did not would be a fault of the generator, not a
+// company to hand on.
+void stored(bool fits) {
+  if (!fits) throw std::logic_error("a generated field does not fit its slot");
+}
+
 // The VAT table of a company with VAT codes: codes 0 to 4, and the two
 // registers on, purchases (classes 4 to 7, debit side) and sales (classes 3
 // and 8, credit side).
@@ -73,10 +81,10 @@ void add_vat_setup(records::CompanyRecord& record, records::VatTable& table) {
   record.vat_options = 0x0A;
   const int classes[2][4] = {{4, 5, 6, 7}, {3, 8, 0, 0}};
   for (int r = 0; r < 2; ++r)
-    for (int k = 0; k < 4; ++k) records::set_vat_register_class(record, r, k, classes[r][k]);
+    for (int k = 0; k < 4; ++k) stored(records::set_vat_register_class(record, r, k, classes[r][k]));
   for (int c = 0; c < 5; ++c) {
     table.vat_rates[c] = kVatRates[c];
-    records::set_slot_text(table.vat_names[c], kVatNames[c]);
+    stored(records::set_slot_text(table.vat_names[c], kVatNames[c]));
   }
 }
 
@@ -86,12 +94,12 @@ constexpr double kCurrencyRates[] = {1.1, 0.95};
 
 records::CompanyRecord generated_company_record() {
   records::CompanyRecord record{};
-  records::set_slot_text(record.title_line, "Generated company");
-  records::set_slot_text(record.address_lines[0], "Benchmark Ltd");
-  records::set_slot_text(record.printer_device_1, "lpt1");
-  records::set_slot_text(record.printer_device_2, "lpt2");
-  records::set_slot_text(record.language_code, "ENG");
-  records::set_currency(record, 0, "EUR", 1.0);
+  stored(records::set_slot_text(record.title_line, "Generated company"));
+  stored(records::set_slot_text(record.address_lines[0], "Benchmark Ltd"));
+  stored(records::set_slot_text(record.printer_device_1, "lpt1"));
+  stored(records::set_slot_text(record.printer_device_2, "lpt2"));
+  stored(records::set_slot_text(record.language_code, "ENG"));
+  stored(records::set_currency(record, 0, "EUR", 1.0));
   record.record_version = records::kTemplateVersion;
   for (auto& profile : record.printer_profiles) profile = records::PrinterProfile{0, 136, 72, 66, 0, 0, {0, 0}};
   for (int digit = 1; digit <= 9; ++digit)
@@ -127,7 +135,7 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
     account.account_number = generated_account_number(i);
     char name[32];
     std::snprintf(name, sizeof name, "Account %d", static_cast<int>(account.account_number));
-    records::set_slot_text(account.account_name, name);
+    stored(records::set_slot_text(account.account_name, name));
     company.accounts.push_back(account);
   }
   company.account_header.account_count = static_cast<std::int16_t>(account_count);
@@ -142,7 +150,8 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
   std::uniform_int_distribution<int> pick_day(0, 364);
   if (options.vat_codes) add_vat_setup(company.company, company.vat_table);
   if (options.currency_percent > 0)
-    for (int c = 0; c < 2; ++c) records::set_currency(company.company, c + 1, kCurrencyCodes[c], kCurrencyRates[c]);
+    for (int c = 0; c < 2; ++c)
+      stored(records::set_currency(company.company, c + 1, kCurrencyCodes[c], kCurrencyRates[c]));
   std::uniform_int_distribution<int> pick_slot(1, account_count);
   std::uniform_int_distribution<long> pick_cents(1, 10'000'000);
   std::uniform_int_distribution<int> pick_percent(0, 99);
@@ -207,7 +216,7 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
     }
     char text[32];
     std::snprintf(text, sizeof text, "Entry %ld", e + 1);
-    records::set_slot_text(entry.entry_text, text);
+    stored(records::set_slot_text(entry.entry_text, text));
     company.entries.push_back(entry);
     post_entry(company, static_cast<std::int32_t>(e + 1), debit_slot, credit_slot);
   }
