@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
@@ -65,10 +66,7 @@ void print_month_figure(double movement) {
 // The columns of a chain end or count at the end of a panel row: six
 // ("%6ld"), or seven for one that needs them; beyond seven digits those
 // seven are filled with '*'.
-int end_number_width(long n) {
-  char text[24];
-  return std::snprintf(text, sizeof text, "%ld", n) > 6 ? 7 : 6;
-}
+int end_number_width(long n) { return app::decimal_length(n) > 6 ? 7 : 6; }
 
 // The number at the end of the row, in its columns.
 void print_end_number(long n, int row) {

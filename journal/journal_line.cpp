@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/row_fields.h"
 #include "app/read_failure.h"
 #include "console/screen.h"
 #include "journal/frame.h"
@@ -26,9 +27,8 @@ constexpr int kAmountWidth = 16;
 }  // namespace
 
 void print_number_field(long value, int width) {
-  char digits[24];
-  if (std::snprintf(digits, sizeof digits, "%ld", value) <= width) {
-    console::print("%-*s", width, digits);
+  if (app::decimal_length(value) <= width) {
+    console::print("%-*ld", width, value);
   } else {
     console::print("%s", app::screen_number(value, width).c_str());
   }
