@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "console/console.h"
 
 namespace console {
@@ -18,6 +21,7 @@ struct FaultState {
   bool taken = false;
   bool traced = false;
   std::vector<IoFault> faults;
+  std::vector<IoFault> stops;
   std::array<long, kIoCallKinds> calls{};
   std::vector<long> allocation_faults;
   long allocations = 0;
@@ -112,6 +116,7 @@ void take_io_faults_from_environment() {
   s.traced = trace && std::string_view(trace) == "1";
   ::unsetenv("TAVIRO_TRACE_IO");
   take_list("TAVIRO_FAIL_IO", parse_io_faults, s.faults, "OP:N; no call fails");
+  take_list("TAVIRO_STOP_IO", parse_io_faults, s.stops, "OP:N; no call stops the program");
   take_list("TAVIRO_FAIL_ALLOC", parse_allocation_faults, s.allocation_faults, "numbers; no allocation fails");
 }
 
@@ -132,6 +137,11 @@ bool io_call_fails(IoCall call) {
   take_io_faults_from_environment();
   FaultState& s = state();
   const long number = ++s.calls[static_cast<std::size_t>(call)];
+  for (const IoFault& stop : s.stops) {
+    if (stop.call != call || stop.number != number) continue;
+    record_event("io-stop " + std::string(io_call_name(call)) + " " + std::to_string(number));
+    ::kill(::getpid(), SIGKILL);
+  }
   for (const IoFault& fault : s.faults) {
     if (fault.call != call || fault.number != number) continue;
     record_event("io-fail " + std::string(io_call_name(call)) + " " + std::to_string(number));

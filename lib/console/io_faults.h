@@ -11,6 +11,13 @@
 // environment when the program starts, so the programs it starts run with
 // sound files.
 //
+// TAVIRO_STOP_IO holds a list of the same form: before the N-th call of
+// that kind is made, the program is stopped with SIGKILL, as a power cut
+// or a killed process would stop it, after the event "io-stop OP N" is
+// written. Tests stop a change of the company's files at each of its calls
+// in turn and then show what the next start finds. Calls are counted once
+// for both lists.
+//
 // In the same way TAVIRO_FAIL_ALLOC holds a list "N,N,...": the N-th large
 // allocation the program asks of this layer (large_buffer.h), counted from
 // 1, fails as when the memory cannot be had, and is written to the event
@@ -44,7 +51,7 @@ struct IoFault {
 // number from 1.
 [[nodiscard]] std::optional<std::vector<long>> parse_allocation_faults(std::string_view text);
 
-// Reads TAVIRO_FAIL_IO, TAVIRO_FAIL_ALLOC and TAVIRO_TRACE_IO once and
+// Reads TAVIRO_FAIL_IO, TAVIRO_STOP_IO, TAVIRO_FAIL_ALLOC and TAVIRO_TRACE_IO once and
 // takes them out of the environment; later calls do nothing. A list that
 // cannot be read fails nothing and is reported on the standard error.
 void take_io_faults_from_environment();
@@ -62,8 +69,9 @@ void trace_io_call(IoCall call, std::string_view path, std::string_view to = {})
 // waits for the user there, so what the screen shows by then has been said.
 void trace_key_read();
 
-// Counts one call of the kind. True when this call is to fail: errno holds
-// the error it fails with and the event is recorded.
+// Counts one call of the kind. Stops the program when this call is one
+// TAVIRO_STOP_IO names. True when this call is to fail: errno holds the
+// error it fails with and the event is recorded.
 [[nodiscard]] bool io_call_fails(IoCall call);
 
 // Counts one large allocation. True when it is to fail: the event is

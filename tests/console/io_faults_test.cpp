@@ -78,7 +78,8 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-ProbeRun run_probe(const std::string& fail_io, bool traced = false) {
+ProbeRun run_probe(const std::string& fail_io, bool traced = false, const std::string& stop_io = "",
+                   int expected_status = 0) {
   test_support::TempDir dir;
   test_support::ProgramRun run;
   run.program = "io_probe";
@@ -86,13 +87,15 @@ ProbeRun run_probe(const std::string& fail_io, bool traced = false) {
   run.directory = SUITE_BIN_DIR;  // where the probe finds itself for its child
   run.environment["TAVIRO_FAIL_IO"] = fail_io;
   if (traced) run.environment["TAVIRO_TRACE_IO"] = "1";
+  if (!stop_io.empty()) run.environment["TAVIRO_STOP_IO"] = stop_io;
   run.timeout_seconds = 30;
   const auto result = test_support::run_program(run);
-  EXPECT_EQ(result.exit_status, 0) << fail_io << "\n" << result.stderr_text;
+  EXPECT_EQ(result.exit_status, expected_status) << fail_io << stop_io << "\n" << result.stderr_text;
   ProbeRun probe;
   probe.report = lines_of(test_support::read_file(dir.file("report.txt")));
   for (const auto& line : lines_of(result.events)) {
-    if (line.find(" io-fail ") != std::string::npos) probe.failures.push_back(line);
+    if (line.find(" io-fail ") != std::string::npos || line.find(" io-stop ") != std::string::npos)
+      probe.failures.push_back(line);
     if (line.rfind("io-probe io ", 0) == 0) {
       // "io-probe io OP PATH": the kind, and the file's name in the probe's directory.
       std::string call = line.substr(std::string("io-probe io ").size());
@@ -125,6 +128,23 @@ TEST(IoFaults, EachCallOfEachKindFailsAloneWithTheErrorOfTheRealFailure) {
     EXPECT_EQ(probe.failures, std::vector<std::string>{"io-probe io-fail " + call});
     EXPECT_EQ(probe.report.back(), "child runs without it") << "failing " << call;
   }
+}
+
+TEST(IoFaults, TheProgramIsStoppedBeforeTheCallNamedAndNothingAfter) {
+  constexpr int kKilled = 128 + 9;
+  for (std::size_t k = 0; k < kProbeCalls.size(); ++k) {
+    const std::string& call = kProbeCalls[k];
+    const std::string stop = call.substr(0, call.find(' ')) + ":" + call.substr(call.find(' ') + 1);
+    const ProbeRun probe = run_probe("", false, stop, kKilled);
+    // Every call before it was made and reported; it and the rest never.
+    ASSERT_EQ(probe.report.size(), k) << call;
+    for (std::size_t before = 0; before < k; ++before) EXPECT_EQ(probe.report[before], kProbeCalls[before] + " ok");
+    EXPECT_EQ(probe.failures, std::vector<std::string>{"io-probe io-stop " + call});
+  }
+  // Calls are counted once for both lists: the stop after a failure.
+  const ProbeRun both = run_probe("write:1", false, "write:2", kKilled);
+  ASSERT_EQ(both.report.size(), 2u);
+  EXPECT_EQ(both.report[1], "write 1 failed " + std::to_string(ENOSPC));
 }
 
 TEST(IoFaults, SeveralFailuresAndOnesNeverReached) {
