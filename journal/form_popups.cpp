@@ -38,7 +38,7 @@ int compute_vat() {
   console::go_to(32, 11);
   console::print("%10.6lf ", rate);
   console::print("%-20.20s", std::string(records::vat_name_of(vosk.files.vat_table, entry.vat_code)).c_str());
-  entry.vat_amount = entry.amount / 100 * rate;
+  entry.vat_amount = records::vat_amount(entry.amount, rate);
   entry.vat_rate = rate;
   console::go_to(32, 12);
   console::print("%12.2lf", entry.vat_amount);

@@ -1,6 +1,7 @@
 #include "vat/vat_selection.h"
 
 #include "records/account_record.h"
+#include "records/vat_table.h"
 
 namespace lumbra {
 
@@ -52,7 +53,7 @@ bool entry_in_group(const records::CompanyRecord& company, int vat_register, int
 void apply_table_rate(records::JournalRecord& entry, double table_rate) {
   if (entry.vat_rate != 0 && entry.vat_amount != 0) return;
   entry.vat_rate = table_rate;
-  entry.vat_amount = entry.amount / 100 * table_rate;
+  entry.vat_amount = records::vat_amount(entry.amount, table_rate);
 }
 
 }  // namespace lumbra

@@ -23,6 +23,8 @@ std::int32_t vat_account_b_of(const VatTable& table, int code) {
   return is_vat_code(code) ? table.vat_account_b[code] : 0;
 }
 
+double vat_amount(double amount, double rate) { return amount / 100 * rate; }
+
 VatTableRead read_vat_table(const std::string& path, VatTable& table) {
   console::RecordFile file;
   console::IoResult result = file.open(path, "rb");

@@ -106,4 +106,17 @@ TEST(VatTable, CodesOutsideTheTableAreNoVat) {
   }
 }
 
+// The amount is divided by 100 before it is multiplied by the rate: the
+// other order rounds differently in the last bit, and the VAT amounts
+// written into the journal would no longer be those of the books kept so
+// far. Each expected value is the double that order gives.
+TEST(VatTable, TheVatOfAnAmountIsTheAmountOverAHundredTimesTheRate) {
+  struct Case {
+    double amount, rate, vat;
+  };
+  for (const Case& c : {Case{108.10, 8.1, 8.7561}, Case{108.10, 20.0, 21.619999999999997},
+                        Case{19.99, 19.0, 3.7981}, Case{1234.56, 7.7, 95.06112}, Case{100.0, 0.0, 0.0}})
+    EXPECT_EQ(vat_amount(c.amount, c.rate), c.vat) << c.amount << " at " << c.rate;
+}
+
 }  // namespace
