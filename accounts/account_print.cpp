@@ -22,7 +22,7 @@ std::FILE* out() { return ui::report_file; }
 std::string code(int slot) { return std::string(records::printer_code(ui::company_record, slot)); }
 
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 void print_amount(const char* format, double value) {
   std::fprintf(out(), format, app::format_amount("%20.2lf", value));

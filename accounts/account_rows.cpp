@@ -18,7 +18,7 @@ namespace {
 
 void foreground(int k) { console::set_foreground(ui::colour(k)); }
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 void amount_column(double value) { console::print("%14s ", app::format_amount("%14.2lf", value)); }
 

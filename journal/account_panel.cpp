@@ -25,9 +25,7 @@ constexpr int kPanelNotReadLine = 216;
 
 bool is_foreign_currency(int index) { return index >= 1 && index <= 11; }
 
-std::string currency_text(int index) {
-  return std::string(records::currency_code(ui::company_record, index));
-}
+using app::currency_text;
 
 // A date as DDMMYY ("%06ld ") or seven blanks for none.
 void print_short_date(records::PackedDate date) {

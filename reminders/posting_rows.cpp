@@ -24,7 +24,7 @@ void text_colour(int k) { console::set_foreground(ui::colour(k)); }
 
 bool begins_with_five(std::int32_t account) { return std::to_string(account).front() == '5'; }
 
-std::string currency_code(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void show_posting_line(ReminderRun& run, std::int32_t entry_number, const record
   // numbers never run into each other and the row keeps its width. The
   // record number's columns beyond five come off the blanks of the
   // amount's place.
-  const std::string currency = currency_code(entry.entry_currency);
+  const std::string currency = currency_text(entry.entry_currency);
   const int debit_width = std::max(7, app::decimal_length(entry.debit_account) + 1);
   const int credit_width = std::max(7, app::decimal_length(entry.credit_account) + 1);
   const int document_width = std::max(5, app::decimal_length(entry.document_number) + 1);
@@ -96,14 +96,14 @@ void show_posting_currency_line(const ReminderRun& run, const records::JournalRe
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
       text_colour(1022);
-      console::print("%-3s ", currency_code(entry.debit_currency).c_str());
+      console::print("%-3s ", currency_text(entry.debit_currency).c_str());
       text_colour(1023);
       console::print("%s\n\r",
                      app::screen_amount(entry.debit_side_amount, 15, currency_decimals(entry.debit_currency)).c_str());
       break;
     case records::ChainSide::credit:
       text_colour(1022);
-      console::print("%-3s ", currency_code(entry.credit_currency).c_str());
+      console::print("%-3s ", currency_text(entry.credit_currency).c_str());
       ui::put_spaces(10);
       text_colour(1023);
       console::print("%s\n\r",

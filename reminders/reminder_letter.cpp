@@ -136,7 +136,7 @@ void print_entry_start(const records::JournalRecord& entry) {
   letter_print("%-31s ", records::slot_string(entry.entry_text).substr(0, kLetterTextColumns).c_str());
 }
 
-std::string currency_code(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 // The sums of the view and the format they are printed with.
 struct ViewSums {
@@ -182,7 +182,7 @@ void print_posting_line(const ReminderRun& run, const records::JournalRecord& en
   print_entry_start(entry);
   // The amount is the home-currency one, whatever currency the entry was
   // typed in: it is labelled with the home currency's code (currency 0).
-  letter_print(" %-3s ", currency_code(0).c_str());
+  letter_print(" %-3s ", currency_text(0).c_str());
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
       letter_print("%13s", app::format_amount("%13.2lf", entry.amount));
@@ -201,12 +201,12 @@ void print_posting_currency_line(const ReminderRun& run, const records::JournalR
   print_entry_start(entry);
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
-      letter_print(" %-3s ", currency_code(entry.debit_currency).c_str());
+      letter_print(" %-3s ", currency_text(entry.debit_currency).c_str());
       letter_print("%13s",
                    app::format_amount(currency_amount_format(entry.debit_currency, 13), entry.debit_side_amount));
       break;
     case records::ChainSide::credit:
-      letter_print(" %-3s ", currency_code(entry.credit_currency).c_str());
+      letter_print(" %-3s ", currency_text(entry.credit_currency).c_str());
       letter_blanks(14);
       letter_print("%13s",
                    app::format_amount(currency_amount_format(entry.credit_currency, 13), entry.credit_side_amount));

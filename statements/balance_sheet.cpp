@@ -43,7 +43,7 @@ constexpr int kAccountFileFailedLine = 175;
 bool printing_mode(int mode) { return mode == year_printed || mode == period_printed; }
 bool period_mode(int mode) { return mode == period_on_screen || mode == period_printed; }
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 void print_amount(const char* field, const char* format, double value) {
   std::fprintf(ui::report_file, field, app::format_amount(format, value));

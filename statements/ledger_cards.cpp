@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/amounts.h"
 #include "app/read_failure.h"
 #include "app/report.h"
 #include "console/console.h"
@@ -105,7 +106,7 @@ bool entry_is_listed(const CardRun& run) {
   return state.report_to_date == 0 || e.entry_date <= state.report_to_date;
 }
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 void show_opening_row(CardRun& run) {
   const StatementForm& f = run.form;

@@ -27,7 +27,7 @@
 namespace statements {
 namespace {
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 bool layout_without_balance() { return state.statement_layout_key == 'N'; }
 

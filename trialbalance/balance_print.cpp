@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/amounts.h"
 #include "app/printout.h"
 #include "app/report_header.h"
 #include "console/file_streams.h"
@@ -23,7 +24,7 @@ namespace {
 std::FILE* out() { return ui::report_file; }
 
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 // The header lines after the top margin (the frame writes the start of
 // page and the margin before them).

@@ -21,7 +21,7 @@ namespace {
 
 void in_text_colour(int k) { console::set_foreground(ui::colour(k)); }
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+using app::currency_text;
 
 // A detail row: the two links of one direction in colour link_colour, then
 // one side's currency and amount. A link or a currency code wider than its

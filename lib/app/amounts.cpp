@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "console/text_format.h"
+#include "records/company_record.h"
+#include "ui/globals.h"
 
 namespace app {
 
@@ -137,5 +139,7 @@ ScreenField screen_plain_amount(double value, int width, int precision) {
   const int length = std::snprintf(text, sizeof text, "%.*f", std::clamp(precision, 0, 9), value);
   return in_field(text, std::clamp(length, 0, static_cast<int>(sizeof text) - 1), width);
 }
+
+std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // of three integer digits.
 #pragma once
 #include <cstddef>
+#include <string>
 
 namespace app {
 
@@ -34,5 +35,9 @@ ScreenField screen_number(long value, int width);
 // printf's "%W.Plf" of value in its field: for the screens whose figures
 // have no apostrophes.
 ScreenField screen_plain_amount(double value, int width, int precision = 2);
+
+// The code of currency `index` of the company record's table, as the rows
+// beside an amount show and print it; empty for an index outside the table.
+std::string currency_text(int index);
 
 }  // namespace app
