@@ -138,7 +138,6 @@ void list_accounts() {
   app::ReportFrame frame;
   frame.page_header = print_accounts_page_header;
   frame.continuation_line = 47;
-  frame.failure_line = 59;
   if (printing) {
     if (!app::open_report(frame)) return;
     ui::status_line(72);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kRuleWidth = 115;
 constexpr int kContinuedLine = 44;
-constexpr int kPrinterFailedLine = 70;
 
 // The column titles of the list: message line and format.
 struct Title {
@@ -112,7 +111,6 @@ JournalPrinter::JournalPrinter(const JournalFilter& filter) : filter_(filter) {
   // An ordinary break writes its note from column 1; only a break between
   // the two lines of a detailed entry indents it by the left margin.
   frame_.continuation_after_margin = false;
-  frame_.failure_line = kPrinterFailedLine;
   frame_.page_header = [this](app::ReportFrame& f) { print_journal_page_header(0, f.page_number, f, filter_); };
 }
 

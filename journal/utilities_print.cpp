@@ -3,21 +3,17 @@
 #include "app/report.h"
 #include "app/printout.h"
 #include "console/file_streams.h"
-#include "console/printer.h"
 #include "journal/frame.h"
 #include "journal/utilities.h"
 #include "journal/vosk_state.h"
-#include "records/company_record.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
-#include "ui/messages.h"
 
 namespace journal {
 namespace {
 
 constexpr int kNoLine = 39;
-constexpr int kPrinterFailedLine = 70;
 constexpr int kPrintQuestionLine = 77;
 constexpr int kPrintTitleLine = 78;
 constexpr int kRuleWidth = 115;
@@ -45,10 +41,7 @@ void print_function_key_labels() {
   const int answer = upper(ui::read_key());
   if (answer == ui::key::esc || answer == upper(static_cast<unsigned char>(ui::message(kNoLine)[0]))) return;
 
-  if (!console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) {
-    ui::show_message(ui::message(kPrinterFailedLine));
-    return;
-  }
+  if (!app::open_printout(ui::report_file)) return;
   std::fprintf(ui::report_file, "%s\n", ui::message(kPrintTitleLine));
   app::report_rule(kRuleWidth);
   print_key_pairs("F%-2d      : %-32s", 0, "f%-2d      : %s\n", 10);

@@ -4,9 +4,7 @@
 
 #include "app/printout.h"
 #include "console/file_streams.h"
-#include "console/printer.h"
 #include "console/screen.h"
-#include "records/company_record.h"
 #include "records/packed_date.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -51,10 +49,7 @@ void print_barcode_test() {
   ui::print_at(40, 11, console::attribute(), "%c", kBarcodeType);
 
   std::FILE* device = nullptr;
-  if (!console::open_printer(records::active_printer_device(ui::company_record), device)) {
-    ui::show_message(ui::message(61));
-    return;
-  }
+  if (!app::open_printout(device)) return;
   for (int height = kFirstHeight; height <= kLastHeight; ++height) {
     const unsigned char command[] = {27,
                                      20,

@@ -10,7 +10,6 @@
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/file_streams.h"
-#include "console/printer.h"
 #include "console/screen.h"
 #include "records/account_chain.h"
 #include "records/company_record.h"
@@ -230,12 +229,6 @@ void show_totals_row(const ReminderRun& run) {
   return screen_pause();
 }
 
-[[nodiscard]] bool open_run_printer() {
-  if (console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) return true;
-  ui::show_message(ui::message(61));
-  return false;
-}
-
 // A run stopped by a failed read has closed the printout already.
 void close_run_printer() {
   static_cast<void>(app::close_printout(ui::report_file));
@@ -283,7 +276,7 @@ void run_reminders() {
   clear_reminder_area(2);
   ui::draw_column_titles();
   if (!run_dialog(run)) return;
-  if (run.printing && !open_run_printer()) return;
+  if (run.printing && !app::open_printout(ui::report_file)) return;
 
   // The run walks the chains of many accounts: the journal records read
   // are kept until it ends.

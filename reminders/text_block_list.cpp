@@ -5,9 +5,7 @@
 #include "app/printout.h"
 #include "app/report.h"
 #include "console/file_streams.h"
-#include "console/printer.h"
 #include "console/screen.h"
-#include "records/company_record.h"
 #include "records/packed_date.h"
 #include "reminders/dialog_keys.h"
 #include "reminders/plomet_program.h"
@@ -125,10 +123,7 @@ void list_text_blocks() {
   int rows = 0;
   if (!on_screen) {
     full_window();
-    if (!console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) {
-      ui::show_message(ui::message(61));
-      return;
-    }
+    if (!app::open_printout(ui::report_file)) return;
     std::fprintf(ui::report_file, "%s\n", ui::message(0));
     app::report_rule(kPageRuleLength);
     rows = kRowsAfterTitle;

@@ -37,7 +37,6 @@ constexpr int kRuleWidth = 115;
 constexpr int kLastMonth = 12;
 constexpr int kScreenPageRows = 15;
 constexpr int kTotalLine = 93;
-constexpr int kPrinterFailedLine = 70;
 constexpr int kAccountFileFailedLine = 175;
 
 bool printing_mode(int mode) { return mode == year_printed || mode == period_printed; }
@@ -490,7 +489,6 @@ void run_balance_sheet(int mode) {
   // The device is opened before the accounts' period figures are emptied,
   // so that a printer that cannot be opened leaves them as they were.
   if (printing) {
-    state.print.failure_line = kPrinterFailedLine;
     if (!app::open_report_device(state.print)) return;
   }
   BalanceSums sums;

@@ -117,7 +117,6 @@ StatementForm make_quorvent_form() {
   f.short_account_line = 16;
   f.not_found_line = 31;
   f.count_warning_line = 38;
-  f.printer_failed_line = 70;
   f.printing_prompt = 79;
   f.pause_prompt = 17;
   f.broken_chain_line = 154;
@@ -197,7 +196,6 @@ StatementForm make_conti_form() {
   f.short_account_line = 54;
   f.not_found_line = 31;
   f.count_warning_line = 38;
-  f.printer_failed_line = 55;
   f.printing_prompt = 63;
   f.pause_prompt = 17;
   f.broken_chain_line = 39;

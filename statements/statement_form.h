@@ -129,7 +129,6 @@ struct StatementForm {
   int short_account_line;  // an account number of 1 to 3 digits
   int not_found_line;      // an account number that is not in the index
   int count_warning_line;  // the journal and the account's count disagree
-  int printer_failed_line;
   int printing_prompt;     // while printing
   int pause_prompt;        // at a screen page pause and at the end
   int broken_chain_line;

@@ -73,7 +73,6 @@ void put_line_tail(app::ReportLine& line, int record, double balance) {
 }  // namespace
 
 bool open_statement_device() {
-  state.print.failure_line = statement_form().printer_failed_line;
   return app::open_report_device(state.print);
 }
 

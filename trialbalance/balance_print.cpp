@@ -92,7 +92,6 @@ bool open_balance_printout() {
   t.report = app::ReportFrame{};
   t.report.page_header = page_header_lines;
   t.report.continuation_line = 48;
-  t.report.failure_line = 54;
   // Tresk writes a page header at the start of every class and counts its
   // pages from 0.
   if (!app::open_report_device(t.report)) return false;

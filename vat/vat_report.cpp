@@ -10,14 +10,12 @@
 #include "app/report_line.h"
 #include "app/report.h"
 #include "console/file_streams.h"
-#include "console/printer.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "records/vat_table.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
-#include "ui/messages.h"
 #include "ui/text_cut.h"
 #include "vat/lumbra_program.h"
 
@@ -25,7 +23,6 @@ namespace lumbra {
 
 namespace {
 
-constexpr int kPrinterFailureLine = 40;
 constexpr int kRuleWidth = 115;
 
 std::FILE* out() { return ui::report_file; }
@@ -108,10 +105,7 @@ void print_column_titles(bool detailed) {
 }  // namespace
 
 bool open_vat_report(VatReport& report) {
-  if (!console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) {
-    ui::show_message(ui::message(kPrinterFailureLine));
-    return false;
-  }
+  if (!app::open_printout(ui::report_file)) return false;
   app::set_page_geometry(report.frame);
   report.frame.page_number = 1;
   return true;

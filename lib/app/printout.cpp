@@ -4,8 +4,19 @@
 #include "app/program_profiles.h"
 #include "console/file_streams.h"
 #include "console/io_result.h"
+#include "console/printer.h"
+#include "records/company_record.h"
+#include "ui/globals.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
 
 namespace app {
+
+bool open_printout(std::FILE*& device) {
+  if (console::open_printer(records::active_printer_device(ui::company_record), device)) return true;
+  if (const int line = startup_profile().printer_open_failed_line; line >= 0) ui::show_message(ui::message(line));
+  return false;
+}
 
 bool close_printout(std::FILE*& device) {
   const console::IoResult closed = console::close_file(device);

@@ -42,6 +42,7 @@ ProgramRow vosk_row() {
   s.journal_damaged_line = 213;
   r.startup.read_failed_line = 214;
   r.startup.incomplete_line = 215;
+  r.startup.printer_open_failed_line = 70;
   r.startup.printout_failed_line = 217;
   return r;
 }
@@ -63,6 +64,7 @@ ProgramRow voridi_row() {
   s.hides_banner_after_menu = true;
   r.startup.read_failed_line = 147;
   r.startup.incomplete_line = 148;
+  r.startup.printer_open_failed_line = 59;
   r.startup.printout_failed_line = 149;
   return r;
 }
@@ -110,6 +112,7 @@ ProgramRow quorvent_row() {
   s.journal_damaged_line = 202;
   r.startup.read_failed_line = 203;
   r.startup.incomplete_line = 204;
+  r.startup.printer_open_failed_line = 70;
   r.startup.printout_failed_line = 205;
   return r;
 }
@@ -136,6 +139,7 @@ ProgramRow conti_row() {
   s.journal_damaged_line = 70;
   r.startup.read_failed_line = 71;
   r.startup.incomplete_line = 72;
+  r.startup.printer_open_failed_line = 55;
   r.startup.printout_failed_line = 73;
   return r;
 }
@@ -158,6 +162,7 @@ ProgramRow tresk_row() {
   s.accounts_damaged_line = 85;
   r.startup.read_failed_line = 87;
   r.startup.incomplete_line = 88;
+  r.startup.printer_open_failed_line = 54;
   r.startup.printout_failed_line = 89;
   return r;
 }
@@ -186,6 +191,7 @@ ProgramRow lumbra_row() {
   s.journal_damaged_line = 81;
   r.startup.read_failed_line = 82;
   r.startup.incomplete_line = 83;
+  r.startup.printer_open_failed_line = 40;
   r.startup.printout_failed_line = 84;
   return r;
 }
@@ -254,6 +260,7 @@ ProgramRow plomet_row() {
   s.journal_damaged_line = 70;
   r.startup.read_failed_line = 71;
   r.startup.incomplete_line = 72;
+  r.startup.printer_open_failed_line = 61;
   r.startup.printout_failed_line = 73;
   return r;
 }

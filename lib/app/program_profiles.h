@@ -80,6 +80,9 @@ struct StartupProfile {
   // file's name after it); -1 where the program has no such report.
   int read_failed_line = -1;
   int incomplete_line = -1;
+  // A printer device that cannot be opened: the message shown, nothing
+  // printed; -1 where the program prints nothing.
+  int printer_open_failed_line = -1;
   // A printout whose write or close failed: the message shown (the
   // printout's name after it); -1 where the program prints nothing.
   int printout_failed_line = -1;

@@ -8,24 +8,17 @@
 
 #include "app/printout.h"
 #include "app/program_profiles.h"
-#include "console/file_streams.h"
-#include "console/printer.h"
 #include "console/text_format.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
-#include "ui/messages.h"
 
 namespace app {
 namespace {
 
 void empty_lines(int n) {
   for (int i = 0; i < n; ++i) std::fputs("\n", ui::report_file);
-}
-
-void show_failure(const ReportFrame& frame) {
-  if (frame.failure_line >= 0) ui::show_message(ui::message(frame.failure_line));
 }
 
 }  // namespace
@@ -88,10 +81,7 @@ void set_page_geometry(ReportFrame& frame) {
 }
 
 bool open_report_device(ReportFrame& frame) {
-  if (!console::open_printer(records::active_printer_device(ui::company_record), ui::report_file)) {
-    show_failure(frame);
-    return false;
-  }
+  if (!open_printout(ui::report_file)) return false;
   set_page_geometry(frame);
   return true;
 }

@@ -26,25 +26,22 @@ struct ReportFrame {
   // ordinary break).
   int continuation_line = -1;
   bool continuation_after_margin = true;
-  // The message line shown when the device cannot be opened (a printout
-  // that cannot be written whole is said by close_printout).
-  int failure_line = -1;
 };
 
 // Takes margins, line width and page length of the active profile, with
 // the top and bottom margins they give.
 void set_page_geometry(ReportFrame& frame);
 
-// Opens the device of the active profile into ui::report_file ("w") and
-// takes the page geometry of the profile into the frame; nothing is
-// written. False, with the failure message shown, when the device cannot be
-// opened.
+// Opens the device of the active profile into ui::report_file
+// (open_printout) and takes the page geometry of the profile into the
+// frame; nothing is written. False, with the program's message shown, when
+// the device cannot be opened.
 [[nodiscard]] bool open_report_device(ReportFrame& frame);
 
 // Opens the device of the active profile into ui::report_file, writes the
 // start of job (and the condensed code below 115 columns) and the first
-// page header. False, with the failure message shown and nothing written,
-// when the device cannot be opened.
+// page header. False, with the program's message shown and nothing
+// written, when the device cannot be opened.
 [[nodiscard]] bool open_report(ReportFrame& frame);
 
 // The start of job: code slot 9, and the condensed code (slot 2) below 115

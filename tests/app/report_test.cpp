@@ -48,7 +48,6 @@ class ReportTest : public ::testing::Test {
   // A report of n lines with a two-line page header.
   bool write_report(int lines) {
     app::ReportFrame frame;
-    frame.failure_line = 70;
     frame.continuation_line = 71;
     frame.page_header = [](app::ReportFrame& f) {
       app::report_margin(f);

@@ -49,6 +49,12 @@ TEST(PrintoutWriteFailures, ChartOfAccounts) {
                               test_support::shipped_text_line("VORIDI.ENG", 149));
 }
 
+TEST(PrinterOpenFailures, ChartOfAccounts) {
+  check_printer_open_failure(path_of("voridi account list printed", "voridi", "\"5\" " + kListKeys + "\"0\"",
+                                     write_generated_company),
+                             test_support::shipped_text_line("VORIDI.ENG", 59));
+}
+
 TEST(ListReadFailures, ChartOfAccountsOnTheScreen) {
   check_screen_read_path(path_of("voridi account list on the screen", "voridi",
                              "\"4\" " + kListKeys + "<Screen> \"0\"", [](const std::string& directory) {

@@ -49,6 +49,16 @@ TEST(PrintoutWriteFailures, FunctionKeyTexts) {
   check_output_write_failures(path, test_support::shipped_text_line("VOSK.ENG", 217));
 }
 
+// The same printouts when the printer cannot be opened.
+TEST(PrinterOpenFailures, JournalListAndFunctionKeyTexts) {
+  const std::string message = test_support::shipped_text_line("VOSK.ENG", 70);
+  check_printer_open_failure(journal_report("journal_list"), message);
+  ReadPath keys = journal_report("journal_list");
+  keys.name = "vosk function-key texts";
+  keys.keys = "\"U\" \"p\" \"y\" \"0\"";
+  check_printer_open_failure(keys, message);
+}
+
 // A list of the journal program on the screen, on the generated company
 // unless another is laid out.
 Screens check_screen_list(const std::string& name, const std::string& keys,

@@ -202,6 +202,23 @@ void check_output_write_failures(const ReadPath& path, const std::string& messag
   std::cout << "[output-fail] " << path.name << ": " << failed << " writes and closes failed" << std::endl;
 }
 
+void check_printer_open_failure(const ReadPath& path, const std::string& message) {
+  const std::string& name = path.outputs.front();
+  const std::vector<long> opens = calls_on(traced_run(path, ""), path.program, "open", name);
+  ASSERT_FALSE(opens.empty()) << path.name << ": no open of " << name;
+  const std::string fail_io = "open:" + std::to_string(opens.front());
+  const std::string label = path.name + ", " + fail_io + " (" + name + ")";
+  ReadRun run;
+  run_read_path(path, fail_io, run);
+  EXPECT_TRUE(failure_seen(run.view, "open", opens.front()).reached) << label;
+  expect_sound_end(run.view.result, label);
+  EXPECT_FALSE(run.outputs.at(name).has_value()) << label << ": the printout was begun";
+  bool said = false;
+  for (const auto& shot : run.view.shots)
+    said = said || shot.text(25, 41, 40 + static_cast<int>(message.size())) == message;
+  EXPECT_TRUE(said) << label << ": \"" << message << "\" is not said";
+}
+
 void check_incomplete_line_failures(const ReadPath& path, const std::string& read_failed,
                                     const std::string& message) {
   // A read half-way through the reads made while the first output is open.

@@ -47,6 +47,11 @@ Screens check_screen_read_path(const ReadPath& path);
 // (41, 25), and the program ends by itself.
 void check_output_write_failures(const ReadPath& path, const std::string& message);
 
+// The same path with the open of its first output (the printer device)
+// failing: the run says `message` at (41, 25), writes nothing to the
+// output and ends by itself.
+void check_printer_open_failure(const ReadPath& path, const std::string& message);
+
 // The path stopped by a read failing half-way, with the last write of each
 // output failing too, or its close: the output then lacks the line that
 // marks it incomplete, and the run says so (`message` followed by the

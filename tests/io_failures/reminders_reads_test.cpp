@@ -113,18 +113,25 @@ TEST(ReportReadFailures, TextBlockList) {
   check_read_path(plomet_report("plomet text-block list", "\"8\" \"P\" \"1\" <Enter> \"12\" <Enter>"));
 }
 
-// The printouts with their writes and close failing: the letters, the
-// text-block list and the barcode test print.
+// The printouts: the letters, the text-block list and the barcode test
+// print.
+std::vector<ReadPath> reminder_printouts() {
+  return {plomet_report("plomet reminder letters",
+                        "\"2\" \"H\" <Enter> <Enter> \"" + std::to_string(kPayee) + "\" <Enter> <Enter>"),
+          plomet_report("plomet text-block list", "\"8\" \"P\" \"1\" <Enter> \"12\" <Enter>"),
+          plomet_report("plomet barcode test", "\"6\" \"1234\" <Enter> \"56\" <Enter> \"99\" <Esc> \"3\" <Up>")};
+}
+
+// The printouts with their writes and close failing.
 TEST(PrintoutWriteFailures, ReminderPrintouts) {
   const std::string message = test_support::shipped_text_line("PLOMET.ENG", 73);
-  check_output_write_failures(
-      plomet_report("plomet reminder letters",
-                    "\"2\" \"H\" <Enter> <Enter> \"" + std::to_string(kPayee) + "\" <Enter> <Enter>"),
-      message);
-  check_output_write_failures(plomet_report("plomet text-block list", "\"8\" \"P\" \"1\" <Enter> \"12\" <Enter>"),
-                              message);
-  check_output_write_failures(
-      plomet_report("plomet barcode test", "\"6\" \"1234\" <Enter> \"56\" <Enter> \"99\" <Esc> \"3\" <Up>"), message);
+  for (const ReadPath& path : reminder_printouts()) check_output_write_failures(path, message);
+}
+
+// The printouts when the printer cannot be opened.
+TEST(PrinterOpenFailures, ReminderPrintouts) {
+  const std::string message = test_support::shipped_text_line("PLOMET.ENG", 61);
+  for (const ReadPath& path : reminder_printouts()) check_printer_open_failure(path, message);
 }
 
 }  // namespace

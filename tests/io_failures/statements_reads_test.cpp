@@ -88,5 +88,24 @@ TEST(PrintoutWriteFailures, VatJournal) {
   check_output_write_failures(report("lumbra", "vat_journal"), printout_failed("LUMBRA.ENG", 84));
 }
 
+// The same printouts when the printer cannot be opened: each program says
+// its own line and prints nothing.
+TEST(PrinterOpenFailures, StatementsBalancesTrialBalanceAndVatJournal) {
+  struct Case {
+    ReadPath path;
+    const char* texts;
+    int line;
+  };
+  const Case cases[] = {
+      {report("conti", "statement_busy"), "ZIZEZ.ENG", 55},
+      {keyed("balance_year", "quorvent", "\"3\" \"r\" \"n\""), "QUORVENT.ENG", 70},
+      {report("quorvent", "quorvent_statement_busy"), "QUORVENT.ENG", 70},
+      {report("tresk", "trial_balance"), "TRESK.ENG", 54},
+      {keyed("account_list", "tresk", "\"6\" \"n\" \"1\" <Enter>"), "TRESK.ENG", 54},
+      {report("lumbra", "vat_journal"), "LUMBRA.ENG", 40},
+  };
+  for (const Case& c : cases) check_printer_open_failure(c.path, test_support::shipped_text_line(c.texts, c.line));
+}
+
 }  // namespace
 }  // namespace io_failures
