@@ -32,18 +32,13 @@ void print_amount(const char* format, double value) {
 
 void print_accounts_page_header(app::ReportFrame& frame) {
   const bool detailed = voridi.detailed_layout;
-  app::report_margin(frame);
-  std::fprintf(out(), "%-40s %s%-31s%s\n", app::company_address_line(1).c_str(), code(records::code_title_on).c_str(),
-               ui::message(49), code(records::code_title_off).c_str());
-  app::report_margin(frame);
-  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(27), ui::system_date.day,
-               ui::system_date.month, ui::system_date.year);
-  std::fprintf(out(), "%51s %5d\n", ui::message(45), frame.page_number);
-  app::report_margin(frame);
-  std::fprintf(out(), "%-31s\n", app::company_address_line(3).c_str());
-  app::report_address_with_note(frame, 4, ui::message(140), records::slot_text(ui::company_record.note_line), 31);
-  app::report_address_with_note(frame, 5, ui::message(141), records::slot_text(ui::company_record.print_note), 40,
-                                "\n\n");
+  app::print_company_block(frame, frame.page_number,
+                           {.title = ui::message(49),
+                            .date_label_line = 27,
+                            .page_label_line = 45,
+                            .note_label_line = 140,
+                            .print_note_label_line = 141});
+  std::fputs("\n", out());
   app::report_margin(frame);
   app::report_rule(115);
   app::report_margin(frame);

@@ -40,12 +40,6 @@ void print_titles(const Titles& titles) {
 // The first character of a text ("%1.1s" takes no more).
 std::string_view first_character(const char* text) { return std::string_view(text).substr(0, 1); }
 
-
-// A date as D-MM-YYYY, the day padded with a blank.
-std::string long_date(records::PackedDate date) {
-  return records::format_date_long(records::date_to_ddmmyyyy(date));
-}
-
 // An amount of a summary: grouped, 15 characters wide, or as wide as its
 // digits need (the columns after it move right), never cut.
 const char* summary_amount(double value) { return app::format_amount("%15.2lf", value); }
@@ -62,32 +56,23 @@ void print_or_blanks(bool shown, double value) {
 
 void print_journal_page_header(int kind, int page, const app::ReportFrame& frame, const JournalFilter& filter) {
   if (kind != 0) return;
-  const auto& company = ui::company_record;
-
-  app::report_margin(frame);
-  app::report_print("%-40s ", app::company_address_line(1).c_str());
-  app::report_code(records::code_title_on);
-  app::report_print("%-31s", ui::message(46));
-  app::report_code(records::code_title_off);
-  app::report_print("\n");
-
-  app::report_margin(frame);
-  app::report_print("%-40s %-5.5s ", app::company_address_line(2).c_str(), ui::message(47));
-  app::report_print("%-10s ", long_date(vosk.today_date).c_str());
-  app::report_print("%51s %5d\n", ui::message(48), page);
-
-  app::report_margin(frame);
-  app::report_print("%-40s ", app::company_address_line(3).c_str());
-  if (filter.from_date != 0 || filter.to_date != 0) {
+  const auto period = [&filter] {
+    if (filter.from_date == 0 && filter.to_date == 0) return;
     app::report_print("%-31.31s : ", ui::message(163));
     if (filter.from_date != 0)
-      app::report_print("%9.9s %-10.10s ", ui::message(164), long_date(filter.from_date).c_str());
-    if (filter.to_date != 0) app::report_print("%8.8s %-10.10s", ui::message(165), long_date(filter.to_date).c_str());
-  }
-  app::report_print("\n");
-
-  app::report_address_with_note(frame, 4, ui::message(141), records::slot_text(company.note_line), 31);
-  app::report_address_with_note(frame, 5, ui::message(143), records::slot_text(company.print_note), 40);
+      app::report_print("%9.9s %-10.10s ", ui::message(164), app::long_date(filter.from_date).c_str());
+    if (filter.to_date != 0)
+      app::report_print("%8.8s %-10.10s", ui::message(165), app::long_date(filter.to_date).c_str());
+  };
+  app::print_company_block(frame, page,
+                           {.title = ui::message(46),
+                            .date_label_line = 47,
+                            .date_label_cut = true,
+                            .long_date = vosk.today_date,
+                            .page_label_line = 48,
+                            .period = period,
+                            .note_label_line = 141,
+                            .print_note_label_line = 143});
 
   app::report_print("\n");
   app::report_margin(frame);

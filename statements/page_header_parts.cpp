@@ -11,11 +11,6 @@
 
 namespace statements {
 
-
-std::string long_date(records::PackedDate date) {
-  return records::format_date_long(records::date_to_ddmmyyyy(date));
-}
-
 void print_margin() { app::report_spaces(state.print.left_margin); }
 
 

@@ -1,16 +1,10 @@
-// The lines that the printed page headers of both programs are built of:
-// a company address line with a labelled value beside it, the account
-// line, and a row of column titles.
+// The lines that the printed page headers of both programs are built of
+// after the company block: the account line and a row of column titles.
 #pragma once
 #include <span>
-#include <string>
-
-#include "records/packed_date.h"
 
 namespace statements {
 
-// A date as D-MM-YYYY.
-std::string long_date(records::PackedDate date);
 // The left margin of the active printer profile.
 void print_margin();
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kRuleWidth = 115;
 
+// The period beside address line 3: the month of a balance report of one
+// month, else the dates the report runs from and to.
 void print_period(int type) {
   if (type == 2 && state.report_month != 0) {
     app::report_print("%-31.31s : ", ui::message(174));
@@ -25,11 +27,27 @@ void print_period(int type) {
   } else if (state.report_from_date != 0 || state.report_to_date != 0) {
     app::report_print("%-31.31s : ", ui::message(163));
     if (state.report_from_date != 0)
-      app::report_print("%9.9s %-10s ", ui::message(164), long_date(state.report_from_date).c_str());
+      app::report_print("%9.9s %-10s ", ui::message(164), app::long_date(state.report_from_date).c_str());
     if (state.report_to_date != 0)
-      app::report_print("%8.8s %-10s", ui::message(165), long_date(state.report_to_date).c_str());
+      app::report_print("%8.8s %-10s", ui::message(165), app::long_date(state.report_to_date).c_str());
   }
-  app::report_print("\n");
+}
+
+// The text beside address line 1: the title of the statements, the
+// journal code a balance report is limited to, or nothing.
+app::CompanyBlockLayout title_of(int type) {
+  app::CompanyBlockLayout block;
+  if (type == 1) {
+    block.title = ui::message(92);
+  } else if (state.report_journal_code != 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%-31s : %d", ui::message(96), state.report_journal_code);
+    block.title = text;
+    block.title_in_codes = false;
+  } else {
+    block.title_in_codes = false;
+  }
+  return block;
 }
 
 void print_class_line() {
@@ -78,32 +96,14 @@ void print_report_page_header(int type, int page) {
 }
 
 void print_report_header_lines(int type, int page) {
-  const records::CompanyRecord& company = ui::company_record;
-
-  print_margin();
-  app::report_print("%-40s ", app::company_address_line(1).c_str());
-  if (type == 1) {
-    app::report_code(records::code_title_on);
-    app::report_print("%-31s", ui::message(92));
-    app::report_code(records::code_title_off);
-    app::report_print("\n");
-  } else if (state.report_journal_code != 0) {
-    app::report_print("%-31s : %d\n", ui::message(96), state.report_journal_code);
-  } else {
-    app::report_print("\n");
-  }
-
-  print_margin();
-  app::report_print("%-40s %-5s ", app::company_address_line(2).c_str(), ui::message(47));
-  app::report_print("%-10s ", long_date(state.today).c_str());
-  app::report_print("%51s %5d\n", ui::message(48), page);
-
-  print_margin();
-  app::report_print("%-40s ", app::company_address_line(3).c_str());
-  print_period(type);
-
-  app::report_address_with_note(state.print, 4, ui::message(141), records::slot_text(company.note_line), 31);
-  app::report_address_with_note(state.print, 5, ui::message(143), records::slot_text(company.print_note), 40);
+  app::CompanyBlockLayout block = title_of(type);
+  block.date_label_line = 47;
+  block.long_date = state.today;
+  block.page_label_line = 48;
+  block.period = [type] { print_period(type); };
+  block.note_label_line = 141;
+  block.print_note_label_line = 143;
+  app::print_company_block(state.print, page, block);
   if (type == 1) {
     print_account_line(49);
   } else {

@@ -32,23 +32,12 @@ void page_header_lines(app::ReportFrame& frame) {
   TreskState& t = program();
   const int layout = t.balance_layout;
   const bool percent_title = t.percent_title_off != answer_letter(35);
-  app::report_margin(frame);
-  std::fprintf(out(), "%-40s ", app::company_address_line(1).c_str());
-  print_code(records::code_title_on);
-  std::fprintf(out(), "%-31s", t.report_title.c_str());
-  print_code(records::code_title_off);
-  std::fputs("\n", out());
-
-  app::report_margin(frame);
-  std::fprintf(out(), "%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(43), ui::system_date.day,
-               ui::system_date.month, ui::system_date.year);
-  std::fprintf(out(), "%51s %5d\n", ui::message(47), frame.page_number);
-
-  app::report_margin(frame);
-  std::fprintf(out(), "%-31s\n", app::company_address_line(3).c_str());
-
-  app::report_address_with_note(frame, 4, ui::message(76), records::slot_text(ui::company_record.note_line), 31);
-  app::report_address_with_note(frame, 5, ui::message(84), records::slot_text(ui::company_record.print_note), 40);
+  app::print_company_block(frame, frame.page_number,
+                           {.title = t.report_title,
+                            .date_label_line = 43,
+                            .page_label_line = 47,
+                            .note_label_line = 76,
+                            .print_note_label_line = 84});
 
   app::report_margin(frame);
   print_code(records::code_account_line_on);

@@ -122,17 +122,12 @@ void begin_group_pages(VatReport& report, const VatGroup& group) {
 void print_vat_page_header(const VatReport& report, const VatGroup& group, int page_number) {
   const app::ReportFrame& f = report.frame;
   empty_lines(f.top_margin);
-  app::report_margin(f);
-  app::report_print("%-40s %s%-31s%s\n", app::company_address_line(1).c_str(), code(records::code_title_on).c_str(), ui::message(46),
-               code(records::code_title_off).c_str());
-  app::report_margin(f);
-  app::report_print("%-40s %-5s %02d-%02d-%d ", app::company_address_line(2).c_str(), ui::message(47), ui::system_date.day,
-               ui::system_date.month, ui::system_date.year);
-  app::report_print("%51s %5d\n", ui::message(48), page_number);
-  app::report_margin(f);
-  app::report_print("%-31s\n", app::company_address_line(3).c_str());
-  app::report_address_with_note(f, 4, ui::message(75), records::slot_text(ui::company_record.note_line), 31);
-  app::report_address_with_note(f, 5, ui::message(74), records::slot_text(ui::company_record.print_note), 40);
+  app::print_company_block(f, page_number,
+                           {.title = ui::message(46),
+                            .date_label_line = 47,
+                            .page_label_line = 48,
+                            .note_label_line = 75,
+                            .print_note_label_line = 74});
   app::report_margin(f);
   app::report_code(records::code_account_line_on);
   print_period(report.period);
