@@ -110,19 +110,19 @@ void show_totals(double debit, double credit) {
 // The printed totals at the foot of the last page, then the end of job.
 void print_totals(app::ReportFrame& frame, double debit, double credit, int listed) {
   while (frame.line_counter < frame.page_length - (frame.bottom_margin + 1)) {
-    std::fputs("\n", ui::report_file);
+    app::report_print("\n");
     ++frame.line_counter;
   }
   app::report_margin(frame);
   app::report_rule(115);
   app::report_margin(frame);
   if (voridi.detailed_layout) {
-    std::fprintf(ui::report_file, "%-46s ", ui::message(48));
+    app::report_print("%-46s ", ui::message(48));
     for (double value : {debit, credit, debit - credit})
-      std::fprintf(ui::report_file, "%20s ", app::format_amount("%20.2lf", value));
-    std::fprintf(ui::report_file, "%5d\n", listed);
+      app::report_print("%20s ", app::format_amount("%20.2lf", value));
+    app::report_print("%5d\n", listed);
   } else {
-    std::fputs("\n", ui::report_file);
+    app::report_print("\n");
   }
   // A printout that cannot be finished shows the printer's message.
   static_cast<void>(app::close_report(frame));

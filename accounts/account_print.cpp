@@ -5,8 +5,9 @@
 
 #include "accounts/frame.h"
 #include "accounts/voridi_state.h"
-#include "app/report_header.h"
 #include "app/amounts.h"
+#include "app/report.h"
+#include "app/report_header.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -17,16 +18,11 @@ namespace voridi {
 
 namespace {
 
-std::FILE* out() { return ui::report_file; }
-
 std::string code(int slot) { return std::string(records::printer_code(ui::company_record, slot)); }
-
 
 using app::currency_text;
 
-void print_amount(const char* format, double value) {
-  std::fprintf(out(), format, app::format_amount("%20.2lf", value));
-}
+void print_amount(const char* format, double value) { app::report_print(format, app::format_amount("%20.2lf", value)); }
 
 }  // namespace
 
@@ -38,19 +34,19 @@ void print_accounts_page_header(app::ReportFrame& frame) {
                             .page_label_line = 45,
                             .note_label_line = 140,
                             .print_note_label_line = 141});
-  std::fputs("\n", out());
+  app::report_print("\n");
   app::report_margin(frame);
   app::report_rule(115);
   app::report_margin(frame);
-  if (!detailed) std::fputs(code(records::code_account_line_on).c_str(), out());
-  std::fprintf(out(), "%-8s %-31s", ui::left_str(ui::message(21), 8), ui::message(22));
-  std::fprintf(out(), "%-6s", ui::left_str(ui::message(23), 6));
+  if (!detailed) app::report_code(records::code_account_line_on);
+  app::report_print("%-8s %-31s", ui::left_str(ui::message(21), 8), ui::message(22));
+  app::report_print("%-6s", ui::left_str(ui::message(23), 6));
   if (!detailed) {
-    std::fputs(code(records::code_account_line_off).c_str(), out());
+    app::report_code(records::code_account_line_off);
   } else {
-    std::fprintf(out(), "%20s %20s %20s %5s", ui::message(24), ui::message(25), ui::message(44), ui::message(26));
+    app::report_print("%20s %20s %20s %5s", ui::message(24), ui::message(25), ui::message(44), ui::message(26));
   }
-  std::fputs("\n", out());
+  app::report_print("\n");
   app::report_margin(frame);
   app::report_rule(115);
 }
@@ -60,32 +56,32 @@ void print_account_line(const app::ReportFrame& frame, int record) {
   const bool detailed = voridi.detailed_layout;
   const std::string name = records::slot_string(a.account_name);
   app::report_margin(frame);
-  if (!detailed) std::fputs(code(records::code_account_line_on).c_str(), out());
+  if (!detailed) app::report_code(records::code_account_line_on);
   if (number_digits(a.account_number) < 4) {
-    std::fprintf(out(), "%s%-7ld ", code(records::code_title_on).c_str(), static_cast<long>(a.account_number));
-    std::fprintf(out(), "%-33s%s%s\n", name.c_str(), code(records::code_title_off).c_str(),
-                 code(records::code_account_line_off).c_str());
+    app::report_print("%s%-7ld ", code(records::code_title_on).c_str(), static_cast<long>(a.account_number));
+    app::report_print("%-33s%s%s\n", name.c_str(), code(records::code_title_off).c_str(),
+                      code(records::code_account_line_off).c_str());
     return;
   }
-  std::fprintf(out(), "%-8ld ", static_cast<long>(a.account_number));
-  std::fprintf(out(), "%-33s ", name.c_str());
+  app::report_print("%-8ld ", static_cast<long>(a.account_number));
+  app::report_print("%-33s ", name.c_str());
   if (!detailed) {
-    std::fprintf(out(), "%-3s%s\n", currency_text(a.currency_index).c_str(),
-                 code(records::code_account_line_off).c_str());
+    app::report_print("%-3s%s\n", currency_text(a.currency_index).c_str(),
+                      code(records::code_account_line_off).c_str());
     return;
   }
-  std::fprintf(out(), "%-3s ", currency_text(0).c_str());
+  app::report_print("%-3s ", currency_text(0).c_str());
   print_amount("%20s ", a.debit_total);
   print_amount("%20s ", a.credit_total);
   print_amount("%20s ", a.debit_total - a.credit_total);
-  std::fprintf(out(), "%5d\n", record);
+  app::report_print("%5d\n", record);
 }
 
 void print_account_currency_line(const app::ReportFrame& frame) {
   const records::AccountRecord& a = voridi.account_buffer;
   app::report_margin(frame);
   app::report_spaces(43);
-  std::fprintf(out(), "%-3s ", currency_text(a.currency_index).c_str());
+  app::report_print("%-3s ", currency_text(a.currency_index).c_str());
   print_amount("%20s ", a.debit_total_cur);
   print_amount("%20s ", a.credit_total_cur);
   print_amount("%20s\n", a.debit_total_cur - a.credit_total_cur);

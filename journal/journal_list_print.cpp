@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/report_header.h"
 #include "app/amounts.h"
 #include "app/entry_print_line.h"
+#include "app/report.h"
+#include "app/report_header.h"
 #include "app/report_line.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
@@ -162,7 +163,7 @@ void JournalPrinter::print_summary_line(const JournalListSums& sums) {
 
 bool JournalPrinter::finish(const JournalListSums& sums) {
   while (frame_.line_counter < frame_.page_length - (frame_.bottom_margin + 1)) {
-    std::fputs("\n", ui::report_file);
+    app::report_print("\n");
     ++frame_.line_counter;
   }
   app::report_margin(frame_);

@@ -28,9 +28,9 @@ const char* label(int index) { return vosk.fkey_labels[static_cast<std::size_t>(
 // the right group's from label first_right on.
 void print_key_pairs(const char* left_format, int first_left, const char* right_format, int first_right) {
   for (int k = 1; k <= 10; ++k) {
-    std::fprintf(ui::report_file, left_format, k, label(first_left + k - 1));
+    app::report_print(left_format, k, label(first_left + k - 1));
     app::report_spaces(kGapBetweenColumns);
-    std::fprintf(ui::report_file, right_format, k, label(first_right + k - 1));
+    app::report_print(right_format, k, label(first_right + k - 1));
   }
 }
 
@@ -42,13 +42,13 @@ void print_function_key_labels() {
   if (answer == ui::key::esc || answer == upper(static_cast<unsigned char>(ui::message(kNoLine)[0]))) return;
 
   if (!app::open_printout(ui::report_file)) return;
-  std::fprintf(ui::report_file, "%s\n", ui::message(kPrintTitleLine));
+  app::report_print("%s\n", ui::message(kPrintTitleLine));
   app::report_rule(kRuleWidth);
   print_key_pairs("F%-2d      : %-32s", 0, "f%-2d      : %s\n", 10);
   app::report_rule(kRuleWidth);
   print_key_pairs("Ctrl+F%-2d : %-32s", 20, "Alt+F%-2d  : %s\n", 30);
   app::report_rule(kRuleWidth);
-  std::fprintf(ui::report_file, "%c", kFormFeed);
+  app::report_print("%c", kFormFeed);
   // A write that failed on the way shows at the close.
   static_cast<void>(app::close_printout(ui::report_file));
 }

@@ -1,8 +1,11 @@
 #include "reminders/barcode_print.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "app/printout.h"
+#include "app/report.h"
+#include "app/report_line.h"
 #include "console/file_streams.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
@@ -48,23 +51,21 @@ void print_barcode_test() {
   const int length_byte = static_cast<int>(code.size()) + 6;
   ui::print_at(40, 11, console::attribute(), "%c", kBarcodeType);
 
-  std::FILE* device = nullptr;
-  if (!app::open_printout(device)) return;
+  if (!app::open_printout(ui::report_file)) return;
   for (int height = kFirstHeight; height <= kLastHeight; ++height) {
-    const unsigned char command[] = {27,
-                                     20,
-                                     static_cast<unsigned char>(length_byte),
-                                     'R',
-                                     kBarcodeType,
-                                     static_cast<unsigned char>(height),
-                                     static_cast<unsigned char>(width),
-                                     4};
-    std::fwrite(command, 1, sizeof command, device);
-    std::fprintf(device, "%s\r", code.c_str());
-    std::fprintf(device, "%40s", "");
-    std::fprintf(device, "hgt.: %d width: %d type: %c\n\n\n\n\r", height, static_cast<int>(width), kBarcodeType);
+    // The printer's barcode command, written byte for byte (a width of 0
+    // is a 0 byte).
+    const char command[] = {
+        27, 20, static_cast<char>(length_byte), 'R', kBarcodeType, static_cast<char>(height), static_cast<char>(width),
+        4};
+    app::ReportLine line;
+    line.text(std::string_view(command, sizeof command));
+    line.write();
+    app::report_print("%s\r", code.c_str());
+    app::report_print("%40s", "");
+    app::report_print("hgt.: %d width: %d type: %c\n\n\n\n\r", height, static_cast<int>(width), kBarcodeType);
   }
-  static_cast<void>(app::close_printout(device));
+  static_cast<void>(app::close_printout(ui::report_file));
 }
 
 }  // namespace plomet

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/report.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "reminders/letter_output.h"
@@ -23,15 +24,15 @@ std::string company_line(int n) {
 
 // A text on both parts: "%-22s", 2 blanks, "%-22s", 2 blanks.
 void both_parts(const std::string& text) {
-  letter_print("%-22s", text.c_str());
+  app::report_print("%-22s", text.c_str());
   letter_blanks(2);
-  letter_print("%-22s", text.c_str());
+  app::report_print("%-22s", text.c_str());
   letter_blanks(2);
 }
 
 void coding_line(const std::string& left, const std::string& right) {
-  letter_print("%28.28s", left.c_str());
-  letter_print(" %9.9s>    H\n\n", right.c_str());
+  app::report_print("%28.28s", left.c_str());
+  app::report_print(" %9.9s>    H\n\n", right.c_str());
 }
 
 }  // namespace
@@ -62,27 +63,27 @@ void print_payment_slip(const ReminderRun& run) {
   } else {
     letter_blanks(kPartWidth);
   }
-  letter_print("%-8lu\n", account);
+  app::report_print("%-8lu\n", account);
   if (with_payee) {
     both_parts(address_line(payee, 3));  // 3
   } else {
     letter_blanks(kPartWidth);
   }
-  letter_print("%02d-%02d-%d\n", ui::system_date.day, ui::system_date.month, ui::system_date.year);
+  app::report_print("%02d-%02d-%d\n", ui::system_date.day, ui::system_date.month, ui::system_date.year);
   letter_rows(1);  // 4
   if (with_payee) {  // 5
     const std::string field = slip_field(payee, 1);
-    letter_print("%-22s", field.c_str());
+    app::report_print("%-22s", field.c_str());
     letter_blanks(2);
-    letter_print("%-22s\n", field.c_str());
+    app::report_print("%-22s\n", field.c_str());
   } else {
     letter_rows(1);
   }
   for (int n = 1; n <= 4; ++n) {  // 6 to 9
     if (records::letter_option(company, records::letter_slip_company)) {
-      letter_print("%-22s", company_line(n).c_str());
+      app::report_print("%-22s", company_line(n).c_str());
       letter_blanks(2);
-      letter_print("%-22s\n", company_line(n).c_str());
+      app::report_print("%-22s\n", company_line(n).c_str());
     } else {
       letter_rows(1);
     }
@@ -90,52 +91,52 @@ void print_payment_slip(const ReminderRun& run) {
   if (with_payee) {  // 10
     const std::string field = slip_field(payee, 2);
     letter_blanks(11);
-    letter_print("%-10s", field.c_str());
+    app::report_print("%-10s", field.c_str());
     letter_blanks(14);
-    letter_print("%-10s", field.c_str());
+    app::report_print("%-10s", field.c_str());
     letter_blanks(3);
-    letter_print("%32s\n", address_line(payee, 4).c_str());
+    app::report_print("%32s\n", address_line(payee, 4).c_str());
   } else {
     letter_rows(1);
   }
   letter_rows(1);  // 11
   const SlipAmount amount = split_slip_amount(run.debit_sum - run.credit_sum);  // 12
-  letter_print(" %10s  %-2s", amount.units.c_str(), amount.hundredths.c_str());
+  app::report_print(" %10s  %-2s", amount.units.c_str(), amount.hundredths.c_str());
   letter_blanks(9);
-  letter_print(" %10s  %-2s\n", amount.units.c_str(), amount.hundredths.c_str());
+  app::report_print(" %10s  %-2s\n", amount.units.c_str(), amount.hundredths.c_str());
   letter_blanks(kPartWidth);  // 13
-  letter_print("%-31s\n", info_text(p.info).c_str());
-  letter_print("%-22s", "");  // 14
+  app::report_print("%-31s\n", info_text(p.info).c_str());
+  app::report_print("%-22s", "");  // 14
   letter_blanks(26);
-  letter_print("%-31s\n", address_line(debtor, 1).c_str());
-  letter_print("%-22.22s", address_line(debtor, 1).c_str());  // 15
+  app::report_print("%-31s\n", address_line(debtor, 1).c_str());
+  app::report_print("%-22.22s", address_line(debtor, 1).c_str());  // 15
   letter_blanks(26);
-  letter_print("%-31s\n", address_line(debtor, swapped_lines ? 4 : 2).c_str());
-  letter_print("%-22.22s", address_line(debtor, 2).c_str());  // 16
-  letter_blanks(26);
-  if (swapped_lines) {
-    letter_print("%-31s\n", address_line(debtor, 2).c_str());
-  } else {
-    letter_print("%s%-31s%s\n", code(6).c_str(), address_line(debtor, 3).c_str(), code(7).c_str());
-  }
-  letter_print("%s%-22.22s%s", code(6).c_str(), address_line(debtor, 3).c_str(), code(7).c_str());  // 17
+  app::report_print("%-31s\n", address_line(debtor, swapped_lines ? 4 : 2).c_str());
+  app::report_print("%-22.22s", address_line(debtor, 2).c_str());  // 16
   letter_blanks(26);
   if (swapped_lines) {
-    letter_print("%s%-31s%s\n", code(6).c_str(), address_line(debtor, 3).c_str(), code(7).c_str());
+    app::report_print("%-31s\n", address_line(debtor, 2).c_str());
   } else {
-    letter_print("%-31s\n", address_line(debtor, 4).c_str());
+    app::report_print("%s%-31s%s\n", code(6).c_str(), address_line(debtor, 3).c_str(), code(7).c_str());
   }
-  letter_print("%-22.22s", address_line(debtor, 5).c_str());  // 18
+  app::report_print("%s%-22.22s%s", code(6).c_str(), address_line(debtor, 3).c_str(), code(7).c_str());  // 17
   letter_blanks(26);
-  letter_print("%-31s\n", address_line(debtor, 5).c_str());
+  if (swapped_lines) {
+    app::report_print("%s%-31s%s\n", code(6).c_str(), address_line(debtor, 3).c_str(), code(7).c_str());
+  } else {
+    app::report_print("%-31s\n", address_line(debtor, 4).c_str());
+  }
+  app::report_print("%-22.22s", address_line(debtor, 5).c_str());  // 18
+  letter_blanks(26);
+  app::report_print("%-31s\n", address_line(debtor, 5).c_str());
   letter_rows(1);  // 19
   if (with_payee) {  // 20 to 23
     letter_blanks(40);
-    letter_code(14);
+    app::report_code(14);
     coding_line(address_line(payee, 5), slip_field(payee, 3));
     letter_blanks(40);
     coding_line(address_line(payee, 6), slip_field(payee, 4));
-    letter_code(14);
+    app::report_code(14);
   } else {
     letter_rows(4);
   }

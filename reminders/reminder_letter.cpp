@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/report.h"
 #include "records/account_chain.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -39,32 +40,32 @@ void print_letterhead() {
     letter_rows(6);
     return;
   }
-  letter_code(14);
+  app::report_code(14);
   letter_blanks(5);
-  letter_print("%s%s%-31s%s%s\n", code(12).c_str(), code(0).c_str(), company_line(2).c_str(), code(1).c_str(),
-               code(13).c_str());
+  app::report_print("%s%s%-31s%s%s\n", code(12).c_str(), code(0).c_str(), company_line(2).c_str(), code(1).c_str(),
+                    code(13).c_str());
   letter_blanks(5);
-  letter_print("%-31s\n", company_line(3).c_str());
+  app::report_print("%-31s\n", company_line(3).c_str());
   letter_blanks(5);
-  letter_print("%s%-40s%s", code(6).c_str(), company_line(4).c_str(), code(7).c_str());
+  app::report_print("%s%-40s%s", code(6).c_str(), company_line(4).c_str(), code(7).c_str());
   const std::string note = records::slot_string(company.note_line);
   if (!note.empty()) {
-    letter_print("%-31s :\n", ui::message(67));
+    app::report_print("%-31s :\n", ui::message(67));
     letter_blanks(45);
-    letter_print("%-31s\n", note.c_str());
+    app::report_print("%-31s\n", note.c_str());
   } else {
-    letter_print("\n\n");
+    app::report_print("\n\n");
   }
   letter_blanks(5);
-  letter_print("%-31s\n", company_line(5).c_str());
+  app::report_print("%-31s\n", company_line(5).c_str());
   const std::string print_note = records::slot_string(company.print_note);
   if (!print_note.empty()) {
     letter_blanks(5);
-    letter_print("%s : %s\n", ui::message(68), print_note.c_str());
+    app::report_print("%s : %s\n", ui::message(68), print_note.c_str());
   } else {
-    letter_print("\n");
+    app::report_print("\n");
   }
-  letter_code(15);
+  app::report_code(15);
 }
 
 void print_addressee_block() {
@@ -74,18 +75,18 @@ void print_addressee_block() {
   int rows = 0;
   const auto row = [&rows](const char* format, const std::string& text) {
     letter_blanks(kAddresseeIndent);
-    letter_print(format, text.c_str());
+    app::report_print(format, text.c_str());
     ++rows;
   };
   row("%-30.30s\n", info_text(p.info));
   letter_blanks(kAddresseeIndent);
-  letter_print("%s%-31s%s\n", code(4).c_str(), address_line(a, 1).c_str(), code(5).c_str());
+  app::report_print("%s%-31s%s\n", code(4).c_str(), address_line(a, 1).c_str(), code(5).c_str());
   ++rows;
   if (layout == 1 || layout == 3) row("%-31s\n", address_line(a, 4));
   row("%-31s\n", address_line(a, 2));
   letter_blanks(kAddresseeIndent);
-  letter_print("%s%s%-31s%s%s\n", code(4).c_str(), code(6).c_str(), address_line(a, 3).c_str(), code(7).c_str(),
-               code(5).c_str());
+  app::report_print("%s%s%-31s%s%s\n", code(4).c_str(), code(6).c_str(), address_line(a, 3).c_str(), code(7).c_str(),
+                    code(5).c_str());
   ++rows;
   if (layout == 0) row("%-31s\n", address_line(a, 4));
   if (layout == 3) row("%-31s\n", address_line(a, 5));
@@ -95,10 +96,10 @@ void print_addressee_block() {
 void print_place_and_date(const ReminderRun& run) {
   const char* label = ui::message(44);
   letter_blanks(2);
-  letter_print("%s : %7lu", label, account_number(run.reminder_account));
+  app::report_print("%s : %7lu", label, account_number(run.reminder_account));
   letter_blanks(34 - static_cast<int>(std::strlen(label)));
-  letter_print("%s%-s %-s : %02d-%02d-%d%s\n", code(12).c_str(), ui::message(43), ui::message(46), ui::system_date.day,
-               ui::system_date.month, ui::system_date.year, code(13).c_str());
+  app::report_print("%s%-s %-s : %02d-%02d-%d%s\n", code(12).c_str(), ui::message(43), ui::message(46),
+                    ui::system_date.day, ui::system_date.month, ui::system_date.year, code(13).c_str());
   letter_rows(1);
 }
 
@@ -109,7 +110,7 @@ void print_text_block(int block_number, const TextBlock& block) {
     letter_rows(3);
     return;
   }
-  for (int l = 0; l < kBlockLineCount; ++l) letter_print("%s\n", block_line(block, l).c_str());
+  for (int l = 0; l < kBlockLineCount; ++l) app::report_print("%s\n", block_line(block, l).c_str());
 }
 
 // A text block of the letter read into `block`; block 0 is none.
@@ -120,20 +121,20 @@ console::IoResult read_letter_block(int block_number, TextBlock& block) {
 
 void print_column_headings() {
   separator_row();
-  letter_print("%-6s ", cut(20, 6).c_str());
-  letter_print("%-6s ", cut(23, 6).c_str());
-  letter_print("%-31s ", cut(24, 31).c_str());
-  letter_print("%6s ", cut(25, 6).c_str());
-  letter_print("%13s ", cut(26, 13).c_str());
-  letter_print("%13s\n", cut(27, 13).c_str());
+  app::report_print("%-6s ", cut(20, 6).c_str());
+  app::report_print("%-6s ", cut(23, 6).c_str());
+  app::report_print("%-31s ", cut(24, 31).c_str());
+  app::report_print("%6s ", cut(25, 6).c_str());
+  app::report_print("%13s ", cut(26, 13).c_str());
+  app::report_print("%13s\n", cut(27, 13).c_str());
   separator_row();
 }
 
 // Date, document number and the first 31 characters of the text.
 void print_entry_start(const records::JournalRecord& entry) {
-  letter_print("%8s ", records::format_date_short(records::date_to_ddmmyy(entry.entry_date)));
-  letter_print("%-6ld ", static_cast<long>(entry.document_number));
-  letter_print("%-31s ", records::slot_string(entry.entry_text).substr(0, kLetterTextColumns).c_str());
+  app::report_print("%8s ", records::format_date_short(records::date_to_ddmmyy(entry.entry_date)));
+  app::report_print("%-6ld ", static_cast<long>(entry.document_number));
+  app::report_print("%-31s ", records::slot_string(entry.entry_text).substr(0, kLetterTextColumns).c_str());
 }
 
 using app::currency_text;
@@ -163,14 +164,14 @@ console::IoResult read_letter_texts(ReminderRun& run) {
 
 void start_letter(ReminderRun& run) {
   run.line_counter = kLetterFirstLine;
-  letter_print("%s%s", code(9).c_str(), code(10).c_str());
+  app::report_print("%s%s", code(9).c_str(), code(10).c_str());
   print_letter_head(run);
 }
 
 void print_letter_head(ReminderRun& run) {
   print_letterhead();
   letter_blanks(74);
-  letter_print("%7lu\n\n", account_number(run.reminder_account));
+  app::report_print("%7lu\n\n", account_number(run.reminder_account));
   print_addressee_block();
   print_place_and_date(run);
   print_text_block(program().address.opening_block, run.opening_text);
@@ -182,39 +183,39 @@ void print_posting_line(const ReminderRun& run, const records::JournalRecord& en
   print_entry_start(entry);
   // The amount is the home-currency one, whatever currency the entry was
   // typed in: it is labelled with the home currency's code (currency 0).
-  letter_print(" %-3s ", currency_text(0).c_str());
+  app::report_print(" %-3s ", currency_text(0).c_str());
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
-      letter_print("%13s", app::format_amount("%13.2lf", entry.amount));
+      app::report_print("%13s", app::format_amount("%13.2lf", entry.amount));
       break;
     case records::ChainSide::credit:
       letter_blanks(14);
-      letter_print("%13s", app::format_amount("%13.2lf", entry.amount));
+      app::report_print("%13s", app::format_amount("%13.2lf", entry.amount));
       break;
     case records::ChainSide::none:
       break;
   }
-  letter_print("\n");
+  app::report_print("\n");
 }
 
 void print_posting_currency_line(const ReminderRun& run, const records::JournalRecord& entry) {
   print_entry_start(entry);
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
-      letter_print(" %-3s ", currency_text(entry.debit_currency).c_str());
-      letter_print("%13s",
-                   app::format_amount(currency_amount_format(entry.debit_currency, 13), entry.debit_side_amount));
+      app::report_print(" %-3s ", currency_text(entry.debit_currency).c_str());
+      app::report_print("%13s",
+                        app::format_amount(currency_amount_format(entry.debit_currency, 13), entry.debit_side_amount));
       break;
     case records::ChainSide::credit:
-      letter_print(" %-3s ", currency_text(entry.credit_currency).c_str());
+      app::report_print(" %-3s ", currency_text(entry.credit_currency).c_str());
       letter_blanks(14);
-      letter_print("%13s",
-                   app::format_amount(currency_amount_format(entry.credit_currency, 13), entry.credit_side_amount));
+      app::report_print(
+          "%13s", app::format_amount(currency_amount_format(entry.credit_currency, 13), entry.credit_side_amount));
       break;
     case records::ChainSide::none:
       break;
   }
-  letter_print("\n");
+  app::report_print("\n");
 }
 
 void print_letter_posting(ReminderRun& run, const records::JournalRecord& entry) {
@@ -232,8 +233,8 @@ void break_letter_page(ReminderRun& run) {
   separator_row();
   const double debit = run.currency_view ? run.debit_currency_sum : run.debit_sum;
   const double credit = run.currency_view ? run.credit_currency_sum : run.credit_sum;
-  letter_print("%-48s %15.2lf %15.2lf\n", ui::message(48), debit, credit);
-  letter_print("%80s\n", ui::message(47));
+  app::report_print("%-48s %15.2lf %15.2lf\n", ui::message(48), debit, credit);
+  app::report_print("%80s\n", ui::message(47));
   separator_row();
   letter_rows(kBottomBlankRows);
   if (records::letter_option(ui::company_record, records::letter_slip_at_end)) letter_rows(kSlipRows);
@@ -247,12 +248,12 @@ void end_letter(ReminderRun& run) {
   }
   separator_row();
   const ViewSums sums = view_sums(run);
-  letter_print("%-48s %15s ", ui::message(48), amount_text(sums.format, sums.debit).c_str());
-  letter_print("%15s\n", amount_text(sums.format, sums.credit).c_str());
-  letter_print("%-48s", ui::message(50));
+  app::report_print("%-48s %15s ", ui::message(48), amount_text(sums.format, sums.debit).c_str());
+  app::report_print("%15s\n", amount_text(sums.format, sums.credit).c_str());
+  app::report_print("%-48s", ui::message(50));
   letter_blanks(sums.debit > sums.credit ? 17 : 5);
-  letter_print("%15s\n", amount_text(sums.format, std::fabs(sums.debit - sums.credit)).c_str());
-  letter_print("\n\n");
+  app::report_print("%15s\n", amount_text(sums.format, std::fabs(sums.debit - sums.credit)).c_str());
+  app::report_print("\n\n");
   separator_row();
   letter_rows(1);
   print_text_block(program().address.closing_block, run.closing_text);
@@ -265,7 +266,7 @@ void end_letter(ReminderRun& run) {
     }
   }
   letter_rows(5);
-  letter_print("%s%s", code(3).c_str(), code(11).c_str());
+  app::report_print("%s%s", code(3).c_str(), code(11).c_str());
 }
 
 }  // namespace plomet

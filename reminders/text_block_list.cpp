@@ -94,14 +94,14 @@ void show_block(const TextBlock& block, int number) {
 }
 
 void print_block(const TextBlock& block, int number, int& rows) {
-  for (int l = 0; l < kBlockLineCount; ++l) std::fprintf(ui::report_file, "%-78s\n", block_line(block, l).c_str());
+  for (int l = 0; l < kBlockLineCount; ++l) app::report_print("%-78s\n", block_line(block, l).c_str());
   // The rule row ends with the block's number, as on screen.
   app::report_rule_characters(kBlockRuleLength);
-  std::fprintf(ui::report_file, "%3d\n", number);
+  app::report_print("%3d\n", number);
   rows += 4;
   if (rows >= kPrintedPageRows) {
     app::report_rule(kPageRuleLength);
-    std::fputs("./..\n", ui::report_file);
+    app::report_print("./..\n");
     rows = kRowsAfterTitle;
   }
 }
@@ -124,7 +124,7 @@ void list_text_blocks() {
   if (!on_screen) {
     full_window();
     if (!app::open_printout(ui::report_file)) return;
-    std::fprintf(ui::report_file, "%s\n", ui::message(0));
+    app::report_print("%s\n", ui::message(0));
     app::report_rule(kPageRuleLength);
     rows = kRowsAfterTitle;
   }

@@ -45,7 +45,7 @@ bool period_mode(int mode) { return mode == period_on_screen || mode == period_p
 using app::currency_text;
 
 void print_amount(const char* field, const char* format, double value) {
-  std::fprintf(ui::report_file, field, app::format_amount(format, value));
+  app::report_print(field, app::format_amount(format, value));
 }
 
 // An amount in a screen field of `width` columns and a blank; filled with
@@ -150,10 +150,10 @@ void show_account_row(const records::AccountRecord& a, int slot) {
 
 void print_account_row(const records::AccountRecord& a) {
   margin();
-  std::fprintf(ui::report_file, "%-8ld ", static_cast<long>(a.account_number));
-  std::fprintf(ui::report_file, "%-31.31s ", records::slot_string(a.account_name).c_str());
+  app::report_print("%-8ld ", static_cast<long>(a.account_number));
+  app::report_print("%-31.31s ", records::slot_string(a.account_name).c_str());
   app::report_spaces(11);
-  std::fprintf(ui::report_file, "%-3s ", currency_text(a.currency_index).c_str());
+  app::report_print("%-3s ", currency_text(a.currency_index).c_str());
   print_amount("%19s ", "%19.2lf", a.period_debit);
   print_amount("%19s ", "%19.2lf", a.period_credit);
   print_amount("%19s\n", "%19.2lf", a.period_debit - a.period_credit);
@@ -174,20 +174,20 @@ void start_balance_page() {
 void fill_to_page_end() {
   const app::ReportFrame& p = state.print;
   while (state.print.line_counter < p.page_length - p.bottom_margin - 1) {
-    std::fputs("\n", ui::report_file);
+    app::report_print("\n");
     ++state.print.line_counter;
   }
 }
 
 void blank_lines(int n) {
-  for (int i = 0; i < n; ++i) std::fputs("\n", ui::report_file);
+  for (int i = 0; i < n; ++i) app::report_print("\n");
 }
 
 void print_class_total(int k, const BalanceSums& sums) {
   const auto c = static_cast<std::size_t>(k);
   fill_to_page_end();
   print_rule_between_margins();
-  std::fprintf(ui::report_file, "%-55.55s ", ui::message(kTotalLine));
+  app::report_print("%-55.55s ", ui::message(kTotalLine));
   print_amount("%19s ", "%19.2lf", sums.class_debit[c]);
   print_amount("%19s ", "%19.2lf", sums.class_credit[c]);
   print_amount("%19s\n", "%19.2lf", sums.class_debit[c] - sums.class_credit[c]);
@@ -321,7 +321,7 @@ void print_summary_amounts(double debit, double credit, double previous) {
   print_amount("%19s ", "%19.2lf", debit);
   print_amount("%19s ", "%19.2lf", credit);
   print_amount("%19s ", "%19.2lf", balance);
-  std::fprintf(ui::report_file, "%6.1lf%%", change_in_percent(balance, previous));
+  app::report_print("%6.1lf%%", change_in_percent(balance, previous));
   print_amount("%14s\n", "%14.0lf", previous);
   ++state.print.line_counter;
 }
@@ -336,8 +336,8 @@ void print_summary_amounts(double debit, double credit, double previous) {
   show_summary_amounts(sums.class_debit[ci], sums.class_credit[ci], quorvent.class_previous[ci]);
   if (!printing) return true;
   margin();
-  std::fprintf(ui::report_file, "%1d ", c);
-  std::fprintf(ui::report_file, "%-31.31s ", class_name(c));
+  app::report_print("%1d ", c);
+  app::report_print("%-31.31s ", class_name(c));
   print_summary_amounts(sums.class_debit[ci], sums.class_credit[ci], quorvent.class_previous[ci]);
   return true;
 }
@@ -366,7 +366,7 @@ const char* section_label(int s, double balance) {
   show_summary_amounts(debit, credit, quorvent.section_previous[si]);
   if (printing) {
     margin();
-    std::fprintf(ui::report_file, "%-33.33s ", label);
+    app::report_print("%-33.33s ", label);
     print_summary_amounts(debit, credit, quorvent.section_previous[si]);
   }
   if (!show_screen_rule(screen)) return false;
@@ -393,7 +393,7 @@ const char* section_label(int s, double balance) {
   margin();
   app::report_rule(kRuleWidth);
   margin();
-  std::fprintf(ui::report_file, "%-56s", ui::message(kTotalLine));
+  app::report_print("%-56s", ui::message(kTotalLine));
   print_amount("%19s ", "%19.2lf", debit);
   print_amount("%19s ", "%19.2lf", credit);
   print_amount("%19s\n", "%19.2lf", debit - credit);

@@ -143,13 +143,13 @@ void print_rule_between_margins() {
 void fill_page(const char* line_end) {
   const app::ReportFrame& p = state.print;
   while (state.print.line_counter < p.page_length - (p.bottom_margin + 1)) {
-    std::fputs(line_end, ui::report_file);
+    app::report_print("%s", line_end);
     ++state.print.line_counter;
   }
 }
 
 void print_line_ends(int count, const char* line_end) {
-  for (int i = 0; i < count; ++i) std::fputs(line_end, ui::report_file);
+  for (int i = 0; i < count; ++i) app::report_print("%s", line_end);
 }
 
 double shown_debit(bool currency_mode) { return currency_mode ? state.statement_debit_cur : state.statement_debit; }

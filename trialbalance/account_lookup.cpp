@@ -50,14 +50,13 @@ void show_list_total() {
 
 void print_list_total_and_end() {
   TreskState& t = program();
-  std::FILE* out = ui::report_file;
   fill_to_page_foot();
   print_rule(115);
   print_margin();
   if (t.report_stopped == 1) {
-    std::fprintf(out, "%-56s\n", ui::message(64));
+    app::report_print("%-56s\n", ui::message(64));
   } else {
-    std::fprintf(out, "%-56s", ui::message(38));
+    app::report_print("%-56s", ui::message(38));
     print_amounts(19, t.list_debit, t.list_credit, "\n");
   }
   // A failed write or close has shown the printer's message; the list

@@ -5,6 +5,7 @@
 
 #include "app/amounts.h"
 #include "app/printout.h"
+#include "app/report.h"
 #include "app/report_header.h"
 #include "console/file_streams.h"
 #include "records/company_record.h"
@@ -20,9 +21,6 @@
 namespace tresk {
 
 namespace {
-
-std::FILE* out() { return ui::report_file; }
-
 
 using app::currency_text;
 
@@ -41,29 +39,29 @@ void page_header_lines(app::ReportFrame& frame) {
 
   app::report_margin(frame);
   print_code(records::code_account_line_on);
-  std::fprintf(out(), "%-6d      %-38s %6d", t.current_class, t.report_heading.c_str(), t.current_class);
+  app::report_print("%-6d      %-38s %6d", t.current_class, t.report_heading.c_str(), t.current_class);
   print_code(records::code_account_line_off);
-  std::fputs("\n", out());
+  app::report_print("\n");
 
   print_rule(115);
   app::report_margin(frame);
   if (layout != 3) {
-    std::fprintf(out(), "%-8s %-31s ", ui::message(20), ui::message(23));
+    app::report_print("%-8s %-31s ", ui::message(20), ui::message(23));
     if (percent_title) {
-      std::fprintf(out(), "%6s ", ui::left_str(ui::message(29), 6));
+      app::report_print("%6s ", ui::left_str(ui::message(29), 6));
     } else {
-      std::fputs("       ", out());
+      app::report_print("       ");
     }
-    std::fprintf(out(), "%7s %19s %19s %19s\n", ui::message(24), ui::message(25), ui::message(26), ui::message(27));
+    app::report_print("%7s %19s %19s %19s\n", ui::message(24), ui::message(25), ui::message(26), ui::message(27));
   } else {
-    std::fprintf(out(), "%-8s ", ui::message(20));
-    std::fprintf(out(), "%-26s ", ui::left_str(ui::message(23), 28));
-    std::fprintf(out(), "%7s %15s %15s %15s %13s ", ui::message(24), ui::message(25), ui::message(26),
-                 ui::message(27), ui::message(72));
+    app::report_print("%-8s ", ui::message(20));
+    app::report_print("%-26s ", ui::left_str(ui::message(23), 28));
+    app::report_print("%7s %15s %15s %15s %13s ", ui::message(24), ui::message(25), ui::message(26), ui::message(27),
+                      ui::message(72));
     if (percent_title) {
-      std::fprintf(out(), "%9s\n", ui::message(29));
+      app::report_print("%9s\n", ui::message(29));
     } else {
-      std::fputs("\n", out());
+      app::report_print("\n");
     }
   }
   print_rule(115);
@@ -71,7 +69,7 @@ void page_header_lines(app::ReportFrame& frame) {
 
 // The share of a printed row: stars beyond the printed range.
 void print_share(double value, const char* format, const char* stars) {
-  std::fputs(percent_text(value, -9999.99, 99999.99, stars, format).c_str(), out());
+  app::report_print("%s", percent_text(value, -9999.99, 99999.99, stars, format).c_str());
 }
 
 }  // namespace
@@ -124,7 +122,7 @@ void print_code(int slot) { app::report_code(slot); }
 bool code_is_set(int slot) { return !records::printer_code(ui::company_record, slot).empty(); }
 
 void print_amount(int width, double value, const char* after) {
-  std::fprintf(out(), "%*s%s", width, amount_text(width, value), after);
+  app::report_print("%*s%s", width, amount_text(width, value), after);
 }
 
 void print_amounts(int width, double debit, double credit, const char* after_last) {
@@ -136,7 +134,7 @@ void print_amounts(int width, double debit, double credit, const char* after_las
 void fill_to_page_foot() {
   app::ReportFrame& f = program().report;
   while (f.line_counter < f.page_length - (f.bottom_margin + 1)) {
-    std::fputs("\n", out());
+    app::report_print("\n");
     ++f.line_counter;
   }
 }
@@ -155,10 +153,10 @@ void print_balance_line() {
     if (length == 3) app::report_spaces(9);
     print_code(records::code_emphasis_on);
     print_code(records::code_title_on);
-    std::fprintf(out(), "%-31s", name.c_str());
+    app::report_print("%-31s", name.c_str());
     print_code(records::code_title_off);
     print_code(records::code_emphasis_off);
-    std::fputs("\n", out());
+    app::report_print("\n");
     check_balance_page_break();
     if (!code_is_set(records::code_emphasis_on)) {
       print_margin();
@@ -172,18 +170,18 @@ void print_balance_line() {
     }
     return;
   }
-  std::fprintf(out(), "%-8ld ", static_cast<long>(a.account_number));
+  app::report_print("%-8ld ", static_cast<long>(a.account_number));
   const int layout = t.balance_layout;
   if (layout == 0) {
-    std::fprintf(out(), "%-42s ", name.c_str());
+    app::report_print("%-42s ", name.c_str());
   } else if (layout == 3) {
-    std::fprintf(out(), "%-30s ", ui::left_str(name.c_str(), 30));
+    app::report_print("%-30s ", ui::left_str(name.c_str(), 30));
   } else {
-    std::fprintf(out(), "%-30s ", ui::left_str(name.c_str(), 30));
+    app::report_print("%-30s ", ui::left_str(name.c_str(), 30));
     print_share(t.account_share, "%8.2lf ", "*****.** ");
     app::report_spaces(3);
   }
-  std::fprintf(out(), "%-3s ", currency_text(0).c_str());
+  app::report_print("%-3s ", currency_text(0).c_str());
   const bool wide = layout != 3;
   const int width = wide ? 19 : 15;
   const int blanks = wide ? 20 : 16;
@@ -212,7 +210,7 @@ void print_balance_currency_line() {
   const records::AccountRecord& a = program().account;
   print_margin();
   app::report_spaces(52);
-  std::fprintf(out(), "%-3s ", currency_text(a.currency_index).c_str());
+  app::report_print("%-3s ", currency_text(a.currency_index).c_str());
   print_amounts(19, a.debit_total_cur, a.credit_total_cur, "\n");
   end_balance_line();
 }

@@ -26,8 +26,6 @@ constexpr unsigned char kScreenRule = 0xC4;
 
 bool printing() { return ui::menu_current == 4; }
 
-std::FILE* out() { return ui::report_file; }
-
 int section_of(int k) { return static_cast<int>(records::section_of_class(ui::company_record, k)); }
 
 // Screen pause on item 3 after a full page; false for Esc.
@@ -89,19 +87,19 @@ void print_class_row(int k, double value, double d, double c, double p) {
   ++t.report.line_counter;
   print_margin();
   if (layout == 0) {
-    std::fprintf(out(), "%-8d %-46s ", k, name.c_str());
+    app::report_print("%-8d %-46s ", k, name.c_str());
   } else if (layout == 3) {
-    std::fprintf(out(), "%-8d %-18s ", k, ui::left_str(name.c_str(), 18));
+    app::report_print("%-8d %-18s ", k, ui::left_str(name.c_str(), 18));
   } else {
-    std::fprintf(out(), "%-8d %-37s ", k, ui::left_str(name.c_str(), 37));
-    std::fputs(paper_share(value, "%8.2lf ", "*****.** ").c_str(), out());
+    app::report_print("%-8d %-37s ", k, ui::left_str(name.c_str(), 37));
+    app::report_print("%s", paper_share(value, "%8.2lf ", "*****.** ").c_str());
   }
   print_amounts(19, d, c, " ");
   if (layout != 3) {
-    std::fputs("\n", out());
+    app::report_print("\n");
   } else {
     print_amount(18, p, " ");
-    std::fputs(paper_share(t.year_change, "%8.2lf\n", "*****.**\n").c_str(), out());
+    app::report_print("%s", paper_share(t.year_change, "%8.2lf\n", "*****.**\n").c_str());
   }
 }
 
@@ -158,23 +156,23 @@ void print_section_total(int s, int label, double year) {
   print_rule(115);
   print_margin();
   if (layout == 0) {
-    std::fprintf(out(), "%-55s ", text);
+    app::report_print("%-55s ", text);
   } else if (layout == 3) {
-    std::fprintf(out(), "%-27s ", ui::left_str(text, 27));
+    app::report_print("%-27s ", ui::left_str(text, 27));
   } else {
     const double total = layout == 1 ? t.class_share_total : t.debit_share_total;
     if (total < -9999.99 || total > 99999.99) {
-      std::fprintf(out(), "%-46s *****.** ", text);
+      app::report_print("%-46s *****.** ", text);
     } else {
-      std::fprintf(out(), "%-46s %8.2lf ", text, total);
+      app::report_print("%-46s %8.2lf ", text, total);
     }
   }
   print_amounts(19, t.list_debit, t.list_credit, " ");
   if (layout != 3) {
-    std::fputs("\n", out());
+    app::report_print("\n");
   } else {
     print_amount(18, t.section_previous[static_cast<std::size_t>(s)], " ");
-    std::fputs(paper_share(year, "%8.2f\n", "*****.**\n").c_str(), out());
+    app::report_print("%s", paper_share(year, "%8.2f\n", "*****.**\n").c_str());
   }
   print_rule(115);
 }
@@ -235,15 +233,15 @@ void print_grand_total_and_end() {
   const double d = t.class_debit[0];
   const double c = t.class_credit[0];
   if (t.balance_layout != 3) {
-    std::fprintf(out(), "%-56s", ui::message(38));
+    app::report_print("%-56s", ui::message(38));
     print_amounts(19, d, c, "\n");
   } else {
-    std::fprintf(out(), "%-27s ", ui::left_str(ui::message(38), 27));
+    app::report_print("%-27s ", ui::left_str(ui::message(38), 27));
     print_amounts(19, d, c, " ");
     print_amount(18, t.class_previous[0], "\n");
   }
   // The bottom margin and the end of job follow an empty page.
-  for (int i = 0; i < t.report.page_length; ++i) std::fputs("\n", out());
+  for (int i = 0; i < t.report.page_length; ++i) app::report_print("\n");
   // A failed write or close has shown the printer's message; the summary
   // ends here either way.
   static_cast<void>(app::close_report(t.report));

@@ -5,6 +5,7 @@
 
 #include "app/amounts.h"
 #include "app/read_failure.h"
+#include "app/report.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -193,15 +194,14 @@ void print_group_total(GroupKind kind, const OpenGroup& g, double share) {
   print_code(records::code_emphasis_on);
   print_code(records::code_title_on);
   if (sub) app::report_spaces(9);
-  std::FILE* out = ui::report_file;
   const int layout = t.balance_layout;
   if (layout == 0) {
-    std::fprintf(out, sub ? "%-46.46s " : "%-55.55s ", label.c_str());
+    app::report_print(sub ? "%-46.46s " : "%-55.55s ", label.c_str());
   } else {
-    std::fprintf(out, sub ? "%-30.30s " : "%-39.39s ", label.c_str());
+    app::report_print(sub ? "%-30.30s " : "%-39.39s ", label.c_str());
   }
   if (layout == 1 || layout == 2) {
-    std::fprintf(out, "%8.2f ", share);
+    app::report_print("%8.2f ", share);
     app::report_spaces(7);
   }
   if (layout != 3) {
@@ -210,11 +210,11 @@ void print_group_total(GroupKind kind, const OpenGroup& g, double share) {
     app::report_spaces(4);
     print_amounts(15, g.debit, g.credit, " ");
     print_amount(14, g.previous, " ");
-    std::fprintf(out, "%8.2f", share);
+    app::report_print("%8.2f", share);
   }
   print_code(records::code_title_off);
   print_code(records::code_emphasis_off);
-  std::fputs("\n", out);
+  app::report_print("\n");
   end_balance_line();
   if (!code_is_set(records::code_emphasis_on)) rule();
 }
@@ -245,7 +245,6 @@ void print_group_total(GroupKind kind, const OpenGroup& g, double share) {
 void print_class_total(int c) {
   TreskState& t = program();
   const auto k = static_cast<std::size_t>(c);
-  std::FILE* out = ui::report_file;
   const double d = t.class_debit[k];
   const double cr = t.class_credit[k];
   fill_to_page_foot();
@@ -253,28 +252,28 @@ void print_class_total(int c) {
   print_margin();
   const int layout = t.balance_layout;
   if (layout == 0) {
-    std::fprintf(out, "%-55s ", ui::message(38));
+    app::report_print("%-55s ", ui::message(38));
     print_amounts(19, d, cr, " ");
   } else if (layout != 3) {
-    std::fprintf(out, "%-39.39s ", ui::message(38));
-    std::fprintf(out, "%8.2f ", t.class_share_total);
+    app::report_print("%-39.39s ", ui::message(38));
+    app::report_print("%8.2f ", t.class_share_total);
     app::report_spaces(7);
     print_amounts(19, d, cr, " ");
   } else {
-    std::fprintf(out, "%-39.39s ", ui::message(38));
+    app::report_print("%-39.39s ", ui::message(38));
     app::report_spaces(4);
     print_amounts(15, d, cr, " ");
     print_amount(14, t.class_previous[k], " ");
     if (d - cr == 0 || t.class_previous[k] == 0) {
-      std::fputs("*****.** ", out);
+      app::report_print("*****.** ");
     } else {
       char change[64];
       std::snprintf(change, sizeof change, "%8.2lf", (d - cr) / (t.class_previous[k] / 100));
-      std::fprintf(out, "%8s ", change);
+      app::report_print("%8s ", change);
     }
   }
-  std::fputs("\n", out);
-  for (int i = 0; i < t.report.bottom_margin; ++i) std::fputs("\n", out);
+  app::report_print("\n");
+  for (int i = 0; i < t.report.bottom_margin; ++i) app::report_print("\n");
   print_code(records::code_end_of_page);
 }
 

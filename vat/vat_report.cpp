@@ -25,11 +25,7 @@ namespace {
 
 constexpr int kRuleWidth = 115;
 
-std::FILE* out() { return ui::report_file; }
-
 std::string code(int slot) { return std::string(records::printer_code(ui::company_record, slot)); }
-
-
 
 // "%18s  " of an amount grouped with "%18.2lf"; "%11s " of a VAT amount
 // grouped with "%11.2lf".
@@ -39,7 +35,7 @@ void print_rate_and_vat(double rate, double vat) {
 }
 
 void empty_lines(int n) {
-  for (int i = 0; i < n; ++i) std::fputs("\n", out());
+  for (int i = 0; i < n; ++i) app::report_print("\n");
 }
 
 int break_line(const app::ReportFrame& f) { return f.page_length - (f.bottom_margin + 1); }
@@ -166,7 +162,7 @@ void print_vat_entry(VatReport& report, const VatGroup& group, const records::Jo
 
 void end_group_pages(VatReport& report, const VatGroup& group) {
   app::ReportFrame& f = report.frame;
-  for (; f.line_counter < break_line(f); ++f.line_counter) std::fputs("\n", out());
+  for (; f.line_counter < break_line(f); ++f.line_counter) app::report_print("\n");
   app::report_margin(f);
   app::report_rule(kRuleWidth);
   app::report_margin(f);
