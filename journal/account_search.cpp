@@ -188,8 +188,8 @@ console::IoResult matches(int slot, const Filters& filters, bool& match) {
 
 // The pause after every fourteenth match: the prompt for the keys that
 // follow.
-void show_pause_prompt(const Filters& filters) {
-  if (!filters.any() && in_posting_loop()) {
+void show_pause_prompt(const Filters& filters, EntryWork work) {
+  if (!filters.any() && work == EntryWork::posting_loop) {
     show_status_text(73);
     console::set_attribute(colour(1001));
     console::print("%-s", ui::message(72));
@@ -209,7 +209,7 @@ void show_pause_prompt(const Filters& filters) {
 
 }  // namespace
 
-int pick_account() {
+int pick_account(EntryWork work) {
   clear_bottom_panel(0);
   Filters filters;
   if (!ask_prefix(45, 1, kNumberMask, filters.number)) return 0;
@@ -238,7 +238,7 @@ int pick_account() {
     show_account_pick_line();
     if (!page_end) continue;
 
-    show_pause_prompt(filters);
+    show_pause_prompt(filters, work);
     if (!filters.any()) return browse(slot);
     const int k = ui::read_key();
     if (k == key::esc || k == key::enter) {
@@ -249,7 +249,7 @@ int pick_account() {
     next_row = kListBottom;
   }
 
-  if (in_posting_loop() && count == 1) {
+  if (work == EntryWork::posting_loop && count == 1) {
     if (console::IoResult read = load_account(last_match); !read) return stop_search(read);
     clear_hint();
     return last_match;

@@ -27,7 +27,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kCorrectionItem = 3;
 constexpr int kNumberPromptLine = 51;
 // The entry number is typed in a field of seven digits, as many as the
 // numbers of a journal of a million entries and more, ending at the
@@ -45,7 +44,7 @@ int last_entry_number() { return vosk.next_entry_number - 1; }
 
 class Browser {
  public:
-  Browser() : correcting_(ui::menu_current == kCorrectionItem) {}
+  explicit Browser(BrowserUse use) : correcting_(use == BrowserUse::correction) {}
 
   [[nodiscard]] int run() {
     console::set_attribute(ui::colour(978));
@@ -234,6 +233,6 @@ class Browser {
 
 }  // namespace
 
-int browse_journal() { return Browser().run(); }
+int browse_journal(BrowserUse use) { return Browser(use).run(); }
 
 }  // namespace journal

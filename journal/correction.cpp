@@ -82,12 +82,12 @@ class EntryCorrection {
     }
 
     for (int side = 0; side < 2; ++side) {
-      if (!unpost_from_account(side, old_slots_[side])) return failed();
+      if (!unpost_from_account(side, old_slots_[side], EntryWork::correction)) return failed();
       show_posted_account_panel(side, old_slots_[side]);
     }
     if (!take_amounts_out()) return failed();
 
-    if (edit_entry_form() == ui::key::esc) {
+    if (edit_entry_form(EntryWork::correction) == ui::key::esc) {
       if (!put_back()) return failed();
     } else if (!post_again()) {
       return failed();
@@ -139,7 +139,7 @@ class EntryCorrection {
       return written;
     const int slots[2] = {vosk.debit_slot, vosk.credit_slot};
     for (int side = 0; side < 2; ++side) {
-      if (console::IoResult posted = post_to_account(side, slots[side]); !posted) return posted;
+      if (console::IoResult posted = post_to_account(side, slots[side], EntryWork::correction); !posted) return posted;
       show_posted_account_panel(side, slots[side]);
     }
     return {};
@@ -165,7 +165,7 @@ void correct_entry() {
   clear_bottom_panel(0);
   if (!password_accepted()) return;
   for (;;) {
-    const int number = browse_journal();
+    const int number = browse_journal(BrowserUse::correction);
     if (number < 1) return;
     show_status_text(kConfirmLine);
     if (!yes_key(ui::read_key())) continue;

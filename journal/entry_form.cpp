@@ -80,6 +80,8 @@ struct [[nodiscard]] Step {
 
 class EntryForm {
  public:
+  explicit EntryForm(EntryWork work) : work_(work) {}
+
   [[nodiscard]] int run() {
     int field = field_date;
     while (field != field_finished) {
@@ -159,7 +161,7 @@ class EntryForm {
       k = ui::edit_field(kEmptyStart, x, row(), kAccountMask);
       if (k != key::down) break;
       ui::SavedArea area(1, 5, ui::screen_width - 19, ui::screen_height - 4);
-      const int chosen = pick_account();
+      const int chosen = pick_account(work_);
       area.restore();
       if (chosen > 0) {
         ui::format_edit_buffer("%ld", static_cast<long>(vosk.current_account.account_number));
@@ -212,7 +214,7 @@ class EntryForm {
       return {k, field};
     }
     if (vosk.current_account.default_vat_code != 0) entry().vat_code = vosk.current_account.default_vat_code;
-    if (in_posting_loop() &&
+    if (work_ == EntryWork::posting_loop &&
         records::is_open_item_class(ui::company_record, side, records::account_class_digit(account)))
       match_open_items();
     return {k, field + 1};
@@ -476,6 +478,7 @@ class EntryForm {
     return true;
   }
 
+  const EntryWork work_;
   int last_key_ = key::enter;
   // Set when the home amount was derived from the currency amounts.
   bool derived_ = false;
@@ -485,6 +488,6 @@ class EntryForm {
 
 }  // namespace
 
-int edit_entry_form() { return EntryForm().run(); }
+int edit_entry_form(EntryWork work) { return EntryForm(work).run(); }
 
 }  // namespace journal

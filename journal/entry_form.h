@@ -4,6 +4,8 @@
 // VAT line), so every field offers its old value.
 #pragma once
 
+#include "journal/posting.h"
+
 namespace journal {
 
 enum FormField : int {
@@ -22,11 +24,13 @@ enum FormField : int {
   field_finished = 12,
 };
 
-// Runs the fields from the date on. Returns 0 when the last field was
-// accepted (the entry is to be posted), Esc (27) when it was abandoned,
-// and Up or Left when one of them was pressed in the date field.
-// Besides current_entry it sets working_date, entry_debit_number,
+// Runs the fields from the date on, for the posting loop or the
+// correction: only the posting loop matches an open-item account's open
+// entries and takes a search's single match at once. Returns 0 when the
+// last field was accepted (the entry is to be posted), Esc (27) when it
+// was abandoned, and Up or Left when one of them was pressed in the date
+// field. Besides current_entry it sets working_date, entry_debit_number,
 // entry_credit_number, debit_slot, credit_slot and panel_slot.
-[[nodiscard]] int edit_entry_form();
+[[nodiscard]] int edit_entry_form(EntryWork work);
 
 }  // namespace journal

@@ -6,11 +6,15 @@
 // VAT-code field). Each lives in a file of its own.
 #pragma once
 
+#include "journal/posting.h"
+
 namespace journal {
 
 // The account search: the slot of the chosen account, whose record is
-// then in current_account, or 0 when none was chosen.
-[[nodiscard]] int pick_account();
+// then in current_account, or 0 when none was chosen. In the posting loop
+// a single match is chosen at once, and the list of all accounts pauses
+// with its browsing prompt.
+[[nodiscard]] int pick_account(EntryWork work);
 
 // Creates the account entry_debit_number (side 0) or entry_credit_number
 // (side 1): 0 with panel_slot and current_account set to the new account,

@@ -202,8 +202,8 @@ class JournalListRun {
 
 }  // namespace
 
-void list_journal() {
-  const bool printing = ui::menu_current == 5;
+void list_journal(app::ReportTo to) {
+  const bool printing = to == app::ReportTo::printer;
   console::set_attribute(ui::colour(1010));
   clear_journal_window(0);
   clear_bottom_panel(0);

@@ -4,12 +4,13 @@
 // prints them on pages with the list's own header.
 #pragma once
 
+#include "app/report.h"
+
 namespace journal {
 
-// Menu item 4 (screen) or 5 (printer, when menu_current is 5): the
-// prompts, then the list and its summary. Esc at a prompt or at a screen
-// pause ends it at once.
-void list_journal();
+// Menu item 4 (screen) or 5 (printer): the prompts, then the list and its
+// summary. Esc at a prompt or at a screen pause ends it at once.
+void list_journal(app::ReportTo to);
 
 // The two detail rows of current_entry at the cursor: the chain links of
 // both sides, the VAT rate and amount, and both side currencies with

@@ -17,10 +17,10 @@ int run_journal_menu() {
   // Items without a function show message line 19.
   loop.items[1] = [] { post_entries(); };
   // Browsing only looks: the entry chosen matters to the correction alone.
-  loop.items[2] = [] { static_cast<void>(browse_journal()); };
+  loop.items[2] = [] { static_cast<void>(browse_journal(BrowserUse::looking)); };
   loop.items[3] = [] { correct_entry(); };
-  loop.items[4] = [] { list_journal(); };
-  loop.items[5] = [] { list_journal(); };
+  loop.items[4] = [] { list_journal(app::ReportTo::screen); };
+  loop.items[5] = [] { list_journal(app::ReportTo::printer); };
   loop.items[7] = [] { return start_companion(kAccountsProgram); };
   loop.items[8] = [] { return start_companion(kStatementsProgram); };
   loop.items[9] = [] { return start_companion(kTrialBalanceProgram); };

@@ -21,8 +21,8 @@ namespace {
 constexpr int kPostingFailedLine = 210;
 
 // Live posting keeps dates and chain ends only in the posting loop.
-const records::PostingRules& posting_rules() {
-  return in_posting_loop() ? records::kPostingLoopRules : records::kCorrectionRules;
+const records::PostingRules& posting_rules(EntryWork work) {
+  return work == EntryWork::posting_loop ? records::kPostingLoopRules : records::kCorrectionRules;
 }
 
 // The suspense record after a change: the open imbalance offered for the
@@ -33,24 +33,22 @@ void note_open_imbalance(const records::AccountRecord& suspense) {
 
 }  // namespace
 
-bool in_posting_loop() { return ui::menu_current == 1; }
-
-console::IoResult post_to_account(int side, int slot) {
+console::IoResult post_to_account(int side, int slot, EntryWork work) {
   records::AccountRecord& account = vosk.current_account;
   const records::JournalRecord& entry = vosk.current_entry;
   if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
   vosk.month_index = records::date_month(entry.entry_date) - 1;
-  const std::int32_t previous_last =
-      records::post_side(account, records::posted_to_slot(slot), entry, side, vosk.next_entry_number, posting_rules());
+  const std::int32_t previous_last = records::post_side(account, records::posted_to_slot(slot), entry, side,
+                                                        vosk.next_entry_number, posting_rules(work));
   if (slot == 0) {
     note_open_imbalance(account);
-  } else if (in_posting_loop()) {
+  } else if (work == EntryWork::posting_loop) {
     (side == 0 ? vosk.pending_prev_debit : vosk.pending_prev_credit) = previous_last;
   }
   return records::write_record(vosk.files.accounts, account, slot);
 }
 
-console::IoResult unpost_from_account(int side, int slot) {
+console::IoResult unpost_from_account(int side, int slot, EntryWork work) {
   records::AccountRecord& account = vosk.current_account;
   const records::JournalRecord& entry = vosk.current_entry;
   if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
@@ -58,7 +56,7 @@ console::IoResult unpost_from_account(int side, int slot) {
   vosk.month_index = records::date_month(entry.entry_date) - 1;
   const std::int32_t previous_last = side == 0 ? vosk.pending_prev_debit : vosk.pending_prev_credit;
   records::take_back_side(account, records::posted_to_slot(slot), entry, side, vosk.next_entry_number, previous_last,
-                          posting_rules());
+                          posting_rules(work));
   if (slot == 0) note_open_imbalance(account);
   return records::write_record(vosk.files.accounts, account, slot);
 }

@@ -13,20 +13,25 @@
 
 namespace journal {
 
+// The work an entry is typed and posted for: the posting loop (menu item
+// 1), which moves an account's last dates and chain ends with each entry,
+// or the correction (menu item 3), which leaves them as they are.
+enum class EntryWork { posting_loop, correction };
+
 // Adds side `side` of current_entry to account record `slot` (read into
 // current_account and written back) by the library's posting rule
 // (records::post_side): in the posting loop with the loop's rules, the old
-// last_entry kept as the pending previous link; outside it with the
+// last_entry kept as the pending previous link; in the correction with the
 // correction's rules, which leave dates and chain ends alone. For slot 0
 // the open imbalance (stored amount 0) becomes the difference of the
 // suspense totals. A failure when the record could not be read or written.
-console::IoResult post_to_account(int side, int slot);
+console::IoResult post_to_account(int side, int slot, EntryWork work);
 
 // The mirror image (records::take_back_side): takes side `side` of
 // current_entry out of record `slot`; in the posting loop the chain end
 // goes back to the pending previous link, and an account whose first entry
 // was this one loses both chain ends.
-console::IoResult unpost_from_account(int side, int slot);
+console::IoResult unpost_from_account(int side, int slot, EntryWork work);
 
 // Puts back into account record `slot` what un-posting outside the
 // posting loop changes, as `before` held it: the four totals and the month
@@ -41,10 +46,6 @@ console::IoResult restore_posted_fields(int slot, const records::AccountRecord& 
 // Afterwards the colour is 978. A failure when the header could not be
 // read or written.
 console::IoResult rewrite_file_header(int kind);
-
-// True while the posting loop runs (menu item 1): only then are the last
-// dates and chain ends of an account moved.
-bool in_posting_loop();
 
 // Archive state 2 in the journal header and in the program: totals or
 // chains may no longer match the journal, and the main loop's warning box

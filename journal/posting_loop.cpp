@@ -85,9 +85,9 @@ int post_current_entry() {
     report_posting_failure();
     return -1;
   };
-  if (!post_to_account(0, vosk.debit_slot)) return fail();
+  if (!post_to_account(0, vosk.debit_slot, EntryWork::posting_loop)) return fail();
   show_posted_account_panel(0, vosk.debit_slot);
-  if (!post_to_account(1, vosk.credit_slot)) return fail();
+  if (!post_to_account(1, vosk.credit_slot, EntryWork::posting_loop)) return fail();
   show_posted_account_panel(1, vosk.credit_slot);
 
   entry.prev_debit = entry.debit_account != 0 ? vosk.pending_prev_debit : 0;
@@ -181,10 +181,10 @@ int delete_last_entry() {
   double& last_vat = vosk.stored_amounts[stored_last_vat];
   if (last_vat != 0) last_vat -= two_decimals(entry.vat_amount);
 
-  const bool done = unpost_from_account(0, debit_slot) && unpost_from_account(1, credit_slot) &&
+  const bool done = unpost_from_account(0, debit_slot, EntryWork::posting_loop) &&
+                    unpost_from_account(1, credit_slot, EntryWork::posting_loop) &&
                     relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, 0) &&
-                    relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0) &&
-                    rewrite_file_header(2);
+                    relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0) && rewrite_file_header(2);
   if (!done) {
     vosk.next_entry_number = last + 1;
     report_posting_failure();
@@ -203,7 +203,7 @@ void post_entries() {
   show_journal_window();
   for (;;) {
     vosk.current_entry.entry_mark = 0;
-    const int key = edit_entry_form();
+    const int key = edit_entry_form(EntryWork::posting_loop);
     if (key == ui::key::esc || key == ui::key::left) return;
     if (key == ui::key::up) {
       show_status_text(15);

@@ -7,6 +7,10 @@
 
 namespace app {
 
+// Where a report goes that a menu offers twice, on the screen and printed:
+// the menu item chooses, and the report's routine takes it as its argument.
+enum class ReportTo { screen, printer };
+
 struct ReportFrame {
   // Geometry of the active profile.
   int left_margin = 0;

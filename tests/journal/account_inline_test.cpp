@@ -37,10 +37,7 @@ using vosk_test::typed;
 
 // Runs the posting loop in the test process on the keys the harness was
 // given; the keys must leave it (Esc in the date field).
-void run_posting_loop() {
-  ui::menu_current = 1;
-  ASSERT_NO_THROW(journal::post_entries()) << "the key script ran out";
-}
+void run_posting_loop() { ASSERT_NO_THROW(journal::post_entries()) << "the key script ran out"; }
 
 std::string name_key(int slot) { return app::account_index.cells[static_cast<std::size_t>(slot)].name_key; }
 
@@ -122,7 +119,6 @@ TEST(AccountCreation, TheFieldsAreAskedOnTheRowsOfTheSide) {
     EngineHarness engine(vosk_test::basic_company(), kDateKeys + " " + c.accounts +
                                                          " \"Rent\" <Enter> \"1\" <Enter> \"12\" <Enter>"
                                                          " \"34\" <Enter> \"56\" <Enter> \"7\"");
-    ui::menu_current = 1;
     EXPECT_THROW(journal::post_entries(), vosk_test::ScriptUsedUp) << c.name;
     EXPECT_EQ(EngineHarness::row_text(c.row, 1, 60), "        " + vosk_test::padded("Rent", 46) + "USD   ")
         << c.name;
@@ -137,7 +133,6 @@ TEST(AccountCreation, TheFieldsAreAskedOnTheRowsOfTheSide) {
 
 TEST(AccountCreation, TheNewAccountIsAnnouncedWithABellUntilItsNameIsTyped) {
   EngineHarness engine(vosk_test::basic_company(), kDateKeys + " \"4100\" <Enter> \"Ab\"");
-  ui::menu_current = 1;
   EXPECT_THROW(journal::post_entries(), vosk_test::ScriptUsedUp);
   EXPECT_EQ(EngineHarness::row_text(25, 48, 86), vosk_test::padded(text_line(31), 39));
   EXPECT_EQ(EngineHarness::attribute(48, 25), colour(983));

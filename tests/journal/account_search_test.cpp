@@ -21,6 +21,7 @@
 
 namespace {
 
+using journal::EntryWork;
 using journal::vosk;
 using test_support::CompanyFixture;
 using vosk_test::EngineHarness;
@@ -50,14 +51,15 @@ std::vector<std::string> numbers(std::initializer_list<int> list) {
 }
 
 // The search run in the test process: the prefixes typed (each with
-// Enter), then the keys in the list. menu_current 1 is the posting loop.
+// Enter), then the keys in the list, for the posting loop or the
+// correction.
 int search(const CompanyFixture& company, const std::string& number, const std::string& name,
-           const std::string& list_keys, int menu = 1, std::unique_ptr<EngineHarness>* keep = nullptr) {
+           const std::string& list_keys, EntryWork work = EntryWork::posting_loop,
+           std::unique_ptr<EngineHarness>* keep = nullptr) {
   auto engine = std::make_unique<EngineHarness>(
       company, vosk_test::typed(number) + " " + vosk_test::typed(name) + " " + list_keys);
-  ui::menu_current = menu;
   int slot = -1;
-  EXPECT_NO_THROW(slot = journal::pick_account()) << "the key script ran out";
+  EXPECT_NO_THROW(slot = journal::pick_account(work)) << "the key script ran out";
   if (keep) *keep = std::move(engine);
   return slot;
 }
@@ -86,7 +88,7 @@ TEST(AccountSearch, ASingleMatchIsChosenAtOnceOnlyInThePostingLoop) {
   EXPECT_EQ(search(company, "415", "", ""), 7);
   EXPECT_EQ(vosk.current_account.account_number, 4150);
   // In the correction the list waits for a key and returns nothing.
-  EXPECT_EQ(search(company, "415", "", "<Enter>", 3), 0);
+  EXPECT_EQ(search(company, "415", "", "<Enter>", EntryWork::correction), 0);
   EXPECT_EQ(listed(6), "4150");
 }
 
@@ -111,7 +113,7 @@ TEST(AccountSearch, ANamePrefixSelectsByTheWholePrefix) {
       {"", "bank", numbers({1130, 0, 0, 0})},
   };
   for (const auto& c : cases) {
-    search(company, c.number, c.name, "\"x\"", 3);
+    search(company, c.number, c.name, "\"x\"", EntryWork::correction);
     EXPECT_EQ(listed_rows(6, 9), c.rows) << "'" << c.number << "' '" << c.name << "'";
   }
   EXPECT_EQ(search(company, "", "Bank S", ""), 2) << "a single match in the posting loop";
@@ -120,8 +122,7 @@ TEST(AccountSearch, ANamePrefixSelectsByTheWholePrefix) {
 TEST(AccountSearch, EscInAPrefixReturnsNothing) {
   for (const std::string keys : {"<Esc>", "\"41\" <Enter> <Esc>"}) {
     EngineHarness engine(prefix_company(), keys);
-    ui::menu_current = 1;
-    EXPECT_EQ(journal::pick_account(), 0) << keys;
+    EXPECT_EQ(journal::pick_account(EntryWork::posting_loop), 0) << keys;
   }
 }
 
@@ -174,7 +175,7 @@ TEST(AccountSearch, WithoutAPrefixTheWholeChartIsBrowsed) {
   };
   for (const auto& c : cases) {
     std::unique_ptr<EngineHarness> engine;
-    EXPECT_EQ(search(thirty_accounts(), "", "", c.keys, 1, &engine), c.chosen) << c.keys;
+    EXPECT_EQ(search(thirty_accounts(), "", "", c.keys, EntryWork::posting_loop, &engine), c.chosen) << c.keys;
     EXPECT_EQ(listed_rows(6, 19), slots_listed(c.first_slot)) << c.keys;
     const int cursor = c.first_slot + 13;
     // The cursor line on the background of colour 1003, the others on
@@ -188,9 +189,9 @@ TEST(AccountSearch, WithoutAPrefixTheWholeChartIsBrowsed) {
 }
 
 TEST(AccountSearch, ThePausePromptSaysWhatTheKeysDo) {
-  search(thirty_accounts(), "", "", "<Esc>", 1);
+  search(thirty_accounts(), "", "", "<Esc>", EntryWork::posting_loop);
   EXPECT_EQ(EngineHarness::row_text(25, 1, 39), padded(text_line(73), 39)) << "in the posting loop";
-  search(thirty_accounts(), "", "", "<Esc>", 3);
+  search(thirty_accounts(), "", "", "<Esc>", EntryWork::correction);
   EXPECT_EQ(EngineHarness::row_text(25, 1, 39), padded(text_line(17), 39)) << "outside the posting loop";
   EXPECT_EQ(EngineHarness::row_text(25, 40, 77), std::string(38, ' ')) << "the search ended";
 }
@@ -198,8 +199,7 @@ TEST(AccountSearch, ThePausePromptSaysWhatTheKeysDo) {
 TEST(AccountSearch, ThePostingLoopsPauseShowsTheHint) {
   // The hint is on screen while the list waits; the script ends there.
   EngineHarness engine(thirty_accounts(), "<Enter> <Enter>");
-  ui::menu_current = 1;
-  EXPECT_THROW(static_cast<void>(journal::pick_account()), vosk_test::ScriptUsedUp);
+  EXPECT_THROW(static_cast<void>(journal::pick_account(EntryWork::posting_loop)), vosk_test::ScriptUsedUp);
   EXPECT_EQ(EngineHarness::row_text(25, 40, 39 + static_cast<int>(text_line(72).size())), text_line(72));
   EXPECT_EQ(EngineHarness::attribute(40, 25), colour(1001));
   EXPECT_EQ(listed_rows(6, 19), slots_listed(1));
@@ -210,23 +210,24 @@ TEST(AccountSearch, WithAPrefixTheMatchesArePagedFourteenAtATime) {
   for (int i = 0; i < 20; ++i) company.add_account(4100 + i, "Account");
   company.add_account(5000, "Other");
   std::unique_ptr<EngineHarness> engine;
-  EXPECT_EQ(search(company, "41", "", "<Esc>", 1, &engine), 0);
+  EXPECT_EQ(search(company, "41", "", "<Esc>", EntryWork::posting_loop, &engine), 0);
   EXPECT_EQ(listed(6), "4100");
   EXPECT_EQ(listed(19), "4113");
   EXPECT_EQ(EngineHarness::row_text(25, 1, 39), padded(text_line(17), 39));
   EXPECT_EQ(line_background(19), colour(1022) & 0x70) << "no cursor with a prefix";
   // Any other key goes on: the last page shows matches 7 to 20, and the
   // end of the list waits for a key.
-  EXPECT_EQ(search(company, "41", "", "\"x\" <Enter>", 1, &engine), 0);
+  EXPECT_EQ(search(company, "41", "", "\"x\" <Enter>", EntryWork::posting_loop, &engine), 0);
   EXPECT_EQ(listed(6), "4106");
   EXPECT_EQ(listed(19), "4119");
-  EXPECT_EQ(search(company, "41", "", "<Enter>", 1, &engine), 0) << "Enter at the pause ends the search";
+  EXPECT_EQ(search(company, "41", "", "<Enter>", EntryWork::posting_loop, &engine), 0)
+      << "Enter at the pause ends the search";
   EXPECT_EQ(listed(19), "4113");
 }
 
 TEST(AccountSearch, FewerThanFourteenAccountsAreListedAndAKeyReturnsNothing) {
   std::unique_ptr<EngineHarness> engine;
-  EXPECT_EQ(search(vosk_test::basic_company(), "", "", "<Enter>", 1, &engine), 0);
+  EXPECT_EQ(search(vosk_test::basic_company(), "", "", "<Enter>", EntryWork::posting_loop, &engine), 0);
   EXPECT_EQ(listed_rows(6, 10), numbers({1000, 1100, 2000, 3200, 0}));
 }
 

@@ -21,6 +21,7 @@
 
 namespace {
 
+using journal::BrowserUse;
 using journal::vosk;
 using records::pack_date;
 using test_support::CompanyFixture;
@@ -29,8 +30,6 @@ using vosk_test::EngineHarness;
 using vosk_test::record_differences;
 using vosk_test::text_line;
 
-constexpr int kBrowseItem = 2;
-constexpr int kCorrectionItem = 3;
 constexpr int kTopRow = 5;
 constexpr int kBottomRow = 16;  // H - 9
 
@@ -85,17 +84,15 @@ std::vector<int> highlighted_rows() {
 
 TEST(JournalBrowser, AnEmptyJournalAcceptsNoNumber) {
   EngineHarness engine(vosk_test::basic_company(), "\"1\" <Enter> <Enter> \"0\" <Enter> <Esc>");
-  ui::menu_current = kBrowseItem;
   const auto before = company_bytes(engine.path());
-  EXPECT_EQ(journal::browse_journal(), -1);
+  EXPECT_EQ(journal::browse_journal(BrowserUse::looking), -1);
   EXPECT_EQ(EngineHarness::row_text(25, 1, 39), vosk_test::padded(text_line(51), 39)) << "the prompt was asked";
   EXPECT_EQ(company_bytes(engine.path()), before);
 }
 
 TEST(JournalBrowser, TheFirstPictureShowsTwelveRowsUpToTheChosenEntry) {
   EngineHarness engine(company_with_entries(15), "\"3\" <Enter> <Esc>");
-  ui::menu_current = kBrowseItem;
-  EXPECT_EQ(journal::browse_journal(), -1);
+  EXPECT_EQ(journal::browse_journal(BrowserUse::looking), -1);
   EXPECT_EQ(shown_numbers(), picture_of(3)) << "nine blank rows above entries 1 to 3";
   EXPECT_EQ(highlighted_rows(), std::vector<int>{kBottomRow});
   EXPECT_EQ(EngineHarness::row_text(kBottomRow, 1, 30), "040324 2000    1100    103    ");
@@ -124,8 +121,7 @@ TEST(JournalBrowser, MovingKeepsTheSelectedEntryOnTheBottomRow) {
   };
   for (const auto& c : cases) {
     EngineHarness engine(company_with_entries(30), typed_number(c.start) + " " + c.keys + " <Enter>");
-    ui::menu_current = kBrowseItem;
-    EXPECT_EQ(journal::browse_journal(), c.reached) << c.name;
+    EXPECT_EQ(journal::browse_journal(BrowserUse::looking), c.reached) << c.name;
     EXPECT_EQ(shown_numbers(), picture_of(c.reached)) << c.name;
     EXPECT_EQ(highlighted_rows(), std::vector<int>{kBottomRow}) << c.name;
     EXPECT_EQ(vosk.selected_entry, c.reached) << c.name;
@@ -136,45 +132,41 @@ TEST(JournalBrowser, MovingKeepsTheSelectedEntryOnTheBottomRow) {
 
 TEST(JournalBrowser, EndChoosesInBrowseModeAndThePromptOffersTheLastChoice) {
   EngineHarness engine(company_with_entries(8), "\"6\" <Enter> <Up> <End> <Enter> <Enter> <Enter>");
-  ui::menu_current = kBrowseItem;
-  EXPECT_EQ(journal::browse_journal(), 5);
+  EXPECT_EQ(journal::browse_journal(BrowserUse::looking), 5);
   // Enter on the empty prompt brings 5 back, a second Enter takes it.
-  EXPECT_EQ(journal::browse_journal(), 5);
+  EXPECT_EQ(journal::browse_journal(BrowserUse::looking), 5);
 }
 
 TEST(JournalBrowser, NumbersOutsideTheJournalAskAgain) {
   EngineHarness engine(company_with_entries(8), "\"0\" <Enter> \"9\" <Enter> \"8\" <Enter> <Enter>");
-  ui::menu_current = kBrowseItem;
-  EXPECT_EQ(journal::browse_journal(), 8);
+  EXPECT_EQ(journal::browse_journal(BrowserUse::looking), 8);
 }
 
 TEST(JournalBrowser, BrowsingLeavesEveryFileAsItWas) {
   const std::string keys = "\"4\" <Enter> <Down> <PgDn> <PgUp> <Up> <Home> <Ins> <F3> <Shift-F2> <End>";
   EngineHarness engine(company_with_entries(20), keys);
-  ui::menu_current = kBrowseItem;
   const auto before = company_bytes(engine.path());
-  EXPECT_EQ(journal::browse_journal(), 4);
+  EXPECT_EQ(journal::browse_journal(BrowserUse::looking), 4);
   EXPECT_EQ(company_bytes(engine.path()), before) << "the correction keys do nothing outside the correction";
 }
 
 TEST(JournalBrowser, TheKeyBarHasTwoEightOrTenTexts) {
   struct Case {
     const char* name;
-    int item;
+    BrowserUse use;
     bool vat_codes;
     int texts;
   };
   const Case cases[] = {
-      {"browse", kBrowseItem, true, 2},
-      {"correction", kCorrectionItem, false, 8},
-      {"correction with VAT codes", kCorrectionItem, true, 10},
+      {"browse", BrowserUse::looking, true, 2},
+      {"correction", BrowserUse::correction, false, 8},
+      {"correction with VAT codes", BrowserUse::correction, true, 10},
   };
   for (const auto& c : cases) {
     CompanyFixture company = company_with_entries(3);
     if (c.vat_codes) company.company.vat_register_classes[1] = 0x03;
     EngineHarness engine(company, "\"2\" <Enter>");
-    ui::menu_current = c.item;
-    EXPECT_THROW(static_cast<void>(journal::browse_journal()), vosk_test::ScriptUsedUp);
+    EXPECT_THROW(static_cast<void>(journal::browse_journal(c.use)), vosk_test::ScriptUsedUp);
     std::string expected = " ";
     for (int i = 0; i < c.texts; ++i) expected += text_line(121 + i) + (i % 2 == 0 ? "=" : "  ");
     EXPECT_EQ(EngineHarness::row_text(25, 1, static_cast<int>(expected.size())), expected) << c.name;
@@ -211,8 +203,7 @@ TEST(CorrectionBrowser, EndHomeAndShiftFunctionKeysMarkTheEntry) {
     company.entries[1].entry_mark = c.mark_before;
     company.entries[1].highlight_flag = c.highlight_before;
     EngineHarness engine(company, "\"2\" <Enter> " + c.keys + " <Esc>");
-    ui::menu_current = kCorrectionItem;
-    EXPECT_EQ(journal::browse_journal(), -1) << c.name;
+    EXPECT_EQ(journal::browse_journal(BrowserUse::correction), -1) << c.name;
     CompanyFixture expected = company;
     expected.entries[1].entry_mark = c.mark_after;
     expected.entries[1].highlight_flag = c.highlight_after;
@@ -255,9 +246,8 @@ TEST(CorrectionBrowser, FunctionKeysSetTheVatCodeAndRecomputeTheVat) {
     CompanyFixture fixture = company;
     if (c.vat_codes) fixture.company.vat_register_classes[0] = 0x30;
     EngineHarness engine(fixture, "\"2\" <Enter> " + c.keys + " <Esc>");
-    ui::menu_current = kCorrectionItem;
     const auto before = company_bytes(engine.path());
-    EXPECT_EQ(journal::browse_journal(), -1) << c.name;
+    EXPECT_EQ(journal::browse_journal(BrowserUse::correction), -1) << c.name;
     const CompanyFixture after = engine.load();
     records::JournalRecord expected = company.entries[1];
     expected.vat_code = static_cast<std::uint8_t>(c.code);

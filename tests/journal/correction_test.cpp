@@ -34,7 +34,6 @@ using vosk_test::EntryKeys;
 using vosk_test::record_differences;
 using vosk_test::text_line;
 
-constexpr int kCorrectionItem = 3;
 constexpr const char* kPassword = "Secret7";
 
 // Three posted entries (and a fourth with an empty debit side); the
@@ -67,7 +66,6 @@ struct Corrected {
 
 Corrected run_correction(const CompanyFixture& company, const std::string& keys) {
   EngineHarness engine(company, keys);
-  ui::menu_current = kCorrectionItem;
   CompanyFixture before = engine.load();
   journal::correct_entry();
   return {std::move(before), engine.load(), engine.messages(), vosk.archive_state_at_start};
@@ -91,7 +89,6 @@ TEST(CorrectionPassword, AWrongPasswordChangesAndShowsNothing) {
     const std::string password = *typed ? std::string("\"") + typed + "\" <Enter>" : "<Enter>";
     const std::string keys = password + " \"1\" <Enter> <Enter> \"Y\" <Esc>";
     EngineHarness engine(company, keys);
-    ui::menu_current = kCorrectionItem;
     const auto before = company_bytes(engine.path());
     journal::correct_entry();
     EXPECT_EQ(company_bytes(engine.path()), before) << typed;
@@ -107,7 +104,6 @@ TEST(CorrectionPassword, AWrongPasswordChangesAndShowsNothing) {
 
 TEST(CorrectionPassword, ThePasswordIsNeverOnTheScreen) {
   EngineHarness engine(correction_company(), "\"Secr\"");
-  ui::menu_current = kCorrectionItem;
   EXPECT_THROW(journal::correct_entry(), vosk_test::ScriptUsedUp);
   EXPECT_EQ(EngineHarness::row_text(18, 2, 6), "****/") << "typed places show as stars";
   EXPECT_FALSE(screen_shows("Secr"));
@@ -209,7 +205,6 @@ TEST(Correction, EscInTheFormLeavesEveryFileAsItWas) {
     CompanyFixture company = correction_company();
     c.setup(company);
     EngineHarness engine(company, correction_keys(c.entry, c.form_keys));
-    ui::menu_current = kCorrectionItem;
     vosk.stored_amounts[journal::stored_open_imbalance] = 0.5;
     const auto before = company_bytes(engine.path());
     company = engine.load();
@@ -228,7 +223,6 @@ TEST(Correction, EscInTheFormLeavesEveryFileAsItWas) {
 
 TEST(Correction, AnAccountsFileThatCannotBeWrittenStopsTheCorrection) {
   EngineHarness engine(correction_company(), correction_keys(1, entry_keys({.amount = "120"})));
-  ui::menu_current = kCorrectionItem;
   const CompanyFixture before = engine.load();
   ASSERT_TRUE(vosk.files.accounts.open(engine.path() + "/MASDAT.001", "rb"));
   journal::correct_entry();
@@ -248,7 +242,6 @@ TEST(Correction, AnswersOtherThanYesGoBackToTheBrowser) {
   const std::string keys = std::string("\"") + kPassword +
                            "\" <Enter> \"2\" <Enter> <Enter> \"N\" <Enter> <Enter> <Enter> <Esc> <Esc>";
   EngineHarness engine(company, keys);
-  ui::menu_current = kCorrectionItem;
   const auto before = company_bytes(engine.path());
   journal::correct_entry();
   EXPECT_EQ(company_bytes(engine.path()), before);
@@ -269,7 +262,6 @@ TEST(Correction, AnEntryWhoseAccountIsMissingIsNotCorrected) {
     company.entries[1].debit_account = c.debit;
     company.entries[1].credit_account = c.credit;
     EngineHarness engine(company, correction_keys(2, "", "\"y\""));
-    ui::menu_current = kCorrectionItem;
     const auto before = company_bytes(engine.path());
     // The correction ends at the message: the final Esc is not read.
     EXPECT_NO_THROW(journal::correct_entry()) << c.name;

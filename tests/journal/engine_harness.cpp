@@ -54,7 +54,6 @@ EngineHarness::EngineHarness(const test_support::CompanyFixture& company, const 
   console::reset_screen();
   ui::screen_width = 96;
   ui::screen_height = 25;
-  ui::menu_current = 1;
   ui::company_record = company.company;
   ui::message_table() = ui::MessageTable{};
   if (!app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/VOSK.ENG", 38, ui::message_table()))

@@ -99,7 +99,6 @@ TEST(PostingFailure, AFileThatCannotBeWrittenStopsThePostingAndAsksForTheRebuild
     company.add_entry(pack_date(3, 3, 2024), 1000, 3200, 100, "one");
     vosk_test::post_fixture_entries(company);
     EngineHarness engine(company);
-    ui::menu_current = 1;
     auto& file = std::string(c.read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
     ASSERT_TRUE(file.open(engine.path() + "/" + c.read_only, "rb"));
 
@@ -142,7 +141,6 @@ TEST(RandomPostings, EveryPostingAndDeletionKeepsTheInvariants) {
   const auto baseline = test_support::baseline_of(start);
   ASSERT_EQ(test_support::invariant_report(start, baseline), "");
   EngineHarness engine(start);
-  ui::menu_current = 1;
 
   std::mt19937 random(20240201);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };

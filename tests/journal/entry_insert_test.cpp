@@ -20,13 +20,12 @@
 
 namespace {
 
+using journal::BrowserUse;
 using journal::vosk;
 using records::pack_date;
 using test_support::CompanyFixture;
 using vosk_test::EngineHarness;
 using vosk_test::record_differences;
-
-constexpr int kCorrectionItem = 3;
 
 // Seven posted entries: account chains that start, end and pass at every
 // entry, two one-sided entries (3 and 6) and an entry (2) whose
@@ -64,8 +63,7 @@ CompanyFixture journal_company_with_suspense_chain() {
 // Inserts in front of entry c with Ins in the correction browser.
 CompanyFixture insert_at(const CompanyFixture& company, int c) {
   EngineHarness engine(company, "\"" + std::to_string(c) + "\" <Enter> <Ins> <Esc>");
-  ui::menu_current = kCorrectionItem;
-  EXPECT_EQ(journal::browse_journal(), -1);
+  EXPECT_EQ(journal::browse_journal(BrowserUse::correction), -1);
   EXPECT_EQ(vosk.next_entry_number, static_cast<int>(company.entries.size()) + 2);
   return engine.load();
 }
@@ -172,8 +170,7 @@ TEST(EntryInsert, TheNewEntryKeepsTheMarksAndTakesTheLastTextLine) {
 
 TEST(EntryInsert, TheScreenShowsTheNewEntryAndTheNewCount) {
   EngineHarness engine(journal_company(), "\"4\" <Enter> <Ins> <Down> <Esc>");
-  ui::menu_current = kCorrectionItem;
-  EXPECT_EQ(journal::browse_journal(), -1);
+  EXPECT_EQ(journal::browse_journal(BrowserUse::correction), -1);
   // After Down the moved entry 5 (the old 4) is selected, the new entry 4
   // above it.
   EXPECT_EQ(EngineHarness::row_text(15, 36, 36 + 10), vosk_test::padded(vosk_test::text_line(189), 11));
@@ -199,11 +196,10 @@ TEST(EntryInsert, AFileThatCannotBeWrittenLosesNoEntry) {
   for (const Case& c : cases) {
     const char* read_only = c.read_only;
     EngineHarness engine(company, "\"2\" <Enter> <Ins> <Esc>");
-    ui::menu_current = kCorrectionItem;
     const CompanyFixture before = engine.load();
     auto& file = std::string(read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
     ASSERT_TRUE(file.open(engine.path() + "/" + read_only, "rb"));
-    EXPECT_EQ(journal::browse_journal(), -1) << read_only << ": the browser ends at the failure";
+    EXPECT_EQ(journal::browse_journal(BrowserUse::correction), -1) << read_only << ": the browser ends at the failure";
     EXPECT_EQ(engine.messages(), std::vector<std::string>{vosk_test::text_line(210)}) << read_only;
     EXPECT_EQ(vosk.archive_state_at_start, c.archive_state) << read_only;
     EXPECT_EQ(vosk.next_entry_number, 8) << read_only;

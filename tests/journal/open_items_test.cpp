@@ -71,7 +71,6 @@ records::JournalRecord typed_payment() {
 // Runs the matching in the test process for account `number` of the
 // harness's company, with the typed payment as the entry being typed.
 void match(std::int32_t number) {
-  ui::menu_current = 1;
   const int slot = records::find_account_slot(app::account_index, number);
   ASSERT_GT(slot, 0);
   ASSERT_TRUE(records::read_record(vosk.files.accounts, vosk.current_account, slot));
@@ -170,7 +169,6 @@ TEST(OpenItems, InsMarksEntriesAtOnceAndKeepsTheRunningSum) {
   };
   for (const auto& c : cases) {
     EngineHarness engine(customers_company(), c.keys);
-    ui::menu_current = 1;
     EXPECT_THROW(match(kCustomers), vosk_test::ScriptUsedUp) << c.keys;
     EXPECT_EQ(EngineHarness::row_text(25, 75, 89), c.sum) << c.keys;
     const CompanyFixture after = engine.load();

@@ -76,7 +76,6 @@ std::int16_t currency_of(const CompanyFixture& c, std::int32_t account) {
 CompanyFixture posted_by_the_journal_program() {
   const CompanyFixture start = company();
   vosk_test::EngineHarness engine(start);
-  ui::menu_current = 1;
   for (std::size_t n = 1; n <= kPostings.size(); ++n) {
     const Posting& p = kPostings[n - 1];
     JournalRecord e = test_support::make_entry(records::pack_date(p.day, p.month, 2024), p.debit, p.credit, p.amount,
