@@ -171,9 +171,9 @@ std::optional<Field> left_by(int key, Field back) {
 // it is asked again).
 class AccountForm {
  public:
-  AccountForm()
+  explicit AccountForm(FormUse use)
       : a_(voridi.account_buffer),
-        appending_(ui::menu_current == 1),
+        appending_(use == FormUse::appending),
         keeps_totals_(!appending_ && has_totals(a_)),
         number_preset_(appending_ ? std::string() : number_text(a_.account_number)) {}
 
@@ -322,8 +322,8 @@ void clear_account_record() {
   a = cleared;
 }
 
-int edit_account_form() {
-  AccountForm form;
+int edit_account_form(FormUse use) {
+  AccountForm form(use);
   Field field = form.first_field();
   while (field != Field::done && field != Field::abandoned) field = form.next(field);
   return field == Field::abandoned ? 27 : 0;

@@ -130,8 +130,8 @@ void print_totals(app::ReportFrame& frame, double debit, double credit, int list
 
 }  // namespace
 
-void list_accounts() {
-  const bool printing = ui::menu_current == 5;
+void list_accounts(app::ReportTo to) {
+  const bool printing = to == app::ReportTo::printer;
   ListChoices c;
   if (!ask_questions(c)) return;
 

@@ -40,7 +40,7 @@ void append_accounts() {
     clear_account_record();
     app::clear_status_band();
     blank_input_row();
-    if (edit_account_form() == 27) return;
+    if (edit_account_form(FormUse::appending) == 27) return;
 
     const int record = slot_count();
     ui::print_at(ui::screen_width - 3, ui::screen_height - 5, ui::colour(978), "%4d", record);

@@ -30,7 +30,6 @@ constexpr int kBandRows = 16;  // rows 5 to H - 5 on the 25-row screen
 int& current() { return voridi.current_record; }
 int band_bottom() { return ui::screen_height - 5; }
 int last_account() { return slot_count() - 1; }
-bool editing() { return ui::menu_current == 3; }
 
 void show_current_row() { show_record_row(current(), band_bottom(), ui::colour(1006)); }
 
@@ -42,8 +41,8 @@ void draw_band() {
   show_current_row();
 }
 
-void draw_browser_key_bar() {
-  const int n = editing() ? 14 : 4;
+void draw_browser_key_bar(BrowserUse use) {
+  const int n = use == BrowserUse::editing ? 14 : 4;
   std::array<const char*, 14> items{};
   for (int i = 0; i < n; ++i) items[static_cast<std::size_t>(i)] = ui::message(105 + i);
   ui::draw_key_bar(items.data(), n, ui::colour(1007), ui::colour(1002));
@@ -156,11 +155,11 @@ void edit_current() {
   cell.account_number = 0;
   // Abandoned or not written: the account as the file holds it, or as it
   // was read before the edit when it cannot be read again.
-  if (edit_account_form() == 27 || !write_account(current()))
+  if (edit_account_form(FormUse::editing) == 27 || !write_account(current()))
     if (!read_account(current())) voridi.account_buffer = before;
   cell.account_number = voridi.account_buffer.account_number;
   show_current_row();
-  draw_browser_key_bar();
+  draw_browser_key_bar(BrowserUse::editing);
 }
 
 // F1 to F10, Shift+F1 to Shift+F10, Alt+F1 to Alt+F10: the VAT code, the
@@ -190,10 +189,10 @@ bool is_code_key(int key) {
 
 }  // namespace
 
-void browse_accounts() {
+void browse_accounts(BrowserUse use) {
   voridi.detailed_layout = true;
   if (!choose_start()) return;
-  draw_browser_key_bar();
+  draw_browser_key_bar(use);
   draw_band();
   for (;;) {
     const int key = ui::read_key();
@@ -212,7 +211,7 @@ void browse_accounts() {
     } else if (key == ui::key::end) {
       current() = last_account();
       draw_band();
-    } else if (!editing() || current() < 1) {
+    } else if (use != BrowserUse::editing || current() < 1) {
       continue;  // the other keys change accounts: only while editing one
     } else if (key == ui::key::del) {
       delete_current();

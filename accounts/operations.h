@@ -2,15 +2,20 @@
 #pragma once
 
 #include "app/program_end.h"
+#include "app/report.h"
 
 namespace voridi {
 
+// The account browser views the accounts (item 2) or also edits, deletes
+// and sets codes (item 3).
+enum class BrowserUse { viewing, editing };
+
 // Item 1: new accounts appended at the end of the file, one after another.
 void append_accounts();
-// Items 2 and 3: the account browser (3 edits, deletes and sets codes).
-void browse_accounts();
+// Items 2 and 3: the account browser.
+void browse_accounts(BrowserUse use);
 // Items 4 and 5: the account list on the screen or the printer.
-void list_accounts();
+void list_accounts(app::ReportTo to);
 // Item 7: the sort pick list.
 void sort_menu();
 // Item 11: the utilities pick list; the program's end when the set-count

@@ -20,7 +20,9 @@ void sort_menu() {
   voridi.sort_choice = choice;
   saved.restore();
   console::RecordFile& file = voridi.files.accounts;
-  const int state_word = ui::menu_current;
+  // The header says which program sorted the file last (Tresk sorts it
+  // again by number text unless its own state stands there).
+  const records::AccountFileState state_word = records::AccountFileState::sorted_by_accounts_program;
   if (choice == 1 || choice == 2) {
     const int order = choice == 1 ? records::order_as_text : records::order_as_number;
     app::sort_accounts_by_number(file, index(), order, state_word,

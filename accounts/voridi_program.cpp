@@ -76,10 +76,10 @@ app::ProgramEnd load_index() {
 app::MainLoop voridi_main_loop() {
   app::MainLoop loop;
   loop.items[1] = append_accounts;
-  loop.items[2] = browse_accounts;
-  loop.items[3] = browse_accounts;
-  loop.items[4] = list_accounts;
-  loop.items[5] = list_accounts;
+  loop.items[2] = [] { browse_accounts(BrowserUse::viewing); };
+  loop.items[3] = [] { browse_accounts(BrowserUse::editing); };
+  loop.items[4] = [] { list_accounts(app::ReportTo::screen); };
+  loop.items[5] = [] { list_accounts(app::ReportTo::printer); };
   loop.items[7] = sort_menu;
   loop.items[11] = account_utilities_menu;
   // Every record was written when it was changed, and a failed write was

@@ -61,8 +61,8 @@ void sort_accounts_when_unsorted() {
       header.state_word == records::AccountFileState::sorted_by_number_text)
     return;
   app::sort_accounts_by_number(t.files.accounts, app::account_index, records::order_as_text,
-                                    static_cast<int>(records::AccountFileState::sorted_by_number_text),
-                                    app::number_sort_variant(ui::Program::tresk));
+                               records::AccountFileState::sorted_by_number_text,
+                               app::number_sort_variant(ui::Program::tresk));
 }
 
 }  // namespace tresk

@@ -87,10 +87,10 @@ class NumberSortScreen {
   std::optional<ui::SavedArea> saved_;
 };
 
-console::IoResult write_state_word(console::RecordFile& accounts, int state_word) {
+console::IoResult write_state_word(console::RecordFile& accounts, records::AccountFileState state_word) {
   records::AccountFileHeader header{};
   if (console::IoResult read = records::read_record(accounts, header, 0); !read) return read;
-  header.state_word = static_cast<records::AccountFileState>(state_word);
+  header.state_word = state_word;
   return records::write_record(accounts, header, 0);
 }
 
@@ -143,7 +143,7 @@ const NumberSortVariant& number_sort_variant(ui::Program program) {
 }
 
 void sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
-                             int state_word, const NumberSortVariant& v) {
+                             records::AccountFileState state_word, const NumberSortVariant& v) {
   const int n = index.account_slot_count - 1;
   NumberSortScreen screen(v, n);
 
@@ -215,7 +215,8 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   if (!temp.close() || !console::remove_file(*path)) ui::show_message(ui::message(v.delete_failure_line));
 }
 
-void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word) {
+void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
+                           records::AccountFileState state_word) {
   const int n = index.account_slot_count - 1;
   int exchanges = 0;
   ui::status_line(-1);
@@ -268,8 +269,7 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
     // Records moved: the chart is no longer taken as sorted (should even
     // that fail, the message below still says the sort stopped).
     if (failed && exchanges > 0)
-      static_cast<void>(
-          write_state_word(accounts, static_cast<int>(records::AccountFileState::accounts_added_or_removed)));
+      static_cast<void>(write_state_word(accounts, records::AccountFileState::accounts_added_or_removed));
     clear_list_band();
     ui::show_message(ui::message(kNameSortFailureLine));
     return;

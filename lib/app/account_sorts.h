@@ -8,6 +8,7 @@
 #pragma once
 #include "console/record_file.h"
 #include "records/account_index.h"
+#include "records/account_record.h"
 #include "records/account_index_sort.h"
 #include "ui/program_profile.h"
 
@@ -52,7 +53,7 @@ const NumberSortVariant& number_sort_variant(ui::Program program);
 // is kept, the state word stays and the message says whether the records
 // went back.
 void sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
-                             int state_word, const NumberSortVariant& variant);
+                             records::AccountFileState state_word, const NumberSortVariant& variant);
 
 // Sorts the accounts file by name in place (records exchanged whole),
 // refills the index and writes state_word into the header. A record that
@@ -60,6 +61,7 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
 // chart's message line 146; nothing is lost (a half-made exchange is taken
 // back), and the state word becomes 1 (records moved, not sorted) when
 // records moved before the failure, else it stays.
-void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word);
+void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
+                           records::AccountFileState state_word);
 
 }  // namespace app
