@@ -36,9 +36,9 @@ int edit_number(int x) {
 }
 
 // The account's row and currency row in the body window; false for Esc.
-[[nodiscard]] bool show_rows() {
-  if (show_balance_line() == ui::key::esc) return false;
-  return !currency_rows() || show_balance_currency_line() != ui::key::esc;
+[[nodiscard]] bool show_rows(app::ReportTo to) {
+  if (show_balance_line(to) == ui::key::esc) return false;
+  return !currency_rows() || show_balance_currency_line(to) != ui::key::esc;
 }
 
 void show_list_total() {
@@ -68,7 +68,7 @@ void print_list_total_and_end() {
 // Esc (a pause, or a key typed while printing). False when an account could
 // not be read: the list stopped with the message (and the printout with
 // its incomplete line).
-[[nodiscard]] bool list_matching_accounts(bool printing) {
+[[nodiscard]] bool list_matching_accounts(app::ReportTo to) {
   TreskState& t = program();
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
     if (!number_text(app::account_index.cells[static_cast<std::size_t>(j)].account_number)
@@ -80,7 +80,7 @@ void print_list_total_and_end() {
     }
     t.list_debit += t.account.debit_total;
     t.list_credit += t.account.credit_total;
-    if (printing) {
+    if (to == app::ReportTo::printer) {
       print_balance_line();
       if (currency_rows() && t.account.currency_index != 0) print_balance_currency_line();
       if (console::key_available_in_loop() && ui::read_key() == ui::key::esc) {
@@ -88,7 +88,7 @@ void print_list_total_and_end() {
         return true;
       }
     }
-    if (!show_rows()) return true;
+    if (!show_rows(to)) return true;
   }
   return true;
 }
@@ -121,7 +121,9 @@ void show_account_balance() {
   }
   foreground(1023);
   body_window();
-  const bool shown = show_rows();
+  // One account's rows on the screen, for either item: two rows never
+  // fill a page.
+  const bool shown = show_rows(app::ReportTo::screen);
   full_window();
   if (!shown) return;
   const records::AccountRecord& a = t.account;
@@ -134,9 +136,9 @@ void show_account_balance() {
   foreground(1010);
 }
 
-int list_accounts_by_prefix() {
+int list_accounts_by_prefix(app::ReportTo to) {
   TreskState& t = program();
-  const bool printing = ui::menu_current == 6;
+  const bool printing = to == app::ReportTo::printer;
   t.percent_title_off = answer_letter(35);
   t.report_title = ui::message(65);
   t.report_heading = ui::message(65);
@@ -169,7 +171,7 @@ int list_accounts_by_prefix() {
     print_balance_page_header();
   }
   body_window();
-  if (!list_matching_accounts(printing)) return 0;
+  if (!list_matching_accounts(to)) return 0;
   show_list_total();
   if (printing) print_list_total_and_end();
   return 0;

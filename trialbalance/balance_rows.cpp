@@ -19,14 +19,12 @@ namespace tresk {
 
 namespace {
 
-// Rows pause only on the screen items 1, 3 and 5.
-bool screen_item() { return ui::menu_current == 1 || ui::menu_current == 3 || ui::menu_current == 5; }
-
-// Counts the row and pauses after a full screen page.
-int count_screen_row() {
+// Counts the row and pauses after a full screen page; rows that are also
+// printed do not pause.
+int count_screen_row(app::ReportTo to) {
   TreskState& t = program();
   ++t.screen_lines;
-  if (screen_item() && t.screen_lines > t.screen_page_lines) {
+  if (to == app::ReportTo::screen && t.screen_lines > t.screen_page_lines) {
     t.screen_lines = 0;
     return wait_page_key();
   }
@@ -48,7 +46,7 @@ double row_year_change() {
   return percentage_of(a.debit_total - a.credit_total, a.previous_year_balance);
 }
 
-int show_balance_line() {
+int show_balance_line(app::ReportTo to) {
   TreskState& t = program();
   const records::AccountRecord& a = t.account;
   const std::string name = records::slot_string(a.account_name);
@@ -60,7 +58,7 @@ int show_balance_line() {
     console::print("%-70s", name.c_str());
     ui::put_spaces(ui::screen_width - 78);
     whole_colour(1010);
-    return count_screen_row();
+    return count_screen_row(to);
   }
   // An account number or currency code wider than its field takes its
   // columns from the name, so that the row keeps to the screen's width.
@@ -101,10 +99,10 @@ int show_balance_line() {
     show_amount(15, t.running_balance);
   }
   foreground(1010);
-  return count_screen_row();
+  return count_screen_row(to);
 }
 
-int show_balance_currency_line() {
+int show_balance_currency_line(app::ReportTo to) {
   const records::AccountRecord& a = program().account;
   if (is_header_account(a)) return 0;
   // Record numbers of seven digits (and counts wider than their field)
@@ -127,7 +125,7 @@ int show_balance_currency_line() {
   ui::put_spaces(std::max(18 - taken, 0));
   show_amounts(15, a.debit_total_cur, a.credit_total_cur);
   foreground(1010);
-  return count_screen_row();
+  return count_screen_row(to);
 }
 
 int wait_page_key() {

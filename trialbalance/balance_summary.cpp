@@ -24,14 +24,13 @@ namespace {
 
 constexpr unsigned char kScreenRule = 0xC4;
 
-bool printing() { return ui::menu_current == 4; }
-
 int section_of(int k) { return static_cast<int>(records::section_of_class(ui::company_record, k)); }
 
-// Screen pause on item 3 after a full page; false for Esc.
-[[nodiscard]] bool pause_after_full_page() {
+// The screen pause after a full page, when the summary is not printed;
+// false for Esc.
+[[nodiscard]] bool pause_after_full_page(app::ReportTo to) {
   TreskState& t = program();
-  if (ui::menu_current != 3 || t.screen_lines <= t.screen_page_lines) return true;
+  if (to != app::ReportTo::screen || t.screen_lines <= t.screen_page_lines) return true;
   t.screen_lines = 0;
   return wait_page_key() != ui::key::esc;
 }
@@ -111,12 +110,12 @@ int section_label(int s, double debit, double credit) {
 }
 
 // The total row of a section on screen; false when Esc ends the item.
-[[nodiscard]] bool show_section_total(int label, double year) {
+[[nodiscard]] bool show_section_total(int label, double year, app::ReportTo to) {
   TreskState& t = program();
   const char* text = ui::message(label);
   t.screen_lines += 3;
   screen_rule();
-  if (!pause_after_full_page()) return false;
+  if (!pause_after_full_page(to)) return false;
   foreground(1023);
   switch (t.balance_layout) {
     case 0:
@@ -144,9 +143,9 @@ int section_label(int s, double debit, double credit) {
   }
   ui::put_spaces(15);
   show_amounts(15, t.list_debit, t.list_credit);
-  if (!pause_after_full_page()) return false;
+  if (!pause_after_full_page(to)) return false;
   screen_rule();
-  return pause_after_full_page();
+  return pause_after_full_page(to);
 }
 
 void print_section_total(int s, int label, double year) {
@@ -178,7 +177,7 @@ void print_section_total(int s, int label, double year) {
 }
 
 // Section s with its classes and its total; false when Esc ends the item.
-[[nodiscard]] bool list_section(int s) {
+[[nodiscard]] bool list_section(int s, app::ReportTo to) {
   TreskState& t = program();
   const auto si = static_cast<std::size_t>(s);
   int listed = 0;
@@ -206,15 +205,15 @@ void print_section_total(int s, int label, double year) {
     t.class_debit[0] += d;
     t.class_credit[0] += c;
     t.class_previous[0] += p;
-    if (!pause_after_full_page()) return false;
-    if (printing()) print_class_row(k, value, d, c, p);
+    if (!pause_after_full_page(to)) return false;
+    if (to == app::ReportTo::printer) print_class_row(k, value, d, c, p);
   }
   if (listed == 0) return true;
   const int label = section_label(s, t.list_debit, t.list_credit);
   const double year = percentage_of(t.list_debit - t.list_credit, t.section_previous[si]);
   t.report.line_counter += 3;
-  if (!show_section_total(label, year)) return false;
-  if (printing()) print_section_total(s, label, year);
+  if (!show_section_total(label, year, to)) return false;
+  if (to == app::ReportTo::printer) print_section_total(s, label, year);
   t.class_share_total = 0;
   return true;
 }
@@ -249,7 +248,7 @@ void print_grand_total_and_end() {
 
 }  // namespace
 
-void show_balance_summary() {
+void show_balance_summary(app::ReportTo to) {
   TreskState& t = program();
   t.current_class = 0;
   t.screen_lines = 0;
@@ -261,18 +260,18 @@ void show_balance_summary() {
   t.class_debit[0] = 0;
   t.class_credit[0] = 0;
   t.class_previous[0] = 0;
-  if (printing()) {
+  if (to == app::ReportTo::printer) {
     t.report_heading = t.class_names[0];
     print_balance_page_header();
   }
   for (int s = 1; s <= 5; ++s) {
-    if (!list_section(s)) {
+    if (!list_section(s, to)) {
       full_window();
       return;
     }
   }
   show_grand_total();
-  if (printing()) print_grand_total_and_end();
+  if (to == app::ReportTo::printer) print_grand_total_and_end();
   if (std::fabs(t.class_debit[0] - t.class_credit[0]) > 0.009) ui::show_message(ui::message(15));
   if (std::fabs(t.class_previous[0]) > 0.009) ui::show_message(ui::message(15));
 }

@@ -42,12 +42,13 @@ void close_files() {
 
 app::MainLoop trial_balance_loop() {
   app::MainLoop loop;
+  // Items 1 and 2 both show the account query.
   loop.items[1] = show_account_balance;
   loop.items[2] = show_account_balance;
-  loop.items[3] = run_trial_balance;
-  loop.items[4] = run_trial_balance;
-  loop.items[5] = [] { list_accounts_by_prefix(); };
-  loop.items[6] = [] { list_accounts_by_prefix(); };
+  loop.items[3] = [] { run_trial_balance(app::ReportTo::screen); };
+  loop.items[4] = [] { run_trial_balance(app::ReportTo::printer); };
+  loop.items[5] = [] { list_accounts_by_prefix(app::ReportTo::screen); };
+  loop.items[6] = [] { list_accounts_by_prefix(app::ReportTo::printer); };
   loop.items[10] = [] {};
   // A failure has been shown, and this company's accounts are as they were.
   loop.items[11] = [] { static_cast<void>(import_previous_year_balances()); };

@@ -45,9 +45,6 @@ struct OpenGroup {
 
 enum class GroupKind { subgroup, group };
 
-bool printing() { return ui::menu_current == 4; }
-bool on_screen_item() { return ui::menu_current == 3; }
-
 bool go_back_key(int key) { return key == ui::key::up || key == ui::key::left; }
 
 // One key read at (1, H - 3) after the question on the status row.
@@ -219,10 +216,11 @@ void print_group_total(GroupKind kind, const OpenGroup& g, double share) {
   if (!code_is_set(records::code_emphasis_on)) rule();
 }
 
-// Screen pause on item 3 after a full page; false for Esc.
-[[nodiscard]] bool pause_after_full_page() {
+// The screen pause after a full page, when the trial balance is not
+// printed; false for Esc.
+[[nodiscard]] bool pause_after_full_page(app::ReportTo to) {
   TreskState& t = program();
-  if (!on_screen_item() || t.screen_lines <= t.screen_page_lines) return true;
+  if (to != app::ReportTo::screen || t.screen_lines <= t.screen_page_lines) return true;
   t.screen_lines = 0;
   if (wait_page_key() != ui::key::esc) return true;
   full_window();
@@ -231,14 +229,14 @@ void print_group_total(GroupKind kind, const OpenGroup& g, double share) {
 
 // Closes a group or sub-group with its total row; false when Esc at the
 // pause ends the item.
-[[nodiscard]] bool close_group(GroupKind kind, OpenGroup& g) {
+[[nodiscard]] bool close_group(GroupKind kind, OpenGroup& g, app::ReportTo to) {
   TreskState& t = program();
   double& share = kind == GroupKind::subgroup ? t.subgroup_share : t.group_share;
   show_group_total(kind, g, share);
-  if (printing()) print_group_total(kind, g, share);
+  if (to == app::ReportTo::printer) print_group_total(kind, g, share);
   g = OpenGroup{};
   share = 0;
-  return pause_after_full_page();
+  return pause_after_full_page(to);
 }
 
 // The class total block at the foot of the class's last printed page.
@@ -279,7 +277,8 @@ void print_class_total(int c) {
 
 // A posting or header account of class c from the buffer: sums, shares,
 // its row on screen and on paper. False when Esc ends the item.
-[[nodiscard]] bool handle_account(const std::string& number, OpenGroup& group, OpenGroup& subgroup, int c) {
+[[nodiscard]] bool handle_account(const std::string& number, OpenGroup& group, OpenGroup& subgroup, int c,
+                                  app::ReportTo to) {
   TreskState& t = program();
   const records::AccountRecord& a = t.account;
   const auto k = static_cast<std::size_t>(c);
@@ -322,20 +321,21 @@ void print_class_total(int c) {
     t.subgroup_share = percentage_of(subgroup.debit - subgroup.credit, subgroup.previous);
   }
   const bool currency_rows = t.currency_choice == answer_letter(34);
-  if (show_balance_line() == ui::key::esc) return false;
-  if (currency_rows && show_balance_currency_line() == ui::key::esc) return false;
-  if (printing()) {
+  if (show_balance_line(to) == ui::key::esc) return false;
+  if (currency_rows && show_balance_currency_line(to) == ui::key::esc) return false;
+  if (to == app::ReportTo::printer) {
     print_balance_line();
     if (currency_rows && a.currency_index != 0) print_balance_currency_line();
   }
   return true;
 }
 
-// The class-end stop on item 3 for a class with amounts; false for Esc.
-[[nodiscard]] bool class_end_key(int c) {
+// The class-end stop on the screen for a class with amounts (none when
+// printing); false for Esc.
+[[nodiscard]] bool class_end_key(int c, app::ReportTo to) {
   TreskState& t = program();
   const auto k = static_cast<std::size_t>(c);
-  if (!on_screen_item() || (t.class_debit[k] == 0 && t.class_credit[k] == 0)) return true;
+  if (to != app::ReportTo::screen || (t.class_debit[k] == 0 && t.class_credit[k] == 0)) return true;
   ui::status_line(-1);
   foreground(1022);
   console::print("%s %s", ui::message(17), ui::message(18));
@@ -347,7 +347,7 @@ void print_class_total(int c) {
 // The detail pass of class c; false when the item ends (Esc), the
 // printout was stopped or an account could not be read (the message and
 // the printout's incomplete line are written).
-[[nodiscard]] bool detail_pass(int c) {
+[[nodiscard]] bool detail_pass(int c, app::ReportTo to) {
   TreskState& t = program();
   const auto k = static_cast<std::size_t>(c);
   whole_colour(1010);
@@ -360,7 +360,7 @@ void print_class_total(int c) {
   t.class_credit[k] = 0;
   t.running_balance = 0;
   body_window();
-  if (printing()) {
+  if (to == app::ReportTo::printer) {
     t.report_heading = t.class_names[k];
     print_balance_page_header();
   }
@@ -373,26 +373,26 @@ void print_class_total(int c) {
   for (int j = 1; j < app::account_index.account_slot_count; ++j) {
     const std::string number = number_text(app::account_index.cells[static_cast<std::size_t>(j)].account_number);
     if (number.size() == 1) continue;
-    if (subgroup.is_open() && !number.starts_with(subgroup.prefix) && !close_group(GroupKind::subgroup, subgroup))
+    if (subgroup.is_open() && !number.starts_with(subgroup.prefix) && !close_group(GroupKind::subgroup, subgroup, to))
       return false;
-    if (group.is_open() && !number.starts_with(group.prefix) && !close_group(GroupKind::group, group)) return false;
+    if (group.is_open() && !number.starts_with(group.prefix) && !close_group(GroupKind::group, group, to)) return false;
     if (number[0] != t.class_prefix_text[0]) continue;
     if (const console::IoResult read = read_account(j); !read) {
       app::stop_report_on_read_failure(read);
       return false;
     }
-    if (!handle_account(number, group, subgroup, c)) {
+    if (!handle_account(number, group, subgroup, c, to)) {
       full_window();
       return false;
     }
   }
-  if (subgroup.is_open() && !close_group(GroupKind::subgroup, subgroup)) return false;
-  if (group.is_open() && !close_group(GroupKind::group, group)) return false;
+  if (subgroup.is_open() && !close_group(GroupKind::subgroup, subgroup, to)) return false;
+  if (group.is_open() && !close_group(GroupKind::group, group, to)) return false;
 
   full_window();
   show_class_amounts(c);
-  if (!class_end_key(c)) return false;
-  if (printing()) {
+  if (!class_end_key(c, to)) return false;
+  if (to == app::ReportTo::printer) {
     print_class_total(c);
     if (console::key_available_in_loop() && ui::read_key() == ui::key::esc) {
       t.report_stopped = 1;
@@ -410,7 +410,7 @@ struct PrintoutGuard {
 
 }  // namespace
 
-void run_trial_balance() {
+void run_trial_balance(app::ReportTo to) {
   TreskState& t = program();
   const PrintoutGuard guard;
   t.report_title = ui::message(44);
@@ -433,7 +433,7 @@ void run_trial_balance() {
     }
     t.sums_consumed = 0;
   }
-  if (printing()) {
+  if (to == app::ReportTo::printer) {
     if (!open_balance_printout()) return;
     t.report_stopped = 0;
     ui::status_line(62);
@@ -441,11 +441,11 @@ void run_trial_balance() {
   if (detail_choice != answer_letter(35)) {
     t.sums_consumed = 1;
     for (int c = 1; c <= 9; ++c) {
-      if (!detail_pass(c)) return;
+      if (!detail_pass(c, to)) return;
     }
     t.sums_consumed = 0;
   }
-  show_balance_summary();
+  show_balance_summary(to);
 }
 
 }  // namespace tresk

@@ -5,8 +5,10 @@
 // class, and at the end the summary by report section.
 #pragma once
 
+#include "app/report.h"
+
 namespace tresk {
 
-void run_trial_balance();
+void run_trial_balance(app::ReportTo to);
 
 }  // namespace tresk
