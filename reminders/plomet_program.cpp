@@ -116,8 +116,8 @@ void close_files() {
 
 app::MainLoop reminder_main_loop() {
   app::MainLoop loop;
-  loop.items[1] = run_reminders;
-  loop.items[2] = run_reminders;
+  loop.items[1] = [] { run_reminders(app::ReportTo::screen); };
+  loop.items[2] = [] { run_reminders(app::ReportTo::printer); };
   loop.items[6] = print_barcode_test;
   loop.items[7] = edit_text_block;
   loop.items[8] = list_text_blocks;

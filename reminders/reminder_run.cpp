@@ -268,9 +268,9 @@ void add_to_sums(ReminderRun& run, const records::JournalRecord& entry) {
   }
 }
 
-void run_reminders() {
+void run_reminders(app::ReportTo to) {
   ReminderRun run;
-  run.printing = ui::menu_current == 2;
+  run.printing = to == app::ReportTo::printer;
   console::set_attribute(ui::colour(978));
   clear_reminder_area(0);
   clear_reminder_area(2);

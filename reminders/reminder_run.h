@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/report.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"
@@ -43,8 +44,8 @@ struct ReminderRun {
   TextBlock closing_text{};
 };
 
-// Menu items 1 (on screen) and 2 (printed); menu_current tells them apart.
-void run_reminders();
+// Menu items 1 (on screen) and 2 (printed).
+void run_reminders(app::ReportTo to);
 
 // An account is reminded when its debit total exceeds its credit total by
 // more than 0.01 (compared to the cent) and, with a filter, its number

@@ -102,7 +102,7 @@ void finish_printed_statement(const StatementForm& f, bool currency_mode) {
 
 void account_statement_by_scan(int mode) {
   const StatementForm& f = statement_form();
-  const bool printing = mode == 1;
+  const bool printing = mode == statement_printed;
   state.report_from_date = 0;
   state.report_to_date = 0;
   // The stop of an earlier printed run says nothing about this one.

@@ -2,24 +2,15 @@
 #include "statements/conti_program.h"
 #include "statements/statement_runs.h"
 #include "statements/statement_state.h"
-#include "ui/globals.h"
 
 namespace statements {
-namespace {
-
-// The statement and the ledger cards print when the menu's cursor stands
-// on their printing item.
-constexpr int kStatementPrinted = 2;
-constexpr int kCardsPrinted = 4;
-
-}  // namespace
 
 int run_account_statements_menu() {
   app::MainLoop loop;
-  loop.items[1] = [] { account_statement_by_scan(ui::menu_current == kStatementPrinted ? 1 : 0); };
-  loop.items[2] = loop.items[1];
-  loop.items[3] = [] { account_ledger_cards(ui::menu_current == kCardsPrinted ? 4 : 3); };
-  loop.items[4] = loop.items[3];
+  loop.items[1] = [] { account_statement_by_scan(statement_on_screen); };
+  loop.items[2] = [] { account_statement_by_scan(statement_printed); };
+  loop.items[3] = [] { account_ledger_cards(cards_on_screen); };
+  loop.items[4] = [] { account_ledger_cards(cards_printed); };
   // Menu item 6 only lists: the account found is used by no one here.
   loop.items[6] = [] { static_cast<void>(search_accounts()); };
   loop.items[10] = [] {};

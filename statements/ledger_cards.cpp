@@ -337,7 +337,7 @@ records::ChainWalkResult sum_chain_outside_period(records::PackedDate from_date,
 
 void account_ledger_cards(int mode) {
   CardRun run(statement_form());
-  run.printing = mode == 4;
+  run.printing = mode == cards_printed;
   state.print.page_number = 0;
   state.report_from_date = 0;
   state.report_to_date = 0;

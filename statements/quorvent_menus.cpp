@@ -15,14 +15,8 @@
 namespace statements {
 namespace {
 
-// The submenus' entries (0-based, as remembered).
-enum StatementsEntry : int {
-  statement_on_screen = 0,
-  statement_printed = 1,
-  cards_on_screen = 3,
-  cards_printed = 4,
-};
-
+// The info submenu's entries (0-based, as remembered); the statements
+// submenu's entries are the runs' modes.
 enum InfoEntry : int {
   info_company = 0,
   info_printer = 1,

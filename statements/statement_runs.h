@@ -19,10 +19,19 @@
 
 namespace statements {
 
-// Mode 1 prints; any other mode shows on the screen.
+// The modes of the two runs, on the screen or printed, numbered as the
+// entries of the balance-sheet program's statements submenu (0-based).
+enum StatementMode : int {
+  statement_on_screen = 0,
+  statement_printed = 1,
+  cards_on_screen = 3,
+  cards_printed = 4,
+};
+
+// statement_printed prints; any other mode shows on the screen.
 void account_statement_by_scan(int mode);
 
-// Mode 4 prints; any other mode shows on the screen.
+// cards_printed prints; any other mode shows on the screen.
 void account_ledger_cards(int mode);
 
 // Walks the chain of the account in the account-record buffer (number

@@ -50,8 +50,8 @@ void close_files() {
 
 app::MainLoop vat_main_loop() {
   app::MainLoop loop;
-  loop.items[1] = build_vat_journal;
-  loop.items[2] = build_vat_journal;
+  loop.items[1] = [] { build_vat_journal(app::ReportTo::screen); };
+  loop.items[2] = [] { build_vat_journal(app::ReportTo::printer); };
   loop.close_files = close_files;
   loop.archive_state = &program().archive_state;
   return loop;

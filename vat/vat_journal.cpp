@@ -220,9 +220,9 @@ void list_groups(const VatRun& run, VatReport& report) {
 
 }  // namespace
 
-void build_vat_journal() {
+void build_vat_journal(app::ReportTo to) {
   VatRun run;
-  run.printer = ui::menu_current == 2;
+  run.printer = to == app::ReportTo::printer;
   if (ask_questions(run) && vat_codes_noted()) {
     VatReport report;
     report.detailed = run.detailed;

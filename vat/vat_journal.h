@@ -5,10 +5,11 @@
 // register and code; on screen a page at a time, or printed.
 #pragma once
 
+#include "app/report.h"
+
 namespace lumbra {
 
-// Runs on the printer when the menu bar's current item is 2, else on the
-// screen. Writes no data file.
-void build_vat_journal();
+// Runs on the screen (item 1) or the printer (item 2). Writes no data file.
+void build_vat_journal(app::ReportTo to);
 
 }  // namespace lumbra
