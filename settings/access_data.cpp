@@ -56,10 +56,10 @@ Answer ask_text(int prompt, int row, int attr, const char* present) {
 
 }  // namespace
 
-int edit_access_data() {
+int edit_access_data(int title_line) {
   auto& record = ui::company_record;
   const int attr = ui::colour(974);
-  draw_item_box(kLeft, kTop, kRight, kBottom, attr & 0x7F);
+  draw_item_box(title_line, kLeft, kTop, kRight, kBottom, attr & 0x7F);
 
   // The present login password: Esc, Up or Left leaves, and so does any
   // text that is not exactly the password, without a word.

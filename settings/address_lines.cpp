@@ -28,9 +28,9 @@ void show_line(int n) {
 
 }  // namespace
 
-int edit_address_lines() {
+int edit_address_lines(int title_line) {
   const int attr = ui::colour(970);
-  draw_item_box(kLeft, kTop, kRight, kBottom, attr);
+  draw_item_box(title_line, kLeft, kTop, kRight, kBottom, attr);
   for (int n = 1; n <= 5; ++n) show_line(n);
 
   const SequenceEnd end = run_fields(5, [&](int i) {

@@ -34,11 +34,11 @@ void show_section(int row, int c) {
 
 }  // namespace
 
-int edit_class_map() {
+int edit_class_map(int title_line) {
   auto& record = ui::company_record;
   const int attr = ui::colour(973);
   ui::status_line(line::class_map_prompt);
-  draw_item_box(kLeft, kTop, kRight, kBottom, attr);
+  draw_item_box(title_line, kLeft, kTop, kRight, kBottom, attr);
   draw_row_labels(record.class_map_row, attr);
   console::set_attribute(attr);
   for (int r = 0; r < 2; ++r)

@@ -42,11 +42,12 @@ app::MainLoop settings_main_loop() {
   loop.items[1] = company_data_menu;
   loop.items[2] = printer_menu;
   loop.items[3] = edit_print_options;
-  loop.items[4] = [] { edit_language(); };
-  loop.items[5] = [] { edit_class_map(); };
-  loop.items[6] = [] { edit_access_data(); };
-  loop.items[7] = [] { edit_currencies(); };
-  loop.items[8] = [] { edit_digit_settings(); };
+  // An editor's box is titled with its menu item, message line n of item n.
+  loop.items[4] = [] { edit_language(4); };
+  loop.items[5] = [] { edit_class_map(5); };
+  loop.items[6] = [] { edit_access_data(6); };
+  loop.items[7] = [] { edit_currencies(7); };
+  loop.items[8] = [] { edit_digit_settings(8); };
   loop.items[9] = edit_extra_options;
   loop.items[10] = [] { edit_second_printer_table(); };
   loop.items[11] = edit_colours;
@@ -68,10 +69,11 @@ void show_settings_banner() {
 }
 
 void company_data_menu() {
+  // The editors of the company data are titled with its item, item 1.
   static void (*const editors[3])() = {
-      [] { edit_address_lines(); },
+      [] { edit_address_lines(1); },
       edit_general_options,
-      [] { edit_language(); },
+      [] { edit_language(1); },
   };
   run_sub_menu(line::company_data_menu_title, state().company_data_entry, editors);
 }

@@ -10,8 +10,8 @@
 
 namespace settings {
 
-int edit_currencies() {
-  const app::CurrencyEditorText text{ui::menu_current, line::currency_code_prompt, line::currency_rate_prompt,
+int edit_currencies(int title_line) {
+  const app::CurrencyEditorText text{title_line, line::currency_code_prompt, line::currency_rate_prompt,
                                      line::record_not_written};
   if (app::edit_currency_rows(text, ui::status_line)) write_company_record();
   return 0;

@@ -39,8 +39,8 @@ SequenceEnd run_fields(int count, const std::function<FieldEnd(int)>& field, int
   return SequenceEnd::completed;
 }
 
-void draw_item_box(int left, int top, int right, int bottom, int attr) {
-  ui::draw_box(ui::box_shadow, left, top, right, bottom, attr, ui::message(ui::menu_current));
+void draw_item_box(int title_line, int left, int top, int right, int bottom, int attr) {
+  ui::draw_box(ui::box_shadow, left, top, right, bottom, attr, ui::message(title_line));
 }
 
 void numbered_prompt(int line, int number) {

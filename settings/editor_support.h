@@ -32,9 +32,9 @@ enum class [[nodiscard]] SequenceEnd {
 // says where to go.
 SequenceEnd run_fields(int count, const std::function<FieldEnd(int)>& field, int first = 0);
 
-// A type-8 box titled with message line menu_current: the text of the
-// menu item (or of the sub-menu's item) that opened the editor.
-void draw_item_box(int left, int top, int right, int bottom, int attr);
+// A type-8 box titled with message line `title_line`: the text of the
+// menu item that opened the editor (the item whose sub-menu opened it).
+void draw_item_box(int title_line, int left, int top, int right, int bottom, int attr);
 
 // Clears the status prompt, then "%s no.%d" of message line `line` and
 // `number` at (1, 25) in colour 1022.

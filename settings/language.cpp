@@ -43,10 +43,10 @@ bool language_is_installed(const char* code) {
   return console::close_file(check).ok();
 }
 
-int edit_language() {
+int edit_language(int title_line) {
   const int attr = ui::colour(970);
   ui::status_line(line::language_prompt);
-  draw_item_box(kLeft, kTop, kRight, kBottom, attr);
+  draw_item_box(title_line, kLeft, kTop, kRight, kBottom, attr);
   console::go_to(kFieldColumn, kFieldRow);
   console::print("%-3s", records::slot_string(ui::company_record.language_code).c_str());
 

@@ -28,10 +28,10 @@ void show_digit(int i) {
 
 }  // namespace
 
-int edit_digit_settings() {
+int edit_digit_settings(int title_line) {
   const int attr = ui::colour(974);
   ui::status_line(line::open_items_prompt);
-  draw_item_box(kLeft, kTop, kRight, kBottom, attr);
+  draw_item_box(title_line, kLeft, kTop, kRight, kBottom, attr);
   for (int i = 0; i < 8; ++i) show_digit(i);
 
   const SequenceEnd end = run_fields(8, [&](int i) {

@@ -7,9 +7,11 @@ namespace settings {
 // Menu item 3: the vat_options bits, the print note and the eight class
 // digits of the two VAT registers.
 void edit_print_options();
-// Menu item 5: the active row and the sections of the class map.
-int edit_class_map();
-// Menu item 7: the twelve currencies with their rates.
-int edit_currencies();
+// Menu item 5: the active row and the sections of the class map, in a box
+// titled with message line `title_line`.
+int edit_class_map(int title_line);
+// Menu item 7: the twelve currencies with their rates, titled with message
+// line `title_line`.
+int edit_currencies(int title_line);
 
 }  // namespace settings

@@ -28,7 +28,9 @@ void wipe_edit_buffer();
 void format_edit_buffer(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Menu bar: the item under the cursor (1 to 12) and the first item (1 or 7)
-// of the page on screen.
+// of the page on screen. They are the menu bar's own: the item chosen
+// calls its routine with the mode it wants, and no routine looks here to
+// learn what it should do.
 extern int menu_current;
 extern int menu_page_first;
 

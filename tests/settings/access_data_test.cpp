@@ -27,10 +27,11 @@ void expect_never_shown(const SettingsHarness& h, const std::string& text) {
 }
 
 TEST(AccessData, ThePresentPasswordOpensEveryFieldAndTheLastOneWrites) {
-  SettingsHarness h("\"Secret7\" <Enter> \"NewPass1\" <Enter> <Ctrl-X> \"Back door\" <Enter> <Enter>"
-                    " \"Op2x\" <Enter>",
-                    settings_test::settings_company(), kAccessItem);
-  ASSERT_TRUE(h.run(settings::edit_access_data));
+  SettingsHarness h(
+      "\"Secret7\" <Enter> \"NewPass1\" <Enter> <Ctrl-X> \"Back door\" <Enter> <Enter>"
+      " \"Op2x\" <Enter>",
+      settings_test::settings_company());
+  ASSERT_TRUE(h.run([] { return settings::edit_access_data(kAccessItem); }));
   const auto file = h.file_record();
   EXPECT_EQ(records::slot_text(file.login_password), "NewPass1");
   EXPECT_EQ(records::slot_text(file.access_text), "Back door");
@@ -45,8 +46,8 @@ TEST(AccessData, ThePresentPasswordOpensEveryFieldAndTheLastOneWrites) {
 }
 
 TEST(AccessData, PasswordsAreTypedAsStars) {
-  SettingsHarness h("\"Secr\"", settings_test::settings_company(), kAccessItem);
-  EXPECT_FALSE(h.run(settings::edit_access_data));
+  SettingsHarness h("\"Secr\"", settings_test::settings_company());
+  EXPECT_FALSE(h.run([] { return settings::edit_access_data(kAccessItem); }));
   EXPECT_EQ(SettingsHarness::row_text(14, 25, 29), "****/");
   EXPECT_EQ(SettingsHarness::row_text(25, 1, static_cast<int>(text_line(73).size())), text_line(73));
 }
@@ -54,8 +55,8 @@ TEST(AccessData, PasswordsAreTypedAsStars) {
 TEST(AccessData, AnotherPasswordEndsTheEditorSilently) {
   // One letter in another case, a longer text, an empty one.
   for (const std::string typed : {"secret7", "Secret77", "Secret", ""}) {
-    SettingsHarness h("\"" + typed + "\" <Enter> \"Taken\" <Enter>", settings_test::settings_company(), kAccessItem);
-    EXPECT_TRUE(h.run(settings::edit_access_data)) << typed;
+    SettingsHarness h("\"" + typed + "\" <Enter> \"Taken\" <Enter>", settings_test::settings_company());
+    EXPECT_TRUE(h.run([] { return settings::edit_access_data(kAccessItem); })) << typed;
     EXPECT_TRUE(h.messages().empty()) << typed;
     EXPECT_TRUE(same_record(ui::company_record, h.original())) << typed;
     EXPECT_TRUE(same_record(h.file_record(), h.original())) << typed;
@@ -64,17 +65,18 @@ TEST(AccessData, AnotherPasswordEndsTheEditorSilently) {
 
 TEST(AccessData, EscOrBackingOutOfTheFirstFieldLeaves) {
   for (const char* keys : {"<Esc>", "\"Secret7\" <Up>", "<Left>"}) {
-    SettingsHarness h(keys, settings_test::settings_company(), kAccessItem);
-    EXPECT_TRUE(h.run(settings::edit_access_data)) << keys;
+    SettingsHarness h(keys, settings_test::settings_company());
+    EXPECT_TRUE(h.run([] { return settings::edit_access_data(kAccessItem); })) << keys;
     EXPECT_TRUE(same_record(ui::company_record, h.original())) << keys;
   }
 }
 
 TEST(AccessData, EmptyAnswersAreAskedAgain) {
-  SettingsHarness h("\"Secret7\" <Enter> <Enter> \"P\" <Enter> <Ctrl-X> <Enter> <Ctrl-X> \"T\" <Enter> <Ctrl-X> <Enter>"
-                    " <Ctrl-X> \"N\" <Enter> <Enter> \"O\" <Enter>",
-                    settings_test::settings_company(), kAccessItem);
-  ASSERT_TRUE(h.run(settings::edit_access_data));
+  SettingsHarness h(
+      "\"Secret7\" <Enter> <Enter> \"P\" <Enter> <Ctrl-X> <Enter> <Ctrl-X> \"T\" <Enter> <Ctrl-X> <Enter>"
+      " <Ctrl-X> \"N\" <Enter> <Enter> \"O\" <Enter>",
+      settings_test::settings_company());
+  ASSERT_TRUE(h.run([] { return settings::edit_access_data(kAccessItem); }));
   const auto file = h.file_record();
   EXPECT_EQ(records::slot_text(file.login_password), "P");
   EXPECT_EQ(records::slot_text(file.access_text), "T");
@@ -83,10 +85,11 @@ TEST(AccessData, EmptyAnswersAreAskedAgain) {
 }
 
 TEST(AccessData, ANewPasswordLeftWithEscLaterStaysInMemoryUntilTheNextWrite) {
-  SettingsHarness h("\"Secret7\" <Enter> \"Changed\" <Enter> <Esc>"
-                    " <Enter>",  // then the letter options, stored with Enter
-                    settings_test::settings_company(), kAccessItem);
-  ASSERT_TRUE(h.run(settings::edit_access_data));
+  SettingsHarness h(
+      "\"Secret7\" <Enter> \"Changed\" <Enter> <Esc>"
+      " <Enter>",  // then the letter options, stored with Enter
+      settings_test::settings_company());
+  ASSERT_TRUE(h.run([] { return settings::edit_access_data(kAccessItem); }));
   EXPECT_EQ(records::slot_text(ui::company_record.login_password), "Changed");
   EXPECT_EQ(records::slot_text(h.file_record().login_password), "Secret7");
   ASSERT_TRUE(h.run(settings::edit_extra_options));
@@ -97,9 +100,9 @@ TEST(AccessData, TheOperationsPasswordFieldStartsEmptyAndAFailedWriteIsReported)
   // Enter on the empty operations field does not bring the stored password
   // back: it is asked again.
   SettingsHarness h("\"Secret7\" <Enter> \"P\" <Enter> <Enter> <Enter> <Enter> \"Z\" <Enter>",
-                    settings_test::settings_company(), kAccessItem);
+                    settings_test::settings_company());
   h.make_writes_fail();
-  ASSERT_TRUE(h.run(settings::edit_access_data));
+  ASSERT_TRUE(h.run([] { return settings::edit_access_data(kAccessItem); }));
   EXPECT_EQ(records::slot_text(ui::company_record.operations_password), "Z");
   ASSERT_EQ(h.messages().size(), 1u);
   EXPECT_EQ(h.messages()[0], text_line(140));

@@ -17,8 +17,6 @@ using settings_test::same_record;
 using settings_test::SettingsHarness;
 using settings_test::text_line;
 
-constexpr int kColourItem = 11;
-
 // Pick-list keys: Down from entry 1 passes the separator of entry 3.
 const std::string kGroup0 = "<Down> <Down> <Enter>";
 const std::string kGroup1 = "<Down> <Down> <Down> <Enter>";
@@ -31,7 +29,7 @@ test_support::CompanyFixture monochrome_company() {
 }
 
 TEST(Colours, MonochromeSetsEveryAttributeAndTheDisplayMode) {
-  SettingsHarness h("<Enter> <Esc>", settings_test::settings_company(), kColourItem);
+  SettingsHarness h("<Enter> <Esc>", settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_colours));
   const auto file = h.file_record();
   EXPECT_EQ(file.colours, records::kMonochromeColours);
@@ -41,7 +39,7 @@ TEST(Colours, MonochromeSetsEveryAttributeAndTheDisplayMode) {
 }
 
 TEST(Colours, DefaultsAreWrittenWhateverTheDisplayMode) {
-  SettingsHarness h("<Down> <Enter> <Esc>", monochrome_company(), kColourItem);
+  SettingsHarness h("<Down> <Enter> <Esc>", monochrome_company());
   ASSERT_TRUE(h.run(settings::edit_colours));
   const auto file = h.file_record();
   EXPECT_EQ(file.colours, records::kDefaultColours);
@@ -50,7 +48,7 @@ TEST(Colours, DefaultsAreWrittenWhateverTheDisplayMode) {
 }
 
 TEST(Colours, AFailedWriteIsReported) {
-  SettingsHarness h("<Enter> <Esc>", settings_test::settings_company(), kColourItem);
+  SettingsHarness h("<Enter> <Esc>", settings_test::settings_company());
   h.make_writes_fail();
   ASSERT_TRUE(h.run(settings::edit_colours));
   ASSERT_EQ(h.messages().size(), 1u);
@@ -63,7 +61,7 @@ TEST(Colours, EntryFiveOfGroupOneTakesThePaletteCell) {
   // 1, 0, then 15 and 14.
   SettingsHarness h(kGroup1 + " " + "<Down> <Down> <Down> <Down> <Down> <Enter> <Ctrl-Y>" +
                         " <Up> <Up> <Up> <Up> <Up> <Screen> <Enter> <Esc>",
-                    settings_test::settings_company(), kColourItem);
+                    settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_colours));
   const auto bytes = h.file_bytes();
   EXPECT_EQ(bytes[981], 0x3E);
@@ -77,7 +75,7 @@ TEST(Colours, ThePaletteWrapsAndTheCellsShowTheirOwnAttributes) {
   // Ctrl+Backslash background 7 to 0.
   auto company = settings_test::settings_company();
   company.company.colours[0] = 0x7F;
-  SettingsHarness h(kGroup0 + " <Enter> <Down> <Ctrl-\\> <Screen>", company, kColourItem);
+  SettingsHarness h(kGroup0 + " <Enter> <Down> <Ctrl-\\> <Screen>", company);
   EXPECT_FALSE(h.run(settings::edit_colours));
   EXPECT_EQ(ui::company_record.colours[0], 0x00);
   EXPECT_EQ(SettingsHarness::row_text(7, 51, 53), "[x]") << "the cursor cell, background 0 foreground 0";
@@ -91,7 +89,7 @@ TEST(Colours, ThePaletteWrapsAndTheCellsShowTheirOwnAttributes) {
 }
 
 TEST(Colours, EnterOnGroupZeroRedrawsHeaderAndFrame) {
-  SettingsHarness h(kGroup0 + " <Enter> <Enter>", settings_test::settings_company(), kColourItem);
+  SettingsHarness h(kGroup0 + " <Enter> <Enter>", settings_test::settings_company());
   EXPECT_FALSE(h.run(settings::edit_colours));
   EXPECT_EQ(SettingsHarness::row_text(4, 1, 1), "\xDA") << "main frame";
   EXPECT_NE(SettingsHarness::row_text(1).find("Firm Ltd, Town"), std::string::npos) << "header";
@@ -99,7 +97,7 @@ TEST(Colours, EnterOnGroupZeroRedrawsHeaderAndFrame) {
 }
 
 TEST(Colours, EscInThePaletteKeepsTheColourInMemoryOnly) {
-  SettingsHarness h(kGroup1 + " <Enter> <Up> <Esc> <Esc>", settings_test::settings_company(), kColourItem);
+  SettingsHarness h(kGroup1 + " <Enter> <Up> <Esc> <Esc>", settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_colours));
   EXPECT_EQ(ui::company_record.colours[16], 0x01) << "0x02 with the foreground one lower";
   EXPECT_TRUE(same_record(h.file_record(), h.original()));
@@ -110,7 +108,7 @@ TEST(Colours, TheMenuAndEachGroupReopenWhereTheyWereLeft) {
   // menu comes back on group 1's entry, and the group editor opens again
   // on entry 3.
   SettingsHarness h(kGroup1 + " <Down> <Down> <Down> <Enter> <Esc> <Screen> <Enter> <Screen>",
-                    settings_test::settings_company(), kColourItem);
+                    settings_test::settings_company());
   EXPECT_FALSE(h.run(settings::edit_colours));
   // The entry under the cursor blinks in its own colour.
   EXPECT_EQ(SettingsHarness::attribute(29, 10), ui::company_record.colours[19] | 0x80);
@@ -118,7 +116,7 @@ TEST(Colours, TheMenuAndEachGroupReopenWhereTheyWereLeft) {
 }
 
 TEST(Colours, TheColourMenuOpensOnTheEntryChosenLast) {
-  SettingsHarness h(kGroup1 + " <Esc> <Screen>", settings_test::settings_company(), kColourItem);
+  SettingsHarness h(kGroup1 + " <Esc> <Screen>", settings_test::settings_company());
   EXPECT_FALSE(h.run(settings::edit_colours));
   const int inverse = ~ui::colour(969) & 0x7F;
   EXPECT_EQ(SettingsHarness::attribute(5, 6 + 5), inverse) << "entry 5 highlighted";

@@ -23,7 +23,7 @@ std::string address(const records::CompanyRecord& r, int n) { return std::string
 
 TEST(AddressLines, EmptyTextKeepsALineAndTheFifthLineWritesTheWholeRecord) {
   SettingsHarness h("<Ctrl-X> \"New one\" <Enter> <Ctrl-X> <Enter> <Enter> <Enter> <Bksp> <Bksp> \"IV\" <Enter>");
-  ASSERT_TRUE(h.run(settings::edit_address_lines));
+  ASSERT_TRUE(h.run([] { return settings::edit_address_lines(1); }));
   EXPECT_EQ(address(memory(), 1), "New one");
   EXPECT_EQ(address(memory(), 2), "Firm Ltd") << "an emptied line keeps its text";
   EXPECT_EQ(address(memory(), 5), "Line fiIV");
@@ -36,7 +36,7 @@ TEST(AddressLines, EmptyTextKeepsALineAndTheFifthLineWritesTheWholeRecord) {
 TEST(AddressLines, EscOnLineFourWritesNothingButKeepsLinesOneToThreeForTheNextWrite) {
   SettingsHarness h("<Ctrl-X> \"A1\" <Enter> <Ctrl-X> \"A2\" <Enter> <Ctrl-X> \"A3\" <Enter> <Ctrl-X> \"A4\" <Esc>"
                     " <Enter>");  // the entry options: Enter writes the record
-  ASSERT_TRUE(h.run(settings::edit_address_lines));
+  ASSERT_TRUE(h.run([] { return settings::edit_address_lines(1); }));
   EXPECT_EQ(address(memory(), 3), "A3");
   EXPECT_EQ(address(memory(), 4), "Town") << "the line left with Esc is not taken";
   EXPECT_TRUE(same_record(h.file_record(), h.original()));
@@ -48,19 +48,19 @@ TEST(AddressLines, EscOnLineFourWritesNothingButKeepsLinesOneToThreeForTheNextWr
 TEST(AddressLines, UpGoesBackALineAndFromTheFirstLineLeaves) {
   // Up on line 2 returns to line 1, where Up leaves; nothing is written.
   SettingsHarness h("<Enter> <Up> <Screen> <Up>");
-  ASSERT_TRUE(h.run(settings::edit_address_lines));
+  ASSERT_TRUE(h.run([] { return settings::edit_address_lines(1); }));
   EXPECT_TRUE(same_record(h.file_record(), h.original()));
   EXPECT_TRUE(h.messages().empty());
 
   SettingsHarness left("<Home> <Left>");
-  ASSERT_TRUE(left.run(settings::edit_address_lines));
+  ASSERT_TRUE(left.run([] { return settings::edit_address_lines(1); }));
   EXPECT_TRUE(same_record(left.file_record(), left.original()));
 }
 
 TEST(AddressLines, AFailedWriteIsReported) {
   SettingsHarness h("<Enter> <Enter> <Enter> <Enter> <Enter>");
   h.make_writes_fail();
-  ASSERT_TRUE(h.run(settings::edit_address_lines));
+  ASSERT_TRUE(h.run([] { return settings::edit_address_lines(1); }));
   ASSERT_EQ(h.messages().size(), 1u);
   EXPECT_EQ(h.messages()[0], text_line(140));
 }
@@ -109,9 +109,9 @@ TEST(IntPower, IsOneBelowExponentOne) {
 }
 
 TEST(Language, ACodeWithItsCheckFileIsTakenAndWritten) {
-  SettingsHarness h("\"FRA\" <Enter>", settings_test::settings_company(), 4);
+  SettingsHarness h("\"FRA\" <Enter>", settings_test::settings_company());
   test_support::write_file(h.dir().file("SETUP.FRA"), "French texts are installed.\n");
-  ASSERT_TRUE(h.run(settings::edit_language));
+  ASSERT_TRUE(h.run([] { return settings::edit_language(4); }));
   EXPECT_EQ(records::slot_text(memory().language_code), "FRA");
   EXPECT_EQ(records::slot_text(h.file_record().language_code), "FRA");
   EXPECT_TRUE(h.messages().empty());
@@ -123,8 +123,8 @@ TEST(Language, ACodeWithItsCheckFileIsTakenAndWritten) {
 
 TEST(Language, ACodeWithoutItsCheckFileIsRefusedAndAskedAgain) {
   // GER has no check file; then Esc.
-  SettingsHarness h("\"GER\" <Enter> <Screen> <Esc>", settings_test::settings_company(), 4);
-  ASSERT_TRUE(h.run(settings::edit_language));
+  SettingsHarness h("\"GER\" <Enter> <Screen> <Esc>", settings_test::settings_company());
+  ASSERT_TRUE(h.run([] { return settings::edit_language(4); }));
   ASSERT_EQ(h.messages().size(), 1u);
   EXPECT_EQ(h.messages()[0], text_line(92) + " GER");
   EXPECT_EQ(records::slot_text(memory().language_code), "ENG");
@@ -134,8 +134,8 @@ TEST(Language, ACodeWithoutItsCheckFileIsRefusedAndAskedAgain) {
 TEST(Language, TheRefusedCodeIsTheNextPresetAndEnterRecallsIt) {
   // After GER is refused, Enter on the empty field recalls GER, which has
   // still no check file and is refused again; then a typed ENG is taken.
-  SettingsHarness h("\"GER\" <Enter> <Enter> <Enter> \"ENG\" <Enter>", settings_test::settings_company(), 1);
-  ASSERT_TRUE(h.run(settings::edit_language));
+  SettingsHarness h("\"GER\" <Enter> <Enter> <Enter> \"ENG\" <Enter>", settings_test::settings_company());
+  ASSERT_TRUE(h.run([] { return settings::edit_language(1); }));
   ASSERT_EQ(h.messages().size(), 2u);
   EXPECT_EQ(h.messages()[1], text_line(92) + " GER");
   EXPECT_EQ(records::slot_text(h.file_record().language_code), "ENG");
@@ -144,10 +144,10 @@ TEST(Language, TheRefusedCodeIsTheNextPresetAndEnterRecallsIt) {
 TEST(Language, OnlyLettersAndDigitsNameALanguage) {
   // A file "SETUP./x" cannot make "/x" a language; nor can an empty code
   // take a file "SETUP.".
-  SettingsHarness h("\".\" <Enter> <Ctrl-X> \" \" <Enter> <Esc>", settings_test::settings_company(), 4);
+  SettingsHarness h("\".\" <Enter> <Ctrl-X> \" \" <Enter> <Esc>", settings_test::settings_company());
   test_support::write_file(h.dir().file("SETUP."), "");
   test_support::write_file(h.dir().file("SETUP.."), "");
-  ASSERT_TRUE(h.run(settings::edit_language));
+  ASSERT_TRUE(h.run([] { return settings::edit_language(4); }));
   EXPECT_EQ(h.messages().size(), 2u);
   EXPECT_EQ(records::slot_text(memory().language_code), "ENG");
   EXPECT_FALSE(settings::language_is_installed(""));
@@ -157,10 +157,11 @@ TEST(Language, OnlyLettersAndDigitsNameALanguage) {
 
 TEST(OpenItemClasses, DigitsAreStoredAndTheEighthWritesTheRecord) {
   // Debit 4, credit 0 (an empty position), then six digits 1 to 6.
-  SettingsHarness h("\"4\" <Enter> \"0\" <Enter> \"1\" <Enter> \"2\" <Enter> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter>"
-                    " \"6\" <Enter>",
-                    settings_test::settings_company(), 8);
-  ASSERT_TRUE(h.run(settings::edit_digit_settings));
+  SettingsHarness h(
+      "\"4\" <Enter> \"0\" <Enter> \"1\" <Enter> \"2\" <Enter> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter>"
+      " \"6\" <Enter>",
+      settings_test::settings_company());
+  ASSERT_TRUE(h.run([] { return settings::edit_digit_settings(8); }));
   const auto bytes = h.file_bytes();
   const unsigned char expected[8] = {4, 0, 1, 2, 3, 4, 5, 6};
   EXPECT_EQ(0, std::memcmp(bytes.data() + 384, expected, 8));
@@ -168,14 +169,14 @@ TEST(OpenItemClasses, DigitsAreStoredAndTheEighthWritesTheRecord) {
 }
 
 TEST(OpenItemClasses, PromptNamesTheSideAndBackingOutWritesNothing) {
-  SettingsHarness h("\"7\" <Enter> <Screen>", settings_test::settings_company(), 8);
-  EXPECT_FALSE(h.run(settings::edit_digit_settings));
+  SettingsHarness h("\"7\" <Enter> <Screen>", settings_test::settings_company());
+  EXPECT_FALSE(h.run([] { return settings::edit_digit_settings(8); }));
   EXPECT_EQ(SettingsHarness::row_text(25, 1, static_cast<int>(text_line(77).size()) + 5), text_line(77) + " no.1");
 
   // Enter on the empty field recalls the digit; Up goes back one digit and
   // from the first one leaves.
-  SettingsHarness back("\"7\" <Enter> <Up> <Up>", settings_test::settings_company(), 8);
-  ASSERT_TRUE(back.run(settings::edit_digit_settings));
+  SettingsHarness back("\"7\" <Enter> <Up> <Up>", settings_test::settings_company());
+  ASSERT_TRUE(back.run([] { return settings::edit_digit_settings(8); }));
   EXPECT_EQ(memory().open_item_classes.pairs[0][0], 7) << "accepted, so kept in memory";
   EXPECT_EQ(back.file_bytes()[384], 0) << "not written";
 }

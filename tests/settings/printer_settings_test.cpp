@@ -22,8 +22,6 @@ using settings_test::SettingsHarness;
 using settings_test::text_line;
 using test_support::Bytes;
 
-constexpr int kPrinterItem = 2;
-
 // The eight bytes of slot k of code set s in a company record file.
 Bytes slot_bytes(const Bytes& file, int s, int k) {
   const std::size_t at = 544 + 8 * (20 * s + k);
@@ -32,7 +30,7 @@ Bytes slot_bytes(const Bytes& file, int s, int k) {
 
 TEST(PrinterDevices, BothNamesAreEditedAndAnEmptyNameIsAskedAgain) {
   SettingsHarness h("<Ctrl-X> <Enter> <Ctrl-X> \"/tmp/report.txt\" <Enter> <Ctrl-X> \"lpt9\" <Enter>",
-                    settings_test::settings_company(), kPrinterItem);
+                    settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_printer_devices));
   const auto file = h.file_record();
   EXPECT_EQ(records::slot_text(file.printer_device_1), "/tmp/report.txt");
@@ -41,7 +39,7 @@ TEST(PrinterDevices, BothNamesAreEditedAndAnEmptyNameIsAskedAgain) {
 }
 
 TEST(PrinterDevices, UpGoesBackToTheFirstDeviceAndFromThereLeaves) {
-  SettingsHarness h("<Ctrl-X> \"one\" <Enter> <Up> <Up>", settings_test::settings_company(), kPrinterItem);
+  SettingsHarness h("<Ctrl-X> \"one\" <Enter> <Up> <Up>", settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_printer_devices));
   EXPECT_EQ(records::slot_text(ui::company_record.printer_device_1), "one");
   EXPECT_TRUE(same_record(h.file_record(), h.original()));
@@ -84,7 +82,7 @@ TEST(PrinterCodes, SlotTextsShowTheBytesThatAreNotZero) {
 TEST(PrinterCodes, TheOnStringOfPairZeroInSetOneIsWrittenAfterTheLastPair) {
   // Set 1; on string of pair 0 typed anew, the nineteen other strings kept.
   SettingsHarness h("\"1\" <Enter> <Ctrl-X> \"1b45\" <Enter> " + keys_times("<Enter>", 19),
-                    settings_test::settings_company(), kPrinterItem);
+                    settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_printer_codes));
   const Bytes file = h.file_bytes();
   EXPECT_EQ(slot_bytes(file, 1, 0), (Bytes{0x1B, 0x45, 0, 0, 0, 0, 0, 0}));
@@ -97,9 +95,9 @@ TEST(PrinterCodes, TheOnStringOfPairZeroInSetOneIsWrittenAfterTheLastPair) {
 TEST(PrinterCodes, AnEmptyTextKeepsTheStringAndSixteenDigitsFillTheSlot) {
   auto company = settings_test::settings_company();
   test_support::put_printer_code(company.company, 0, 2, "\x1b\x0f");
-  SettingsHarness h("<Enter> <Enter> <Enter> <Ctrl-X> <Enter> <Ctrl-X> \"4142434445464748\" <Enter> " +
-                        keys_times("<Enter>", 16),
-                    company, kPrinterItem);
+  SettingsHarness h(
+      "<Enter> <Enter> <Enter> <Ctrl-X> <Enter> <Ctrl-X> \"4142434445464748\" <Enter> " + keys_times("<Enter>", 16),
+      company);
   ASSERT_TRUE(h.run(settings::edit_printer_codes));
   const Bytes file = h.file_bytes();
   EXPECT_EQ(slot_bytes(file, 0, 2), (Bytes{0x1B, 0x0F, 0, 0, 0, 0, 0, 0})) << "an empty text keeps the string";
@@ -109,23 +107,23 @@ TEST(PrinterCodes, AnEmptyTextKeepsTheStringAndSixteenDigitsFillTheSlot) {
 TEST(PrinterCodes, UpLeadsBackThroughThePairsAndFromTheFirstStringLeaves) {
   // On string of pair 1, Up: the off string of pair 0 (its prompt is line
   // 37); Up again: the on string of pair 0 (line 36); Up: leave.
-  SettingsHarness h("<Enter> <Enter> <Enter> <Up> <Screen>", settings_test::settings_company(), kPrinterItem);
+  SettingsHarness h("<Enter> <Enter> <Enter> <Up> <Screen>", settings_test::settings_company());
   EXPECT_FALSE(h.run(settings::edit_printer_codes));
   EXPECT_EQ(SettingsHarness::row_text(25, 1, static_cast<int>(text_line(37).size())), text_line(37));
-  SettingsHarness leave("<Enter> <Enter> <Enter> <Up> <Up> <Up>", settings_test::settings_company(), kPrinterItem);
+  SettingsHarness leave("<Enter> <Enter> <Enter> <Up> <Up> <Up>", settings_test::settings_company());
   ASSERT_TRUE(leave.run(settings::edit_printer_codes));
   EXPECT_TRUE(same_record(leave.file_record(), leave.original()));
 }
 
 TEST(PrinterCodes, ACodeSetAboveOneLeavesAndANonHexTextIsTypedAgain) {
-  SettingsHarness h("\"2\" <Enter> <Screen>", settings_test::settings_company(), kPrinterItem);
+  SettingsHarness h("\"2\" <Enter> <Screen>", settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_printer_codes));
   EXPECT_TRUE(same_record(ui::company_record, h.original()));
 
   // Esc in the set field is not looked at: set 0. "1bzz" rings the bell
   // and is typed again; "1b" is taken; Esc in the next string leaves.
   SettingsHarness typo("<Esc> <Ctrl-X> \"1bzz\" <Enter> <Ctrl-X> \"1b\" <Enter> <Esc>",
-                       settings_test::settings_company(), kPrinterItem);
+                       settings_test::settings_company());
   const int bells = console::bell_count();
   ASSERT_TRUE(typo.run(settings::edit_printer_codes));
   EXPECT_EQ(console::bell_count(), bells + 1);
@@ -135,7 +133,7 @@ TEST(PrinterCodes, ACodeSetAboveOneLeavesAndANonHexTextIsTypedAgain) {
 }
 
 TEST(PrinterProfiles, ChoosingRowOneAndEndWritesOnlyTheActiveProfile) {
-  SettingsHarness h("<Down> <End>", settings_test::settings_company(), kPrinterItem);
+  SettingsHarness h("<Down> <End>", settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_printer_profiles));
   auto expected = h.original();
   expected.active_profile = 1;
@@ -156,7 +154,7 @@ TEST(PrinterProfiles, RowKeysAreReadAsPlainCodes) {
       {"<Down> <Up> <End>", 0},
   };
   for (const Case& c : cases) {
-    SettingsHarness h(c.keys, settings_test::settings_company(), kPrinterItem);
+    SettingsHarness h(c.keys, settings_test::settings_company());
     ASSERT_TRUE(h.run(settings::edit_printer_profiles)) << c.keys;
     EXPECT_EQ(h.file_record().active_profile, c.active) << c.keys;
   }
@@ -166,9 +164,10 @@ TEST(PrinterProfiles, TheBytesOfTheChosenRowAreEditedAndStoredAsBytes) {
   // Row 1, then the eight bytes: 300 is stored as 44.
   // Enter on an empty byte field brings its value back; a second Enter
   // takes it.
-  SettingsHarness h("<Down> <Enter> \"300\" <Enter> \"80\" <Enter> <Enter> <Enter> <Enter> <Enter> <Enter> <Enter>"
-                    " \"1\" <Enter> <Enter> <Enter> \"9\" <Enter>",
-                    settings_test::settings_company(), kPrinterItem);
+  SettingsHarness h(
+      "<Down> <Enter> \"300\" <Enter> \"80\" <Enter> <Enter> <Enter> <Enter> <Enter> <Enter> <Enter>"
+      " \"1\" <Enter> <Enter> <Enter> \"9\" <Enter>",
+      settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_printer_profiles));
   const auto& before = h.original().printer_profiles[1];
   const auto file = h.file_record();
@@ -186,7 +185,7 @@ TEST(PrinterProfiles, TheBytesOfTheChosenRowAreEditedAndStoredAsBytes) {
 }
 
 TEST(PrinterProfiles, BackingOutOfTheFirstByteWritesNothingButKeepsTheRow) {
-  SettingsHarness h("<Down> <Enter> \"5\" <Enter> <Up> <Up>", settings_test::settings_company(), kPrinterItem);
+  SettingsHarness h("<Down> <Enter> \"5\" <Enter> <Up> <Up>", settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_printer_profiles));
   EXPECT_EQ(ui::company_record.active_profile, 1);
   EXPECT_EQ(ui::company_record.printer_profiles[1].left_margin, 5);
@@ -195,7 +194,7 @@ TEST(PrinterProfiles, BackingOutOfTheFirstByteWritesNothingButKeepsTheRow) {
 
 TEST(SecondPrinterTable, EditsItsOwnRowsAndTheSameActiveProfile) {
   SettingsHarness h("<Down> <Enter> \"12\" <Enter> " + keys_times("<Enter> <Enter>", 7),
-                    settings_test::settings_company(), 10);
+                    settings_test::settings_company());
   ASSERT_TRUE(h.run(settings::edit_second_printer_table));
   const auto file = h.file_record();
   EXPECT_EQ(file.second_profiles[1].left_margin, 12);

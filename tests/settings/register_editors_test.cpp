@@ -45,7 +45,7 @@ test_support::CompanyFixture vat_company() {
 const std::string kKeep = "<Enter> <Enter>";
 
 TEST(VatRegisters, TheBoxShowsBitsNoteAndClassDigits) {
-  SettingsHarness h("", vat_company(), 3);
+  SettingsHarness h("", vat_company());
   EXPECT_FALSE(h.run(settings::edit_print_options));
   EXPECT_EQ(SettingsHarness::row_text(7, 22, 25 + static_cast<int>(text_line(121).size())), "[ ] " + text_line(121));
   EXPECT_EQ(SettingsHarness::row_text(8, 22, 24), "[X]");
@@ -61,18 +61,18 @@ TEST(VatRegisters, TheBoxShowsBitsNoteAndClassDigits) {
 }
 
 TEST(VatRegisters, EscInTheBitsDropsThemEnterKeepsThemInMemoryOnly) {
-  SettingsHarness esc("<Up> <Space> <Esc>", vat_company(), 3);  // bit 4
+  SettingsHarness esc("<Up> <Space> <Esc>", vat_company());  // bit 4
   ASSERT_TRUE(esc.run(settings::edit_print_options));
   EXPECT_EQ(ui::company_record.vat_options, 0x02);
 
-  SettingsHarness enter("<Up> <Space> <Enter> <Esc>", vat_company(), 3);
+  SettingsHarness enter("<Up> <Space> <Enter> <Esc>", vat_company());
   ASSERT_TRUE(enter.run(settings::edit_print_options));
   EXPECT_EQ(ui::company_record.vat_options, 0x12);
   EXPECT_TRUE(same_record(enter.file_record(), enter.original())) << "Esc in the print note writes nothing";
 }
 
 TEST(VatRegisters, ANineteenCharacterNoteKeepsTheClassMapRow) {
-  SettingsHarness h("<Enter> \"ABCDEFGHIJKLMNOPQRS\" <Enter> " + keys_times(kKeep, 8), vat_company(), 3);
+  SettingsHarness h("<Enter> \"ABCDEFGHIJKLMNOPQRS\" <Enter> " + keys_times(kKeep, 8), vat_company());
   ASSERT_TRUE(h.run(settings::edit_print_options));
   const auto file = h.file_record();
   EXPECT_EQ(records::slot_text(file.print_note), "ABCDEFGHIJKLMNOPQRS");
@@ -83,7 +83,7 @@ TEST(VatRegisters, ANineteenCharacterNoteKeepsTheClassMapRow) {
 TEST(VatRegisters, ADigitReplacesItsNibbleOnly) {
   // Register 0's first digit 4 (byte 947 0x25 becomes 0x45), register 1's
   // last digit 3 (byte 950 0x09 becomes 0x03).
-  SettingsHarness h("<Enter> " + kKeep + " \"4\" <Enter> " + keys_times(kKeep, 6) + " \"3\" <Enter>", vat_company(), 3);
+  SettingsHarness h("<Enter> " + kKeep + " \"4\" <Enter> " + keys_times(kKeep, 6) + " \"3\" <Enter>", vat_company());
   ASSERT_TRUE(h.run(settings::edit_print_options));
   const auto bytes = h.file_bytes();
   EXPECT_EQ(bytes[947], 0x45);
@@ -107,7 +107,7 @@ TEST(VatRegisters, PromptsOfTheFieldsAndTheWayBack) {
       {"<Enter> <Up>", 104},                             // from the note back to the bits
   };
   for (const Case& c : cases) {
-    SettingsHarness h(c.keys, vat_company(), 3);
+    SettingsHarness h(c.keys, vat_company());
     EXPECT_FALSE(h.run(settings::edit_print_options)) << c.keys;
     EXPECT_EQ(prompt_shown(), text_line(c.prompt)) << c.keys;
   }
@@ -116,7 +116,7 @@ TEST(VatRegisters, PromptsOfTheFieldsAndTheWayBack) {
 TEST(VatRegisters, BackToTheBitsDrawsThemFromTheStoredByte) {
   // Bit 0 toggled and stored, back from the note: the box shows it set;
   // Esc then leaves the stored bits in memory, unwritten.
-  SettingsHarness h("<Space> <Enter> <Up> <Screen> <Esc>", vat_company(), 3);
+  SettingsHarness h("<Space> <Enter> <Up> <Screen> <Esc>", vat_company());
   ASSERT_TRUE(h.run(settings::edit_print_options));
   EXPECT_EQ(SettingsHarness::row_text(7, 22, 24), "[X]");
   EXPECT_EQ(ui::company_record.vat_options, 0x03);
@@ -125,11 +125,11 @@ TEST(VatRegisters, BackToTheBitsDrawsThemFromTheStoredByte) {
 
 TEST(ClassMap, ASectionAboveFiveRingsAndIsAskedAgain) {
   // Row 0; classes 0 to 2 kept, class 3 typed 6 (refused) then 4.
-  SettingsHarness h("<Up> <Enter> " + keys_times(kKeep, 3) + " \"6\" <Enter> <Screen> \"4\" <Enter> " +
-                        keys_times(kKeep, 6),
-                    settings_test::settings_company(), 5);
+  SettingsHarness h(
+      "<Up> <Enter> " + keys_times(kKeep, 3) + " \"6\" <Enter> <Screen> \"4\" <Enter> " + keys_times(kKeep, 6),
+      settings_test::settings_company());
   const int bells = console::bell_count();
-  ASSERT_TRUE(h.run(settings::edit_class_map));
+  ASSERT_TRUE(h.run([] { return settings::edit_class_map(5); }));
   EXPECT_EQ(console::bell_count(), bells + 1);
   const auto file = h.file_record();
   EXPECT_EQ(file.class_section_map.rows[0][3], records::Section::section_4);
@@ -141,16 +141,16 @@ TEST(ClassMap, ASectionAboveFiveRingsAndIsAskedAgain) {
 }
 
 TEST(ClassMap, ThePromptNamesTheClass) {
-  SettingsHarness h("<Enter> " + keys_times(kKeep, 3), settings_test::settings_company(), 5);
-  EXPECT_FALSE(h.run(settings::edit_class_map));
+  SettingsHarness h("<Enter> " + keys_times(kKeep, 3), settings_test::settings_company());
+  EXPECT_FALSE(h.run([] { return settings::edit_class_map(5); }));
   EXPECT_EQ(prompt_shown(), text_line(67) + " no.3");
   EXPECT_EQ(console::cursor_x(), 16);
   EXPECT_EQ(console::cursor_y(), 20);
 }
 
 TEST(ClassMap, EndWritesOnlyTheNewActiveRow) {
-  SettingsHarness h("<Down> <Esc> <End>", settings_test::settings_company(), 5);
-  ASSERT_TRUE(h.run(settings::edit_class_map));
+  SettingsHarness h("<Down> <Esc> <End>", settings_test::settings_company());
+  ASSERT_TRUE(h.run([] { return settings::edit_class_map(5); }));
   auto expected = h.original();
   expected.class_map_row = 1;
   EXPECT_TRUE(same_record(h.file_record(), expected));
@@ -159,20 +159,20 @@ TEST(ClassMap, EndWritesOnlyTheNewActiveRow) {
 }
 
 TEST(ClassMap, BackingOutOfTheFirstClassWritesNothing) {
-  SettingsHarness h("<Enter> \"3\" <Enter> <Left> <Up>", settings_test::settings_company(), 5);
-  ASSERT_TRUE(h.run(settings::edit_class_map));
+  SettingsHarness h("<Enter> \"3\" <Enter> <Left> <Up>", settings_test::settings_company());
+  ASSERT_TRUE(h.run([] { return settings::edit_class_map(5); }));
   EXPECT_EQ(ui::company_record.class_section_map.rows[0][0], records::Section::section_3);
   EXPECT_TRUE(same_record(h.file_record(), h.original()));
 }
 
 TEST(Currencies, UpLeadsBackToThePreviousCodeAndFromTheFirstLeaves) {
-  SettingsHarness h(keys_times("<Enter>", 10) + " <Up>", settings_test::settings_company(), 7);
-  EXPECT_FALSE(h.run(settings::edit_currencies));
+  SettingsHarness h(keys_times("<Enter>", 10) + " <Up>", settings_test::settings_company());
+  EXPECT_FALSE(h.run([] { return settings::edit_currencies(7); }));
   EXPECT_EQ(console::cursor_y(), 7 + 4) << "the code of entry 4";
   EXPECT_EQ(prompt_shown(), text_line(34));
 
-  SettingsHarness first("<Up>", settings_test::settings_company(), 7);
-  ASSERT_TRUE(first.run(settings::edit_currencies));
+  SettingsHarness first("<Up>", settings_test::settings_company());
+  ASSERT_TRUE(first.run([] { return settings::edit_currencies(7); }));
   EXPECT_TRUE(same_record(first.file_record(), first.original()));
   const std::string title = text_line(7);
   EXPECT_NE(SettingsHarness::row_text(6, 8, 34).find(" " + title + " "), std::string::npos) << "titled with item 7";
@@ -180,13 +180,13 @@ TEST(Currencies, UpLeadsBackToThePreviousCodeAndFromTheFirstLeaves) {
 
 TEST(Currencies, TheRecordIsWrittenAfterTheLastRateOnly) {
   const std::string entry_1 = "<Enter> <Enter> <Ctrl-X> \"CHF\" <Enter> <Ctrl-X> \"1.25\" <Enter> ";
-  SettingsHarness esc(entry_1 + "<Esc>", settings_test::settings_company(), 7);
-  ASSERT_TRUE(esc.run(settings::edit_currencies));
+  SettingsHarness esc(entry_1 + "<Esc>", settings_test::settings_company());
+  ASSERT_TRUE(esc.run([] { return settings::edit_currencies(7); }));
   EXPECT_EQ(records::currency_code(ui::company_record, 1), "CHF");
   EXPECT_TRUE(same_record(esc.file_record(), esc.original()));
 
-  SettingsHarness all(entry_1 + keys_times("<Enter>", 20), settings_test::settings_company(), 7);
-  ASSERT_TRUE(all.run(settings::edit_currencies));
+  SettingsHarness all(entry_1 + keys_times("<Enter>", 20), settings_test::settings_company());
+  ASSERT_TRUE(all.run([] { return settings::edit_currencies(7); }));
   const auto file = all.file_record();
   EXPECT_EQ(records::currency_code(file, 1), "CHF");
   EXPECT_DOUBLE_EQ(records::currency_rate(file, 1), 1.25);

@@ -96,8 +96,7 @@ void install_company(const test_support::TempDir& dir, const test_support::Compa
   test_support::write_file(dir.file("SETUP.ENG"), test_support::read_file(shipped("SETUP.ENG")));
 }
 
-SettingsHarness::SettingsHarness(const std::string& keys, const test_support::CompanyFixture& company,
-                                 int menu_item)
+SettingsHarness::SettingsHarness(const std::string& keys, const test_support::CompanyFixture& company)
     : original_(company.company) {
   install_company(dir_, company);
   char cwd[4096];
@@ -111,8 +110,6 @@ SettingsHarness::SettingsHarness(const std::string& keys, const test_support::Co
   console::reset_screen();
   ui::screen_width = 96;
   ui::screen_height = 25;
-  ui::menu_current = menu_item;
-  ui::menu_page_first = menu_item <= 6 ? 1 : 7;
   ui::path_prefix = {};
   std::strcpy(ui::company_number.data(), "001");
   std::strcpy(ui::language_argument.data(), "ENG");

@@ -39,9 +39,7 @@ void install_company(const test_support::TempDir& dir, const test_support::Compa
 class SettingsHarness {
  public:
   // keys: the script the editors read (its end throws ScriptUsedUp).
-  // menu_item: menu_current as the menu bar left it.
-  explicit SettingsHarness(const std::string& keys, const test_support::CompanyFixture& company = settings_company(),
-                           int menu_item = 1);
+  explicit SettingsHarness(const std::string& keys, const test_support::CompanyFixture& company = settings_company());
   ~SettingsHarness();
 
   // Runs an editor until it returns (true) or the keys run out (false).
