@@ -19,6 +19,9 @@ namespace journal {
 namespace {
 
 constexpr int kRuleWidth = 115;
+
+// The dates of the list beside address line 3 of its page header.
+constexpr app::PeriodLayout kPeriod{163, "%-31.31s : ", 164, "%9.9s %-10.10s ", 165, "%8.8s %-10.10s"};
 constexpr int kContinuedLine = 44;
 
 // The column titles of the list: message line and format.
@@ -57,14 +60,7 @@ void print_or_blanks(bool shown, double value) {
 
 void print_journal_page_header(int kind, int page, const app::ReportFrame& frame, const JournalFilter& filter) {
   if (kind != 0) return;
-  const auto period = [&filter] {
-    if (filter.from_date == 0 && filter.to_date == 0) return;
-    app::report_print("%-31.31s : ", ui::message(163));
-    if (filter.from_date != 0)
-      app::report_print("%9.9s %-10.10s ", ui::message(164), app::long_date(filter.from_date).c_str());
-    if (filter.to_date != 0)
-      app::report_print("%8.8s %-10.10s", ui::message(165), app::long_date(filter.to_date).c_str());
-  };
+  const auto period = [&filter] { app::print_period(kPeriod, filter.from_date, filter.to_date); };
   app::print_company_block(frame, page,
                            {.title = ui::message(46),
                             .date_label_line = 47,

@@ -17,6 +17,9 @@ namespace {
 constexpr int kRuleWidth = 115;
 constexpr const char* kLineEnd = "\n\r";
 
+// The dates of the statement beside address line 3 of its page header.
+constexpr app::PeriodLayout kPeriod{60, "%-20.20s ", 61, "%15.15s %10s ", 62, "%15.15s %10s "};
+
 constexpr Title kTitles[] = {
     {20, "%-10.10s "}, {21, "%-6.6s "},   {22, "%-6.6s "},   {23, "%-6.6s "},   {24, "%-27.27s "},
     {25, "%7.7s "},    {26, "%13.13s "}, {27, "%13.13s "}, {28, "%13.13s "}, {29, "%5.5s\n\r"},
@@ -28,14 +31,7 @@ void print_statement_page_header(int page, bool statement) {
   app::report_code(records::code_start_of_page);
   for (int i = 0; i < state.print.top_margin; ++i) app::report_print("%s", kLineEnd);
 
-  const auto period = [] {
-    if (state.report_from_date == 0 && state.report_to_date == 0) return;
-    app::report_print("%-20.20s ", ui::message(60));
-    if (state.report_from_date != 0)
-      app::report_print("%15.15s %10s ", ui::message(61), app::long_date(state.report_from_date).c_str());
-    if (state.report_to_date != 0)
-      app::report_print("%15.15s %10s ", ui::message(62), app::long_date(state.report_to_date).c_str());
-  };
+  const auto period = [] { app::print_period(kPeriod, state.report_from_date, state.report_to_date); };
   app::print_company_block(state.print, page,
                            {.title = ui::message(statement ? 49 : 44),
                             .date_label_line = 46,

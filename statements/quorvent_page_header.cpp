@@ -24,12 +24,9 @@ void print_period(int type) {
   if (type == 2 && state.report_month != 0) {
     app::report_print("%-31.31s : ", ui::message(174));
     app::report_print("%40s", ui::message(188 + state.report_month));
-  } else if (state.report_from_date != 0 || state.report_to_date != 0) {
-    app::report_print("%-31.31s : ", ui::message(163));
-    if (state.report_from_date != 0)
-      app::report_print("%9.9s %-10s ", ui::message(164), app::long_date(state.report_from_date).c_str());
-    if (state.report_to_date != 0)
-      app::report_print("%8.8s %-10s", ui::message(165), app::long_date(state.report_to_date).c_str());
+  } else {
+    constexpr app::PeriodLayout kPeriod{163, "%-31.31s : ", 164, "%9.9s %-10s ", 165, "%8.8s %-10s"};
+    app::print_period(kPeriod, state.report_from_date, state.report_to_date);
   }
 }
 

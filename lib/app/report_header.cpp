@@ -11,6 +11,9 @@
 namespace app {
 namespace {
 
+// A date as D-MM-YYYY, the day padded with a blank.
+std::string long_date(records::PackedDate date) { return records::format_date_long(records::date_to_ddmmyyyy(date)); }
+
 // Address line n (1 to 5) of the company record.
 std::string company_address_line(int n) { return records::slot_string(ui::company_record.address_lines[n - 1]); }
 
@@ -66,6 +69,11 @@ void print_company_block(const ReportFrame& frame, int page, const CompanyBlockL
                           layout.line_end);
 }
 
-std::string long_date(records::PackedDate date) { return records::format_date_long(records::date_to_ddmmyyyy(date)); }
+void print_period(const PeriodLayout& layout, records::PackedDate from, records::PackedDate to) {
+  if (from == 0 && to == 0) return;
+  report_print(layout.label_format, ui::message(layout.label_line));
+  if (from != 0) report_print(layout.from_format, ui::message(layout.from_line), long_date(from).c_str());
+  if (to != 0) report_print(layout.to_format, ui::message(layout.to_line), long_date(to).c_str());
+}
 
 }  // namespace app

@@ -44,8 +44,21 @@ struct CompanyBlockLayout {
 // margin of the frame.
 void print_company_block(const ReportFrame& frame, int page, const CompanyBlockLayout& layout);
 
-// A date as D-MM-YYYY, the day padded with a blank: the dates of the
-// printed headers' periods.
-std::string long_date(records::PackedDate date);
+// How a program writes the dates a report runs from and to beside address
+// line 3: the period's label, then each date that is set after its own
+// label, each piece in its printf format (a message line, and the date as
+// D-MM-YYYY after the date's label).
+struct PeriodLayout {
+  int label_line;
+  const char* label_format;
+  int from_line;
+  const char* from_format;
+  int to_line;
+  const char* to_format;
+};
+
+// The period from `from` to `to` (0: open) in the layout; nothing when
+// neither date is set.
+void print_period(const PeriodLayout& layout, records::PackedDate from, records::PackedDate to);
 
 }  // namespace app
