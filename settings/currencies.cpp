@@ -5,7 +5,6 @@
 #include "settings/register_editors.h"
 #include "settings/settings_lines.h"
 #include "settings/settings_state.h"
-#include "ui/globals.h"
 #include "ui/messages.h"
 
 namespace settings {
