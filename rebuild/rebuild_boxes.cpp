@@ -63,15 +63,18 @@ void show_currency_warning(const records::JournalRecord& entry, int entry_number
   const int room = std::min(kBoxInsideRight - kAmountColumn - number_width + 1, app::kScreenFieldMax);
   int width = 15;
   for (double amount : amounts) width = std::max(width, std::min(plain_length(amount), room));
-  console::go_to(12, 11);
+  auto amount_row = [&](int row, int currency, double amount) {
+    console::go_to(12, row);
+    console::print("%-3s %s", currency_of(currency).c_str(), app::screen_plain_amount(amount, width).c_str());
+  };
   console::set_foreground(ui::colour(1022));
-  console::print("%-3s %s ", currency_of(entry.entry_currency).c_str(), app::screen_plain_amount(amounts[0], width).c_str());
-  console::go_to(12, 12);
+  amount_row(11, entry.entry_currency, amounts[0]);
+  console::print(" ");
   console::set_foreground(ui::colour(1023));
-  console::print("%-3s %s ", currency_of(entry.debit_currency).c_str(), app::screen_plain_amount(amounts[1], width).c_str());
-  console::go_to(12, 13);
-  console::print("%-3s %s%*d", currency_of(entry.credit_currency).c_str(), app::screen_plain_amount(amounts[2], width).c_str(),
-                 number_width, entry_number);
+  amount_row(12, entry.debit_currency, amounts[1]);
+  console::print(" ");
+  amount_row(13, entry.credit_currency, amounts[2]);
+  console::print("%*d", number_width, entry_number);
   console::go_to(12, 14);
   console::print("%s", ui::message(66));
   ui::read_key();
