@@ -583,6 +583,17 @@ std::vector<FieldCase> field_cases() {
                  EXPECT_EQ(result.debit_account, 9999999) << "the year's loss booked to it";
                  EXPECT_EQ(result.credit_account, 0);
                }});
+  c.push_back({"the result account picked from the list", "darvik", books(),
+               closing_keys() + "<Enter> <Screen> <Enter> \"0\"",
+               [](const ToolDir& dir, const test_support::ProgramResult& r) {
+                 const auto shots = test_support::screen_snapshots(r);
+                 ASSERT_EQ(shots.size(), 1u);
+                 EXPECT_EQ(shots[0].text(11, 50, 57), "1000005 ") << "the account on the list's last row";
+                 EXPECT_EQ(shots[0].text(24, 40, 60).find("Preset"), std::string::npos) << shots[0].text(24);
+                 const records::JournalFileHeader header = journal_header(dir.path(), "002");
+                 ASSERT_GT(header.last_index, 0);
+                 EXPECT_EQ(journal_record(dir.path(), header.last_index, "002").debit_account, 1000005);
+               }});
   {
     CompanyFixture with_slip = books();
     with_slip.company.letter_options = records::letter_slip_payee | records::letter_slip_at_end;
