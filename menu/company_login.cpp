@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "app/unfinished_change.h"
 #include "console/file_lookup.h"
 #include "console/record_file.h"
 #include "console/screen.h"
@@ -52,7 +53,7 @@ app::ProgramEnd raise_company(console::RecordFile& file) {
   // is on the disk before the old files go. When it cannot be put there,
   // the record as it was is written back, as the old files come back.
   const ConversionResult result =
-      upgrade_company_files(ui::path_prefix.data(), ui::company_number.data(), [&file, &record, &before] {
+      upgrade_company_files(ui::path_prefix.data(), ui::company_number.data(), file, [&file, &record, &before] {
         record.record_version = records::kUpgradedCompanyVersion;
         static_cast<void>(records::set_slot_text(record.print_note, ""));  // an empty text always fits
         console::IoResult written = records::write_record(file, record, 0);
@@ -71,6 +72,11 @@ app::ProgramEnd raise_company(console::RecordFile& file) {
 }  // namespace
 
 PasswordOutcome handle_password(std::string_view typed, app::ProgramEnd& end) {
+  // Before anything reads the company's files: a change of them that did
+  // not finish is put back (or finished) and said. One that cannot be put
+  // back leaves the company closed to the login.
+  app::put_back_unfinished_change(ui::path_prefix.data(), ui::company_number.data());
+  if (app::tell_unfinished_change().ends()) return PasswordOutcome::login_again;
   const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+")) {

@@ -417,7 +417,10 @@ void run_trial_balance() {
   t.report_title = ui::message(44);
   t.report_heading = t.class_names[0];
   t.percent_title_off = 0;
-  sort_accounts_when_unsorted();
+  // The group and sub-group totals of the detail pass follow the order of
+  // the chart: over a chart the sort could not put in order they would be
+  // wrong, so the trial balance stops with the sort's message.
+  if (!sort_accounts_when_unsorted()) return;
   t.class_debit[0] = 0;
   t.class_credit[0] = 0;
   t.class_previous[0] = 0;

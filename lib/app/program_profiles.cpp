@@ -18,6 +18,7 @@ ProgramRow taviro_row() {
   r.startup.company_missing_text = "Error file DITTA.DEF lost";
   r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
   r.startup.text_missing_exit = -1;
+  r.startup.unfinished_change_line = 198;
   return r;
 }
 
@@ -43,6 +44,7 @@ ProgramRow vosk_row() {
   r.startup.read_failed_line = 214;
   r.startup.incomplete_line = 215;
   r.startup.printout_failed_line = 217;
+  r.startup.unfinished_change_line = 219;
   return r;
 }
 
@@ -64,6 +66,7 @@ ProgramRow voridi_row() {
   r.startup.read_failed_line = 147;
   r.startup.incomplete_line = 148;
   r.startup.printout_failed_line = 149;
+  r.startup.unfinished_change_line = 153;
   return r;
 }
 
@@ -84,6 +87,7 @@ ProgramRow dazezid_row() {
   s.clears_status_after_menu = true;
   s.drains_typed_ahead = false;
   s.uses_warn_message = true;
+  r.startup.unfinished_change_line = 141;
   return r;
 }
 
@@ -111,6 +115,7 @@ ProgramRow quorvent_row() {
   r.startup.read_failed_line = 203;
   r.startup.incomplete_line = 204;
   r.startup.printout_failed_line = 205;
+  r.startup.unfinished_change_line = 206;
   return r;
 }
 
@@ -137,6 +142,7 @@ ProgramRow conti_row() {
   r.startup.read_failed_line = 71;
   r.startup.incomplete_line = 72;
   r.startup.printout_failed_line = 73;
+  r.startup.unfinished_change_line = 74;
   return r;
 }
 
@@ -159,6 +165,7 @@ ProgramRow tresk_row() {
   r.startup.read_failed_line = 87;
   r.startup.incomplete_line = 88;
   r.startup.printout_failed_line = 89;
+  r.startup.unfinished_change_line = 92;
   return r;
 }
 
@@ -187,6 +194,7 @@ ProgramRow lumbra_row() {
   r.startup.read_failed_line = 82;
   r.startup.incomplete_line = 83;
   r.startup.printout_failed_line = 84;
+  r.startup.unfinished_change_line = 85;
   return r;
 }
 
@@ -205,6 +213,7 @@ ProgramRow darvik_row() {
   s.accounts_missing_line = 27;
   s.accounts_missing_exit = 0;
   s.accounts_damaged_line = 76;
+  r.startup.unfinished_change_line = 81;
   return r;
 }
 
@@ -230,6 +239,7 @@ ProgramRow fespo_row() {
   s.uses_warn_message = true;
   s.accounts_damaged_line = 77;
   s.journal_damaged_line = 78;
+  r.startup.unfinished_change_line = 80;
   return r;
 }
 
@@ -255,6 +265,7 @@ ProgramRow plomet_row() {
   r.startup.read_failed_line = 71;
   r.startup.incomplete_line = 72;
   r.startup.printout_failed_line = 73;
+  r.startup.unfinished_change_line = 74;
   return r;
 }
 
@@ -282,6 +293,7 @@ ProgramRow convert_row() {
   s.journal_damaged_line = 70;
   r.startup.read_failed_line = 72;
   r.startup.incomplete_line = 73;
+  r.startup.unfinished_change_line = 76;
   return r;
 }
 

@@ -84,6 +84,11 @@ struct StartupProfile {
   // printout's name after it); -1 where the program prints nothing.
   int printout_failed_line = -1;
 
+  // The first of the lines about a change of the company's files that did
+  // not finish (app/unfinished_change.h): put back, completed, rebuild
+  // needed, not put back, then the name of each kind of change.
+  int unfinished_change_line = -1;
+
   // Line end of report_rule (conti: "\n\r").
   const char* report_line_end = "\n";
 };

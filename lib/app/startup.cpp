@@ -7,6 +7,7 @@
 
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
+#include "app/unfinished_change.h"
 #include "console/console.h"
 #include "console/drive_paths.h"
 #include "console/record_file.h"
@@ -84,6 +85,9 @@ ProgramEnd take_arguments(int argc, char** argv) {
 
 ProgramEnd open_company_record(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
+  // Before anything reads the company's files: a change of them that did
+  // not finish is put back (told once the texts are loaded).
+  put_back_unfinished_change(data_prefix(), ui::company_number.data());
   const auto path = records::company_file_path(data_prefix(), ui::company_number.data());
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+") || !records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize))
@@ -110,7 +114,7 @@ ProgramEnd load_program_texts() {
   }
   if (!load_message_table(name, s.text_buffer_size, ui::message_table()))
     return fail_start(s.text_missing_text, s.text_missing_exit);
-  return {};
+  return tell_unfinished_change();
 }
 
 ProgramEnd read_program_vat_table(ProgramFiles& files) {

@@ -10,6 +10,7 @@
 
 #include "app/startup.h"
 #include "console/screen.h"
+#include "journal/company_bytes.h"
 #include "journal/engine_harness.h"
 #include "journal/journal_line.h"
 #include "journal/posting.h"
@@ -84,38 +85,30 @@ TEST(JournalLine, EveryColumnInItsFormatAndColour) {
   }
 }
 
-TEST(PostingFailure, AFileThatCannotBeWrittenStopsThePostingAndAsksForTheRebuild) {
-  struct Case {
-    const char* name;
-    const char* read_only;  // the file reopened for reading only
-    bool header_marked;     // archive state 2 reached the journal header
-  };
-  const Case cases[] = {
-      {"accounts file", "MASDAT.001", true},
-      {"journal file", "VOSKNA.001", false},
-  };
-  for (const auto& c : cases) {
+// A posting or deletion whose file cannot be written puts back what it
+// wrote (it is all or nothing) and says a file failed; nothing needs the
+// rebuild.
+TEST(PostingFailure, AFileThatCannotBeWrittenStopsThePostingAndPutsBackWhatItWrote) {
+  for (const char* read_only : {"MASDAT.001", "VOSKNA.001"}) {
     CompanyFixture company = vosk_test::basic_company();
     company.add_entry(pack_date(3, 3, 2024), 1000, 3200, 100, "one");
     vosk_test::post_fixture_entries(company);
     EngineHarness engine(company);
+    const auto before = vosk_test::company_bytes(engine.path());
     ui::menu_current = 1;
-    auto& file = std::string(c.read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
-    ASSERT_TRUE(file.open(engine.path() + "/" + c.read_only, "rb"));
+    auto& file = std::string(read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
+    ASSERT_TRUE(file.open(engine.path() + "/" + read_only, "rb"));
 
     prepare_entry(test_support::make_entry(pack_date(4, 3, 2024), 1000, 1100, 40, "two"));
-    EXPECT_EQ(journal::post_current_entry(), -1) << c.name;
-    EXPECT_EQ(engine.messages(), std::vector<std::string>{text_line(210)}) << c.name;
-    EXPECT_EQ(vosk.next_entry_number, 2) << c.name;
-    EXPECT_EQ(vosk.archive_state_at_start, 2) << c.name;
-    const CompanyFixture after = engine.load();
-    EXPECT_EQ(after.journal_header.last_index, 1) << c.name;
-    EXPECT_EQ(after.journal_header.archive_state == records::ArchiveState::accounts_corrected, c.header_marked)
-        << c.name;
+    EXPECT_EQ(journal::post_current_entry(), -1) << read_only;
+    EXPECT_EQ(engine.messages(), std::vector<std::string>{text_line(210)}) << read_only;
+    EXPECT_EQ(vosk.next_entry_number, 2) << read_only;
+    EXPECT_EQ(vosk.archive_state_at_start, 0) << read_only;
+    EXPECT_TRUE(vosk_test::company_bytes(engine.path()) == before) << read_only << ": put back";
 
-    EXPECT_EQ(journal::delete_last_entry(), -1) << c.name;
-    EXPECT_EQ(vosk.next_entry_number, 2) << c.name;
-    EXPECT_EQ(engine.load().journal_header.last_index, 1) << c.name;
+    EXPECT_EQ(journal::delete_last_entry(), -1) << read_only;
+    EXPECT_EQ(vosk.next_entry_number, 2) << read_only;
+    EXPECT_TRUE(vosk_test::company_bytes(engine.path()) == before) << read_only << ": put back";
   }
 }
 

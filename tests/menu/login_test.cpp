@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/company_change.h"
+#include "console/guarded_change.h"
+#include "console/record_file.h"
 #include "menu/menu_test_support.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
@@ -165,6 +168,37 @@ TEST(Login, ACompanyInAnotherLanguageNeedsItsMenuTexts) {
   const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "") + "\"0\" <Enter>");
   EXPECT_EQ(result.exit_status, 255);
   EXPECT_EQ(menu_test::messages_shown(result), "CAN'T OPEN FILE : TAVIRO.TXT\n");
+}
+
+// A change of the company's files that did not finish (its change file
+// left by a program that was stopped) is put back before the login reads
+// the company record, and one line says so.
+TEST(Login, AChangeThatDidNotFinishIsPutBackBeforeTheCompanyIsRead) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  const auto files = write_company(dir, "pw");
+  const std::string record_before = test_support::read_file(files.company);
+  {
+    console::RecordFile company;
+    ASSERT_TRUE(company.open(files.company, "rb+"));
+    console::GuardedChange change;
+    change.guard(company);
+    ASSERT_TRUE(change.begin(dir.file("CHANGE.001"), static_cast<int>(app::ChangeKind::import)));
+    const std::string over(64, 'x');
+    ASSERT_TRUE(company.write_at(0, over.data(), over.size()));
+    std::filesystem::copy_file(dir.file("CHANGE.001"), dir.file("kept.001"));
+    const std::string written = test_support::read_file(files.company);
+    ASSERT_TRUE(change.undo());
+    test_support::write_file(files.company, written);
+    std::filesystem::rename(dir.file("kept.001"), dir.file("CHANGE.001"));
+  }
+  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\" <Enter>");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(menu_test::messages_shown(result), "Not finished, put back: import\n");
+  // The bytes the change wrote over are back (the login itself may raise
+  // the record's version and colours after it).
+  EXPECT_EQ(test_support::read_file(files.company).substr(0, 64), record_before.substr(0, 64));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("CHANGE.001")));
 }
 
 }  // namespace

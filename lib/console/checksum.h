@@ -1,0 +1,15 @@
+// The CRC-32 of a run of bytes (the polynomial of zip and PNG), taken in
+// pieces: each call goes on from the value the last one gave. A change
+// file checks each of its parts with it, so that a part whose writing was
+// cut short is told from a whole one.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace console {
+
+constexpr std::uint32_t kChecksumStart = 0;
+
+[[nodiscard]] std::uint32_t checksum(const void* data, std::size_t size, std::uint32_t so_far = kChecksumStart);
+
+}  // namespace console
