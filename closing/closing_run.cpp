@@ -95,9 +95,8 @@ class ClosingRun {
         !write_vat_table())
       return;
     // Every new file is on the disk: from here on a stop leaves the names
-    // to the next start on the new company, which finishes them; and the
-    // next start on this company says the closing was completed.
-    if (!target_change_.decide() || !source_change_.decide()) {
+    // to the next start on the new company, which finishes them.
+    if (!target_change_.decide()) {
       static_cast<void>(fail(kCompanyNotCreated));
       return;
     }
@@ -113,19 +112,17 @@ class ClosingRun {
     // The new company stands whole: a change file that cannot go is said
     // (the next start finds nothing left to finish but itself).
     const bool target_gone = target_change_.commit().ok();
-    const bool source_gone = source_change_.commit().ok();
-    if (committed.left_files_aside || !target_gone || !source_gone)
-      ui::show_message(ui::message(kTemporaryNotDeleted));
+    if (committed.left_files_aside || !target_gone) ui::show_message(ui::message(kTemporaryNotDeleted));
     end_ = reload_company();
   }
 
-  // The closing's two changes, both made before its first file and ended
-  // together: the current company's (its copy of the chart, "MASTMP.", is
-  // a file the change makes) and the new company's, on the target drive
-  // (its working files, and the renames that put them in place). A stop
-  // before the new files are all on the disk is undone by the next start
-  // of either company; one after it is finished by the next start of the
-  // new one, and said completed by the next start of either.
+  // The closing's two changes, both made before its first file: the
+  // current company's (its copy of the chart, "MASTMP.", is a file the
+  // change makes; it ends once the copy is gone) and the new company's, on
+  // the target drive (its working files, and the renames that put them in
+  // place). A stop before the new files are all on the disk is undone by
+  // the next start of either company; one after it is finished by the next
+  // start of the new one.
   [[nodiscard]] bool begin_changes() {
     const std::string copy = temporary_path();
     source_change_.creates(copy);
@@ -301,10 +298,13 @@ class ClosingRun {
     if (!records::read_record(temporary_, header, 0)) return fail(kAccountsNotCreated);
     header.state_word = records::AccountFileState::sorted_by_number_text;
     if (!records::write_record(accounts_, header, 0)) return fail(kAccountsNotCreated);
-    // The copy has been read back whole: only its removal matters now.
+    // The copy has been read back whole: only its removal matters now, and
+    // with it the current company's change ends (what the closing still
+    // does is the new company's, and its change tells of it).
     static_cast<void>(temporary_.close());
     temporary_made_ = false;
-    if (!console::remove_file(temporary_path())) ui::show_message(ui::message(kTemporaryNotDeleted));
+    const bool removed = console::remove_file(temporary_path()).ok();
+    if (!source_change_.commit() || !removed) ui::show_message(ui::message(kTemporaryNotDeleted));
     return true;
   }
 

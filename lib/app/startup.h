@@ -2,8 +2,11 @@
 // steps a program's main calls in its own order:
 //   1. begin_program             edit buffer, screen size, help command
 //   2. take_arguments            drive prefix, company number, language
-//   3. open_company_record       "DITTA." + company number
-//   4. load_program_texts        the program's text file
+//   3. open_company_record       "DITTA." + company number, after a change
+//                                of the company's files that did not finish
+//                                is put back (app/unfinished_change.h)
+//   4. load_program_texts        the program's text file, then the line
+//                                that says what that step found
 //   5. read_program_vat_table    where the program needs it
 //   6. prepare_index             the account index, the menu bar's start
 //   7. draw_main_screen          header rows, the program's frame, banner
@@ -53,7 +56,9 @@ ProgramEnd take_arguments(int argc, char** argv);
 // The same check without ending the program (tests).
 [[nodiscard]] bool arguments_are_valid(int argc, char** argv);
 
-// Step 3: reads record 0 of the company record into ui::company_record;
+// Step 3: first puts back a change of the company's files that did not
+// finish (put_back_unfinished_change), then reads record 0 of the company
+// record into ui::company_record;
 // keeps the file open in files.company where the program does; computes
 // printer_code_base where the program prints. A missing file or one that
 // cannot be read whole ends the program with the program's text.
@@ -61,6 +66,8 @@ ProgramEnd open_company_record(ProgramFiles& files);
 
 // Step 4: loads the program's text file (stem + language code) into the
 // message table; a missing file ends the program with its fixed text.
+// Then says what step 3 found (tell_unfinished_change): a change that
+// could not be put back ends the program.
 ProgramEnd load_program_texts();
 
 // Step 5: reads the VAT table; when missing, shows the program's message

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "console/change_recovery.h"
+#include "console/console.h"
+#include "console/script_backend.h"
 #include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "support/file_bytes.h"
@@ -293,6 +295,34 @@ TEST(GuardedChange, StopSignalsWaitUntilTheChangeIsCommittedOrUndone) {
       sigaction(sig, &before, nullptr);
     }
   }
+}
+
+// While a change waits for the user (a form between its writes), a stop
+// signal acts at once: the change file stays, and the next start puts the
+// change back.
+TEST(GuardedChange, AStopSignalActsWhileTheProgramWaitsForAKeyInsideAChange) {
+  TempDir dir;
+  prepare(dir);
+  console::init_with_backend("change-test", console::make_memory_script_backend("\"x\"", [] {}));
+  struct sigaction action {}, before {};
+  action.sa_handler = note_signal;
+  sigaction(SIGHUP, &action, &before);
+  signalled = 0;
+  console::RecordFile spot;
+  ASSERT_TRUE(spot.open(dir.file("spot.dat"), "rb+"));
+  console::GuardedChange change;
+  change.guard(spot);
+  ASSERT_TRUE(change.begin(dir.file("CHANGE.000"), kProbeKind));
+  std::raise(SIGHUP);
+  EXPECT_EQ(signalled, 0) << "held while the change writes";
+  static_cast<void>(console::read_key_byte());
+  EXPECT_EQ(signalled, 1) << "acted while waiting for the key";
+  signalled = 0;
+  std::raise(SIGHUP);
+  EXPECT_EQ(signalled, 0) << "held again after the key";
+  ASSERT_TRUE(change.undo());
+  EXPECT_EQ(signalled, 1);
+  sigaction(SIGHUP, &before, nullptr);
 }
 
 }  // namespace

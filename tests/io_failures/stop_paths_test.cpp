@@ -12,7 +12,12 @@ namespace {
 
 using app::ChangeKind;
 
-StopPath stops(WritePath path, ChangeKind kind) { return {std::move(path), static_cast<int>(kind)}; }
+StopPath stops(WritePath path, std::initializer_list<ChangeKind> kinds) {
+  StopPath p{std::move(path), {}};
+  for (ChangeKind kind : kinds) p.kinds.push_back(static_cast<int>(kind));
+  return p;
+}
+StopPath stops(WritePath path, ChangeKind kind) { return stops(std::move(path), {kind}); }
 
 StopPath made_good_by_rebuild(WritePath path, ChangeKind kind) {
   StopPath p = stops(std::move(path), kind);
@@ -63,17 +68,20 @@ TEST(StoppedWriters, DocumentSort) {
 TEST(StoppedWriters, AccountReplacement) {
   check_stop_path(made_good_by_rebuild(account_replacement_path(), ChangeKind::account_replacement));
 }
-TEST(StoppedWriters, Renumbering) { check_stop_path({renumbering_path(), 0}); }
+// The renumbering changes the journal by one rename: no change file, nothing to say.
+TEST(StoppedWriters, Renumbering) { check_stop_path(StopPath{renumbering_path(), {}}); }
 TEST(StoppedWriters, SettledMarks) { check_stop_path(stops(settled_marks_path(), ChangeKind::settled_marks)); }
 
+// The invoice, then the VAT line the next form offers: two postings.
 TEST(StoppedWriters, Posting) { check_stop_path(stops(posting_path(), ChangeKind::posting)); }
 TEST(StoppedWriters, LastEntryDeletion) {
   check_stop_path(stops(last_entry_deletion_path(), ChangeKind::entry_deletion));
 }
 TEST(StoppedWriters, Correction) { check_stop_path(stops(correction_path(), ChangeKind::correction)); }
 TEST(StoppedWriters, Insertion) { check_stop_path(stops(insertion_path(), ChangeKind::entry_insertion)); }
+// The account made from the form, then the entry posted to it.
 TEST(StoppedWriters, AccountMadeDuringEntry) {
-  check_stop_path(stops(account_creation_path(), ChangeKind::account_form));
+  check_stop_path(stops(account_creation_path(), {ChangeKind::account_form, ChangeKind::posting}));
 }
 
 TEST(StoppedWriters, ClosingIntoANewCompany) {

@@ -43,21 +43,28 @@ std::string text_file_of(const std::string& program) {
   return name + ".ENG";
 }
 
-// The lines about a change that did not finish in a program's text file.
+// The lines about a change that did not finish in a program's text file,
+// and the names of the kinds of change.
 struct ChangeLines {
   std::string put_back, completed, rebuild_needed, not_put_back;
-  std::string kind_name;
+  std::vector<std::string> kind_names;
 };
 
-ChangeLines change_lines(const std::string& program, int kind) {
+ChangeLines change_lines(const std::string& program, const std::vector<int>& kinds) {
   const std::string file = text_file_of(program);
   int first = -1;
   for (int n = 0; n < 260 && first < 0; ++n)
     if (test_support::shipped_text_line(file, n) == "Not finished, put back:") first = n;
   if (first < 0) throw std::runtime_error("no lines about unfinished changes in " + file);
-  return {test_support::shipped_text_line(file, first), test_support::shipped_text_line(file, first + 1),
-          test_support::shipped_text_line(file, first + 2), test_support::shipped_text_line(file, first + 3),
-          kind > 0 ? test_support::shipped_text_line(file, first + 3 + kind) : ""};
+  ChangeLines lines{test_support::shipped_text_line(file, first), test_support::shipped_text_line(file, first + 1),
+                    test_support::shipped_text_line(file, first + 2), test_support::shipped_text_line(file, first + 3),
+                    {}};
+  for (int kind : kinds) lines.kind_names.push_back(test_support::shipped_text_line(file, first + 3 + kind));
+  return lines;
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 std::string company_directory(const std::string& data, const RepairableCompany& company) {
@@ -209,7 +216,7 @@ class StopChecker {
                                                  "\"0\"", environment, "");
       const auto result = test_support::run_program(run);
       expect_sound_end(result, p_.path.name + ", next start " + program);
-      const ChangeLines lines = change_lines(program, p_.kind);
+      const ChangeLines lines = change_lines(program, p_.kinds);
       StartSaid s;
       s.status = result.exit_status;
       for (const std::string& m : bell_messages(result))
@@ -249,7 +256,7 @@ class StopChecker {
     bool put_back = false, completed = false, rebuild_needed = false;
     for (std::size_t c = 0; c < said.size(); ++c) {
       const std::string where = label + ", next start " + programs[c] + " on " + p_.companies[c].number;
-      const ChangeLines lines = change_lines(programs[c], p_.kind);
+      const ChangeLines lines = change_lines(programs[c], p_.kinds);
       const std::string& m = said[c].message;
       if (!change_left[c]) {
         EXPECT_EQ(m, "") << where << ": no change was left, yet the start says one was";
@@ -264,9 +271,9 @@ class StopChecker {
         continue;
       }
       EXPECT_NE(m.rfind(lines.not_put_back, 0), 0u) << where << ": " << m;
-      if (p_.kind > 0) {
-        EXPECT_TRUE(m.size() >= lines.kind_name.size() &&
-                    m.compare(m.size() - lines.kind_name.size(), lines.kind_name.size(), lines.kind_name) == 0)
+      if (!lines.kind_names.empty()) {
+        EXPECT_TRUE(std::any_of(lines.kind_names.begin(), lines.kind_names.end(),
+                                [&m](const std::string& name) { return ends_with(m, " " + name); }))
             << where << ": the change named is not the path's: " << m;
       }
       put_back = put_back || m.rfind(lines.put_back, 0) == 0;

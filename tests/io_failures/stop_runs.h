@@ -28,10 +28,10 @@ namespace io_failures {
 
 struct StopPath {
   WritePath path;
-  // The kind of change the path makes (app::ChangeKind as a number), as
-  // the next start names it; 0 for a path whose files change by renames
-  // alone and that needs no change file.
-  int kind = 0;
+  // The kinds of change the path makes (app::ChangeKind as numbers), as
+  // the next start names them; none for a path whose files change by
+  // renames alone and that needs no change file.
+  std::vector<int> kinds;
   bool made_good_by_rebuild = false;
   // The companies the next start opens, each from its own drive: the data
   // directory's 001 by default.
