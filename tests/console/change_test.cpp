@@ -272,27 +272,44 @@ TEST(GuardedChange, APartCutShortCountsAsNeverWrittenAndThePartsBeforeItGoBack) 
 volatile std::sig_atomic_t signalled = 0;
 void note_signal(int) { signalled = 1; }
 
+// For its life, the signal only notes that it came.
+class NotedSignal {
+ public:
+  explicit NotedSignal(int sig) : sig_(sig) {
+    struct sigaction action {};
+    action.sa_handler = note_signal;
+    sigaction(sig_, &action, &before_);
+    signalled = 0;
+  }
+  ~NotedSignal() { sigaction(sig_, &before_, nullptr); }
+
+ private:
+  int sig_;
+  struct sigaction before_ {};
+};
+
+// A change of spot.dat begun.
+void begin_spot_change(const TempDir& dir, console::RecordFile& spot, console::GuardedChange& change) {
+  ASSERT_TRUE(spot.open(dir.file("spot.dat"), "rb+"));
+  change.guard(spot);
+  ASSERT_TRUE(change.begin(dir.file("CHANGE.000"), kProbeKind));
+}
+
 TEST(GuardedChange, StopSignalsWaitUntilTheChangeIsCommittedOrUndone) {
   TempDir dir;
   prepare(dir);
   for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
     for (bool commit : {true, false}) {
-      struct sigaction action {}, before {};
-      action.sa_handler = note_signal;
-      sigaction(sig, &action, &before);
-      signalled = 0;
+      const NotedSignal noted(sig);
       console::RecordFile spot;
-      ASSERT_TRUE(spot.open(dir.file("spot.dat"), "rb+"));
       console::GuardedChange change;
-      change.guard(spot);
-      ASSERT_TRUE(change.begin(dir.file("CHANGE.000"), kProbeKind));
+      begin_spot_change(dir, spot, change);
       std::raise(sig);
       EXPECT_EQ(signalled, 0) << sig << " acted while the change ran";
       const Bytes s(10, 's');
       ASSERT_TRUE(spot.write_at(0, s.data(), s.size()));
       ASSERT_TRUE(commit ? change.commit() : change.undo());
       EXPECT_EQ(signalled, 1) << sig << " did not act once the change ended";
-      sigaction(sig, &before, nullptr);
     }
   }
 }
@@ -304,15 +321,10 @@ TEST(GuardedChange, AStopSignalActsWhileTheProgramWaitsForAKeyInsideAChange) {
   TempDir dir;
   prepare(dir);
   console::init_with_backend("change-test", console::make_memory_script_backend("\"x\"", [] {}));
-  struct sigaction action {}, before {};
-  action.sa_handler = note_signal;
-  sigaction(SIGHUP, &action, &before);
-  signalled = 0;
+  const NotedSignal noted(SIGHUP);
   console::RecordFile spot;
-  ASSERT_TRUE(spot.open(dir.file("spot.dat"), "rb+"));
   console::GuardedChange change;
-  change.guard(spot);
-  ASSERT_TRUE(change.begin(dir.file("CHANGE.000"), kProbeKind));
+  begin_spot_change(dir, spot, change);
   std::raise(SIGHUP);
   EXPECT_EQ(signalled, 0) << "held while the change writes";
   static_cast<void>(console::read_key_byte());
@@ -322,7 +334,6 @@ TEST(GuardedChange, AStopSignalActsWhileTheProgramWaitsForAKeyInsideAChange) {
   EXPECT_EQ(signalled, 0) << "held again after the key";
   ASSERT_TRUE(change.undo());
   EXPECT_EQ(signalled, 1);
-  sigaction(SIGHUP, &before, nullptr);
 }
 
 }  // namespace
