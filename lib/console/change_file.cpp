@@ -72,6 +72,13 @@ std::uint64_t get_u64(const unsigned char* at) {
   return value;
 }
 
+std::uint32_t part_checksum(const unsigned char* head, const unsigned char* body, std::size_t body_size) {
+  std::uint32_t sum = checksum(head, kChangePartHead);
+  for (std::size_t at = 0; at < body_size; at += kChecksumPiece)
+    sum = checksum(body + at, std::min(kChecksumPiece, body_size - at), sum);
+  return sum;
+}
+
 void put_part_head(unsigned char* head, ChangePart part, std::uint64_t body_size) {
   put_u32(head, kPartMark);
   head[4] = static_cast<unsigned char>(part);
@@ -113,7 +120,8 @@ std::vector<unsigned char> plan_part(const ChangePlan& plan) {
   std::vector<unsigned char> part(kChangePartHead + body.size() + kChangePartTail);
   put_part_head(part.data(), ChangePart::plan, body.size());
   std::copy(body.begin(), body.end(), part.begin() + kChangePartHead);
-  put_part_tail(part.data() + kChangePartHead + body.size(), checksum(part.data(), kChangePartHead + body.size()));
+  put_part_tail(part.data() + kChangePartHead + body.size(),
+                part_checksum(part.data(), part.data() + kChangePartHead, body.size()));
   return part;
 }
 

@@ -4,7 +4,8 @@
 //
 //   head   u32 mark, u8 part, 3 bytes 0, u64 length of the body
 //   body   the part's bytes
-//   tail   u32 checksum of head and body
+//   tail   u32 checksum of the head, then of the body in pieces of
+//          kChecksumPiece bytes, each going on from the last
 //
 // A part whose writing was cut short (a stop while it was written, a
 // power cut before it reached the disk) fails its checksum, and it and
@@ -29,6 +30,9 @@ constexpr std::size_t kChangePartHead = 16;
 constexpr std::size_t kChangePartTail = 4;
 // The body of a region part before its bytes: file number, 4 bytes 0, offset.
 constexpr std::size_t kRegionPartHead = 16;
+// The pieces the checksum of a body is taken in (and the recovery reads it
+// in).
+constexpr std::size_t kChecksumPiece = std::size_t{256} << 10;
 
 // What a change says of itself before its first write.
 struct ChangePlan {
@@ -56,6 +60,9 @@ struct ChangePlan {
 std::vector<unsigned char> plan_part(const ChangePlan& plan);
 // The plan in a part's body; false when the body is not one.
 [[nodiscard]] bool read_plan(const unsigned char* body, std::size_t size, ChangePlan& plan);
+
+// The checksum of a part's head and body, as its tail holds it.
+[[nodiscard]] std::uint32_t part_checksum(const unsigned char* head, const unsigned char* body, std::size_t body_size);
 
 // The head of a part of `body_size` bytes, and its tail once the checksum
 // of head and body is known.

@@ -17,7 +17,7 @@
 namespace console {
 namespace {
 
-constexpr std::size_t kPiece = std::size_t{256} << 10;
+constexpr std::size_t kPiece = kChecksumPiece;
 
 // A region kept by the change: where its bytes lie in the change file.
 struct Region {

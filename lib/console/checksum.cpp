@@ -1,31 +1,37 @@
 #include "console/checksum.h"
 
-#include <array>
+#include <cstring>
 
 namespace console {
 namespace {
 
-constexpr std::uint32_t kPolynomial = 0xEDB88320u;
+constexpr std::uint64_t kPrime = 0x100000001B3ULL;
+constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
 
-constexpr std::array<std::uint32_t, 256> make_table() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1u) ? kPolynomial ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-constexpr std::array<std::uint32_t, 256> kTable = make_table();
+std::uint64_t step(std::uint64_t h, std::uint64_t word) { return (h ^ word) * kPrime + kMix; }
 
 }  // namespace
 
+// The running value is carried in 32 bits between calls: each call starts
+// from it, so pieces of any length give the value of the whole only when
+// they are cut at the same places; the change file reads its parts back
+// in the pieces it wrote them in.
 std::uint32_t checksum(const void* data, std::size_t size, std::uint32_t so_far) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  std::uint32_t c = so_far ^ 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < size; ++i) c = kTable[(c ^ bytes[i]) & 0xFFu] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  std::uint64_t h = 0xCBF29CE484222325ULL ^ so_far ^ (static_cast<std::uint64_t>(size) << 32);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    h = step(h, word);
+  }
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, bytes + i, size - i);
+  h = step(h, tail ^ (size - i));
+  h ^= h >> 29;
+  h *= kMix;
+  h ^= h >> 32;
+  return static_cast<std::uint32_t>(h);
 }
 
 }  // namespace console

@@ -1,7 +1,8 @@
-// The CRC-32 of a run of bytes (the polynomial of zip and PNG), taken in
-// pieces: each call goes on from the value the last one gave. A change
-// file checks each of its parts with it, so that a part whose writing was
-// cut short is told from a whole one.
+// A 32-bit checksum of a run of bytes, taken in pieces: each call goes on
+// from the value the last one gave. A change file checks each of its parts
+// with it, so that a part whose writing was cut short is told from a whole
+// one. It takes eight bytes at a step, so that keeping a large stretch of a
+// file costs little beside copying it.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -81,6 +81,7 @@ IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_
   path_ = file_.path();
   end_of_file_ = 0;
   const std::vector<unsigned char> plan = plan_part(plan_);
+  pending_.clear();
   if (IoResult written = append(plan.data(), plan.size()); !written) {
     static_cast<void>(file_.close());  // the failed write is what is told
     static_cast<void>(remove_file(path_));
@@ -111,10 +112,20 @@ GuardedChange::Guarded* GuardedChange::find(const RecordFile& file) {
 }
 
 IoResult GuardedChange::append(const void* bytes, std::size_t size) {
-  if (IoResult written = file_.write_at(end_of_file_, bytes, size); !written) return written;
-  end_of_file_ += static_cast<long>(size);
+  // Parts are gathered and written together: a posting's, say, in one
+  // write before its one sync.
+  const auto* b = static_cast<const unsigned char*>(bytes);
+  pending_.insert(pending_.end(), b, b + size);
   unsealed_ = true;
-  return {};
+  return pending_.size() >= static_cast<std::size_t>(kPartBytes) ? flush() : IoResult{};
+}
+
+IoResult GuardedChange::flush() {
+  if (pending_.empty()) return {};
+  const IoResult written = file_.write_at(end_of_file_, pending_.data(), pending_.size());
+  if (written) end_of_file_ += static_cast<long>(pending_.size());
+  pending_.clear();
+  return written;
 }
 
 IoResult GuardedChange::keep_region(Guarded& g, long from, long to) {
@@ -132,7 +143,8 @@ IoResult GuardedChange::keep_region(Guarded& g, long from, long to) {
     if (IoResult read = g.file->read_at(at, region + kRegionPartHead, static_cast<std::size_t>(bytes), got); !read)
       return read;
     if (got != bytes) return IoResult::past_end_of(g.file->path());
-    put_part_tail(part.data() + kChangePartHead + body, checksum(part.data(), kChangePartHead + body));
+    put_part_tail(part.data() + kChangePartHead + body,
+                  part_checksum(part.data(), part.data() + kChangePartHead, body));
     if (IoResult written = append(part.data(), part.size()); !written) return written;
   }
   return {};
@@ -183,6 +195,7 @@ IoResult GuardedChange::seal() {
   if (outer_) return outer_->seal();
   if (!active_) return IoResult::failure(IoCall::sync, path_, EINVAL);
   if (!unsealed_) return {};
+  if (IoResult written = flush(); !written) return written;
   if (IoResult synced = file_.sync(); !synced) return synced;
   // The first time, the change file's name goes on the disk with it.
   if (!sealed_once_) {
@@ -224,7 +237,7 @@ IoResult GuardedChange::decide() {
     }
   unsigned char part[kChangePartHead + kChangePartTail];
   put_part_head(part, ChangePart::decision, 0);
-  put_part_tail(part + kChangePartHead, checksum(part, kChangePartHead));
+  put_part_tail(part + kChangePartHead, part_checksum(part, part + kChangePartHead, 0));
   if (IoResult written = append(part, sizeof part); !written) return written;
   if (IoResult sealed = seal(); !sealed) return sealed;
   decided_ = true;
@@ -262,7 +275,8 @@ IoResult GuardedChange::commit() {
       if (IoResult synced = g.file->sync(); !synced) return synced;
     }
   // The copy was synced whenever it guarded a write: what its close says
-  // changes nothing kept.
+  // changes nothing kept, and parts not written guarded nothing.
+  pending_.clear();
   static_cast<void>(file_.close());
   if (IoResult removed = remove_file(path_); !removed) {
     // Still named, the copy would undo the whole change at the next start;
@@ -280,6 +294,8 @@ IoResult GuardedChange::undo() {
     end();
     return {};
   }
+  // Parts never written guarded nothing.
+  pending_.clear();
   stop_guarding();
   static_cast<void>(file_.close());  // the recovery reads the copy from its name
   const ChangeRecovery back = recover_change(path_, RecoveryDirection::undo);

@@ -32,7 +32,8 @@
 //
 // Hang-up, terminate and interrupt wait while the change runs
 // (signal_hold.h). Memory stays bounded: the kept bytes pass through a
-// buffer of their own size at most 256 KiB.
+// buffer of 256 KiB, and parts are gathered up to that size before they
+// are written.
 #pragma once
 #include <map>
 #include <string>
@@ -114,6 +115,7 @@ class GuardedChange final : public WriteGuard {
   IoResult keep_range(Guarded& g, long from, long to);
   IoResult keep_region(Guarded& g, long from, long to);
   IoResult append(const void* bytes, std::size_t size);
+  IoResult flush();
   void stop_guarding();
   void end();
 
@@ -125,6 +127,7 @@ class GuardedChange final : public WriteGuard {
   std::vector<Guarded> guarded_;
   RecordFile file_;
   std::string path_;
+  std::vector<unsigned char> pending_;  // parts not written yet
   long end_of_file_ = 0;
   bool active_ = false;
   bool decided_ = false;

@@ -244,10 +244,13 @@ TEST(GuardedChange, APartCutShortCountsAsNeverWrittenAndThePartsBeforeItGoBack) 
     console::GuardedChange change;
     change.guard(spot);
     ASSERT_TRUE(change.begin(dir.file("CHANGE.000"), kProbeKind));
+    ASSERT_TRUE(change.seal());
     plan_end = static_cast<long>(fs::file_size(dir.file("CHANGE.000")));
     ASSERT_TRUE(spot.write_at(10, written.data(), written.size()));
     region_end = static_cast<long>(fs::file_size(dir.file("CHANGE.000")));
-    ASSERT_TRUE(change.keep(spot, 500, 40));  // kept ahead, not yet synced
+    // Kept ahead and written out, but no write relies on it.
+    ASSERT_TRUE(change.keep(spot, 500, 40));
+    ASSERT_TRUE(change.seal());
     fs::copy_file(dir.file("CHANGE.000"), dir.file("stopped.000"));
     ASSERT_TRUE(change.undo());
   }
