@@ -158,16 +158,19 @@ StatementForm make_quorvent_form() {
           {Question::layout, 155, 1, 23},
           {Question::from_date, 56, 2, 22, 1},
           {Question::to_date, 57, 11, 22, 1},
+          // The prefix takes seven columns: the fields after it move one
+          // column right, so that a blank stays between them.
           {Question::prefix, 156, 20, 22},
-          {Question::category, 161, 27, 22},
-          {Question::journal_code, 166, 30, 22},
-          {Question::vat_code, 157, 33, 22},
+          {Question::category, 161, 28, 22},
+          {Question::journal_code, 166, 31, 22},
+          {Question::vat_code, 157, 34, 22},
       },
       VatQuestionRule::any_register_class, 20, 23);
   f.clear_for_cards = [] { clear_prompt_band(1); };
   f.card_head = AccountRowForm{2, 23, "%-7ld ", "%-32.32s ", "%-29.29s ", 43, 0, ""};
   f.opening_label = 153;
   f.opening_row = sum_row("%-46.46s - ", {k12, k12, k13}, "%5ld");
+  f.opening_label_width = 46;
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n");
   f.card_rows = f.statement_rows;
   f.card_rows.draw_first_row = quorvent_draw_first_row;
@@ -243,6 +246,7 @@ StatementForm make_conti_form() {
   f.card_head = AccountRowForm{1, h - 2, "%-7ld", "%-32.32s", nullptr, 34, 0, ""};
   f.opening_label = 57;
   f.opening_row = sum_row("%-42.42s ", three(k15), "%5ld");
+  f.opening_label_width = 42;
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n\r");
   f.card_rows = EntryRowsForm{conti_card_first_row, conti_card_second_row, card_entry_in_currency,
                               conti_card_draw_first_row, card_entry_in_currency};

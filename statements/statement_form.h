@@ -45,7 +45,7 @@ struct DialogForm {
   std::array<QuestionPlace, kMaxQuestions> questions{};
   int count = 0;
   VatQuestionRule vat_rule = VatQuestionRule::always;
-  // Where the prefix typed is shown afterwards (colour 1023, "%-6s").
+  // Where the prefix typed is shown afterwards (colour 1023, "%-7s").
   int prefix_x = 0, prefix_y = 0;
 };
 
@@ -173,6 +173,8 @@ struct StatementForm {
   AccountRowForm card_head;
   int opening_label;
   SumRowForm opening_row;
+  // The columns of the opening row's label field.
+  int opening_label_width;
   SumRowForm printed_opening;  // after "*** " and the slots 4 and 6
   EntryRowsForm card_rows;
   // Pauses count screen rows in currency mode (entries of two rows count
