@@ -140,7 +140,9 @@ StatementForm make_quorvent_form() {
   };
   f.after_layout_question = [] { draw_report_column_titles(1); };
   f.find_statement_account = find_by_account_number;
-  f.statement_account_row = AccountRowForm{1, 23, "%-7ld ", "%-24.24s", nullptr, 27, 49, "%-24.24s"};
+  // The name ends a blank before the totals at column 27, so that a total
+  // of fifteen columns is never glued to it.
+  f.statement_account_row = AccountRowForm{1, 23, "%-7ld ", "%-17.17s ", nullptr, 27, 49, "%-24.24s"};
   f.statement_rows = EntryRowsForm{quorvent_first_row, quorvent_second_row, in_currency_mode};
   f.clears_after_page_pause = false;
   f.carry_label = 93;
@@ -243,7 +245,10 @@ StatementForm make_conti_form() {
       },
       VatQuestionRule::first_register_class, 1, h - 2);
   f.clear_for_cards = clear_conti_prompt_rows;
-  f.card_head = AccountRowForm{1, h - 2, "%-7ld", "%-32.32s", nullptr, 34, 0, ""};
+  // The name ends a blank before the totals at column 34; a number of
+  // seven digits takes the name's first column for a blank after it.
+  f.card_head = AccountRowForm{1, h - 2, "%-7ld", "%-25.25s ", nullptr, 34, 0, ""};
+  f.card_head.number_takes_name_column = true;
   f.opening_label = 57;
   f.opening_row = sum_row("%-42.42s ", three(k15), "%5ld");
   f.opening_label_width = 42;

@@ -63,6 +63,9 @@ struct AccountRowForm {
   // Account 0 (the statement of the empty sides): "0      " and this line.
   int no_account_line = 0;
   const char* no_account_format = "%-32.32s";
+  // The number's format leaves no blank after a number that fills it: the
+  // name's field then gives its first column to one.
+  bool number_takes_name_column = false;
 };
 
 // One amount column of a sum row: format_amount of "%W.2lf" right-aligned
