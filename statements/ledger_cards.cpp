@@ -379,7 +379,8 @@ records::ChainWalkResult sum_chain_outside_period(records::PackedDate from_date,
           state.first_in_period = record;
         if (from_date != 0 && entry.entry_date < from_date) {
           add_to_side(side, entry.amount, state.before_debit, state.before_credit);
-          const double side_amount = side == records::ChainSide::debit ? entry.debit_side_amount : entry.credit_side_amount;
+          const double side_amount =
+              side == records::ChainSide::debit ? entry.debit_side_amount : entry.credit_side_amount;
           add_to_side(side, side_amount, state.before_debit_cur, state.before_credit_cur);
           ++state.before_count;
         }
