@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/company_hold_step.h"
 #include "app/program_profiles.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
+#include "console/company_hold.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/account_record.h"
@@ -76,6 +78,11 @@ int import_previous_year_balances() {
   if (ui::edit_field(0, 1, h - 2, "###") == ui::key::esc) return -1;
   const std::string number = ui::edit_buffer;
   if (number.empty() || number == ui::company_number.data()) return -1;
+
+  // The other company is held while it is read: a program that posts or
+  // sorts there could otherwise hand over balances it has half written.
+  console::CompanyHold other_hold;
+  if (!app::take_company_hold(ui::path_prefix.data(), number, other_hold)) return -1;
 
   // The other company's file is only read; its header must be readable
   // before anything of this company changes.

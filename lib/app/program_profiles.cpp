@@ -18,6 +18,8 @@ ProgramRow taviro_row() {
   r.startup.company_missing_text = "Error file DITTA.DEF lost";
   r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
   r.startup.text_missing_exit = -1;
+  r.startup.company_held_line = 198;
+  r.startup.company_hold_failed_line = 199;
   return r;
 }
 
@@ -43,6 +45,8 @@ ProgramRow vosk_row() {
   r.startup.read_failed_line = 214;
   r.startup.incomplete_line = 215;
   r.startup.printout_failed_line = 217;
+  r.startup.company_held_line = 219;
+  r.startup.company_hold_failed_line = 220;
   return r;
 }
 
@@ -64,6 +68,8 @@ ProgramRow voridi_row() {
   r.startup.read_failed_line = 147;
   r.startup.incomplete_line = 148;
   r.startup.printout_failed_line = 149;
+  r.startup.company_held_line = 153;
+  r.startup.company_hold_failed_line = 154;
   return r;
 }
 
@@ -84,6 +90,8 @@ ProgramRow dazezid_row() {
   s.clears_status_after_menu = true;
   s.drains_typed_ahead = false;
   s.uses_warn_message = true;
+  r.startup.company_held_line = 141;
+  r.startup.company_hold_failed_line = 142;
   return r;
 }
 
@@ -111,6 +119,8 @@ ProgramRow quorvent_row() {
   r.startup.read_failed_line = 203;
   r.startup.incomplete_line = 204;
   r.startup.printout_failed_line = 205;
+  r.startup.company_held_line = 206;
+  r.startup.company_hold_failed_line = 207;
   return r;
 }
 
@@ -137,6 +147,8 @@ ProgramRow conti_row() {
   r.startup.read_failed_line = 71;
   r.startup.incomplete_line = 72;
   r.startup.printout_failed_line = 73;
+  r.startup.company_held_line = 74;
+  r.startup.company_hold_failed_line = 75;
   return r;
 }
 
@@ -159,6 +171,8 @@ ProgramRow tresk_row() {
   r.startup.read_failed_line = 87;
   r.startup.incomplete_line = 88;
   r.startup.printout_failed_line = 89;
+  r.startup.company_held_line = 92;
+  r.startup.company_hold_failed_line = 93;
   return r;
 }
 
@@ -187,6 +201,8 @@ ProgramRow lumbra_row() {
   r.startup.read_failed_line = 82;
   r.startup.incomplete_line = 83;
   r.startup.printout_failed_line = 84;
+  r.startup.company_held_line = 85;
+  r.startup.company_hold_failed_line = 86;
   return r;
 }
 
@@ -205,6 +221,8 @@ ProgramRow darvik_row() {
   s.accounts_missing_line = 27;
   s.accounts_missing_exit = 0;
   s.accounts_damaged_line = 76;
+  r.startup.company_held_line = 81;
+  r.startup.company_hold_failed_line = 82;
   return r;
 }
 
@@ -230,6 +248,8 @@ ProgramRow fespo_row() {
   s.uses_warn_message = true;
   s.accounts_damaged_line = 77;
   s.journal_damaged_line = 78;
+  r.startup.company_held_line = 80;
+  r.startup.company_hold_failed_line = 81;
   return r;
 }
 
@@ -255,6 +275,8 @@ ProgramRow plomet_row() {
   r.startup.read_failed_line = 71;
   r.startup.incomplete_line = 72;
   r.startup.printout_failed_line = 73;
+  r.startup.company_held_line = 74;
+  r.startup.company_hold_failed_line = 75;
   return r;
 }
 
@@ -282,6 +304,8 @@ ProgramRow convert_row() {
   s.journal_damaged_line = 70;
   r.startup.read_failed_line = 72;
   r.startup.incomplete_line = 73;
+  r.startup.company_held_line = 76;
+  r.startup.company_hold_failed_line = 77;
   return r;
 }
 

@@ -2,6 +2,8 @@
 // steps a program's main calls in its own order:
 //   1. begin_program             edit buffer, screen size, help command
 //   2. take_arguments            drive prefix, company number, language
+//      hold_program_company      the company held, or the program refused
+//                                (app/company_hold_step.h)
 //   3. open_company_record       "DITTA." + company number
 //   4. load_program_texts        the program's text file
 //   5. read_program_vat_table    where the program needs it
@@ -14,6 +16,7 @@
 // program's main returns; -1 ends with status 255.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "app/program_end.h"
 #include "console/record_file.h"
@@ -62,6 +65,13 @@ ProgramEnd open_company_record(ProgramFiles& files);
 // Step 4: loads the program's text file (stem + language code) into the
 // message table; a missing file ends the program with its fixed text.
 ProgramEnd load_program_texts();
+// The same in the given language (a program refused before it reads its
+// company record speaks the language of argument 3).
+ProgramEnd load_program_texts_in(const std::string& language);
+
+// The drive prefix of the program's data files: argument 1, or none for
+// the program that keeps its data files in the current directory.
+const char* program_data_prefix();
 
 // Step 5: reads the VAT table; when missing, shows the program's message
 // line and leaves an all-zero table; when there but unreadable, the
