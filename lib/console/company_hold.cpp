@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -14,21 +15,24 @@ namespace console {
 namespace {
 
 // The byte of a company number: a leading 1 and the number's characters as
-// base-256 digits, so that numbers of different lengths never meet.
+// base-256 digits, so that numbers of different lengths never meet (for
+// the three characters a company number has; longer texts are kept within
+// the offsets a lock can take).
 off_t company_byte(std::string_view number) {
-  off_t byte = 1;
-  for (const char c : number) byte = byte * 256 + static_cast<unsigned char>(c);
-  return byte;
+  std::uint64_t byte = 1;
+  for (const char c : number) byte = ((byte << 8) | static_cast<unsigned char>(c)) & 0x3FFF'FFFF'FFFF'FFFFu;
+  return static_cast<off_t>(byte);
 }
 
 // The variable as this program found it at start: what its parent handed
 // on, given back when this program lets go of what it handed on itself.
+// Never destroyed: a hold let go as the program ends still reads it.
 const std::optional<std::string>& variable_at_start() {
-  static const std::optional<std::string> value = [] {
+  static const auto* value = new std::optional<std::string>([] {
     const char* v = std::getenv(kHoldVariable);
     return v ? std::optional<std::string>(v) : std::nullopt;
-  }();
-  return value;
+  }());
+  return *value;
 }
 
 // Locks the company's byte through the open file; 0, or the errno.
