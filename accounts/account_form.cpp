@@ -301,7 +301,7 @@ class AccountForm {
     const int key = edit(prompt_line, "0", 60, kAmountMask);
     if (const auto left = left_by(key, back)) return *left;
     value = std::strtod(ui::edit_buffer, nullptr);
-    show_field(shown_x, 1023, "%14s ", app::format_amount("%14.2lf", value));
+    show_field(shown_x, 1023, "%s ", app::screen_amount(value, 14).c_str());
     return next;
   }
 

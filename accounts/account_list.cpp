@@ -74,7 +74,7 @@ Answer ask_key(int prompt_line) {
     ui::status_line(question == 4 ? 46 : 28);
     console::set_attribute(ui::colour(1010));
     ui::set_edit_buffer("");
-    const int key = question == 4 ? ui::edit_field(0, 1, row, "######") : ui::edit_field(0, 9, row, "##");
+    const int key = question == 4 ? ui::edit_field(0, 1, row, "#######") : ui::edit_field(0, 9, row, "##");
     if (key == ui::key::esc) return false;
     if (is_back(key)) {
       --question;
@@ -82,7 +82,7 @@ Answer ask_key(int prompt_line) {
     }
     if (question == 4) {
       c.prefix = ui::edit_buffer;
-      ui::print_at(1, row, ui::colour(1010), "%-6s", c.prefix.c_str());
+      ui::print_at(1, row, ui::colour(1010), "%-7s", c.prefix.c_str());
     } else {
       c.category_filter = ui::edit_buffer[0] != '\0';
       c.category = static_cast<int>(records::parse_long(ui::edit_buffer));
@@ -96,15 +96,13 @@ void set_list_window(bool printing) {
   console::set_window(1, 5, ui::screen_width, ui::screen_height - (printing ? 5 : 4));
 }
 
-// The totals on the screen: difference, debit and credit.
+// The totals on the screen: difference, debit and credit, each in 15
+// columns, filled with '*' when too wide for them.
 void show_totals(double debit, double credit) {
   const int row = ui::screen_height - 3;
   ui::print_at(1, row, ui::colour(1022), "%s", ui::message(36));
-  const std::string difference = app::format_amount("%15.2lf", debit - credit);
-  const std::string debit_text = app::format_amount("%15.2lf", debit);
-  const std::string credit_text = app::format_amount("%15.2lf", credit);
-  ui::print_at(28, row, ui::colour(1023), "%15s %15s %15s", difference.c_str(), debit_text.c_str(),
-               credit_text.c_str());
+  ui::print_at(28, row, ui::colour(1023), "%s %s %s", app::screen_amount(debit - credit, 15).c_str(),
+               app::screen_amount(debit, 15).c_str(), app::screen_amount(credit, 15).c_str());
 }
 
 // The printed totals at the foot of the last page, then the end of job.

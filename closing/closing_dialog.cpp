@@ -206,7 +206,7 @@ class ClosingDialog {
     ui::status_line(kAccountLabel);
     for (;;) {
       console::set_attribute(field_attribute());
-      const int key = ui::edit_field(1, kFieldX, 11, "######");
+      const int key = ui::edit_field(1, kFieldX, 11, "#######");
       if (key == ui::key::esc) return Step::leave;
       if (is_back(key)) return Step::date;
       const long number = records::parse_long(ui::edit_buffer);

@@ -1,8 +1,11 @@
 #include "closing/closing_frame.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "app/amounts.h"
+#include "app/row_fields.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "records/company_record.h"
@@ -40,17 +43,25 @@ void show_account_count() {
 }
 
 void show_account_balance_row(const records::AccountRecord& account, int cell) {
+  // A number that fills its field (seven digits) takes one column more for
+  // a blank after it, and a wider category its columns, all from the name,
+  // which has room (31 characters in 38 columns): the row keeps its 73
+  // columns. A balance too wide for its 15 columns fills them with '*'.
+  const int number_width = std::max(7, app::decimal_length(account.account_number) + 1);
+  const int category_width = std::max(2, app::decimal_length(account.category_code));
+  int wanted = (number_width - 7) + (category_width - 2);
+  const int name_width = app::give_columns(38, wanted);
   foreground(1023);
-  console::print("%-7ld", static_cast<long>(account.account_number));
+  console::print("%-*ld", number_width, static_cast<long>(account.account_number));
   foreground(1011);
-  console::print("%-2d ", static_cast<int>(account.category_code));
+  console::print("%-*d ", category_width, static_cast<int>(account.category_code));
   foreground(1010);
-  console::print("%-38s ", records::slot_string(account.account_name).c_str());
+  console::print("%-*.*s ", name_width, name_width, records::slot_string(account.account_name).c_str());
   foreground(1014);
   const std::string currency(records::currency_code(ui::company_record, account.currency_index));
   console::print("%-3s ", currency.c_str());
   foreground(1023);
-  console::print("%15.2lf ", account.debit_total - account.credit_total);
+  console::print("%s ", app::screen_plain_amount(account.debit_total - account.credit_total, 15).c_str());
   foreground(1011);
   console::print("%4d", cell);
   foreground(1010);

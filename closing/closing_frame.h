@@ -21,7 +21,9 @@ void show_account_count();
 // (the background stays): number "%-7ld" (1023), category code "%-2d "
 // (1011), name "%-38s " (1010), currency code "%-3s " (1014), debit minus
 // credit total "%15.2lf " (1023), the index cell "%4d" (1011); then the
-// foreground of colour 1010. The row is 73 columns wide.
+// foreground of colour 1010. The row is 73 columns wide: a seven-digit
+// number keeps a blank after it, its column taken from the name, and a
+// balance too wide for its field fills it with '*'.
 void show_account_balance_row(const records::AccountRecord& account, int cell);
 
 }  // namespace darvik

@@ -1,9 +1,12 @@
 #include "convert/convert_screen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
 
+#include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "convert/convert_texts.h"
 #include "records/company_record.h"
@@ -28,6 +31,9 @@ constexpr int kNormal = 0x02;
 constexpr int kPrompt = 0x0E;
 constexpr int kFrame = 0x1F;
 constexpr int kSeparatorRow = 19;
+// The text of a journal line: its first 22 characters in 32 columns.
+constexpr int kTextCut = 22;
+constexpr int kTextColumns = 32;
 
 // The program's build date and version.
 constexpr const char* kBuildLine = "4-3-2022  version 006";
@@ -72,7 +78,16 @@ void draw_convert_screen() {
 }
 
 void show_entry_count(long last_index) {
-  ui::print_at(ui::screen_width - 5, ui::screen_height - 6, kFrame, "%5ld", last_index);
+  console::set_attribute(kFrame);
+  show_count_at_frame(ui::screen_height - 6, last_index);
+}
+
+void show_count_at_frame(int row, long count) {
+  // "%5ld" at column W - 5, or further left for a count of more digits:
+  // it ends at column W - 1, inside the frame.
+  const int width = std::max(5, app::decimal_length(count));
+  console::go_to(ui::screen_width - width, row);
+  console::print("%*ld", width, count);
 }
 
 void enter_list_window() {
@@ -93,29 +108,39 @@ void show_convert_account_line(const records::AccountRecord& account, long recor
   console::print("%-7ld ", static_cast<long>(account.account_number));
   console::print("%-32.32s ", name.c_str());
   console::print("%-3s ", currency.c_str());
-  console::print("%15.2lf %15.2lf ", account.debit_total, account.credit_total);
+  // A total too wide for its 15 columns fills them with '*'.
+  console::print("%s %s ", app::screen_plain_amount(account.debit_total, 15).c_str(),
+                 app::screen_plain_amount(account.credit_total, 15).c_str());
   console::print("%4ld\n\r", record_number);
 }
 
 void show_convert_journal_line(const records::JournalRecord& entry, long record_number) {
-  const std::string text(records::slot_text(entry.entry_text).substr(0, 22));
+  // Seven-digit accounts, wide documents and record numbers of six and
+  // seven digits take their columns from the blanks after the text (32
+  // columns for 22 characters), so that the line keeps its width and never
+  // fills the window's row; an amount too wide fills its field with '*'.
+  const app::EntryNumberColumns c = app::entry_number_columns(entry.debit_account, entry.credit_account,
+                                                              entry.document_number, record_number, 6, 6, 5);
+  int wanted = c.beyond;
+  const int text_width = kTextCut + app::give_columns(kTextColumns - kTextCut, wanted);
+  const std::string text(records::slot_text(entry.entry_text).substr(0, static_cast<std::size_t>(kTextCut)));
   const std::string currency(records::currency_code(ui::company_record, entry.entry_currency));
   console::set_foreground(15);
   console::print("%08ld ", static_cast<long>(records::date_to_ddmmyyyy(entry.entry_date)));
   console::set_foreground(3);
-  console::print("%-6ld ", static_cast<long>(entry.debit_account));
+  console::print("%-*ld ", c.debit, static_cast<long>(entry.debit_account));
   console::set_foreground(2);
-  console::print("%-6ld ", static_cast<long>(entry.credit_account));
+  console::print("%-*ld ", c.credit, static_cast<long>(entry.credit_account));
   console::set_foreground(6);
-  console::print("%-6ld ", static_cast<long>(entry.document_number));
+  console::print("%-*ld ", c.document, static_cast<long>(entry.document_number));
   console::set_foreground(2);
-  console::print("%-32.32s ", text.c_str());
+  console::print("%-*.*s ", text_width, text_width, text.c_str());
   console::set_foreground(14);
   console::print("%-3s ", currency.c_str());
   console::set_foreground(15);
-  console::print("%15.2lf ", entry.amount);
+  console::print("%s ", app::screen_plain_amount(entry.amount, 15).c_str());
   console::set_foreground(3);
-  console::print("%5ld\n\r", record_number);
+  console::print("%*ld\n\r", c.record, record_number);
   console::set_foreground(2);
 }
 

@@ -26,6 +26,11 @@ void draw_convert_screen();
 // The number of journal entries at (W - 5, H - 6) in attribute 0x1F.
 void show_entry_count(long last_index);
 
+// A count as "%5ld" in the current attribute at column W - 5 of the row,
+// or as far left as its digits need to end at column W - 1, inside the
+// frame.
+void show_count_at_frame(int row, long count);
+
 // The list window (2, 7) to (W - 1, H - 7), in which the lines of the
 // import, export and widening are shown.
 void enter_list_window();
@@ -39,13 +44,16 @@ void clear_convert_work_areas();
 
 // The account as one line at the cursor in the current attribute: number,
 // the first 29 characters of its name, currency code, debit and credit
-// totals, record number, then line feed and carriage return.
+// totals (a total too wide for its 15 columns fills them with '*'), record
+// number, then line feed and carriage return.
 void show_convert_account_line(const records::AccountRecord& account, long record_number);
 
 // The entry as one line at the cursor, each part in its own foreground
 // colour: date (DDMMYYYY), debit and credit account, document, the first
 // 22 characters of the text, currency code, amount, record number, then
-// line feed and carriage return; foreground 2 afterwards.
+// line feed and carriage return; foreground 2 afterwards. Wider numbers
+// take their columns from the blanks after the text, so that the line
+// keeps its 88 columns; an amount too wide fills its field with '*'.
 void show_convert_journal_line(const records::JournalRecord& entry, long record_number);
 
 // One key without echo, upper-cased (letters of the plain alphabet).

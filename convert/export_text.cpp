@@ -29,6 +29,8 @@ namespace convert {
 namespace {
 
 constexpr const char* kTextMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
+// The account filter's column, where the account prefix is asked too.
+constexpr int kAccountColumn = 11;
 
 // The exchange file being written; a line that cannot be written stops
 // the writing, and the failure is reported when the file is closed.
@@ -86,11 +88,15 @@ struct FilterField {
 // The eight journal filters, each edited at row 20 (the record range at
 // rows 21 and 22). False when one of them ended with Esc.
 [[nodiscard]] bool ask_journal_filters(JournalFilter& filter, int journal_count) {
+  // Each field of row 20 stands a blank apart from the next, so that no
+  // value typed runs into another: the account takes every number the
+  // account form can create, the amount every amount the entry form takes,
+  // and the record range every record number the journal can hold.
   static const FilterField fields[] = {
-      {line::date_filter, 1, 2, 20, "########"},          {line::account_filter, 0, 9, 20, "######"},
-      {line::document_filter, 0, 16, 20, "######"},       {line::text_filter, 0, 23, 20, kTextMask},
-      {line::currency_filter, 0, 55, 20, "###"},          {line::amount_filter, 0, 59, 20, "############.##"},
-      {line::first_entry, 0, 75, 21, "#####"},            {line::last_entry, 0, 75, 22, "#####"},
+      {line::date_filter, 1, 2, 20, "########"},           {line::account_filter, 0, kAccountColumn, 20, "#######"},
+      {line::document_filter, 0, 19, 20, "######"},        {line::text_filter, 0, 26, 20, kTextMask},
+      {line::currency_filter, 0, 58, 20, "###"},           {line::amount_filter, 0, 62, 20, "##############.##"},
+      {line::first_entry, 0, 75, 21, "#######"},           {line::last_entry, 0, 75, 22, "#######"},
   };
   std::string values[std::size(fields)];
   for (std::size_t i = 0; i < std::size(fields); ++i) {
@@ -206,7 +212,7 @@ void export_text() {
   if (company_lines) write_company_line(writer);
   if (accounts) {
     convert_status_line(line::account_prefix);
-    const int key = edit_empty_field(0, 9, 20, "######");
+    const int key = edit_empty_field(0, kAccountColumn, 20, "#######");
     convert_status_line(-1);
     if (key == ui::key::esc) return finish(writer);
     if (console::IoResult read = write_account_lines(writer, ui::edit_buffer); !read)
@@ -222,9 +228,8 @@ void export_text() {
   console::go_to(2, ui::screen_height - 2);
   console::set_foreground(14);
   console::print("%-31s ", ui::message(line::exported_entries));
-  console::go_to(ui::screen_width - 5, ui::screen_height - 2);
   console::set_foreground(15);
-  console::print("%5d", count);
+  show_count_at_frame(ui::screen_height - 2, count);
   finish(writer);
 }
 

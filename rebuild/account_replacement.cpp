@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/journal_record_line.h"
 #include "app/operations_password.h"
@@ -27,7 +28,8 @@ constexpr int kNewNumberLine = 45;
 // The whole operations password fits the field.
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
 constexpr int kPasswordPlaces = 31;
-constexpr const char* kNumberMask = "######";
+constexpr const char* kNumberMask = "#######";
+static_assert(std::char_traits<char>::length(kNumberMask) == kTypedAccountPlaces);
 // Posting accounts have at least this many digits.
 constexpr int kPostingDigits = 4;
 

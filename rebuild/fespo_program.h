@@ -9,8 +9,9 @@
 
 namespace fespo {
 
-// Places of an account number as typed ("######").
-constexpr int kTypedAccountPlaces = 6;
+// Places of an account number as typed ("#######"): every number the
+// account form can create.
+constexpr int kTypedAccountPlaces = 7;
 
 struct FespoProgram {
   app::ProgramFiles files;

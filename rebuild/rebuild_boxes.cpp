@@ -1,5 +1,10 @@
 #include "rebuild/rebuild_boxes.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "app/amounts.h"
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "ui/box.h"
@@ -15,6 +20,13 @@ namespace fespo {
 namespace {
 
 std::string currency_of(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+
+// The warning box's last inside column and the first column of its amounts.
+constexpr int kBoxInsideRight = 69;
+constexpr int kAmountColumn = 16;
+
+// The columns "%.2f" of an amount takes.
+int plain_length(double amount) { return std::snprintf(nullptr, 0, "%.2f", amount); }
 
 }  // namespace
 
@@ -41,15 +53,28 @@ void show_currency_warning(const records::JournalRecord& entry, int entry_number
   const int attr = ui::colour(1007);
   ui::draw_box(ui::box_shadow, 10, 9, 70, 15, attr, ui::message(63));
   ui::print_at(12, 10, attr, "%s", ui::message(64));
-  console::go_to(12, 11);
+  // The three amounts stand right-aligned in one field of 15 columns, or
+  // of as many as the widest needs: the box has room for them beside the
+  // entry's number, which follows the last in five columns, or with a
+  // blank before it when it has five digits or more. An amount wider than
+  // the box allows fills the field with '*'.
+  const double amounts[] = {entry.amount, entry.debit_side_amount, entry.credit_side_amount};
+  const int number_width = std::max(5, app::decimal_length(entry_number) + 1);
+  const int room = std::min(kBoxInsideRight - kAmountColumn - number_width + 1, app::kScreenFieldMax);
+  int width = 15;
+  for (double amount : amounts) width = std::max(width, std::min(plain_length(amount), room));
+  auto amount_row = [&](int row, int currency, double amount) {
+    console::go_to(12, row);
+    console::print("%-3s %s", currency_of(currency).c_str(), app::screen_plain_amount(amount, width).c_str());
+  };
   console::set_foreground(ui::colour(1022));
-  console::print("%-3s %15.2lf ", currency_of(entry.entry_currency).c_str(), entry.amount);
-  console::go_to(12, 12);
+  amount_row(11, entry.entry_currency, amounts[0]);
+  console::print(" ");
   console::set_foreground(ui::colour(1023));
-  console::print("%-3s %15.2lf ", currency_of(entry.debit_currency).c_str(), entry.debit_side_amount);
-  console::go_to(12, 13);
-  console::print("%-3s %15.2lf", currency_of(entry.credit_currency).c_str(), entry.credit_side_amount);
-  console::print("%5d", entry_number);
+  amount_row(12, entry.debit_currency, amounts[1]);
+  console::print(" ");
+  amount_row(13, entry.credit_currency, amounts[2]);
+  console::print("%*d", number_width, entry_number);
   console::go_to(12, 14);
   console::print("%s", ui::message(66));
   ui::read_key();

@@ -41,7 +41,7 @@ std::string barcode_code(long account, long invoice) {
 }
 
 void print_barcode_test() {
-  const long account = ask_number("ACCOUNT", 7, "######");
+  const long account = ask_number("ACCOUNT", 7, "#######");
   const long invoice = ask_number("INVOICE NO.", 8, "#####");
   ask_number("height", 9, "##");  // the heights printed are 7 to 10
   const long width = ask_number("width", 10, "##");

@@ -6,7 +6,8 @@
 
 namespace plomet {
 
-// "7", the account as six digits with leading zeros, the invoice as five.
+// "7", the account as six digits with leading zeros (a seven-digit account
+// whole), the invoice as five.
 std::string barcode_code(long account, long invoice);
 
 void print_barcode_test();

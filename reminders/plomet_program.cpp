@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <new>
 #include <optional>
 #include <string>
@@ -97,8 +98,12 @@ app::ProgramEnd open_address_files(PlometProgram& p) {
 }
 
 void show_counts(const PlometProgram& p) {
-  ui::print_at(63, 22, ui::colour(994), "%5d %5d %5d", p.address_count() - 1,
-               app::account_index.account_slot_count - 1, p.journal_count - 1);
+  // The three counts end at column 79, inside the frame, however many
+  // digits they have (a journal of a million entries has seven).
+  char counts[48];
+  const int length = std::snprintf(counts, sizeof counts, "%5d %5d %5d", p.address_count() - 1,
+                                   app::account_index.account_slot_count - 1, p.journal_count - 1);
+  ui::print_at(std::min(63, kScreenColumns - length), 22, ui::colour(994), "%s", counts);
   console::go_to(71, 24);
   console::print("PVR(%d)", ui::company_record.letter_options);
 }

@@ -1,5 +1,6 @@
 #include "reminders/reminder_frame.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -18,6 +19,10 @@ namespace {
 
 // The program's build date and version.
 constexpr const char* kBuildLine = " 12-1-2017  version 002 ";
+
+// The columns of row 3 that the printer status may take, centred on column
+// 40 between the date (to column 14) and the time (from column 69).
+constexpr int kStatusColumns = 51;
 
 int centred(int centre, const std::string& text) { return centre - static_cast<int>(text.size()) / 2; }
 
@@ -44,10 +49,16 @@ void draw_reminder_header() {
       formatted("%s %s %-s, %-s ", ui::path_prefix.data(), ui::company_number.data(), line_2.c_str(), line_4.c_str());
   ui::draw_box(ui::box_frame, 1, 1, kScreenColumns, 3, attr, title.c_str());
 
+  // The printer status is centred between the date and the time: a device
+  // name too long to leave the six figures room there gives up its last
+  // characters.
   const records::PrinterProfile& p = records::active_printer_profile(company);
-  const std::string device(records::active_printer_device(company));
-  const std::string status = formatted("%s(%d,%d,%d,%d,%d,%d)", device.c_str(), p.left_margin, p.line_width,
-                                       p.page_length, p.printed_lines, p.flags, p.code_set);
+  const std::string figures = formatted("(%d,%d,%d,%d,%d,%d)", p.left_margin, p.line_width, p.page_length,
+                                        p.printed_lines, p.flags, p.code_set);
+  std::string device(records::active_printer_device(company));
+  const int room = kStatusColumns - static_cast<int>(figures.size());
+  if (static_cast<int>(device.size()) > room) device.resize(static_cast<std::size_t>(std::max(room, 0)));
+  const std::string status = device + figures;
   ui::print_at(centred(40, status), 3, attr, "%s", status.c_str());
   ui::print_at(3, 3, attr, " %02d-%02d-%d ", ui::system_date.day, ui::system_date.month, ui::system_date.year);
   ui::print_at(69, 3, attr, " %02d:%02d:%02d ", ui::system_time.hour, ui::system_time.minute,

@@ -1,5 +1,6 @@
 #include "reminders/reminder_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -35,7 +36,12 @@ namespace plomet {
 namespace {
 
 constexpr int kHomePageEntries = 14;
+// The payee and the filter take every number the account form can create.
+constexpr const char* kAccountMask = "#######";
+constexpr int kAccountPlaces = 7;
 constexpr int kCurrencyPageEntries = 7;
+// Where the figures of the account's row and of the totals row begin.
+constexpr int kFiguresColumn = 27;
 
 // The dialog; false when it was left with Esc (or Up, Left at the view).
 [[nodiscard]] bool run_dialog(ReminderRun& run) {
@@ -77,7 +83,7 @@ constexpr int kCurrencyPageEntries = 7;
       case Step::payee: {
         ui::set_edit_buffer("");
         ui::status_line(52);
-        const int key = ui::edit_field(0, 12, 22, "######");
+        const int key = ui::edit_field(0, 12, 22, kAccountMask);
         if (key == ui::key::esc) return false;
         if (goes_back(key)) {
           step = Step::to_date;
@@ -93,21 +99,23 @@ constexpr int kCurrencyPageEntries = 7;
         }
         run.payee = p.address;
         const std::string name = address_line(p.address, 1);
-        ui::print_at(37 - static_cast<int>(name.size()) / 2, 24, ui::colour(988), "%6ld %-31s", number, name.c_str());
+        // A blank before the number keeps it apart from the build line
+        // under it, whatever its digits.
+        ui::print_at(36 - static_cast<int>(name.size()) / 2, 24, ui::colour(988), " %6ld %-31s", number, name.c_str());
         step = Step::filter;
         break;
       }
       case Step::filter: {
         ui::set_edit_buffer("");
         ui::status_line(40);
-        const int key = ui::edit_field(0, 12, 23, "######");
+        const int key = ui::edit_field(0, 12, 23, kAccountMask);
         if (key == ui::key::esc) return false;
         if (goes_back(key)) {
           step = asks_payee ? Step::payee : Step::to_date;
           break;
         }
-        run.filter = std::string(ui::edit_buffer).substr(0, 6);
-        ui::print_at(2, 22, ui::colour(1023), "%-6s", run.filter.c_str());
+        run.filter = std::string(ui::edit_buffer).substr(0, kAccountPlaces);
+        ui::print_at(2, 22, ui::colour(1023), "%-*s", kAccountPlaces, run.filter.c_str());
         return true;
       }
     }
@@ -128,12 +136,17 @@ void show_row_figures(double debit, double credit) {
 }
 
 void show_account_row(const records::AccountRecord& account) {
+  // The name stands between the number and the figures, which begin at
+  // column 27: it is cut to leave a blank before them.
+  char number[16];
+  const int number_length = std::snprintf(number, sizeof number, "%-7lu ",
+                                          static_cast<unsigned long>(static_cast<std::uint32_t>(account.account_number)));
+  const int name_width = std::max(kFiguresColumn - 2 - number_length - 1, 0);
   const std::string name = records::slot_string(account.account_name).substr(0, 23);
   console::go_to(2, 23);
   console::set_foreground(ui::colour(1023));
-  console::print("%-7lu ", static_cast<unsigned long>(static_cast<std::uint32_t>(account.account_number)));
-  console::print("%-24s", name.c_str());
-  console::go_to(27, 23);
+  console::print("%s%-*.*s ", number, name_width, name_width, name.c_str());
+  console::go_to(kFiguresColumn, 23);
   show_row_figures(account.debit_total, account.credit_total);
   console::print(" %5d", static_cast<int>(account.movement_count));
   console::set_foreground(ui::colour(1010));
@@ -141,9 +154,11 @@ void show_account_row(const records::AccountRecord& account) {
 
 void show_totals_row(const ReminderRun& run) {
   full_window();
+  // The label covers what the dialog left before the figures: the filter
+  // and the payee number.
   console::go_to(2, 22);
-  console::print("%s", ui::message(37));
-  console::go_to(27, 22);
+  console::print("%-25s", ui::message(37));
+  console::go_to(kFiguresColumn, 22);
   show_row_figures(run.debit_sum, run.credit_sum);
   console::print(" %5ld", static_cast<long>(run.shown_count));
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -17,6 +18,9 @@
 namespace app {
 
 namespace {
+
+// The columns inside the printer box.
+constexpr int kPrinterBoxInside = 63 - 19 + 1;
 
 // The current directory, at most 80 characters.
 std::string current_directory() {
@@ -54,8 +58,13 @@ void show_printer_profile(const InfoBoxVariant& v) {
   if (!saved.saved()) return;
   const int attr = ui::colour(977);
   ui::draw_box(ui::box_shadow, 18, 9, 64, 17, attr, ui::message(v.printer_title));
+  // The device name is a text of up to 31 characters: the label column
+  // gives up its blanks to it, so that the name stays within the box
+  // (columns 19 to 63).
   const std::string device(records::active_printer_device(ui::company_record));
-  ui::print_at(19, 10, attr, "%-32.32s : %s", ui::message(v.printer_first_label), device.c_str());
+  const int label_width = std::clamp(kPrinterBoxInside - 3 - static_cast<int>(device.size()), 0, 32);
+  ui::print_at(19, 10, attr, "%-*.*s : %s", label_width, label_width, ui::message(v.printer_first_label),
+               device.c_str());
   const records::PrinterProfile& p = records::active_printer_profile(ui::company_record);
   const int bytes[6] = {p.left_margin, p.line_width, p.page_length, p.printed_lines, p.flags, p.code_set};
   for (int i = 0; i < 6; ++i)

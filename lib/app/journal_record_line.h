@@ -37,7 +37,10 @@ const JournalLineVariant& journal_line_variant(ui::Program program);
 // debit account ("%-6ld ", colour 1011), credit account ("%-6ld ", 1010),
 // document number (1014), text (1010), the code of entry_currency in the
 // company's currency table ("%-3s ", 1022), amount ("%15.2lf ", 1023) and
-// record_number ("%5d", 1011); then the foreground of colour 1010.
+// record_number ("%5d", 1011); then the foreground of colour 1010. Wider
+// numbers take their columns from the blanks after the text (a line
+// without a line end keeps its width, from the text if need be); an amount
+// too wide for its field fills it with '*'.
 void show_journal_record_line(const records::JournalRecord& entry, int record_number);
 
 }  // namespace app

@@ -20,4 +20,16 @@ int give_columns(int width, int& wanted) {
   return std::max(width, 0) - given;
 }
 
+EntryNumberColumns entry_number_columns(long debit_account, long credit_account, long document_number,
+                                        long record_number, int account_field, int document_field, int record_field) {
+  EntryNumberColumns c{};
+  c.debit = std::max(account_field, decimal_length(debit_account));
+  c.credit = std::max(account_field, decimal_length(credit_account));
+  c.document = std::max(document_field, decimal_length(document_number));
+  c.record = std::max(record_field, decimal_length(record_number));
+  c.beyond = (c.debit - account_field) + (c.credit - account_field) + (c.document - document_field) +
+             (c.record - record_field);
+  return c;
+}
+
 }  // namespace app

@@ -19,4 +19,17 @@ int columns_beyond(long value, int width);
 // could not give.
 int give_columns(int width, int& wanted);
 
+// The columns of the numbers of a journal entry's row: its debit and
+// credit accounts (each in a field of account_field columns), its document
+// number (document_field) and its record number (record_field), each the
+// width of its field or wider for a wider number; beyond: the columns they
+// need beyond their fields together, for the row to take from a field
+// with room.
+struct EntryNumberColumns {
+  int debit, credit, document, record;
+  int beyond;
+};
+EntryNumberColumns entry_number_columns(long debit_account, long credit_account, long document_number,
+                                        long record_number, int account_field, int document_field, int record_field);
+
 }  // namespace app

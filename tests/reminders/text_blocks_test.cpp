@@ -204,6 +204,7 @@ TEST(TextBlockList, ABlockThatCannotBeReadStopsTheList) {
 TEST(BarcodeTest, PrintsFourCodesWithHeightsSevenToTen) {
   EXPECT_EQ(plomet::barcode_code(1234, 56), "700123400056");
   EXPECT_EQ(plomet::barcode_code(999999, 99999), "799999999999");
+  EXPECT_EQ(plomet::barcode_code(9999999, 56), "7999999900056") << "a seven-digit account whole";
 
   TempDir dir;
   install(dir);
@@ -221,7 +222,7 @@ TEST(BarcodeTest, PrintsFourCodesWithHeightsSevenToTen) {
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].text(25, 1, 7), "ACCOUNT");
   EXPECT_EQ(shots[1].text(25, 1, 11), "INVOICE NO.");
-  EXPECT_EQ(shots[1].text(7, 2, 7), "  1234");
+  EXPECT_EQ(shots[1].text(7, 2, 8), "   1234") << "the account field holds seven digits";
   EXPECT_EQ(shots[2].text(11, 40, 40), "2");
 }
 
