@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "app/read_failure.h"
+#include "app/row_fields.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/account_panel.h"
 #include "journal/entry_form.h"
+#include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/journal_line.h"
 #include "journal/posting.h"
@@ -64,22 +66,28 @@ bool yes_key(int key) {
          std::toupper(key) == std::toupper(static_cast<unsigned char>(yes[0]));
 }
 
+// The columns of the record number at the form row's end.
+constexpr int kRecordNumberWidth = 5;
+
 int post_current_entry() {
   const int w = ui::screen_width;
   records::JournalRecord& entry = vosk.current_entry;
   const int number = vosk.next_entry_number;
 
-  if (number > kLargestSixDigitNumber) {
-    // As the journal's rows show it: a number of seven digits moves the
-    // amount one column left.
-    console::go_to(73, input_row());
-    console::set_attribute(ui::colour(1023));
-    print_entry_amount(entry.amount, number);
+  if (app::decimal_length(number) > kRecordNumberWidth) {
+    // A number wider than its five columns has no room on the form's row:
+    // the row becomes the entry's journal row, which gives the number the
+    // columns of the description, as the window above shows it.
+    console::set_attribute(ui::colour(1022));
+    console::go_to(1, input_row());
+    show_journal_line(number);
+  } else {
+    console::go_to(w - 4, input_row());
+    console::set_attribute(ui::colour(records::is_settled(entry) ? 1011 : 1023));
+    print_record_number(number);
   }
-  console::go_to(w - 4, input_row());
-  console::set_attribute(ui::colour(records::is_settled(entry) ? 1011 : 1023));
-  print_record_number(number);
   show_status_text(-1);
+  clear_open_item_sum();
 
   auto fail = [] {
     report_posting_failure();
@@ -204,7 +212,10 @@ void post_entries() {
   for (;;) {
     vosk.current_entry.entry_mark = 0;
     const int key = edit_entry_form();
-    if (key == ui::key::esc || key == ui::key::left) return;
+    if (key == ui::key::esc || key == ui::key::left) {
+      clear_open_item_sum();
+      return;
+    }
     if (key == ui::key::up) {
       show_status_text(15);
       if (yes_key(ui::read_key()) && delete_last_entry() == 0) {

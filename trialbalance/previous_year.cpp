@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/amounts.h"
 #include "app/company_hold_step.h"
 #include "app/program_profiles.h"
 #include "app/read_failure.h"
@@ -62,7 +63,10 @@ console::IoResult balances_by_slot(console::RecordFile& other, int count, FoundB
                   static_cast<long>(record.account_number));
     const int k = find_account_slot();
     if (k < 0) continue;
-    ui::print_at(1, ui::screen_height - 3, console::attribute(), "%08d --> %08d : %16.2lf", i, k, b.home);
+    // The balance in its sixteen columns, filled with '*' where it does
+    // not fit them.
+    ui::print_at(1, ui::screen_height - 3, console::attribute(), "%08d --> %08d : %s", i, k,
+                 app::screen_plain_amount(b.home, 16).c_str());
     found[static_cast<std::size_t>(k)] = b;
   }
   return {};
