@@ -9,10 +9,11 @@
 
 #include "app/amounts.h"
 #include "app/company_change.h"
-#include "app/unfinished_change.h"
+#include "app/company_hold_step.h"
 #include "app/program_profiles.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
+#include "console/company_hold.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/account_record.h"
@@ -83,6 +84,11 @@ int import_previous_year_balances() {
   const std::string number = ui::edit_buffer;
   if (number.empty() || number == ui::company_number.data()) return -1;
 
+  // The other company is held while it is read: a program that posts or
+  // sorts there could otherwise hand over balances it has half written.
+  console::CompanyHold other_hold;
+  if (!app::take_company_hold(ui::path_prefix.data(), number, other_hold)) return -1;
+
   // The other company's file is only read; its header must be readable
   // before anything of this company changes.
   const auto path = records::accounts_file_path(ui::path_prefix.data(), number);
@@ -148,7 +154,6 @@ int import_previous_year_balances() {
   }
   if (!back) app::show_change_not_put_back(back);
   return -1;
-  return 0;
 }
 
 }  // namespace tresk

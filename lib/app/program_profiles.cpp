@@ -18,7 +18,9 @@ ProgramRow taviro_row() {
   r.startup.company_missing_text = "Error file DITTA.DEF lost";
   r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
   r.startup.text_missing_exit = -1;
-  r.startup.unfinished_change_line = 198;
+  r.startup.company_held_line = 198;
+  r.startup.company_hold_failed_line = 199;
+  r.startup.unfinished_change_line = 200;
   return r;
 }
 
@@ -44,7 +46,9 @@ ProgramRow vosk_row() {
   r.startup.read_failed_line = 214;
   r.startup.incomplete_line = 215;
   r.startup.printout_failed_line = 217;
-  r.startup.unfinished_change_line = 219;
+  r.startup.company_held_line = 219;
+  r.startup.company_hold_failed_line = 220;
+  r.startup.unfinished_change_line = 221;
   return r;
 }
 
@@ -66,7 +70,9 @@ ProgramRow voridi_row() {
   r.startup.read_failed_line = 147;
   r.startup.incomplete_line = 148;
   r.startup.printout_failed_line = 149;
-  r.startup.unfinished_change_line = 153;
+  r.startup.company_held_line = 153;
+  r.startup.company_hold_failed_line = 154;
+  r.startup.unfinished_change_line = 155;
   return r;
 }
 
@@ -87,7 +93,9 @@ ProgramRow dazezid_row() {
   s.clears_status_after_menu = true;
   s.drains_typed_ahead = false;
   s.uses_warn_message = true;
-  r.startup.unfinished_change_line = 141;
+  r.startup.company_held_line = 141;
+  r.startup.company_hold_failed_line = 142;
+  r.startup.unfinished_change_line = 143;
   return r;
 }
 
@@ -115,7 +123,9 @@ ProgramRow quorvent_row() {
   r.startup.read_failed_line = 203;
   r.startup.incomplete_line = 204;
   r.startup.printout_failed_line = 205;
-  r.startup.unfinished_change_line = 206;
+  r.startup.company_held_line = 206;
+  r.startup.company_hold_failed_line = 207;
+  r.startup.unfinished_change_line = 208;
   return r;
 }
 
@@ -142,7 +152,9 @@ ProgramRow conti_row() {
   r.startup.read_failed_line = 71;
   r.startup.incomplete_line = 72;
   r.startup.printout_failed_line = 73;
-  r.startup.unfinished_change_line = 74;
+  r.startup.company_held_line = 74;
+  r.startup.company_hold_failed_line = 75;
+  r.startup.unfinished_change_line = 76;
   return r;
 }
 
@@ -165,7 +177,9 @@ ProgramRow tresk_row() {
   r.startup.read_failed_line = 87;
   r.startup.incomplete_line = 88;
   r.startup.printout_failed_line = 89;
-  r.startup.unfinished_change_line = 92;
+  r.startup.company_held_line = 92;
+  r.startup.company_hold_failed_line = 93;
+  r.startup.unfinished_change_line = 94;
   return r;
 }
 
@@ -194,7 +208,9 @@ ProgramRow lumbra_row() {
   r.startup.read_failed_line = 82;
   r.startup.incomplete_line = 83;
   r.startup.printout_failed_line = 84;
-  r.startup.unfinished_change_line = 85;
+  r.startup.company_held_line = 85;
+  r.startup.company_hold_failed_line = 86;
+  r.startup.unfinished_change_line = 87;
   return r;
 }
 
@@ -213,7 +229,9 @@ ProgramRow darvik_row() {
   s.accounts_missing_line = 27;
   s.accounts_missing_exit = 0;
   s.accounts_damaged_line = 76;
-  r.startup.unfinished_change_line = 81;
+  r.startup.company_held_line = 81;
+  r.startup.company_hold_failed_line = 82;
+  r.startup.unfinished_change_line = 83;
   return r;
 }
 
@@ -239,7 +257,9 @@ ProgramRow fespo_row() {
   s.uses_warn_message = true;
   s.accounts_damaged_line = 77;
   s.journal_damaged_line = 78;
-  r.startup.unfinished_change_line = 80;
+  r.startup.company_held_line = 80;
+  r.startup.company_hold_failed_line = 81;
+  r.startup.unfinished_change_line = 82;
   return r;
 }
 
@@ -265,7 +285,9 @@ ProgramRow plomet_row() {
   r.startup.read_failed_line = 71;
   r.startup.incomplete_line = 72;
   r.startup.printout_failed_line = 73;
-  r.startup.unfinished_change_line = 74;
+  r.startup.company_held_line = 74;
+  r.startup.company_hold_failed_line = 75;
+  r.startup.unfinished_change_line = 76;
   return r;
 }
 
@@ -293,7 +315,9 @@ ProgramRow convert_row() {
   s.journal_damaged_line = 70;
   r.startup.read_failed_line = 72;
   r.startup.incomplete_line = 73;
-  r.startup.unfinished_change_line = 76;
+  r.startup.company_held_line = 76;
+  r.startup.company_hold_failed_line = 77;
+  r.startup.unfinished_change_line = 78;
   return r;
 }
 

@@ -33,6 +33,12 @@ struct StartupProfile {
   const char* company_missing_text = "";
   const char* text_missing_text = "";
 
+  // Message lines of a company that cannot be held at start (its number
+  // after the line when another program holds it; the lock file's name
+  // after the other line when that file could not be opened or locked).
+  int company_held_line = -1;
+  int company_hold_failed_line = -1;
+
   int no_argument_exit = 0;
   int company_missing_exit = 0;
   int text_missing_exit = 0;

@@ -2,6 +2,8 @@
 // steps a program's main calls in its own order:
 //   1. begin_program             edit buffer, screen size, help command
 //   2. take_arguments            drive prefix, company number, language
+//      hold_program_company      the company held, or the program refused
+//                                (app/company_hold_step.h)
 //   3. open_company_record       "DITTA." + company number, after a change
 //                                of the company's files that did not finish
 //                                is put back (app/unfinished_change.h)
@@ -17,6 +19,7 @@
 // program's main returns; -1 ends with status 255.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "app/program_end.h"
 #include "console/record_file.h"
@@ -69,6 +72,13 @@ ProgramEnd open_company_record(ProgramFiles& files);
 // Then says what step 3 found (tell_unfinished_change): a change that
 // could not be put back ends the program.
 ProgramEnd load_program_texts();
+// The same in the given language (a program refused before it reads its
+// company record speaks the language of argument 3).
+ProgramEnd load_program_texts_in(const std::string& language);
+
+// The drive prefix of the program's data files: argument 1, or none for
+// the program that keeps its data files in the current directory.
+const char* program_data_prefix();
 
 // Step 5: reads the VAT table; when missing, shows the program's message
 // line and leaves an all-zero table; when there but unreadable, the

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "closing/darvik_run.h"
+#include "console/company_hold.h"
 #include "records/vat_table.h"
 
 namespace {
@@ -267,9 +268,11 @@ TEST(ClosingFailures, ANameThatCannotBeReplacedStopsTheClosingBeforeAnyRename) {
       std::filesystem::remove(drive_dir + "/" + c.in_the_way);
     }
     std::filesystem::create_directory(drive_dir + "/" + c.in_the_way);
+    // The lock file by which the programs hold companies holds no data.
     auto names_in = [&] {
       std::vector<std::string> names;
-      for (const auto& e : std::filesystem::directory_iterator(drive_dir)) names.push_back(e.path().filename());
+      for (const auto& e : std::filesystem::directory_iterator(drive_dir))
+        if (e.path().filename() != console::kCompanyLockFile) names.push_back(e.path().filename());
       std::sort(names.begin(), names.end());
       return names;
     };
