@@ -8,6 +8,7 @@
 #include "app/account_frame.h"
 #include "console/screen.h"
 #include "records/account_index.h"
+#include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
@@ -45,13 +46,19 @@ void append_accounts() {
     const int record = slot_count();
     ui::print_at(ui::screen_width - 3, ui::screen_height - 5, ui::colour(978), "%4d", record);
     ui::status_line(-1);
-    if (!write_account(record)) return;
-    // The account belongs to the chart once the header counts it. A header
-    // that cannot be written (its message is shown) leaves the chart as the
-    // file has it, and appending stops as after a failed write.
+    // The account and the header's count that makes it part of the chart,
+    // all or nothing: a failure puts the file back as it was, says so, and
+    // appending stops.
+    ChartChange change(app::ChangeKind::account_form);
+    if (!change.begun() || !records::write_record(voridi.files.accounts, voridi.account_buffer, record)) {
+      change.stop(kWriteFailedLine);
+      return;
+    }
     ++slot_count();
-    if (!update_accounts_header()) {
+    const int header_failed = write_accounts_header();
+    if (header_failed >= 0 || !change.commit()) {
       --slot_count();
+      change.stop(header_failed >= 0 ? header_failed : kWriteFailedLine);
       return;
     }
     index().cells[static_cast<std::size_t>(record)].account_number = voridi.account_buffer.account_number;

@@ -101,30 +101,23 @@ void delete_current() {
     if (!read_account_to_change(j)) return;
     moving.push_back(voridi.account_buffer);
   }
-  // After a failed write, whose message is shown: each record back to its
-  // place as far as the file takes it (a write that fails again shows its
-  // message too).
-  auto put_back = [&](int written_up_to) {
-    for (int j = current(); j <= written_up_to; ++j) {
-      voridi.account_buffer = moving[static_cast<std::size_t>(j - current())];
-      static_cast<void>(write_account(j));
-    }
-  };
   console::go_to(1, band_bottom());
   console::set_attribute(ui::colour(976));
   ui::put_spaces(ui::screen_width);
-  for (int j = current(); j < last_account(); ++j) {
-    voridi.account_buffer = moving[static_cast<std::size_t>(j + 1 - current())];
-    if (!write_account(j)) {
-      put_back(j);
-      show_current_row();
-      return;
-    }
-  }
+  // The records that move down and the header, all or nothing: kept ahead
+  // in one stretch; a failure puts every record back and the account
+  // stays.
+  ChartChange change(app::ChangeKind::account_deletion);
+  bool moved = change.begun() && change.keep_records(voridi.files.accounts, 0, last_account(),
+                                                     records::kAccountRecordSize);
+  for (int j = current(); moved && j < last_account(); ++j)
+    moved = records::write_record(voridi.files.accounts, moving[static_cast<std::size_t>(j + 1 - current())], j).ok();
   --slot_count();
-  if (!update_accounts_header()) {
+  const int header_failed = moved ? write_accounts_header() : kWriteFailedLine;
+  if (header_failed >= 0 || !change.commit()) {
     ++slot_count();
-    put_back(last_account() - 1);
+    change.stop(header_failed >= 0 ? header_failed : kWriteFailedLine);
+    static_cast<void>(read_account(current()));
     show_current_row();
     return;
   }

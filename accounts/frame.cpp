@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "accounts/voridi_state.h"
+#include "app/unfinished_change.h"
 #include "console/screen.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -24,21 +25,31 @@ void draw_account_column_titles() {
   console::print("%10.10s rec.", ui::message(67));
 }
 
-bool update_accounts_header() {
+int write_accounts_header() {
   records::AccountFileHeader& header = voridi.files.account_header;
   if (!records::read_record(voridi.files.accounts, header, 0) &&
       records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
     // Written from a failed read, the header would lose its totals.
-    ui::show_message(ui::message(kAccountsDamagedLine));
-    return false;
+    return kAccountsDamagedLine;
   }
   header.account_count = static_cast<std::int16_t>(slot_count() - 1);
   header.state_word = records::AccountFileState::accounts_added_or_removed;
-  if (!records::write_record(voridi.files.accounts, header, 0)) {
-    ui::show_message(ui::message(kWriteFailedLine));
-    return false;
-  }
-  return true;
+  if (!records::write_record(voridi.files.accounts, header, 0)) return kWriteFailedLine;
+  return -1;
+}
+
+bool update_accounts_header() {
+  const int failed = write_accounts_header();
+  if (failed >= 0) ui::show_message(ui::message(failed));
+  return failed < 0;
+}
+
+ChartChange::ChartChange(app::ChangeKind kind) : CompanyChange(kind, {{&voridi.files.accounts}}) {}
+
+void ChartChange::stop(int line) {
+  const console::IoResult back = undo();
+  ui::show_message(ui::message(line));
+  if (!back) app::show_change_not_put_back(back);
 }
 
 console::IoResult read_account(int record) {

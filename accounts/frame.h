@@ -2,6 +2,7 @@
 // that every operation shares.
 #pragma once
 
+#include "app/company_change.h"
 #include "console/io_result.h"
 
 namespace voridi {
@@ -23,6 +24,19 @@ void draw_account_column_titles();
 // False when the header could not be read or written (the message is
 // shown and the header on file is as it was).
 [[nodiscard]] bool update_accounts_header();
+// The same without a message: -1, or the message line of the failure.
+[[nodiscard]] int write_accounts_header();
+
+// A change of the accounts file that writes more than one record (an
+// account appended with the header's count, an account deleted, the
+// totals zeroed), all or nothing (app/company_change.h).
+class ChartChange : public app::CompanyChange {
+ public:
+  explicit ChartChange(app::ChangeKind kind);
+  // Everything written put back, then message line `line` (and, when the
+  // chart could not be put back, the file not put back).
+  void stop(int line);
+};
 
 // Record j of the accounts file into the account buffer / from it; a
 // failed write shows its message.

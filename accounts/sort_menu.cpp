@@ -25,10 +25,11 @@ void sort_menu() {
   const records::AccountFileState state_word = records::AccountFileState::sorted_by_accounts_program;
   if (choice == 1 || choice == 2) {
     const int order = choice == 1 ? records::order_as_text : records::order_as_number;
-    app::sort_accounts_by_number(file, index(), order, state_word,
-                                      app::number_sort_variant(ui::Program::voridi));
+    // Each sort has said what came of it.
+    static_cast<void>(app::sort_accounts_by_number(file, index(), order, state_word,
+                                                   app::number_sort_variant(ui::Program::voridi)));
   } else {
-    app::sort_accounts_by_name(file, index(), state_word);
+    static_cast<void>(app::sort_accounts_by_name(file, index(), state_word));
   }
 }
 

@@ -53,12 +53,24 @@ void zero_account_totals() {
   app::clear_status_band();
   console::set_attribute(ui::colour(978));
   if (!same) return;
-  for (int j = 1; j < slot_count(); ++j) {
-    if (!read_account_to_change(j)) break;  // nothing is written over a record that was not read
+  // Every account's totals, or none: the chart kept ahead in one stretch.
+  ChartChange change(app::ChangeKind::totals_zeroing);
+  int stopped = change.begun() && change.keep_records(voridi.files.accounts, 1, slot_count() - 1,
+                                                      records::kAccountRecordSize)
+                    ? -1
+                    : kWriteFailedLine;
+  for (int j = 1; stopped < 0 && j < slot_count(); ++j) {
+    // Nothing is written over a record that was not read.
+    if (!read_account(j)) {
+      stopped = kAccountsDamagedLine;
+      break;
+    }
     records::reset_movements(voridi.account_buffer, records::PostedTo::account, records::kZeroTotalsReset);
     ui::print_at(ui::screen_width - 4, ui::screen_height - 3, ui::colour(978), "%4d", j);
-    if (!write_account(j)) break;
+    if (!records::write_record(voridi.files.accounts, voridi.account_buffer, j)) stopped = kWriteFailedLine;
   }
+  if (stopped < 0 && !change.commit()) stopped = kWriteFailedLine;
+  if (stopped >= 0) change.stop(stopped);
   ui::status_line(-1);
   console::set_attribute(ui::colour(1010));
 }

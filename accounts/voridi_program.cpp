@@ -6,6 +6,7 @@
 #include "accounts/operations.h"
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
+#include "app/company_hold_step.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "records/company_files.h"
@@ -97,6 +98,7 @@ int chart_of_accounts_main(int argc, char** argv) {
   app::ProgramFiles& files = voridi.files;
   app::begin_program(ui::Program::voridi);
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end.status();
+  if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end.status();
   if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end.status();
   if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end.status();
   if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end.status();

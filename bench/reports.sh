@@ -13,10 +13,13 @@
 # script (tests/reports/scripts, the same the golden-file tests run) through
 # the script backend. Times are CPU seconds (user + system) of the whole
 # process, floors included. The floor of a report is one read of the journal plus one copy of
-# the file it writes; of the rebuild, the sorts and the import, one copy of
-# the journal. Operations that change the company run on fresh copies.
-# A last row gives the import's peak memory (largest resident size) in MiB
-# against the size of the journal.
+# the file it writes; of the rebuild, the journal sorts, the import and the
+# widening, one copy of the journal; of the account sorts, one copy of the
+# chart. Operations that change the company run on fresh copies. The
+# changes of the company (the import, the widening, the sorts) keep what
+# they write over and sync it, as they must to be all or nothing: their
+# times include that. The last rows give their peak memory (largest
+# resident size) in MiB against the size of the journal.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-3}"
@@ -27,11 +30,11 @@ peer_sizes="${PEER_SIZES:-${sizes##* }}"
 source "$root/tools/ensure_packages.sh"
 ensure_packages cmake ninja-build g++ libncurses-dev
 if ((peer_runs > 0)); then ensure_packages ledger hledger; fi
-ensure_packages time  # /usr/bin/time: the import's peak memory
+ensure_packages time  # /usr/bin/time: the peak memory of the changes
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
-ninja -C "$build" -j4 vosk lumbra tresk conti quorvent convert fespo make_company >/dev/null
+ninja -C "$build" -j4 vosk voridi lumbra tresk conti quorvent convert fespo make_company >/dev/null
 
 scripts="$root/tests/reports/scripts"
 work="$(mktemp -d)"
@@ -70,6 +73,9 @@ operations=(
   "balance with a period (Quorvent 3)|quorvent|balance_period|lpt1|yes|balance -b 2023/03/01 -e 2023/10/01"
   "export (Convert 2)|convert|export|exchange.txt|no|print"
   "import, overwrite (Convert 1)|convert|import|journal|yes|-"
+  "widening of account numbers (Convert 7)|convert|widening|journal|yes|-"
+  "account sort by number (Voridi 7)|voridi|account_sort_number|chart|yes|-"
+  "account sort by name (Voridi 7)|voridi|account_sort_name|chart|yes|-"
   "journal sort by date (Fespo 2)|fespo|sort_by_date|journal|yes|print"
   "journal stable sort (Fespo 3)|fespo|sort_stable|journal|yes|-"
   "journal number sort (Fespo 6)|fespo|sort_by_number|journal|yes|-"
@@ -127,7 +133,10 @@ peer_time() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }'; }
 
-declare -A result floor import_peak journal_mib
+# The operations whose peak memory the table shows.
+peak_operations="import widening sort_by_date sort_stable sort_by_number account_sort_number account_sort_name"
+
+declare -A result floor peak journal_mib
 for entries in $sizes; do
   company="$work/company_$entries"
   mkdir -p "$company"
@@ -142,7 +151,9 @@ for entries in $sizes; do
   sync
   journal_read=$(median_cpu_seconds cat "$company/VOSKNA.001")
   journal_copy=$(median_cpu_seconds cp "$company/VOSKNA.001" "$work/journal.copy")
-  rm -f "$work/journal.copy"
+  chart_copy=$(median_cpu_seconds cp "$company/MASDAT.001" "$work/chart.copy")
+  rm -f "$work/journal.copy" "$work/chart.copy"
+  journal_mib["$entries"]=$(awk -v b="$(stat -c %s "$company/VOSKNA.001")" 'BEGIN { printf "%.1f", b / 1048576 }')
   for line in "${operations[@]}"; do
     IFS='|' read -r label program names writes changes peer <<<"$line"
     if [[ "$names" == import ]]; then
@@ -167,17 +178,19 @@ for entries in $sizes; do
       times+=" $(run_operation "$dir" "$program" "$names")"
     done
     result["$label $entries"]=$(echo "$times" | median)
-    if [[ "$names" == import ]]; then
-      # The import's memory must not grow with the journal: its peak
+    if [[ " $peak_operations " == *" $names "* ]]; then
+      # The memory of a change must not grow with the journal: its peak
       # against one copy of the journal, on a fresh copy of the company.
-      lay_out "$company" "$dir"
-      cp "$shared/exchange.txt" "$dir/"
-      import_peak["$entries"]=$(peak_mib "$dir" "$program" "$names")
-      journal_mib["$entries"]=$(awk -v b="$(stat -c %s "$company/VOSKNA.001")" 'BEGIN { printf "%.1f", b / 1048576 }')
+      from="$company"
+      [[ "$names" == sort_* ]] && from="$unsorted"
+      lay_out "$from" "$dir"
+      [[ -f "$shared/exchange.txt" ]] && cp "$shared/exchange.txt" "$dir/"
+      peak["$label $entries"]=$(peak_mib "$dir" "$program" "$names")
     fi
     case "$writes" in
       -) floor["$label $entries"]="-" ;;
       journal) floor["$label $entries"]=$journal_copy ;;
+      chart) floor["$label $entries"]=$chart_copy ;;
       *)
         output_copy=$(median_cpu_seconds cp "$dir/$writes" "$work/output.copy")
         rm -f "$work/output.copy"
@@ -216,11 +229,18 @@ for line in "${operations[@]}"; do
   peer_hledger="${result["$label $peer_size hledger"]:--}"
   printf ' %7s %9s %9s\n' "$growth" "$peer_ledger" "$peer_hledger"
 done
-printf '%-48s' "import, overwrite: peak MiB, journal MiB"
-for entries in $sizes; do
-  printf ' %9s %8s %7s' "${import_peak[$entries]:--}" "${journal_mib[$entries]:--}" \
-    "$(ratio "${import_peak[$entries]:-0}" "${journal_mib[$entries]:-0}")"
-done
+printf '%-48s' "peak memory (MiB) against the journal's"
+for entries in $sizes; do printf ' %9s %8s %7s' "peak" "journal" "x"; done
 printf '\n'
+for line in "${operations[@]}"; do
+  IFS='|' read -r label _ names _ _ _ <<<"$line"
+  [[ " $peak_operations " == *" $names "* ]] || continue
+  printf '%-48s' "$label"
+  for entries in $sizes; do
+    printf ' %9s %8s %7s' "${peak["$label $entries"]:--}" "${journal_mib[$entries]:--}" \
+      "$(ratio "${peak["$label $entries"]:-0}" "${journal_mib[$entries]:-0}")"
+  done
+  printf '\n'
+done
 echo "medians of $runs runs; peers ($peer_runs run(s)) on the same transactions at $peer_size entries;"
 echo "growth: time at $last over time at $first entries (linear growth is $(ratio "$last" "$first"))"

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/company_hold_step.h"
 #include "app/startup.h"
 #include "closing/closing_run.h"
 #include "closing/darvik_program.h"
 #include "closing/result_account_list.h"
+#include "console/company_hold.h"
 #include "console/drive_paths.h"
 #include "console/file_lookup.h"
 #include "console/io_result.h"
@@ -122,7 +124,12 @@ class ClosingDialog {
       ui::show_message(ui::message(kCurrentCompany));
       return Step::number;
     }
-    const auto target = records::company_file_path(std::string(1, choice_.drive) + ":", choice_.number);
+    const std::string drive = std::string(1, choice_.drive) + ":";
+    // The target is held from here to the end of the closing: a company
+    // that another program works on is not written over, and no program
+    // starts on the new one while it is made.
+    if (!app::take_company_hold(drive, choice_.number, target_hold_)) return Step::number;
+    const auto target = records::company_file_path(drive, choice_.number);
     if (!target || !console::file_exists(console::resolve_path(*target))) return Step::date;
     return confirm_existing_company();
   }
@@ -214,6 +221,7 @@ class ClosingDialog {
   }
 
   ClosingChoice choice_;
+  console::CompanyHold target_hold_;
 };
 
 bool same_directory(const std::string& a, const std::string& b) {

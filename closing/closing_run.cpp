@@ -1,6 +1,7 @@
 #include "closing/closing_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -8,14 +9,18 @@
 
 #include "app/account_frame.h"
 #include "app/account_sorts.h"
+#include "app/company_change.h"
 #include "app/journal_record_line.h"
 #include "app/named_message.h"
 #include "app/safety_copy.h"
 #include "app/startup.h"
+#include "app/unfinished_change.h"
 #include "closing/darvik_program.h"
 #include "closing/new_company_files.h"
 #include "console/directory_changes.h"
 #include "console/drive_paths.h"
+#include "console/file_replacement.h"
+#include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/company_files.h"
@@ -66,6 +71,14 @@ class ClosingRun {
   void write_new_company() {
     ui::status_line(-1);
     progress(0);
+    // A copy there already may be the only whole copy of a chart a sort
+    // left; it is named and left as it is (the change below would take it
+    // for its own).
+    if (const auto found = app::safety_copy_found()) {
+      app::show_message_naming(kCopyFound, *found);
+      return;
+    }
+    if (!begin_changes()) return;
     if (!make_temporary_copy()) return;
     // The current accounts file was only read; reload_company opens it
     // again, so a failure to close it changes nothing.
@@ -81,15 +94,61 @@ class ClosingRun {
     if (!finish_new_file(accounts_, kAccountsNotCreated) || !finish_new_file(journal_, kJournalNotCreated) ||
         !write_vat_table())
       return;
-    const CommitResult committed = target_.commit();
-    if (!committed) {
-      // fail() tells, cleans up and sets the end; its false only serves the
-      // steps that return it.
-      static_cast<void>(fail(not_replaced_messages(committed)));
+    // Every new file is on the disk: from here on a stop leaves the names
+    // to the next start on the new company, which finishes them.
+    if (!target_change_.decide()) {
+      static_cast<void>(fail(kCompanyNotCreated));
       return;
     }
-    if (committed.left_files_aside) ui::show_message(ui::message(kTemporaryNotDeleted));
+    const CommitResult committed = target_.commit();
+    if (!committed) {
+      // The change takes back whatever the commit's own way back left; only
+      // when even that fails are the names where the files stand told.
+      static_cast<void>(abandon({app::message_naming(kFileNotReplaced, committed.failed_name)},
+                                not_replaced_messages(committed)));
+      end_ = app::ProgramEnd::with_status(0);
+      return;
+    }
+    // The new company stands whole: a change file that cannot go is said
+    // (the next start finds nothing left to finish but itself).
+    const bool target_gone = target_change_.commit().ok();
+    if (committed.left_files_aside || !target_gone) ui::show_message(ui::message(kTemporaryNotDeleted));
     end_ = reload_company();
+  }
+
+  // The closing's two changes, both made before its first file: the
+  // current company's (its copy of the chart, "MASTMP.", is a file the
+  // change makes; it ends once the copy is gone) and the new company's, on
+  // the target drive (its working files, and the renames that put them in
+  // place). A stop before the new files are all on the disk is undone by
+  // the next start of either company; one after it is finished by the next
+  // start of the new one.
+  [[nodiscard]] bool begin_changes() {
+    const std::string copy = temporary_path();
+    source_change_.creates(copy);
+    source_change_.creates(console::replacement_working_path(copy));
+    for (NewFile which : {NewFile::company, NewFile::accounts, NewFile::journal, NewFile::vat_table}) {
+      const auto working = target_.working_path(which);
+      const auto final_name = target_.final_path(which);
+      const auto aside = target_.aside_path(which);
+      if (!working || !final_name || !aside) return abandon(kCompanyNotCreated);
+      target_change_.creates(*working);
+      target_change_.replaces(*final_name, *working, *aside);
+    }
+    if (!app::begin_company_change(source_change_, app::ChangeKind::closing)) return abandon(kTemporaryNotCreated);
+    const auto target_change_path = app::change_file_of(std::string(1, choice_.drive) + ":", choice_.number);
+    const console::IoResult begun =
+        target_change_path
+            ? target_change_.begin(*target_change_path, static_cast<int>(app::ChangeKind::closing))
+            : console::IoResult::failure(console::IoCall::open, choice_.number, ENOENT);
+    if (!begun) {
+      // A name held by a file put aside by an earlier closing is named: it
+      // may hold the only copy of a company.
+      if (begun.call() == console::IoCall::rename)
+        return abandon({app::message_naming(kFileNotReplaced, begun.file())});
+      return abandon(kCompanyNotCreated);
+    }
+    return true;
   }
 
   // A file of the new company that cannot be written: the message, every
@@ -103,16 +162,31 @@ class ClosingRun {
     return fail(std::vector<std::string>{message}, exit_code);
   }
   [[nodiscard]] bool fail(const std::vector<std::string>& messages, int exit_code = 0) {
+    static_cast<void>(abandon(messages));
+    end_ = app::ProgramEnd::with_status(exit_code);
+    return false;
+  }
+
+  // The closing left with nothing of it kept: the working files go
+  // whatever their close says, then both changes are undone (whatever is
+  // left of them), and only then is anything said: `messages`, or, when the
+  // new company's files could not all be put back, `not_back`. Always
+  // false.
+  [[nodiscard]] bool abandon(const std::vector<std::string>& messages, const std::vector<std::string>& not_back = {}) {
     console::reset_window();  // the messages stand on the bottom row of the screen
-    for (const std::string& message : messages) ui::show_message(message.c_str());
-    // The working files go whatever their close says.
     static_cast<void>(accounts_.close());
     static_cast<void>(journal_.close());
     target_.discard();
     remove_temporary_copy();
-    end_ = app::ProgramEnd::with_status(exit_code);
+    const console::IoResult target_back = target_change_.undo();
+    const console::IoResult source_back = source_change_.undo();
+    for (const std::string& message : !target_back && !not_back.empty() ? not_back : messages)
+      if (!message.empty()) ui::show_message(message.c_str());
+    if (!target_back) app::show_change_not_put_back(target_back);
+    if (!source_back) app::show_change_not_put_back(source_back);
     return false;
   }
+  [[nodiscard]] bool abandon(int line) { return abandon({line != kNoMessage ? ui::message(line) : ""}); }
 
   // The company that could not be replaced; and where its way back
   // failed too, the names that hold files of the new company and the
@@ -151,30 +225,26 @@ class ClosingRun {
   // cannot be made leaves the closing with nothing written, and so does a
   // file of the copy's name that stands there already (the copy a sort
   // that stopped kept: it is named and left as it is).
+  // The copy is written under its working name and takes its name only
+  // once whole and on the disk, as the sort's: a file of that name is
+  // always the whole chart.
   [[nodiscard]] bool make_temporary_copy() {
-    if (const auto found = app::safety_copy_found()) {
-      app::show_message_naming(kCopyFound, *found);
-      return false;
-    }
-    if (!temporary_.open(temporary_path(), "wb+")) {
-      ui::show_message(ui::message(kTemporaryNotCreated));
-      return false;
+    {
+      console::FileReplacement copy(temporary_path());
+      for (int j = 0; j <= n_; ++j) {
+        if (const console::IoResult read = records::read_record(p_.files.accounts, p_.account, j); !read) {
+          static_cast<void>(abandon(kNoMessage));
+          show_accounts_read_failure(read);
+          return false;
+        }
+        if (!copy.write(&p_.account, sizeof p_.account)) return abandon(kTemporaryNotCreated);
+        cell(j).account_number = p_.account.account_number;
+        if (j > 0) advance();
+      }
+      if (!copy.commit()) return abandon(kTemporaryNotCreated);
     }
     temporary_made_ = true;
-    for (int j = 0; j <= n_; ++j) {
-      if (const console::IoResult read = records::read_record(p_.files.accounts, p_.account, j); !read) {
-        remove_temporary_copy();
-        show_accounts_read_failure(read);
-        return false;
-      }
-      if (!records::write_record(temporary_, p_.account, j)) {
-        remove_temporary_copy();
-        ui::show_message(ui::message(kTemporaryNotCreated));
-        return false;
-      }
-      cell(j).account_number = p_.account.account_number;
-      if (j > 0) advance();
-    }
+    if (!temporary_.open(temporary_path(), "rb")) return abandon(kTemporaryNotCreated);
     return true;
   }
 
@@ -228,10 +298,13 @@ class ClosingRun {
     if (!records::read_record(temporary_, header, 0)) return fail(kAccountsNotCreated);
     header.state_word = records::AccountFileState::sorted_by_number_text;
     if (!records::write_record(accounts_, header, 0)) return fail(kAccountsNotCreated);
-    // The copy has been read back whole: only its removal matters now.
+    // The copy has been read back whole: only its removal matters now, and
+    // with it the current company's change ends (what the closing still
+    // does is the new company's, and its change tells of it).
     static_cast<void>(temporary_.close());
     temporary_made_ = false;
-    if (!console::remove_file(temporary_path())) ui::show_message(ui::message(kTemporaryNotDeleted));
+    const bool removed = console::remove_file(temporary_path()).ok();
+    if (!source_change_.commit() || !removed) ui::show_message(ui::message(kTemporaryNotDeleted));
     return true;
   }
 
@@ -321,6 +394,8 @@ class ClosingRun {
   long done_ = 0;
   console::RecordFile temporary_;
   bool temporary_made_ = false;
+  console::GuardedChange source_change_;
+  console::GuardedChange target_change_;
   console::RecordFile accounts_;
   console::RecordFile journal_;
   // The header of the new accounts file as the suspense record that the

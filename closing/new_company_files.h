@@ -55,6 +55,8 @@ class NewCompanyFiles {
   [[nodiscard]] std::optional<std::string> final_path(NewFile which) const;
   // The working name the file is written under until commit.
   [[nodiscard]] std::optional<std::string> working_path(NewFile which) const;
+  // The name a replaced company's file is put aside under.
+  [[nodiscard]] std::optional<std::string> aside_path(NewFile which) const;
 
   // Creates the working file ("wb+" for the record files, "wb" for the VAT
   // table) and opens it in `file`. A failure when it cannot be created (an
@@ -87,8 +89,6 @@ class NewCompanyFiles {
  private:
   // The company names of the files, as spelled on the drive.
   using Places = std::array<std::string, 4>;
-  // The name a replaced company's file is put aside under.
-  [[nodiscard]] std::optional<std::string> aside_path(NewFile which) const;
   // Notes the file whose name could not be taken, then takes back what
   // the commit changed: the new files placed, the old ones put aside.
   CommitResult undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,

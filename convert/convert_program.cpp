@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/company_hold_step.h"
 #include "app/main_loop.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
@@ -50,6 +51,7 @@ app::ProgramEnd convert_startup(int argc, char** argv) {
   ConvertProgram& p = program();
   app::begin_program(ui::Program::convert);
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) return end;
   if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
   app::prepare_index();

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/company_change.h"
 #include "app/program_profiles.h"
+#include "console/guarded_change.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
@@ -18,7 +20,6 @@
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_lines.h"
 #include "convert/import_echo.h"
-#include "convert/import_undo.h"
 #include "convert/import_writers.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -48,6 +49,13 @@ struct ExchangeLine {
 };
 
 enum class Reading { line, skipped, end, failed };
+
+// The message of a line or of the exchange file that stopped the import:
+// shown once the company is back as it was.
+struct StopMessage {
+  int line = -1;
+  std::string detail;
+};
 
 // Normalises the line into its copy and lists all its fields.
 void take_apart_normalised(std::string_view text, ExchangeLine& out) {
@@ -82,35 +90,36 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
 }
 
 // Reads the next line; a line of no kind is skipped, but the line that
-// says the file is incomplete refuses the file. A failure has been
-// reported with its message.
-[[nodiscard]] Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out) {
+// says the file is incomplete refuses the file. A failure leaves its
+// message in `stop`.
+[[nodiscard]] Reading read_exchange_line(ExchangeLineReader& reader, ExchangeLine& out, StopMessage& stop) {
   std::string_view raw;
   const auto status = reader.next(raw);
   if (status == ExchangeLineReader::Status::end) return Reading::end;
   if (status == ExchangeLineReader::Status::error) {
-    show_convert_message(line::read_failed);
+    stop = {line::read_failed, {}};
     return Reading::failed;
   }
   const auto kind = exchange_kind(raw);
   if (!kind && is_incomplete_export_line(raw)) {
-    show_convert_message(line::bad_line, std::to_string(reader.line_number()) + ":0");
+    stop = {line::bad_line, std::to_string(reader.line_number()) + ":0"};
     return Reading::failed;
   }
   if (!kind) return Reading::skipped;
   if (status == ExchangeLineReader::Status::too_long) {
-    show_convert_message(line::line_too_long, std::to_string(reader.line_number()));
+    stop = {line::line_too_long, std::to_string(reader.line_number())};
     return Reading::failed;
   }
   take_apart(*kind, raw, out);
   return Reading::line;
 }
 
-// Stores the line's fields into the buffers; false (reported) when a field
-// is not a value of its kind, or when the fields are all values but the
-// line has fewer or more than its kind (the first field missing or the
-// first one too many is named then).
-[[nodiscard]] bool store_line(ExchangeLine& line, long line_number, const ExchangeBuffers& buffers) {
+// Stores the line's fields into the buffers; false (its message in `stop`)
+// when a field is not a value of its kind, or when the fields are all
+// values but the line has fewer or more than its kind (the first field
+// missing or the first one too many is named then).
+[[nodiscard]] bool store_line(ExchangeLine& line, long line_number, const ExchangeBuffers& buffers,
+                              StopMessage& stop) {
   if (line.plain_head > 0) {
     if (store_plain_exchange_data(line.kind, line.normalised.substr(line.plain_head), buffers)) return true;
     // Taken apart the general way after all.
@@ -122,7 +131,7 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
   }
   int bad_field = set_exchange_fields(line.kind, line.fields, buffers);
   if (bad_field < 0 && exchange_line_complete(line.kind, line.normalised, bad_field)) return true;
-  show_convert_message(line::bad_line, std::to_string(line_number) + ":" + std::to_string(bad_field));
+  stop = {line::bad_line, std::to_string(line_number) + ":" + std::to_string(bad_field)};
   return false;
 }
 
@@ -159,58 +168,94 @@ console::IoResult write_headers(ConvertProgram& p) {
 }
 
 // How the reading ended: the whole file written, or stopped by a line or by
-// the exchange file, whose message was shown, or by a call on the
-// company's files that failed.
+// the exchange file (its message in `stop`), or by a call on the company's
+// files that failed.
 struct Writing {
   bool whole = false;
+  StopMessage stop;
   console::IoResult failed_call;
 };
 
-// Every line stored into the program's buffers and its record written,
-// what it writes over kept first.
+// Every line stored into the program's buffers and its record written.
 Writing write_exchange_file(ConvertProgram& p, ExchangeLineReader& reader, ImportWriters& writers) {
   const ExchangeBuffers buffers{&ui::company_record, &p.current_account, &p.current_entry};
   ImportHeads heads;
   ExchangeLine line;
+  Writing writing;
   for (;;) {
-    const Reading r = read_exchange_line(reader, line);
+    const Reading r = read_exchange_line(reader, line, writing.stop);
     if (r == Reading::end) break;
-    if (r == Reading::failed) return {};
+    if (r == Reading::failed) return writing;
     if (r == Reading::skipped) continue;
     heads.show(kind_attribute(line.kind), std::span(line.fields.data(), std::min<std::size_t>(line.fields.size(), 2)));
-    const bool stored = store_line(line, reader.line_number(), buffers);
+    const bool stored = store_line(line, reader.line_number(), buffers, writing.stop);
     heads.set_attribute(kStoredAttribute);
-    if (!stored) return {};
+    if (!stored) return writing;
     if (!counts_take_one_more(p, line.kind)) {
-      show_convert_message(line::too_many_records);
-      return {};
+      writing.stop = {line::too_many_records, {}};
+      return writing;
     }
-    if (console::IoResult record = writers.write_line(line.kind); !record) return {false, record};
+    if (console::IoResult record = writers.write_line(line.kind); !record) {
+      writing.failed_call = record;
+      return writing;
+    }
   }
-  if (console::IoResult rest = writers.flush(); !rest) return {false, rest};
-  return {true, {}};
+  writing.failed_call = writers.flush();
+  writing.whole = writing.failed_call.ok();
+  return writing;
 }
 
-// Says why an import stopped, after everything it changed was put back:
-// the message of the failed call (none when the stop was told where it
-// was found), then, when the company could not be put back whole (it
-// stays marked as imported), the file not put back.
-void tell_stop(const console::IoResult& failed_call, const console::IoResult& back) {
-  if (!failed_call) show_failed_call(failed_call);
+// What the import changes in the program's memory, as it stood before.
+struct ProgramBefore {
+  int account_slot_count;
+  int journal_count;
+  records::CompanyRecord company;
+};
+
+// Everything the import wrote put back (the program's counts and company
+// record too), then the stop said: the line or call that stopped it, and,
+// when the company could not be put back whole (its change file stays for
+// the next start), the file not put back.
+void stop_import(ConvertProgram& p, console::GuardedChange& change, const ProgramBefore& before,
+                 const Writing& writing, bool memory_short) {
+  const console::IoResult back = change.undo();
+  p.account_slot_count = before.account_slot_count;
+  p.journal_count = before.journal_count;
+  ui::company_record = before.company;
+  console::reset_window();
+  if (memory_short) show_convert_message(line::memory_short);
+  if (writing.stop.line >= 0) show_convert_message(writing.stop.line, writing.stop.detail);
+  if (!writing.failed_call) show_failed_call(writing.failed_call);
   if (!back) show_not_put_back(back);
 }
 
-// The import of the open exchange file; every way out but the whole
-// import leaves the company as it was.
+// Bytes kept ahead of the import's writes in the accounts and the journal:
+// the records it writes over are kept in a few large stretches, each put
+// on the disk once.
+constexpr long kKeptAhead = 4L << 20;
+
+// The import of the open exchange file, all or nothing: the company
+// record, the accounts and the journal are guarded by one change of the
+// company's files (app/company_change.h), and every way out but the whole
+// import puts them back.
 void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
   // What the writing needs is had before the first write.
   ExchangeLineReader reader(file);
   if (!reader.has_memory()) return show_convert_message(line::memory_short);
-  ImportUndo undo;
-  if (console::IoResult begun = undo.begin(p); !begun) return show_failed_call(begun);
-  std::optional<ImportWriters> writers(std::in_place, p, undo);
+  std::optional<ImportWriters> writers(std::in_place, p);
   if (!writers->has_memory()) return show_convert_message(line::memory_short);
-  if (console::IoResult marked = mark_imported(p); !marked) return tell_stop(marked, undo.put_back(p));
+  const ProgramBefore before{p.account_slot_count, p.journal_count, ui::company_record};
+  console::GuardedChange change;
+  change.guard(p.files.company);
+  change.guard(p.files.accounts, kKeptAhead);
+  change.guard(p.files.journal, kKeptAhead);
+  if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::import); !begun)
+    return show_failed_call(begun);
+  Writing writing;
+  if (console::IoResult marked = mark_imported(p); !marked) {
+    writing.failed_call = marked;
+    return stop_import(p, change, before, writing, false);
+  }
 
   if (overwrite) {
     p.account_slot_count = 1;
@@ -219,7 +264,6 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
   console::set_attribute(0x02);
   clear_convert_work_areas();
   enter_list_window();
-  Writing writing;
   bool memory_short = false;
   try {
     writing = write_exchange_file(p, reader, *writers);
@@ -230,11 +274,11 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
   console::reset_window();
   if (writing.whole) {
     writing.failed_call = write_headers(p);
+    if (writing.failed_call) writing.failed_call = change.commit();
     if (writing.failed_call) return;
+    writing.whole = false;
   }
-  const console::IoResult back = undo.put_back(p);
-  if (memory_short) show_convert_message(line::memory_short);
-  tell_stop(writing.failed_call, back);
+  stop_import(p, change, before, writing, memory_short);
 }
 
 }  // namespace

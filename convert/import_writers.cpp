@@ -6,16 +6,10 @@
 
 namespace convert {
 
-ImportWriters::ImportWriters(ConvertProgram& p, ImportUndo& undo)
+ImportWriters::ImportWriters(ConvertProgram& p)
     : p_(p),
-      accounts_(p.files.accounts, records::kAccountRecordSize, records::kScanBlockRecords,
-                [&p, &undo](long offset, std::size_t size) {
-                  return undo.keep_accounts(p, offset, static_cast<long>(size));
-                }),
-      journal_(p.files.journal, records::kJournalRecordSize, records::kScanBlockRecords,
-               [&p, &undo](long offset, std::size_t size) {
-                 return undo.keep_journal(p, offset, static_cast<long>(size));
-               }) {}
+      accounts_(p.files.accounts, records::kAccountRecordSize, records::kScanBlockRecords),
+      journal_(p.files.journal, records::kJournalRecordSize, records::kScanBlockRecords) {}
 
 console::IoResult ImportWriters::flush() {
   console::IoResult accounts = accounts_.flush();

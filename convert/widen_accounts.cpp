@@ -3,13 +3,15 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "app/company_change.h"
 #include "app/operations_password.h"
+#include "console/guarded_change.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
-#include "convert/kept_records.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -30,82 +32,89 @@ constexpr int kPasswordWidth = 31;
   return app::ask_operations_password(2, 23, kPasswordMask).matches;
 }
 
-// What the widening changes, as it was: every record it writes over, kept
-// on the disk as it is written over (kept_records.h). When a record cannot
-// be read or written, every record changed goes back, so that accounts and
-// journal never name an account by two numbers.
-class WideningUndo {
+// Records per batch of the widening: the records a batch changes are all
+// kept first, put on the disk with one sync, and then written.
+constexpr int kBatchRecords = 32768;
+
+// A batch of changed records of one file, each with its record number.
+template <typename Record>
+class WidenedBatch {
  public:
-  // Makes the copies; the failure of a call that could not be made
-  // (nothing is changed then).
-  [[nodiscard]] console::IoResult begin(ConvertProgram& p) {
-    console::IoResult begun = accounts_.open(p.files.accounts);
-    if (begun) begun = journal_.open(p.files.journal);
-    return begun;
-  }
-  // Keeps the record about to be written over.
-  [[nodiscard]] console::IoResult keep_account(ConvertProgram& p, int record) {
-    return accounts_.keep(p.files.accounts, record_offset(record, records::kAccountRecordSize),
-                          records::kAccountRecordSize);
-  }
-  [[nodiscard]] console::IoResult keep_entry(ConvertProgram& p, int record) {
-    return journal_.keep(p.files.journal, record_offset(record, records::kJournalRecordSize),
-                         records::kJournalRecordSize);
-  }
-  // Every record changed back in its place (the rebuild cannot repair a
-  // number, so one that fails does not stop the others); the first call
-  // that failed, which names a file not put back.
-  [[nodiscard]] console::IoResult put_back(ConvertProgram& p) {
-    console::IoResult back = accounts_.put_back(p.files.accounts);
-    return console::first_failure(std::move(back), journal_.put_back(p.files.journal));
+  WidenedBatch(console::GuardedChange& change, console::RecordFile& file) : change_(change), file_(file) {}
+
+  void add(int record, const Record& widened) { records_.emplace_back(record, widened); }
+
+  // Every record of the batch kept, then written and shown.
+  template <typename Show>
+  console::IoResult write(Show show) {
+    for (const auto& [record, widened] : records_) {
+      if (console::IoResult kept = change_.keep(file_, static_cast<long>(record) * records::kRecordSizeOf<Record>,
+                                                records::kRecordSizeOf<Record>);
+          !kept)
+        return kept;
+    }
+    for (const auto& [record, widened] : records_) {
+      if (console::IoResult written = records::write_record(file_, widened, record); !written) return written;
+      show(widened, record);
+    }
+    records_.clear();
+    return {};
   }
 
  private:
-  static long record_offset(int record, int size) { return static_cast<long>(record) * size; }
-  KeptRecords accounts_;
-  KeptRecords journal_;
+  console::GuardedChange& change_;
+  console::RecordFile& file_;
+  std::vector<std::pair<int, Record>> records_;
 };
 
 // Widens the accounts file.
-console::IoResult widen_accounts(ConvertProgram& p, WideningUndo& undo) {
+console::IoResult widen_accounts(ConvertProgram& p, console::GuardedChange& change) {
   long in_file = 0;
   if (console::IoResult sized = last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file); !sized)
     return sized;
-  // Each record is written after it was read: the scan never reads one
-  // that was written.
+  // Each record is written after the scan read it: the scan never reads
+  // one that was written.
   records::RecordScan scan(p.files.accounts, records::kAccountRecordSize, p.account_slot_count - 1);
+  WidenedBatch<records::AccountRecord> batch(change, p.files.accounts);
+  const auto show = [](const records::AccountRecord& account, int record) {
+    show_convert_account_line(account, record);
+  };
   for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
     if (console::IoResult read = scan.read(p.current_account, record); !read) return read;
     if (!is_short_account_number(p.current_account.account_number)) continue;
-    if (console::IoResult kept = undo.keep_account(p, record); !kept) return kept;
     p.current_account.account_number = widened_account_number(p.current_account.account_number);
-    if (console::IoResult written = records::write_record(p.files.accounts, p.current_account, record); !written)
-      return written;
-    show_convert_account_line(p.current_account, record);
+    batch.add(record, p.current_account);
+    if (record % kBatchRecords == 0) {
+      if (console::IoResult written = batch.write(show); !written) return written;
+    }
   }
-  return {};
+  return batch.write(show);
 }
 
 // Widens both sides of every journal entry; an empty side (0) counts as
 // short and stays 0.
-console::IoResult widen_journal(ConvertProgram& p, WideningUndo& undo) {
+console::IoResult widen_journal(ConvertProgram& p, console::GuardedChange& change) {
   long in_file = 0;
   if (console::IoResult sized = last_whole_record(p.files.journal, records::kJournalRecordSize, in_file); !sized)
     return sized;
   records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
+  WidenedBatch<records::JournalRecord> batch(change, p.files.journal);
+  const auto show = [](const records::JournalRecord& entry, int record) { show_convert_journal_line(entry, record); };
   for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
     records::JournalRecord& entry = p.current_entry;
     if (console::IoResult read = scan.read(entry, record); !read) return read;
     const bool debit_short = is_short_account_number(entry.debit_account);
     const bool credit_short = is_short_account_number(entry.credit_account);
-    if (!debit_short && !credit_short) continue;
-    if (console::IoResult kept = undo.keep_entry(p, record); !kept) return kept;
-    entry.debit_account = widened_account_number(entry.debit_account);
-    entry.credit_account = widened_account_number(entry.credit_account);
-    if (console::IoResult written = records::write_record(p.files.journal, entry, record); !written) return written;
-    show_convert_journal_line(entry, record);
+    if (debit_short || credit_short) {
+      entry.debit_account = widened_account_number(entry.debit_account);
+      entry.credit_account = widened_account_number(entry.credit_account);
+      batch.add(record, entry);
+    }
+    if (record % kBatchRecords == 0) {
+      if (console::IoResult written = batch.write(show); !written) return written;
+    }
   }
-  return {};
+  return batch.write(show);
 }
 
 }  // namespace
@@ -158,25 +167,26 @@ int widen_account_numbers() {
     show_convert_message(line::widening_duplicates, std::to_string(*duplicate));
     return -1;
   }
-  WideningUndo undo;
-  if (console::IoResult begun = undo.begin(p); !begun) {
+  // All or nothing: accounts and journal never name an account by two
+  // numbers.
+  console::GuardedChange change;
+  change.guard(p.files.accounts);
+  change.guard(p.files.journal);
+  if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::widening); !begun) {
     show_failed_call(begun);
     return -1;
   }
   enter_list_window();
-  console::IoResult widened = widen_accounts(p, undo);
-  if (widened) widened = widen_journal(p, undo);
+  console::IoResult widened = widen_accounts(p, change);
+  if (widened) widened = widen_journal(p, change);
+  if (widened) widened = change.commit();
   console::reset_window();
   if (widened) return 0;
-  const console::IoResult back = undo.put_back(p);
+  // Everything back before the stop is said; records that cannot be put
+  // back stay in the change file for the next start, which puts them back.
+  const console::IoResult back = change.undo();
   show_failed_call(widened);
-  // Records left widened and others not: the company is marked for the
-  // programs to warn of until it is seen to (a mark that cannot be written
-  // either leaves the message alone to tell it).
-  if (!back) {
-    static_cast<void>(mark_imported(p));
-    show_not_put_back(back);
-  }
+  if (!back) show_not_put_back(back);
   return -1;
 }
 

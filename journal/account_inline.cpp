@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "journal/form_links.h"
 #include "journal/frame.h"
+#include "journal/journal_change.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -253,10 +254,12 @@ int create_account_inline(int side) {
 
   records::AccountIndex& index = app::account_index;
   const int slot = index.account_slot_count;
-  if (!records::write_record(vosk.files.accounts, account, slot) ||
-      !update_file_header(records::AccountFileState::accounts_added_or_removed, slot)) {
-    // The record beyond the header's count is not an account of the file.
-    ui::show_message(ui::message(kFileErrorLine));
+  // The record and the header's count all or nothing (inside a correction,
+  // as part of it).
+  JournalChange change(app::ChangeKind::account_form);
+  if (!change.begun() || !records::write_record(vosk.files.accounts, account, slot) ||
+      !update_file_header(records::AccountFileState::accounts_added_or_removed, slot) || !change.commit()) {
+    report_change_failure(change);
     return -1;
   }
   records::fill_index_cell(index.cells[static_cast<std::size_t>(slot)], account, true);
@@ -274,9 +277,10 @@ int edit_account_inline(int side) {
   if (AccountFieldsForm(account, 18 + 3 * side, false).run() != 0) return -1;
 
   (side == 0 ? account.last_debit_date : account.last_credit_date) = vosk.current_entry.entry_date;
-  if (!records::write_record(vosk.files.accounts, account, vosk.panel_slot) ||
-      !update_file_header(records::AccountFileState::account_edited_in_entry)) {
-    ui::show_message(ui::message(kFileErrorLine));
+  JournalChange change(app::ChangeKind::account_form);
+  if (!change.begun() || !records::write_record(vosk.files.accounts, account, vosk.panel_slot) ||
+      !update_file_header(records::AccountFileState::account_edited_in_entry) || !change.commit()) {
+    report_change_failure(change);
     return -1;
   }
   records::fill_index_cell(app::account_index.cells[static_cast<std::size_t>(vosk.panel_slot)], account, true);

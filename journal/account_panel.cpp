@@ -123,9 +123,12 @@ console::IoResult draw_account_panel(int side, bool takes_currency) {
   console::print("%-40.40s ", side_account == 0 ? ui::message(49)
                                                 : records::slot_string(account.account_name).c_str());
   if (is_foreign_currency(currency)) {
-    console::go_to(56, r0);
+    // The rate's thirteen columns end one blank before the currency code
+    // at column 69, so that a rate of six integer digits is not glued to
+    // it; one wider than the rate field takes fills them with '*'.
+    console::go_to(55, r0);
     console::set_foreground(ui::colour(1013));
-    console::print("%13.6lf", records::currency_rate(ui::company_record, currency));
+    console::print("%s", app::screen_plain_amount(records::currency_rate(ui::company_record, currency), 13, 6).c_str());
   }
   if (takes_currency) (side == 0 ? entry.debit_currency : entry.credit_currency) = account.currency_index;
   console::go_to(69, r0);

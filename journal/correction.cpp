@@ -10,6 +10,7 @@
 #include "journal/browser.h"
 #include "journal/entry_form.h"
 #include "journal/frame.h"
+#include "journal/journal_change.h"
 #include "journal/posting.h"
 #include "journal/posting_loop.h"
 #include "journal/vosk_state.h"
@@ -32,7 +33,6 @@ constexpr int kConfirmLine = 15;
 constexpr int kDebitMissingLine = 35;
 constexpr int kCreditMissingLine = 36;
 constexpr int kPasswordPromptLine = 41;
-constexpr int kFileFailedLine = 210;
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 
 [[nodiscard]] bool password_accepted() {
@@ -48,16 +48,19 @@ constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 
 // The slot of an entry's account: 0 for an empty side, -1 when missing.
 int slot_of(int account) { return account == 0 ? 0 : records::find_account_slot(app::account_index, account); }
 
-// One entry taken out of its accounts, edited and posted again. What
-// un-posting changes in both account records is kept, so that a form left
-// with Esc puts the files back exactly as they were. False when the
-// correction ends: an account of the entry is missing, or a file failed.
+// One entry taken out of its accounts, edited and posted again, as one
+// change of the company's files from the first write to the last: a form
+// left with Esc puts the files back exactly as they were, and so does the
+// next start after a stop at any moment, the form's wait included. False
+// when the correction ends: an account of the entry is missing, or a file
+// failed.
 class EntryCorrection {
  public:
   explicit EntryCorrection(int number) : number_(number) {}
 
   [[nodiscard]] bool run() {
     records::JournalRecord& entry = vosk.current_entry;
+    original_ = entry;
     const std::int32_t old_debit = entry.debit_account;
     const std::int32_t old_credit = entry.credit_account;
     vosk.debit_slot = slot_of(old_debit);
@@ -73,28 +76,26 @@ class EntryCorrection {
     old_slots_[0] = vosk.debit_slot;
     old_slots_[1] = vosk.credit_slot;
     old_imbalance_ = vosk.stored_amounts[stored_open_imbalance];
-    for (int side = 0; side < 2; ++side) {
-      if (!records::read_record(vosk.files.accounts, before_[side], old_slots_[side])) {
-        // Nothing has been changed yet.
-        ui::show_message(ui::message(kFileFailedLine));
-        return false;
-      }
-    }
 
+    JournalChange change(app::ChangeKind::correction);
+    if (!change.begun() || !change.keep_accounts({0, old_slots_[0], old_slots_[1]}) ||
+        !change.keep_entries({0, number_}))
+      return failed(change);
     for (int side = 0; side < 2; ++side) {
-      if (!unpost_from_account(side, old_slots_[side], EntryWork::correction)) return failed();
+      if (!unpost_from_account(side, old_slots_[side], EntryWork::correction)) return failed(change);
       show_posted_account_panel(side, old_slots_[side]);
     }
-    if (!take_amounts_out()) return failed();
+    if (!take_amounts_out()) return failed(change);
 
     if (edit_entry_form(EntryWork::correction) == ui::key::esc) {
-      if (!put_back()) return failed();
-    } else if (!post_again()) {
-      return failed();
+      if (!put_back(change)) return failed(change);
+      return true;
     }
+    if (!post_again()) return failed(change);
     if (entry.debit_account != old_debit || entry.credit_account != old_credit) {
-      if (!mark_journal_for_rebuild()) return failed();
+      if (!mark_journal_for_rebuild()) return failed(change);
     }
+    if (!change.commit()) return failed(change);
     return true;
   }
 
@@ -115,18 +116,13 @@ class EntryCorrection {
     return {};
   }
 
-  // The form was abandoned: the entry and its accounts' totals as before.
-  console::IoResult put_back() {
-    vosk.current_entry = original_;
-    for (int side = 0; side < 2; ++side)
-      if (console::IoResult restored = restore_posted_fields(old_slots_[side], before_[side]); !restored)
-        return restored;
-    if (console::IoResult written = records::write_record(vosk.files.journal, original_, number_); !written)
-      return written;
-    vosk.stored_amounts[stored_open_imbalance] = old_imbalance_;
+  // The form was abandoned: the change undone, the entry and its accounts'
+  // totals as before (and an account the form made or edited with them).
+  [[nodiscard]] bool put_back(JournalChange& change) {
+    if (!change.undo()) return false;
+    restore_program();
     for (int side = 0; side < 2; ++side) show_posted_account_panel(side, old_slots_[side]);
-    vosk.current_entry = original_;
-    return {};
+    return true;
   }
 
   // The form was accepted: the entry as edited, posted to the accounts the
@@ -145,14 +141,30 @@ class EntryCorrection {
     return {};
   }
 
-  [[nodiscard]] bool failed() {
-    report_posting_failure();
+  // What the program holds of the files, as they are again after an undo:
+  // the entry, the open imbalance, the account index (the form may have
+  // made an account) and the journal header.
+  void restore_program() {
+    vosk.current_entry = original_;
+    vosk.stored_amounts[stored_open_imbalance] = old_imbalance_;
+    records::AccountFileHeader header{};
+    if (records::read_record(vosk.files.accounts, header, 0)) {
+      vosk.files.account_header = header;
+      static_cast<void>(records::build_account_index(app::account_index, vosk.files.accounts, header.account_count,
+                                                     true));
+    }
+    records::JournalFileHeader journal{};
+    if (records::read_record(vosk.files.journal, journal, 0)) vosk.files.journal_header = journal;
+  }
+
+  [[nodiscard]] bool failed(JournalChange& change) {
+    report_change_failure(change);
+    restore_program();
     return false;
   }
 
   const int number_;
   int old_slots_[2] = {0, 0};
-  records::AccountRecord before_[2]{};
   records::JournalRecord original_{};
   double old_imbalance_ = 0;
 };

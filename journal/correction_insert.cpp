@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "journal/journal_change.h"
 #include "journal/posting.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
@@ -52,71 +53,15 @@ bool shift_chain_ends(std::int32_t& first_entry, std::int32_t& last_entry, int c
   return changed;
 }
 
-[[nodiscard]] int fail() {
-  report_posting_failure();
-  return -1;
-}
-
-// What the insert changes, kept as it was, so that a write that fails
-// half-way can be taken back: the records before the insert, in the order
-// they were first written.
-class InsertUndo {
- public:
-  explicit InsertUndo(long journal_size) : journal_size_(journal_size) {}
-
-  void keep_entry(int j, const records::JournalRecord& e) { entries_.emplace_back(j, e); }
-  void keep_account(int slot, const void* record) {
-    AccountBytes bytes{};
-    std::memcpy(bytes.data(), record, bytes.size());
-    accounts_.emplace_back(slot, bytes);
-  }
-
-  // Writes back what was kept, cuts the journal to its old length and
-  // writes the journal header with the old last index last. Every record
-  // is tried; the first failure when one could not be put back.
-  console::IoResult put_back(int old_last) {
-    console::IoResult result;
-    for (auto it = accounts_.rbegin(); it != accounts_.rend(); ++it)
-      result = console::first_failure(result, records::write_record(vosk.files.accounts, it->second.data(), it->first,
-                                                                     records::kAccountRecordSize));
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-      result = console::first_failure(result, records::write_record(vosk.files.journal, it->second, it->first));
-    long size_now = 0;
-    const console::IoResult sized = vosk.files.journal.size(size_now);
-    result = console::first_failure(result, sized);
-    if (sized && size_now > journal_size_)
-      result = console::first_failure(result, vosk.files.journal.truncate(journal_size_));
-    const int next = vosk.next_entry_number;
-    vosk.next_entry_number = old_last + 1;
-    if (console::IoResult header = rewrite_file_header(2); !header) {
-      vosk.next_entry_number = next;
-      result = console::first_failure(result, header);
-    }
-    return result;
-  }
-
- private:
-  using AccountBytes = std::array<unsigned char, records::kAccountRecordSize>;
-  long journal_size_;
-  std::vector<std::pair<int, records::JournalRecord>> entries_;
-  std::vector<std::pair<int, AccountBytes>> accounts_;
-};
-
 // Entries c to last move one record up, last first, so that no entry is
 // overwritten before it has been copied.
-console::IoResult move_entries_up(int c, int last, const bool chained[2], InsertUndo& undo) {
+console::IoResult move_entries_up(int c, int last, const bool chained[2]) {
   records::JournalRecord e{};
-  records::JournalRecord above{};
   // Every record is read before the one above it is written: the scan
   // never hands out a record that was written.
   records::RecordScan journal(vosk.files.journal, records::kJournalRecordSize, last, records::ScanDirection::backward);
   for (int j = last; j >= c; --j) {
     if (console::IoResult read = journal.read(e, j); !read) return read;
-    // Record j + 1 is overwritten: the entry that stood there (entry j + 1
-    // as read just before) is kept; what lay past the last entry the caller
-    // keeps.
-    if (j < last) undo.keep_entry(j + 1, above);
-    above = e;
     e.prev_debit = moved_link(e.prev_debit, c);
     e.prev_credit = moved_link(e.prev_credit, c);
     e.next_debit = moved_link(e.next_debit, c);
@@ -132,12 +77,11 @@ console::IoResult move_entries_up(int c, int last, const bool chained[2], Insert
 }
 
 // Entries before c whose links reach past c follow the moved entries.
-console::IoResult relink_entries_before(int c, InsertUndo& undo) {
+console::IoResult relink_entries_before(int c) {
   records::JournalRecord e{};
   records::RecordScan journal = records::journal_scan(vosk.files.journal, c - 1);
   for (int j = 1; j < c; ++j) {
     if (console::IoResult read = journal.read(e, j); !read) return read;
-    const records::JournalRecord before = e;
     std::int32_t* links[] = {&e.prev_debit, &e.prev_credit, &e.next_debit, &e.next_credit};
     bool changed = false;
     for (std::int32_t* link : links) {
@@ -146,17 +90,14 @@ console::IoResult relink_entries_before(int c, InsertUndo& undo) {
       *link = kept;
     }
     if (!changed) continue;
-    undo.keep_entry(j, before);
     if (console::IoResult written = records::write_record(vosk.files.journal, e, j); !written) return written;
   }
   return {};
 }
 
 // Every account's chain ends, and the suspense chain's in the header.
-console::IoResult shift_account_chain_ends(int c, records::AccountFileHeader header, InsertUndo& undo) {
-  const records::AccountFileHeader old_header = header;
+console::IoResult shift_account_chain_ends(int c, records::AccountFileHeader header) {
   if (shift_chain_ends(header.first_entry, header.last_entry, c)) {
-    undo.keep_account(0, &old_header);
     if (console::IoResult written = records::write_record(vosk.files.accounts, header, 0); !written) return written;
     vosk.files.account_header = header;
   }
@@ -169,9 +110,7 @@ console::IoResult shift_account_chain_ends(int c, records::AccountFileHeader hea
       if (records::holds_record(vosk.files.accounts, slot, records::kAccountRecordSize)) return read;
       break;
     }
-    const records::AccountRecord before = account;
     if (!shift_chain_ends(account.first_entry, account.last_entry, c)) continue;
-    undo.keep_account(slot, &before);
     if (console::IoResult written = records::write_record(vosk.files.accounts, account, slot); !written)
       return written;
   }
@@ -185,38 +124,37 @@ int insert_empty_entry(int c) {
   if (c < 1 || c > last) return -1;
   records::JournalRecord selected{};
   records::AccountFileHeader header{};
-  records::JournalRecord beyond{};
-  const bool beyond_held = records::holds_record(vosk.files.journal, last + 1, records::kJournalRecordSize);
-  if (!records::read_record(vosk.files.journal, selected, c) || !records::read_record(vosk.files.accounts, header, 0) ||
-      (beyond_held && !records::read_record(vosk.files.journal, beyond, last + 1))) {
+  if (!records::read_record(vosk.files.journal, selected, c) || !records::read_record(vosk.files.accounts, header, 0)) {
     // Nothing has been changed.
     ui::show_message(ui::message(kFileErrorLine));
     return -1;
   }
   const bool chained[2] = {in_chain(selected, 0, c, header), in_chain(selected, 1, c, header)};
 
+  // All or nothing: the whole journal and the accounts file kept ahead
+  // (every entry from c on moves, and links before c and chain ends
+  // anywhere may change), put on the disk with one sync; a failure puts
+  // everything back, the journal's length with it.
+  JournalChange change(app::ChangeKind::entry_insertion);
+  auto failed = [&] {
+    vosk.next_entry_number = last + 1;
+    vosk.current_entry = selected;
+    report_change_failure(change);
+    records::JournalFileHeader journal_header{};
+    if (records::read_record(vosk.files.journal, journal_header, 0)) vosk.files.journal_header = journal_header;
+    records::AccountFileHeader accounts_header{};
+    if (records::read_record(vosk.files.accounts, accounts_header, 0)) vosk.files.account_header = accounts_header;
+    return -1;
+  };
+  if (!change.begun() || !change.keep_entry_range(0, last + 1) ||
+      !change.keep_account_range(0, header.account_count))
+    return failed();
   // The journal's new length goes first, so that every entry stays within
-  // last_index while the entries move. Should a later read or write fail,
-  // every record changed is put back and the length with them; only when
-  // that fails too is the journal left to the rebuild.
-  long journal_size = 0;
-  if (!vosk.files.journal.size(journal_size)) {
-    // Nothing has been changed: without the journal's length the insert
-    // could not be taken back.
-    ui::show_message(ui::message(kFileErrorLine));
-    return -1;
-  }
-  InsertUndo undo(journal_size);
-  if (beyond_held) undo.keep_entry(last + 1, beyond);
+  // last_index while the entries move.
   ++vosk.next_entry_number;
-  if (!rewrite_file_header(2)) {
-    --vosk.next_entry_number;
-    ui::show_message(ui::message(kFileErrorLine));
-    return -1;
-  }
+  if (!rewrite_file_header(2)) return failed();
   const bool whole = [&] {
-    if (!move_entries_up(c, last, chained, undo) || !relink_entries_before(c, undo)) return false;
-    undo.keep_entry(c, selected);
+    if (!move_entries_up(c, last, chained) || !relink_entries_before(c)) return false;
     records::JournalRecord& fresh = vosk.current_entry;
     fresh = selected;
     if (chained[0]) fresh.next_debit = c + 1;
@@ -227,13 +165,10 @@ int insert_empty_entry(int c) {
     fresh.vat_amount = fresh.vat_rate = 0;
     fresh.vat_code = 0;
     if (!records::write_record(vosk.files.journal, fresh, c)) return false;
-    return shift_account_chain_ends(c, header, undo).ok();
+    return shift_account_chain_ends(c, header).ok();
   }();
-  if (whole) return 0;
-  if (!undo.put_back(last)) return fail();
-  vosk.current_entry = selected;
-  ui::show_message(ui::message(kFileErrorLine));
-  return -1;
+  if (!whole || !change.commit()) return failed();
+  return 0;
 }
 
 }  // namespace journal

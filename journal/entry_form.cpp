@@ -39,8 +39,11 @@ constexpr int kCurrencyUnusableLine = 211;
 
 constexpr const char* kAccountMask = "#######";
 constexpr const char* kDescriptionMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
+// The amount and the two side amounts take the same figures: fourteen
+// integer digits and two decimals.
 constexpr const char* kAmountMask = "##############.##";
-constexpr const char* kSideAmountMask = "############.##";
+constexpr const char* kSideAmountMask = kAmountMask;
+constexpr int kAmountFieldWidth = 17;
 
 // Edit modes of the line editor: 0 offers the old text on a first Enter,
 // 1 starts from it, 2 starts empty and returns empty.
@@ -66,6 +69,16 @@ bool currency_usable(int currency) { return currency >= 0 && currency <= 11 && (
 std::string two_decimal_text(double value) {
   char text[400];
   std::snprintf(text, sizeof text, "%.2lf", value);
+  return text;
+}
+
+// A side amount converted from the other side, offered in the side's
+// field only where it fits there: one that does not (a figure of more
+// than fourteen digits at a high rate) cannot be typed either, and the
+// field then starts empty.
+std::string side_preset(double value) {
+  std::string text = two_decimal_text(value);
+  if (static_cast<int>(text.size()) > kAmountFieldWidth) text.clear();
   return text;
 }
 
@@ -352,7 +365,7 @@ class EntryForm {
         ui::format_edit_buffer("%.2lf", open_imbalance);
         console::set_attribute(ui::colour(977) | 0x80);
         console::go_to(w - 21, h);
-        console::print("%16.2lf", open_imbalance);
+        console::print("%s", app::screen_plain_amount(open_imbalance, 16).c_str());
         console::set_attribute(ui::colour(1010));
       } else {
         ui::format_edit_buffer("%.2lf", entry().amount);
@@ -391,7 +404,7 @@ class EntryForm {
       vat_key = settle_vat();
     } else if (!derived_) {
       entry().debit_side_amount = entry().credit_side_amount = 0;
-      side_text_ = two_decimal_text(entry().amount * rate_of(entry().debit_currency));
+      side_text_ = side_preset(entry().amount * rate_of(entry().debit_currency));
       if (entry().amount != 0) vat_key = settle_vat();
     } else {
       vat_key = settle_vat();
@@ -438,16 +451,16 @@ class EntryForm {
     const double value = typed_amount();
     (side == 0 ? entry().debit_side_amount : entry().credit_side_amount) = value;
     console::go_to(59, y);
-    console::print("%s ", app::screen_amount(value, 15).c_str());
+    console::print("%s ", app::screen_amount(value, kAmountFieldWidth).c_str());
     const double debit_rate = rate_of(entry().debit_currency);
     const double credit_rate = rate_of(entry().credit_currency);
     if (side == 0) {
       if (entry().credit_side_amount != 0) return {k, field_derive};
-      side_text_ = two_decimal_text(entry().debit_side_amount / debit_rate * credit_rate);
+      side_text_ = side_preset(entry().debit_side_amount / debit_rate * credit_rate);
       return {k, field_credit_side_amount};
     }
     if (entry().debit_side_amount == 0) {
-      side_text_ = two_decimal_text(entry().credit_side_amount / credit_rate * debit_rate);
+      side_text_ = side_preset(entry().credit_side_amount / credit_rate * debit_rate);
       return {k, field_debit_side_amount};
     }
     return {k, field_derive};

@@ -28,6 +28,11 @@ namespace journal {
 // Lists the open entries of the account in current_account for marking.
 void match_open_items();
 
+// Takes the sum of the marked open items off the status row, where it
+// stays while the entry that settles them is typed: once that entry is
+// posted or left, the sum belongs to no entry on the screen.
+void clear_open_item_sum();
+
 // The currency table and VAT table editors; both return 0.
 int edit_currency_table();
 int edit_vat_table();

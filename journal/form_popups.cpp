@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/amounts.h"
 #include "console/screen.h"
 #include "journal/frame.h"
 #include "ui/saved_area.h"
@@ -16,6 +17,12 @@
 #include "ui/pick_list.h"
 
 namespace journal {
+namespace {
+
+constexpr const char* kVatMask = "##############.##";
+constexpr int kVatFieldWidth = 17;
+
+}  // namespace
 
 int pick_stored_amount() {
   ui::SavedArea area(30, 7, 77, 15);
@@ -36,12 +43,14 @@ int compute_vat() {
   const double rate = records::vat_rate_of(vosk.files.vat_table, entry.vat_code);
   console::set_attribute(attr);
   console::go_to(32, 11);
-  console::print("%10.6lf ", rate);
+  console::print("%s ", app::screen_plain_amount(rate, 10, 6).c_str());
   console::print("%-20.20s", std::string(records::vat_name_of(vosk.files.vat_table, entry.vat_code)).c_str());
   entry.vat_amount = records::vat_amount(entry.amount, rate);
   entry.vat_rate = rate;
+  // The VAT of an amount of fourteen integer digits can have thirteen:
+  // the VAT field takes as many digits as the amount field.
   console::go_to(32, 12);
-  console::print("%12.2lf", entry.vat_amount);
+  console::print("%s", app::screen_plain_amount(entry.vat_amount, kVatFieldWidth).c_str());
 
   int result = 0;
   const int key = ui::read_key();
@@ -51,7 +60,7 @@ int compute_vat() {
     show_status_text(85);
     console::set_attribute(attr);
     ui::format_edit_buffer("%.2lf", entry.vat_amount);
-    const int ending = ui::edit_field(0, 32, 12, "#########.##");
+    const int ending = ui::edit_field(0, 32, 12, kVatMask);
     if (ending == ui::key::esc || ending == ui::key::up || ending == ui::key::left) {
       result = ending;
     } else if (ui::edit_buffer[0] != '\0') {

@@ -1,5 +1,6 @@
 #include "journal/journal_line.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,6 +24,9 @@ namespace {
 
 // The amount's columns in a row.
 constexpr int kAmountWidth = 16;
+// The description's columns, and the record number's at the row's end.
+constexpr int kTextWidth = 32;
+constexpr int kNumberWidth = 5;
 
 }  // namespace
 
@@ -31,14 +35,6 @@ void print_number_field(long value, int width) {
     console::print("%-*ld", width, value);
   } else {
     console::print("%s", app::screen_number(value, width).c_str());
-  }
-}
-
-void print_entry_amount(double amount, long n) {
-  if (n > kLargestSixDigitNumber) {
-    console::print("%s ", app::screen_amount(amount, kAmountWidth).c_str());
-  } else {
-    console::print(" %s", app::screen_amount(amount, kAmountWidth).c_str());
   }
 }
 
@@ -68,18 +64,19 @@ void show_journal_line(int n) {
   } else {
     ui::put_spaces(2);
   }
+  // A record number of more than five digits takes its columns from the
+  // description, so that the amount, the VAT mark and the number keep a
+  // blank between them and the row fills the screen's width.
+  int wanted = app::columns_beyond(n, kNumberWidth);
+  const int text_width = app::give_columns(kTextWidth, wanted);
   console::set_foreground(ui::colour(e.highlight_flag != 0 ? 1022 : 1010));
-  console::print("%-32.32s ", records::slot_string(e.entry_text).c_str());
+  console::print("%-*.*s ", text_width, text_width, records::slot_string(e.entry_text).c_str());
   console::set_foreground(ui::colour(1022));
   console::print("%-3s ", std::string(records::currency_code(ui::company_record, e.entry_currency)).c_str());
   console::set_foreground(ui::colour(1023));
-  print_entry_amount(e.amount, n);
-  // The record number's own columns follow; one of six or seven digits
-  // takes the VAT mark's as well.
-  if (n <= kLargestSixDigitNumber) {
-    console::set_foreground(ui::colour(1012));
-    console::print("%s", e.vat_amount != 0 ? "% " : "  ");
-  }
+  console::print(" %s", app::screen_amount(e.amount, kAmountWidth).c_str());
+  console::set_foreground(ui::colour(1012));
+  console::print("%s", e.vat_amount != 0 ? "% " : "  ");
   if (records::is_settled(e)) {
     console::set_foreground(ui::colour(1011));
   } else if (e.entry_mark == 0) {
@@ -87,7 +84,7 @@ void show_journal_line(int n) {
   } else {
     console::set_attribute((e.entry_mark + 72) & 0x7F);
   }
-  print_record_number(n);
+  console::print("%*ld", std::max(kNumberWidth, app::decimal_length(n)), static_cast<long>(n));
   console::set_attribute(ui::colour(1010));
 }
 

@@ -11,19 +11,12 @@ namespace journal {
 // runs on past its columns.
 void print_number_field(long value, int width);
 
-// The largest record number that leaves the amount its blank before it.
-constexpr long kLargestSixDigitNumber = 999999;
-
-// The amount of the entry with record number n in its sixteen columns,
-// filled with '*' when it does not fit, from the cursor at column 73: after
-// a blank, or, for a record number of seven digits (which takes the
-// columns up to the amount), before one.
-void print_entry_amount(double amount, long n);
-
 // Writes current_entry as a line of W characters for record number n at
 // the cursor, starting with a carriage return: date, accounts, document,
 // analysis and VAT code, description, currency, amount, VAT mark and the
-// record number in the colour of its mark. Afterwards the colour is 1010.
+// record number in the colour of its mark (a number of more than five
+// digits takes its columns from the description). Afterwards the colour
+// is 1010.
 void show_journal_line(int n);
 
 // A blank row of W characters at the cursor, starting with a carriage

@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "app/amounts.h"
 #include "app/read_failure.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -43,6 +44,9 @@ constexpr int kLastRow = kWindowRows - 1;
 
 // A sum below this is no sum: it is cleared rather than shown.
 constexpr double kSumThreshold = 0.009;
+// The running sum's place on the status row: fifteen columns from W - 21.
+constexpr int kSumWidth = 15;
+int sum_x() { return ui::screen_width - 21; }
 
 // The open entries of the account's chain, in chain order. The walk stops
 // where the chain is damaged (an entry that names neither side of the
@@ -199,13 +203,13 @@ class OpenItemList {
       return;
     }
     sum_ += records::is_settled(record) ? record.amount : -record.amount;
-    console::go_to(ui::screen_width - 21, ui::screen_height);
-    console::set_attribute(ui::colour(1010));
     if (sum_ > kSumThreshold) {
-      console::print("%15.2lf", sum_);
+      console::go_to(sum_x(), ui::screen_height);
+      console::set_attribute(ui::colour(1010));
+      console::print("%s", app::screen_plain_amount(sum_, kSumWidth).c_str());
     } else {
       sum_ = 0;
-      ui::put_spaces(15);
+      clear_open_item_sum();
     }
   }
 
@@ -275,6 +279,12 @@ struct TypedEntry {
 }  // namespace
 
 double abs_double(double x) { return x < 0 ? -x : x; }
+
+void clear_open_item_sum() {
+  console::go_to(sum_x(), ui::screen_height);
+  console::set_attribute(ui::colour(1010));
+  ui::put_spaces(kSumWidth);
+}
 
 void match_open_items() {
   const records::AccountRecord& account = vosk.current_account;

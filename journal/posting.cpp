@@ -61,24 +61,6 @@ console::IoResult unpost_from_account(int side, int slot, EntryWork work) {
   return records::write_record(vosk.files.accounts, account, slot);
 }
 
-console::IoResult restore_posted_fields(int slot, const records::AccountRecord& before) {
-  records::AccountRecord account{};
-  if (console::IoResult read = records::read_record(vosk.files.accounts, account, slot); !read) return read;
-  account.debit_total = before.debit_total;
-  account.credit_total = before.credit_total;
-  account.debit_total_cur = before.debit_total_cur;
-  account.credit_total_cur = before.credit_total_cur;
-  std::copy(std::begin(before.monthly_movement), std::end(before.monthly_movement), account.monthly_movement);
-  if (slot != 0) {
-    // In record 0 these words are the suspense chain's ends and the
-    // account count, which posting never changes.
-    account.first_entry = before.first_entry;
-    account.last_entry = before.last_entry;
-    account.movement_count = before.movement_count;
-  }
-  return records::write_record(vosk.files.accounts, account, slot);
-}
-
 namespace {
 
 // Kind 2 of rewrite_file_header.

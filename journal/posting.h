@@ -4,8 +4,8 @@
 // accounts header), which takes the empty side of one-sided entries.
 //
 // Every record transfer is checked: a routine that could not read or write
-// a record returns the failure, and the caller stops, says so and marks
-// the journal for the rebuild (report_posting_failure).
+// a record returns the failure, and the caller stops, puts back what its
+// change wrote (journal_change.h) and says so.
 #pragma once
 
 #include "console/io_result.h"
@@ -32,14 +32,6 @@ console::IoResult post_to_account(int side, int slot, EntryWork work);
 // goes back to the pending previous link, and an account whose first entry
 // was this one loses both chain ends.
 console::IoResult unpost_from_account(int side, int slot, EntryWork work);
-
-// Puts back into account record `slot` what un-posting outside the
-// posting loop changes, as `before` held it: the four totals and the month
-// figures, and for an account (slot above 0) also the chain ends and the
-// movement count. The record's other fields stay as the file holds them
-// (an account edited meanwhile keeps its edit). A failure when the record
-// could not be read or written.
-console::IoResult restore_posted_fields(int slot, const records::AccountRecord& before);
 
 // Kind 2: writes last_index (next_entry_number - 1) and the open imbalance
 // (stored amount 0) into the journal header, keeping its other bytes.

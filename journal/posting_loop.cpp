@@ -5,11 +5,14 @@
 #include <cstdlib>
 
 #include "app/read_failure.h"
+#include "app/row_fields.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/account_panel.h"
 #include "journal/entry_form.h"
+#include "journal/form_links.h"
 #include "journal/frame.h"
+#include "journal/journal_change.h"
 #include "journal/journal_line.h"
 #include "journal/posting.h"
 #include "journal/vosk_state.h"
@@ -50,6 +53,28 @@ void show_both_panels() {
   show_posted_account_panel(1, vosk.credit_slot);
 }
 
+// The journal header as the file holds it, after a change was put back.
+void reload_journal_header() {
+  records::JournalFileHeader header{};
+  if (records::read_record(vosk.files.journal, header, 0)) vosk.files.journal_header = header;
+}
+
+// The last entry of the account in `slot` (0 for the suspense record and
+// for one that cannot be read: the posting then fails on it anyway).
+int last_entry_of(int slot) {
+  records::AccountRecord account{};
+  if (slot <= 0 || !records::read_record(vosk.files.accounts, account, slot)) return 0;
+  return account.last_entry;
+}
+
+// What posting entry `number` writes, kept ahead: both accounts (record 0
+// for an empty side), the entry's place, the entries whose next links it
+// sets, and both headers.
+[[nodiscard]] bool keep_posting(JournalChange& change, int number) {
+  return change.keep_accounts({0, vosk.debit_slot, vosk.credit_slot}) &&
+         change.keep_entries({0, number, last_entry_of(vosk.debit_slot), last_entry_of(vosk.credit_slot)});
+}
+
 double two_decimals(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2lf", value);
@@ -64,27 +89,40 @@ bool yes_key(int key) {
          std::toupper(key) == std::toupper(static_cast<unsigned char>(yes[0]));
 }
 
+// The columns of the record number at the form row's end.
+constexpr int kRecordNumberWidth = 5;
+
 int post_current_entry() {
   const int w = ui::screen_width;
   records::JournalRecord& entry = vosk.current_entry;
   const int number = vosk.next_entry_number;
 
-  if (number > kLargestSixDigitNumber) {
-    // As the journal's rows show it: a number of seven digits moves the
-    // amount one column left.
-    console::go_to(73, input_row());
-    console::set_attribute(ui::colour(1023));
-    print_entry_amount(entry.amount, number);
+  if (app::decimal_length(number) > kRecordNumberWidth) {
+    // A number wider than its five columns has no room on the form's row:
+    // the row becomes the entry's journal row, which gives the number the
+    // columns of the description, as the window above shows it.
+    console::set_attribute(ui::colour(1022));
+    console::go_to(1, input_row());
+    show_journal_line(number);
+  } else {
+    console::go_to(w - 4, input_row());
+    console::set_attribute(ui::colour(records::is_settled(entry) ? 1011 : 1023));
+    print_record_number(number);
   }
-  console::go_to(w - 4, input_row());
-  console::set_attribute(ui::colour(records::is_settled(entry) ? 1011 : 1023));
-  print_record_number(number);
   show_status_text(-1);
+  clear_open_item_sum();
 
-  auto fail = [] {
-    report_posting_failure();
+  // All or nothing: the accounts, the entry, its predecessors' links and
+  // the header, kept ahead with one sync; a failure puts them all back.
+  const double imbalance_before = vosk.stored_amounts[stored_open_imbalance];
+  JournalChange change(app::ChangeKind::posting);
+  auto fail = [&] {
+    vosk.stored_amounts[stored_open_imbalance] = imbalance_before;
+    report_change_failure(change);
+    reload_journal_header();
     return -1;
   };
+  if (!change.begun() || !keep_posting(change, number)) return fail();
   if (!post_to_account(0, vosk.debit_slot, EntryWork::posting_loop)) return fail();
   show_posted_account_panel(0, vosk.debit_slot);
   if (!post_to_account(1, vosk.credit_slot, EntryWork::posting_loop)) return fail();
@@ -98,7 +136,7 @@ int post_current_entry() {
       !relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, number))
     return fail();
   ++vosk.next_entry_number;
-  if (!rewrite_file_header(2)) {
+  if (!rewrite_file_header(2) || !change.commit()) {
     --vosk.next_entry_number;
     return fail();
   }
@@ -179,15 +217,24 @@ int delete_last_entry() {
   vosk.debit_slot = debit_slot;
   vosk.credit_slot = credit_slot;
   double& last_vat = vosk.stored_amounts[stored_last_vat];
+  const double last_vat_before = last_vat;
   if (last_vat != 0) last_vat -= two_decimals(entry.vat_amount);
 
-  const bool done = unpost_from_account(0, debit_slot, EntryWork::posting_loop) &&
-                    unpost_from_account(1, credit_slot, EntryWork::posting_loop) &&
+  // All or nothing, as the posting.
+  const double imbalance_before = vosk.stored_amounts[stored_open_imbalance];
+  JournalChange change(app::ChangeKind::entry_deletion);
+  const bool done = change.begun() && change.keep_accounts({0, debit_slot, credit_slot}) &&
+                    change.keep_entries({0, entry.prev_debit, entry.prev_credit}) &&
+                    unpost_from_account(0, debit_slot, EntryWork::posting_loop) && unpost_from_account(1, credit_slot, EntryWork::posting_loop) &&
                     relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, 0) &&
-                    relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0) && rewrite_file_header(2);
+                    relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0) &&
+                    rewrite_file_header(2) && change.commit();
   if (!done) {
     vosk.next_entry_number = last + 1;
-    report_posting_failure();
+    vosk.stored_amounts[stored_open_imbalance] = imbalance_before;
+    last_vat = last_vat_before;
+    report_change_failure(change);
+    reload_journal_header();
     return -1;
   }
   if (!records::read_record(vosk.files.journal, vosk.current_entry, vosk.next_entry_number))
@@ -204,7 +251,10 @@ void post_entries() {
   for (;;) {
     vosk.current_entry.entry_mark = 0;
     const int key = edit_entry_form(EntryWork::posting_loop);
-    if (key == ui::key::esc || key == ui::key::left) return;
+    if (key == ui::key::esc || key == ui::key::left) {
+      clear_open_item_sum();
+      return;
+    }
     if (key == ui::key::up) {
       show_status_text(15);
       if (yes_key(ui::read_key()) && delete_last_entry() == 0) {

@@ -1,5 +1,6 @@
 #include "journal/startup.h"
 
+#include "app/company_hold_step.h"
 #include "app/program_profiles.h"
 #include "app/startup.h"
 #include "console/screen.h"
@@ -21,6 +22,7 @@ app::ProgramEnd journal_startup(int argc, char** argv) {
   app::begin_program(ui::Program::vosk);
   vosk.console_information = console::console_info();
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end;
   if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
   if (!load_function_key_labels(vosk.fkey_labels)) return app::ProgramEnd::with_status(0);

@@ -24,7 +24,8 @@ constexpr int kSizeBeyondJournalLine = 186;
 constexpr int kHeaderNotWrittenLine = 187;
 
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
-constexpr const char* kSizeMask = "######";
+// A size of seven digits: the journal holds record numbers of seven digits.
+constexpr const char* kSizeMask = "#######";
 
 // The entries the journal file holds as whole records after its header;
 // none when its size cannot be told.

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/company_change.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/file_lookup.h"
+#include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
@@ -42,9 +44,12 @@ struct NewFile {
 // ends the program. The message says the creation failed; a file that
 // cannot be removed, or whose removal does not reach the disk, stays for
 // the user to see (the next creation refuses to overwrite it).
-app::ProgramEnd give_up(const NewFile& failed, const std::vector<std::string>& made) {
+app::ProgramEnd give_up(const NewFile& failed, const std::vector<std::string>& made,
+                        console::GuardedChange& change) {
   for (const auto& path : made) static_cast<void>(console::remove_file(path));
   if (!made.empty()) static_cast<void>(console::sync_directory_of(made.front()));
+  // What the removals left, the change removes (or the next start does).
+  static_cast<void>(change.undo());
   ui::show_message(failed.failure);
   return app::ProgramEnd::with_status(failed.exit_code);
 }
@@ -98,6 +103,16 @@ app::ProgramEnd create_company(std::string_view password) {
   static_cast<void>(
       records::set_slot_text(company.login_password, password.substr(0, sizeof company.login_password - 1)));
 
+  // All or nothing: a creation that stops half-way leaves no company that
+  // every program refuses; the next start removes what it made, and the
+  // login offers the creation again.
+  console::GuardedChange change;
+  for (const auto& f : files)
+    if (f.path) change.creates(*f.path);
+  if (!app::begin_company_change(change, app::ChangeKind::company_creation)) {
+    ui::show_message(files[0].failure);
+    return app::ProgramEnd::with_status(files[0].exit_code);
+  }
   std::vector<std::string> made;
   int row = 12;
   for (const auto& f : files) {
@@ -108,14 +123,17 @@ app::ProgramEnd create_company(std::string_view password) {
     if (f.path) made.push_back(*f.path);  // a partly written file goes too
     if (!ok) {
       std::memset(company.login_password, 0, sizeof company.login_password);
-      return give_up(f, made);
+      return give_up(f, made, change);
     }
   }
   std::memset(company.login_password, 0, sizeof company.login_password);
   // The three names reach the disk before the login goes on: a power cut
   // must not leave a company that every login refuses. Should they not, the
   // creation fails as one whose company record could not be made.
-  if (!console::sync_directory_of(*files[0].path)) return give_up(files[0], made);
+  if (!console::sync_directory_of(*files[0].path)) return give_up(files[0], made, change);
+  // The company is made: a change file that cannot go would only take
+  // it away again at the next start.
+  if (!change.commit()) return give_up(files[0], made, change);
   console::pause_seconds(1);
   return {};
 }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/company_hold_step.h"
 #include "app/startup.h"
+#include "app/unfinished_change.h"
 #include "console/file_lookup.h"
 #include "console/record_file.h"
 #include "console/screen.h"
@@ -52,7 +54,7 @@ app::ProgramEnd raise_company(console::RecordFile& file) {
   // is on the disk before the old files go. When it cannot be put there,
   // the record as it was is written back, as the old files come back.
   const ConversionResult result =
-      upgrade_company_files(ui::path_prefix.data(), ui::company_number.data(), [&file, &record, &before] {
+      upgrade_company_files(ui::path_prefix.data(), ui::company_number.data(), file, [&file, &record, &before] {
         record.record_version = records::kUpgradedCompanyVersion;
         static_cast<void>(records::set_slot_text(record.print_note, ""));  // an empty text always fits
         console::IoResult written = records::write_record(file, record, 0);
@@ -68,9 +70,15 @@ app::ProgramEnd raise_company(console::RecordFile& file) {
   return {};
 }
 
-}  // namespace
-
-PasswordOutcome handle_password(std::string_view typed, app::ProgramEnd& end) {
+// The password typed for the company, which this program holds: its
+// record opened (the company made when it has none), and with the right
+// password brought into order.
+PasswordOutcome open_held_company(std::string_view typed, app::ProgramEnd& end) {
+  // Before anything reads the company's files: a change of them that did
+  // not finish is put back (or finished) and said. One that cannot be put
+  // back leaves the company closed to the login.
+  app::put_back_unfinished_change(ui::path_prefix.data(), ui::company_number.data());
+  if (app::tell_unfinished_change().ends()) return PasswordOutcome::login_again;
   const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+")) {
@@ -103,6 +111,25 @@ PasswordOutcome handle_password(std::string_view typed, app::ProgramEnd& end) {
   // Every write was checked when it was made: the close adds nothing.
   static_cast<void>(file.close());
   return PasswordOutcome::accepted;
+}
+
+}  // namespace
+
+PasswordOutcome handle_password(std::string_view typed, app::ProgramEnd& end) {
+  // The company is held before its record is read: a company that another
+  // program works on refuses the login, and a company made here is held
+  // while it is made. Only the company logged in to stays held, and the
+  // programs started from the menu work on it.
+  console::CompanyHold& hold = app::program_company_hold();
+  if (!app::take_company_hold(ui::path_prefix.data(), ui::company_number.data(), hold))
+    return PasswordOutcome::login_again;
+  const PasswordOutcome outcome = open_held_company(typed, end);
+  if (outcome == PasswordOutcome::accepted) {
+    hold.hand_on();
+  } else {
+    hold.release();
+  }
+  return outcome;
 }
 
 }  // namespace taviro

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
-#include <vector>
 
+#include "app/company_change.h"
+#include "app/named_message.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/drive_paths.h"
 #include "console/file_lookup.h"
+#include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
@@ -84,29 +85,6 @@ ConversionResult convert_journal(const JournalRecordV4& old, long index, records
   return ConversionResult::done;
 }
 
-// The renames that put the new files in place, undone in reverse order
-// when a later one (or the record) fails.
-class FileSwap {
- public:
-  [[nodiscard]] bool move(const std::string& from, const std::string& to) {
-    if (!console::rename_file(from, to)) return false;
-    done_.emplace_back(from, to);
-    return true;
-  }
-  // Every name back, as far as it goes, and the directory put on the disk
-  // with them. The failure that led here is what the login reports; a name
-  // that cannot go back leaves the old file under its "OLD" name.
-  void undo(const std::string& directory_of) {
-    for (auto it = done_.rbegin(); it != done_.rend(); ++it)
-      static_cast<void>(console::rename_file(it->second, it->first));
-    if (!done_.empty()) static_cast<void>(console::sync_directory_of(directory_of));
-    done_.clear();
-  }
-
- private:
-  std::vector<std::pair<std::string, std::string>> done_;
-};
-
 }  // namespace
 
 ConversionResult convert_accounts_v5(const std::string& old_path, const std::string& new_path) {
@@ -120,6 +98,7 @@ ConversionResult convert_journal_v5(const std::string& old_path, const std::stri
 }
 
 ConversionResult upgrade_company_files(std::string_view prefix, std::string_view number,
+                                       console::RecordFile& company_file,
                                        const std::function<console::IoResult()>& write_record_v5) {
   const auto accounts = records::accounts_file_path(prefix, number);
   const auto journal = records::journal_file_path(prefix, number);
@@ -133,32 +112,49 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
   const std::string accounts_file = console::resolve_path(*accounts);
   const std::string journal_file = console::resolve_path(*journal);
 
+  // All or nothing, as one change of the company's files: the converted
+  // files are files it makes, the renames put them in place with the old
+  // files aside, and the company record is guarded. Until the record says
+  // version 5 on the disk a stop is undone; after it, the next start only
+  // removes the old files put aside.
+  console::GuardedChange change;
+  change.guard(company_file);
+  change.creates(*new_accounts);
+  change.creates(*new_journal);
+  change.replaces(accounts_file, *new_accounts, *old_accounts);
+  change.replaces(journal_file, *new_journal, *old_journal);
+  if (!app::begin_company_change(change, app::ChangeKind::upgrade)) return ConversionResult::not_written;
+
   ConversionResult result = convert_accounts_v5(accounts_file, *new_accounts);
-  if (result != ConversionResult::done) return result;
-  result = convert_journal_v5(journal_file, *new_journal);
+  if (result == ConversionResult::done) result = convert_journal_v5(journal_file, *new_journal);
   if (result != ConversionResult::done) {
-    // Made anew by the next login should it stay; the failure is reported.
-    static_cast<void>(console::remove_file(*new_accounts));
+    // The converted files go with the change; should one stay, the next
+    // login makes it anew. The failure is reported.
+    static_cast<void>(change.undo());
     return result;
   }
 
   // The renames reach the disk (the directory synced) before the record
   // says the new files are the company's, and the record before the old
   // files go.
-  FileSwap swap;
-  const bool in_place = swap.move(accounts_file, *old_accounts) && swap.move(*new_accounts, accounts_file) &&
-                        swap.move(journal_file, *old_journal) && swap.move(*new_journal, journal_file) &&
-                        console::sync_directory_of(accounts_file) && write_record_v5();
+  const bool in_place = console::rename_file(accounts_file, *old_accounts) &&
+                        console::rename_file(*new_accounts, accounts_file) &&
+                        console::rename_file(journal_file, *old_journal) &&
+                        console::rename_file(*new_journal, journal_file) &&
+                        console::sync_directory_of(accounts_file) && write_record_v5() && change.decide();
   if (!in_place) {
-    swap.undo(accounts_file);
-    // The converted files go; should one stay, the next login makes it anew.
-    static_cast<void>(console::remove_file(*new_accounts));
-    static_cast<void>(console::remove_file(*new_journal));
+    // Every name back and the record as it was.
+    static_cast<void>(change.undo());
     return ConversionResult::not_put_in_place;
   }
   // The company is up to date; old files that stay behind are said.
   const bool removed = console::remove_file(*old_accounts).ok();
   if (!console::remove_file(*old_journal) || !removed) ui::show_message(ui::message(line::old_files_not_deleted));
+  // The new files are the company's whatever became of the old ones: a
+  // change file that cannot go stays, decided, is said, and the next start
+  // finishes it (there is nothing left to finish but itself).
+  if (const console::IoResult committed = change.commit(); !committed)
+    app::show_message_naming(line::replaced_not_on_disk, committed.file());
   return ConversionResult::done;
 }
 

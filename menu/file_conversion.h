@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "console/io_result.h"
+#include "console/record_file.h"
 
 namespace taviro {
 
@@ -40,10 +41,14 @@ ConversionResult convert_journal_v5(const std::string& old_path, const std::stri
 // Both conversions for the company `number` on drive `prefix`, then the new
 // files in place (the old ones renamed "MASOLD." and "GIOOLD."), their
 // directory put on the disk, and `write_record_v5` (which writes the
-// company record at version 5 and puts it on the disk, or leaves it as it
-// was and gives the failure). When that fails, the old files are put back.
-// Only then are the old files removed.
+// company record at version 5 into `company_file` and puts it on the
+// disk, or leaves it as it was and gives the failure). When that fails,
+// the old files are put back. Only then are the old files removed. All of
+// it is one change of the company's files (app/company_change.h): a stop
+// at any moment is put back, or finished once the record is on the disk,
+// by the next start.
 ConversionResult upgrade_company_files(std::string_view prefix, std::string_view number,
+                                       console::RecordFile& company_file,
                                        const std::function<console::IoResult()>& write_record_v5);
 
 }  // namespace taviro

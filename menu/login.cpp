@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/company_hold_step.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -167,6 +168,8 @@ app::ProgramEnd run_fields(bool& logged_in) {
 }  // namespace
 
 app::ProgramEnd run_login() {
+  // The company of the last login is free while no company is logged in.
+  app::program_company_hold().release();
   for (bool logged_in = false; !logged_in;) {
     draw_login_screen();
     if (app::ProgramEnd end = run_fields(logged_in); end.ends()) return end;

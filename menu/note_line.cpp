@@ -19,7 +19,9 @@
 namespace taviro {
 namespace {
 
-constexpr const char* kNoteMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 30 characters
+// As many characters as the slot holds and the company settings' note
+// field takes, so that a note typed there is offered whole here.
+constexpr const char* kNoteMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 characters
 
 // The edit; true when the note is to be shown afterwards. A record that
 // cannot be read is said, and the note stays as it was.
@@ -40,9 +42,9 @@ bool edit_in_file(console::RecordFile& file) {
   console::go_to(24, 21);
   ui::put_spaces(40);
   if (key == ui::key::up || key == ui::key::left) return false;
-  // The field is narrower than the slot, so a typed note always fits; only
-  // a slot that lost its NUL offers a longer text, and it then stays as it
-  // was.
+  // The field is as wide as the slot's text, so a typed note always fits;
+  // only a slot that lost its NUL offers a longer text, and it then stays
+  // as it was.
   static_cast<void>(records::set_slot_text(record.note_line, ui::edit_buffer));
   if (!records::write_record(file, record, 0)) ui::show_message(ui::message(line::company_record_not_written));
   return true;

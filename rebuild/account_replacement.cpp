@@ -108,9 +108,14 @@ int replace_account_in_journal() {
     app::show_journal_record_line(entry, j);
   }
   console::reset_window();
-  // A journal that could not be stored has been told and is as it was; the
+  // The new journal is marked for the rebuild that follows: until that is
+  // done, its accounts' totals and chains still name the old number. A
+  // journal that could not be stored has been told and is as it was; the
   // rebuild follows either way.
-  if (changed) static_cast<void>(store_journal(fespo, journal));
+  if (changed) {
+    journal.set_header(records::marked_for_rebuild(journal.header()));
+    static_cast<void>(store_journal(fespo, journal));
+  }
   return 0;
 }
 

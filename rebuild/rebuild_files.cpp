@@ -9,6 +9,7 @@
 
 #include "console/file_replacement.h"
 #include "console/record_file.h"
+#include "rebuild/rebuild_change.h"
 #include "records/company_files.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
@@ -167,6 +168,7 @@ console::IoResult copy_bytes(console::RecordFile& file, long from, long size, Ga
 JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal) {
   const auto path = journal_path();
   if (!path) return no_journal_path(fespo.files.journal);
+  if (console::IoResult begun = begin_running_change(); !begun) return not_written(begun);
   return reopen_journal(fespo, *path,
                         console::replace_file(*path, journal.records(), static_cast<std::size_t>(journal.file_size)));
 }
@@ -175,14 +177,17 @@ JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntr
   const auto path = journal_path();
   console::RecordFile& file = fespo.files.journal;
   if (!path) return no_journal_path(file);
+  if (console::IoResult begun = begin_running_change(); !begun) return not_written(begun);
   long size = 0;
   if (console::IoResult sized = file.size(size); !sized) return not_written(sized);
   const long entries_end = (static_cast<long>(last_index) + 1) * records::kJournalRecordSize;
   if (size < entries_end) return not_written(console::IoResult::past_end_of(file.path()));
+  records::JournalFileHeader header{};
+  if (console::IoResult read = records::read_record(file, header, 0); !read) return not_written(read);
+  header = records::marked_for_rebuild(header);
   console::FileReplacement replacement(*path);
   GatheredWrites out(replacement);
-  if (console::IoResult copied = copy_bytes(file, 0, records::kJournalRecordSize, out); !copied)
-    return not_written(copied);
+  if (console::IoResult added = out.add(&header, sizeof header); !added) return not_written(added);
   {
     records::RecordCache entries = records::journal_cache(file);
     records::JournalRecord entry{};
@@ -223,14 +228,15 @@ console::IoResult read_accounts(console::RecordFile& file, int slot_count,
 
 console::IoResult write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts,
                                 const RebuildPlan& plan, const records::JournalFileHeader& header_before) {
+  if (console::IoResult begun = begin_running_change(); !begun) return begun;
   const records::JournalFileHeader header_after = rebuilt_header(header_before, plan);
-  records::JournalFileHeader header_on_disk = header_before;
+  records::JournalFileHeader header_on_disk = records::marked_for_rebuild(header_before);
   if (plan.entries_moved) {
     JournalImage journal;
     if (console::IoResult read = read_journal(fespo.files.journal, journal); !read) return read;
     compact_journal(journal, plan);
     header_on_disk = header_after;
-    header_on_disk.archive_state = header_before.archive_state;
+    header_on_disk.archive_state = records::marked_for_rebuild(header_before).archive_state;
     header_on_disk.reserved_111 = header_before.reserved_111;
     journal.set_header(header_on_disk);
     // A journal that took its name without its directory reaching the disk
@@ -239,15 +245,29 @@ console::IoResult write_changes(FespoProgram& fespo, const std::vector<records::
     if (JournalReplacement replaced = replace_journal(fespo, journal);
         replaced.outcome != JournalReplacement::Outcome::replaced)
       return replaced.failure;
-  } else if (console::IoResult linked = link_in_place(fespo.files.journal, plan); !linked) {
-    return linked;
+  } else {
+    // The mark on the disk before the first link changes.
+    if (!same_header(header_on_disk, header_before)) {
+      if (console::IoResult marked = records::write_record(fespo.files.journal, header_on_disk, 0); !marked)
+        return marked;
+      if (console::IoResult synced = fespo.files.journal.sync(); !synced) return synced;
+    }
+    if (console::IoResult linked = link_in_place(fespo.files.journal, plan); !linked) return linked;
   }
   if (console::IoResult written = write_records(fespo.files.accounts, accounts.data(), 0, plan.account_records);
       !written)
     return written;
+  // Every write of the rebuild on the disk before the mark goes, and the
+  // change it runs as decided: from here on it is done but for the mark.
+  if (console::IoResult synced = fespo.files.accounts.sync(); !synced) return synced;
+  if (console::IoResult synced = fespo.files.journal.sync(); !synced) return synced;
+  if (fespo.running_change && fespo.running_change->active()) {
+    if (console::IoResult decided = fespo.running_change->decide(); !decided) return decided;
+  }
   if (!same_header(header_after, header_on_disk)) {
     if (console::IoResult written = records::write_record(fespo.files.journal, header_after, 0); !written)
       return written;
+    if (console::IoResult synced = fespo.files.journal.sync(); !synced) return synced;
   }
   fespo.files.journal_header = header_after;
   return {};

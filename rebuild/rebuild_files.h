@@ -50,18 +50,23 @@ struct [[nodiscard]] JournalReplacement {
 JournalReplacement replace_journal(FespoProgram& fespo, const JournalImage& journal);
 
 // The same with the journal's own records, entries 1 to last_index put in
-// the order of keyed (entry i is the one at keyed[i].place); the header
-// and whatever follows last_index stay as they are. The entries are read
-// from the file as they are written, so no copy of the whole journal is
-// held.
+// the order of keyed (entry i is the one at keyed[i].place); whatever
+// follows last_index stays as it is, and so does the header, but for its
+// archive state, marked for the rebuild that follows the sort. The entries
+// are read from the file as they are written, so no copy of the whole
+// journal is held.
 JournalReplacement replace_journal_in_order(FespoProgram& fespo, const KeyedEntries& keyed, int last_index);
 
-// Writes the rebuild's result: when entries moved, the journal is replaced
-// as a whole (its archive state still as it was); otherwise only links, and
-// the record after the kept entries, change in place while the header
-// still counts every old entry. The accounts follow, and the header with
-// its archive state cleared comes last. The failure of the read or write
-// that stopped it.
+// Writes the rebuild's result with the journal marked for the rebuild
+// (records::marked_for_rebuild) from before its first write that can
+// leave totals out of step with the journal: when entries moved, the
+// journal is replaced as a whole with the mark in its header; otherwise
+// the mark is written and put on the disk first, and only links, and the
+// record after the kept entries, change in place while the header still
+// counts every old entry. The accounts follow; once both files are on the
+// disk, the header with its archive state cleared comes last, and is put
+// on the disk too. The failure of the read, write or sync that stopped it
+// (the journal stays marked then).
 console::IoResult write_changes(FespoProgram& fespo, const std::vector<records::AccountRecord>& accounts, const RebuildPlan& plan,
                    const records::JournalFileHeader& header_before);
 

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "app/company_change.h"
 #include "app/journal_record_line.h"
+#include "app/unfinished_change.h"
+#include "console/guarded_change.h"
 #include "console/screen.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/rebuild_frame.h"
@@ -18,7 +21,7 @@ namespace fespo {
 namespace {
 
 constexpr int kAccountsUnreadableLine = 71;
-constexpr int kMarksIncompleteLine = 76;
+constexpr int kMarksNotSetLine = 76;
 
 bool in_settled_class(std::int32_t account_number) {
   char text[16];
@@ -58,6 +61,29 @@ void show_account(const records::AccountRecord& account, int slot) {
   return written && !(walked.broken() && walked.fault == records::ChainBreak::read_failed);
 }
 
+// Bytes of the journal kept ahead of each mark that finds its entry not
+// yet kept: the chains go up the file, so the syncs are few.
+constexpr long kKeptAhead = 256L << 10;
+
+// The marks of every settled account set: -1, or the message line of what
+// stopped them (an account that cannot be read, a mark not written).
+[[nodiscard]] int mark_all(FespoProgram& fespo) {
+  // The chains of all accounts are walked through one cache, which the
+  // marks written keep up to date.
+  records::RecordCache journal = records::journal_cache(fespo.files.journal);
+  for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
+    if (!in_settled_class(app::account_index.cells[static_cast<std::size_t>(slot)].account_number)) continue;
+    records::AccountRecord account{};
+    if (!records::read_record(fespo.files.accounts, account, slot)) return kAccountsUnreadableLine;
+    if (!is_settled_account(account)) continue;
+    show_account(account, slot);
+    const bool written = mark_chain(fespo, journal, account);
+    console::reset_window();
+    if (!written) return kMarksNotSetLine;
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool is_settled_account(const records::AccountRecord& account) {
@@ -71,25 +97,23 @@ void mark_settled_postings() {
   console::go_to(1, 17);
   ui::draw_tee_line(ui::screen_width);
   console::set_attribute(ui::colour(1010));
-  // The chains of all accounts are walked through one cache, which the
-  // marks written keep up to date.
-  records::RecordCache journal = records::journal_cache(fespo.files.journal);
-  for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
-    if (!in_settled_class(app::account_index.cells[static_cast<std::size_t>(slot)].account_number)) continue;
-    records::AccountRecord account{};
-    if (!records::read_record(fespo.files.accounts, account, slot)) {
-      ui::show_message(ui::message(kAccountsUnreadableLine));
-      return;
-    }
-    if (!is_settled_account(account)) continue;
-    show_account(account, slot);
-    const bool written = mark_chain(fespo, journal, account);
-    console::reset_window();
-    if (!written) {
-      ui::show_message(ui::message(kMarksIncompleteLine));
-      return;
-    }
+  // All or nothing: every mark set, or none; the message comes once the
+  // journal is back as it was.
+  console::GuardedChange change;
+  change.guard(fespo.files.journal, kKeptAhead);
+  if (!app::begin_company_change(change, app::ChangeKind::settled_marks)) {
+    ui::show_message(ui::message(kMarksNotSetLine));
+    return;
   }
+  int stopped = mark_all(fespo);
+  if (stopped < 0) {
+    if (change.commit()) return;
+    stopped = kMarksNotSetLine;
+  }
+  const console::IoResult back = change.undo();
+  console::reset_window();
+  ui::show_message(ui::message(stopped));
+  if (!back) app::show_change_not_put_back(back);
 }
 
 }  // namespace fespo

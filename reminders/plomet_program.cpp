@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/company_hold_step.h"
 #include "app/main_loop.h"
 #include "app/read_failure.h"
 #include "console/directory_changes.h"
@@ -134,6 +135,7 @@ app::ProgramEnd reminder_startup(int argc, char** argv) {
   PlometProgram& p = program();
   app::begin_program(ui::Program::plomet);
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) return end;
   if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
   if (app::ProgramEnd end = open_text_blocks(p); end.ends()) return end;

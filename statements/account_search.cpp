@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kRowsOnScreenPage = 15;
 constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 characters
+constexpr int kNameColumn = 9;
 constexpr int kNameKeyLength = 4;
 
 void set_search_window() {
@@ -80,12 +81,13 @@ int search_accounts() {
   ui::clear_work_area();
   ui::status_line(41);
   ui::set_edit_buffer("");
-  ui::edit_field(1, 1, h - 3, "######");
+  ui::edit_field(1, 1, h - 3, kAccountNumberMask);
   const std::string number_prefix = ui::edit_buffer;
 
   ui::status_line(24);
   ui::set_edit_buffer("");
-  if (ui::edit_field(1, 8, h - 3, kNameMask) == ui::key::esc) return 27;
+  // The name field follows the number's seven columns and a blank.
+  if (ui::edit_field(1, kNameColumn, h - 3, kNameMask) == ui::key::esc) return 27;
   const std::string name_prefix = ui::edit_buffer;
 
   set_search_window();

@@ -539,6 +539,9 @@ void balance_menu() {
   const int mode = ui::pick_list_from_lines(8, 20, 7, ui::colour(979), 5, quorvent.balance_choice + 1, 96) - 1;
   area.restore();
   draw_report_bottom_lines(2);
+  // The rows under the bottom line belong to the report's dialog and
+  // class sums: nothing of an earlier statement or card stays there.
+  clear_prompt_band(1);
   if (mode >= year_on_screen && mode <= period_printed) {
     quorvent.balance_choice = mode;
     run_balance_sheet(mode);

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/company_hold_step.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "records/company_files.h"
@@ -18,6 +19,7 @@ app::ProgramEnd account_statements_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
   app::begin_program(ui::Program::conti);
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   // The company record's file name, shown while it is opened.
   const std::string company_file = std::string(ui::path_prefix.data()) + "DITTA." + ui::company_number.data();
   console::print("-- %s --", company_file.c_str());

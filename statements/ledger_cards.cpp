@@ -28,6 +28,8 @@ namespace statements {
 namespace {
 
 constexpr int kRowsOnScreenPage = 16;
+// The label field of the row after the period.
+constexpr int kCardLabelWidth = 32;
 
 // The walking rule of the cards: a walk ends after the account's last
 // entry or at a link beyond it; a link of 0 before it is a broken chain.
@@ -87,6 +89,19 @@ struct CardRun {
   }
 };
 
+// The sums of the entries before and after the period back to 0.
+void clear_outside_sums() {
+  state.before_debit = state.before_credit = state.before_debit_cur = state.before_credit_cur = 0;
+  state.after_debit = state.after_credit = 0;
+}
+
+// Adds an amount to the debit or the credit sum by the side on which the
+// card's account stands.
+void add_to_side(records::ChainSide side, double amount, double& debit, double& credit) {
+  if (side == records::ChainSide::debit) debit += amount;
+  if (side == records::ChainSide::credit) credit += amount;
+}
+
 bool card_is_skipped(const CardRun& run) {
   const records::AccountRecord& a = state.account;
   if (run.answers.category != 0 && run.answers.category != a.category_code) return true;
@@ -108,17 +123,64 @@ bool entry_is_listed(const CardRun& run) {
 
 using app::currency_text;
 
+// A sum row's label in `width` columns that ends with the code of the
+// currency its amounts are in: the currency view shows home amounts and
+// the account's currency amounts side by side.
+std::string label_with_code(const char* label, const std::string& code, int width) {
+  char text[80];
+  std::snprintf(text, sizeof text, "%-*.*s %3s", width - 4, width - 4, label, code.c_str());
+  return text;
+}
+
+// The opening row: the sums brought forward, added to the running sums. In
+// the currency view the home sums are labelled with the home currency, and
+// for an account kept in another currency a second row brings its
+// currency sums forward, from which its running balance goes on.
 void show_opening_row(CardRun& run) {
   const StatementForm& f = run.form;
   console::set_attribute(ui::colour(994));
-  show_sum_row(f.opening_row, ui::message(f.opening_label), state.before_debit, state.before_credit,
-               state.before_count);
-  end_screen_row();
+  const char* label = ui::message(f.opening_label);
+  if (run.answers.currency_mode) {
+    const int width = f.opening_label_width;
+    show_sum_row(f.opening_row, label_with_code(label, currency_text(0), width).c_str(), state.before_debit,
+                 state.before_credit, state.before_count);
+    end_screen_row();
+    ++run.rows_on_page;
+    if (state.account.currency_index != 0) {
+      show_sum_row(f.opening_row, label_with_code("", currency_text(state.account.currency_index), width).c_str(),
+                   state.before_debit_cur, state.before_credit_cur, std::nullopt);
+      ++run.rows_on_page;
+    }
+  } else {
+    show_sum_row(f.opening_row, label, state.before_debit, state.before_credit, state.before_count);
+    end_screen_row();
+    ++run.rows_on_page;
+  }
   run.opening_flag = 1;
-  ++run.rows_on_page;
   state.statement_debit += state.before_debit;
   state.statement_credit += state.before_credit;
+  state.statement_debit_cur += state.before_debit_cur;
+  state.statement_credit_cur += state.before_credit_cur;
   console::set_attribute(ui::colour(1010));
+}
+
+// The printed opening line: in the currency view the account's currency
+// sums, else the home sums, each labelled with its currency.
+void print_opening_line(const CardRun& run) {
+  const StatementForm& f = run.form;
+  app::report_spaces(state.print.left_margin);
+  app::report_code(records::code_title_on);
+  app::report_code(records::code_emphasis_on);
+  if (run.answers.currency_mode) {
+    print_sum_row(f.printed_opening, ui::message(f.opening_label), currency_text(state.account.currency_index),
+                  state.before_debit_cur, state.before_credit_cur, state.before_count);
+  } else {
+    print_sum_row(f.printed_opening, ui::message(f.opening_label), currency_text(0), state.before_debit,
+                  state.before_credit, state.before_count);
+  }
+  app::report_code(records::code_title_off);
+  app::report_code(records::code_emphasis_off);
+  ++state.print.line_counter;
 }
 
 void start_printed_card(const CardRun& run) {
@@ -130,15 +192,7 @@ void start_printed_card(const CardRun& run) {
   start_print_job();
   ++state.print.page_number;
   f.print_page_header(state.print.page_number, false);
-  if (state.report_from_date == 0) return;
-  app::report_spaces(state.print.left_margin);
-  app::report_code(records::code_title_on);
-  app::report_code(records::code_emphasis_on);
-  print_sum_row(f.printed_opening, ui::message(f.opening_label), currency_text(state.account.currency_index),
-                state.before_debit, state.before_credit, state.before_count);
-  app::report_code(records::code_title_off);
-  app::report_code(records::code_emphasis_off);
-  ++state.print.line_counter;
+  if (state.report_from_date != 0) print_opening_line(run);
 }
 
 // The screen page pause of the cards; false when Esc ended the run.
@@ -202,6 +256,9 @@ void report_broken_chain(const CardRun& run) {
   if (run.printing) close_statement_device();
 }
 
+// The card's totals (in the currency view the sums in the account's
+// currency) and the sums after the period, home amounts, which the
+// currency view labels with the home currency.
 void show_card_totals(const CardRun& run) {
   const StatementForm& f = run.form;
   const bool currency_mode = run.answers.currency_mode;
@@ -210,8 +267,10 @@ void show_card_totals(const CardRun& run) {
                shown_credit(currency_mode), state.statement_lines);
   if (state.after_debit != 0 || state.after_credit != 0) {
     console::set_attribute(ui::colour(994));
-    show_sum_row(f.after_row, ui::message(f.after_label), state.after_debit, state.after_credit,
-                 state.after_count);
+    const char* label = ui::message(f.after_label);
+    show_sum_row(f.after_row,
+                 currency_mode ? label_with_code(label, currency_text(0), kCardLabelWidth).c_str() : label,
+                 state.after_debit, state.after_credit, state.after_count);
     console::set_attribute(ui::colour(1010));
   }
 }
@@ -313,21 +372,21 @@ records::ChainWalkResult sum_chain_outside_period(records::PackedDate from_date,
   state.first_in_period = 0;
   state.before_count = 0;
   state.after_count = 0;
-  state.before_debit = state.before_credit = 0;
-  state.after_debit = state.after_credit = 0;
+  clear_outside_sums();
   if (state.account.first_entry == 0) return {};
   const records::ChainWalkResult walk =
       walk_card_chain(0, [&](std::int32_t record, const records::JournalRecord& entry, records::ChainSide side) {
         if (from_date != 0 && entry.entry_date >= from_date && state.first_in_period == 0)
           state.first_in_period = record;
         if (from_date != 0 && entry.entry_date < from_date) {
-          if (side == records::ChainSide::debit) state.before_debit += entry.amount;
-          if (side == records::ChainSide::credit) state.before_credit += entry.amount;
+          add_to_side(side, entry.amount, state.before_debit, state.before_credit);
+          const double side_amount =
+              side == records::ChainSide::debit ? entry.debit_side_amount : entry.credit_side_amount;
+          add_to_side(side, side_amount, state.before_debit_cur, state.before_credit_cur);
           ++state.before_count;
         }
         if (to_date != 0 && entry.entry_date > to_date) {
-          if (side == records::ChainSide::debit) state.after_debit += entry.amount;
-          if (side == records::ChainSide::credit) state.after_credit += entry.amount;
+          add_to_side(side, entry.amount, state.after_debit, state.after_credit);
           ++state.after_count;
         }
         return true;
@@ -346,7 +405,7 @@ void account_ledger_cards(int mode) {
   state.report_stopped = 0;
   run.form.clear_for_cards();
   clear_statement_sums();
-  state.before_debit = state.before_credit = state.after_debit = state.after_credit = 0;
+  clear_outside_sums();
   state.before_count = state.after_count = 0;
 
   if (!run_dialog(run.form.cards_dialog, 0, run.answers)) return;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/company_hold_step.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "records/account_record.h"
@@ -53,6 +54,7 @@ app::ProgramEnd balance_sheet_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
   app::begin_program(ui::Program::quorvent);
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
+  if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end;
   if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
   if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end;

@@ -1,7 +1,11 @@
 #include "statements/run_support.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
+#include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/text_slot.h"
 #include "statements/statement_rows.h"
@@ -15,6 +19,13 @@ namespace statements {
 void set_list_window() { console::set_window(1, 5, ui::screen_width, ui::screen_height - 4); }
 
 int list_window_rows() { return ui::screen_height - 4 - 5 + 1; }
+
+namespace {
+
+// The columns of an account number's field.
+constexpr int kNumberColumns = 7;
+
+}  // namespace
 
 void show_account_row(const AccountRowForm& row) {
   const records::AccountRecord& a = state.account;
@@ -31,6 +42,11 @@ void show_account_row(const AccountRowForm& row) {
       console::print("%-2d ", a.category_code);
       text_colour(1023);
       console::print(row.category_name_format, name.c_str());
+    } else if (row.number_takes_name_column && app::decimal_length(a.account_number) >= kNumberColumns) {
+      char field[80];
+      const int length = std::snprintf(field, sizeof field, row.name_format, name.c_str());
+      const std::string shown(field, static_cast<std::size_t>(std::max(length - 2, 0)));
+      console::print(" %s ", shown.c_str());
     } else {
       console::print(row.name_format, name.c_str());
     }

@@ -58,7 +58,7 @@ Step ask_key(const QuestionPlace& q, int& answer) {
 }
 
 Step ask_account(const QuestionPlace& q) {
-  const int key = edit_empty_field(q, "######");
+  const int key = edit_empty_field(q, kAccountNumberMask);
   const Step step = step_for(q, key);
   if (step != Step::next) return step;
   const long number = records::parse_long(ui::edit_buffer);
@@ -97,12 +97,12 @@ Step ask(const DialogForm& form, const QuestionPlace& q, DialogAnswers& answers)
     case Question::account:
       return ask_account(q);
     case Question::prefix: {
-      const Step step = step_for(q, edit_empty_field(q, "######"));
+      const Step step = step_for(q, edit_empty_field(q, kAccountNumberMask));
       if (step != Step::next) return step;
       answers.prefix = ui::edit_buffer;
       console::go_to(form.prefix_x, form.prefix_y);
       console::set_attribute(ui::colour(1023));
-      console::print("%-6s", answers.prefix.c_str());
+      console::print("%-7s", answers.prefix.c_str());
       return step;
     }
     case Question::category: {

@@ -139,7 +139,9 @@ StatementForm make_quorvent_form() {
   };
   f.after_layout_question = [] { draw_report_column_titles(1); };
   f.find_statement_account = find_by_account_number;
-  f.statement_account_row = AccountRowForm{1, 23, "%-7ld ", "%-24.24s", nullptr, 27, 49, "%-24.24s"};
+  // The name ends a blank before the totals at column 27, so that a total
+  // of fifteen columns is never glued to it.
+  f.statement_account_row = AccountRowForm{1, 23, "%-7ld ", "%-17.17s ", nullptr, 27, 49, "%-24.24s"};
   f.statement_rows = EntryRowsForm{quorvent_first_row, quorvent_second_row, in_currency_mode};
   f.clears_after_page_pause = false;
   f.carry_label = 93;
@@ -157,16 +159,19 @@ StatementForm make_quorvent_form() {
           {Question::layout, 155, 1, 23},
           {Question::from_date, 56, 2, 22, 1},
           {Question::to_date, 57, 11, 22, 1},
+          // The prefix takes seven columns: the fields after it move one
+          // column right, so that a blank stays between them.
           {Question::prefix, 156, 20, 22},
-          {Question::category, 161, 27, 22},
-          {Question::journal_code, 166, 30, 22},
-          {Question::vat_code, 157, 33, 22},
+          {Question::category, 161, 28, 22},
+          {Question::journal_code, 166, 31, 22},
+          {Question::vat_code, 157, 34, 22},
       },
       VatQuestionRule::any_register_class, 20, 23);
   f.clear_for_cards = [] { clear_prompt_band(1); };
   f.card_head = AccountRowForm{2, 23, "%-7ld ", "%-32.32s ", "%-29.29s ", 43, 0, ""};
   f.opening_label = 153;
   f.opening_row = sum_row("%-46.46s - ", {k12, k12, k13}, "%5ld");
+  f.opening_label_width = 46;
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n");
   f.card_rows = f.statement_rows;
   f.card_rows.draw_first_row = quorvent_draw_first_row;
@@ -238,9 +243,13 @@ StatementForm make_conti_form() {
       },
       VatQuestionRule::first_register_class, 1, h - 2);
   f.clear_for_cards = clear_conti_prompt_rows;
-  f.card_head = AccountRowForm{1, h - 2, "%-7ld", "%-32.32s", nullptr, 34, 0, ""};
+  // The name ends a blank before the totals at column 34; a number of
+  // seven digits takes the name's first column for a blank after it.
+  f.card_head = AccountRowForm{1, h - 2, "%-7ld", "%-25.25s ", nullptr, 34, 0, ""};
+  f.card_head.number_takes_name_column = true;
   f.opening_label = 57;
   f.opening_row = sum_row("%-42.42s ", three(k15), "%5ld");
+  f.opening_label_width = 42;
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n\r");
   f.card_rows = EntryRowsForm{conti_card_first_row, conti_card_second_row, card_entry_in_currency,
                               conti_card_draw_first_row, card_entry_in_currency};

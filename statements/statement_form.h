@@ -45,7 +45,7 @@ struct DialogForm {
   std::array<QuestionPlace, kMaxQuestions> questions{};
   int count = 0;
   VatQuestionRule vat_rule = VatQuestionRule::always;
-  // Where the prefix typed is shown afterwards (colour 1023, "%-6s").
+  // Where the prefix typed is shown afterwards (colour 1023, "%-7s").
   int prefix_x = 0, prefix_y = 0;
 };
 
@@ -63,6 +63,9 @@ struct AccountRowForm {
   // Account 0 (the statement of the empty sides): "0      " and this line.
   int no_account_line = 0;
   const char* no_account_format = "%-32.32s";
+  // The number's format leaves no blank after a number that fills it: the
+  // name's field then gives its first column to one.
+  bool number_takes_name_column = false;
 };
 
 // One amount column of a sum row: format_amount of "%W.2lf" right-aligned
@@ -172,6 +175,8 @@ struct StatementForm {
   AccountRowForm card_head;
   int opening_label;
   SumRowForm opening_row;
+  // The columns of the opening row's label field.
+  int opening_label_width;
   SumRowForm printed_opening;  // after "*** " and the slots 4 and 6
   EntryRowsForm card_rows;
   // Pauses count screen rows in currency mode (entries of two rows count

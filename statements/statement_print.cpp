@@ -121,7 +121,8 @@ void print_sum_row(const SumRowForm& row, const char* label, std::string_view cu
   app::report_print(row.count_format, count);
 }
 
-void show_sum_row(const SumRowForm& row, const char* label, double debit, double credit, long count) {
+void show_sum_row(const SumRowForm& row, const char* label, double debit, double credit,
+                  std::optional<long> count) {
   if (row.x > 0) console::go_to(row.x, row.y);
   console::print(row.label_format, label);
   if (row.amounts_x > 0) console::go_to(row.amounts_x, row.y);
@@ -130,7 +131,11 @@ void show_sum_row(const SumRowForm& row, const char* label, double debit, double
     show_amount(values[i], row.amounts[static_cast<std::size_t>(i)].width);
     console::print(" ");
   }
-  show_count(count);
+  if (!count) {
+    end_screen_row();
+    return;
+  }
+  show_count(*count);
   if (row.blanks_row_end) end_screen_row();
 }
 

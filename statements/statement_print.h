@@ -3,6 +3,7 @@
 // amounts and a count (carry lines, totals, the opening line), the page
 // break with its carry line, and the end of a job.
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "statements/statement_form.h"
@@ -25,9 +26,11 @@ void print_statement_currency_line(int record);
 
 // A label, three amounts (debit, credit and debit - credit) and a count,
 // in the row's formats, at the cursor of the screen or into report_file.
+// On the screen a row without a count ends with blanks instead.
 void print_sum_row(const SumRowForm& row, const char* label, std::string_view currency, double debit,
                    double credit, long count);
-void show_sum_row(const SumRowForm& row, const char* label, double debit, double credit, long count);
+void show_sum_row(const SumRowForm& row, const char* label, double debit, double credit,
+                  std::optional<long> count);
 
 // The left margin, a 115-column rule, the left margin.
 void print_rule_between_margins();

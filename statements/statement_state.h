@@ -16,8 +16,10 @@
 
 namespace statements {
 
-// The account number as typed: up to six characters.
-constexpr int kTypedAccountSize = 7;
+// An account number as the account form makes it: up to seven digits,
+// typed into a field of this mask; kept as typed in a text of this size.
+constexpr const char* kAccountNumberMask = "#######";
+constexpr int kTypedAccountSize = 8;
 
 struct StatementState {
   // Accounts and journal files kept open for the run (and the company
@@ -60,9 +62,13 @@ struct StatementState {
   // The printed page: margins, the line counter and the page number.
   app::ReportFrame print{};
 
-  // The ledger cards' sums of the entries before and after the period.
+  // The ledger cards' sums of the entries before and after the period, in
+  // the home currency; those before it also (_cur) in the account side's
+  // currency, from which the currency view's running balance goes on.
   double before_debit = 0;
   double before_credit = 0;
+  double before_debit_cur = 0;
+  double before_credit_cur = 0;
   int before_count = 0;
   double after_debit = 0;
   double after_credit = 0;

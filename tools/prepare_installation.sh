@@ -71,6 +71,12 @@ for f in $outside_commands; do
   if [ -e "$target/$f" ]; then chmod +x "$target/$f"; fi
 done
 
+# The function-key texts of the journal entry: the default ones when the
+# directory has none; a file the user has edited stays as it is.
+if [ -e "$src/fkey.def" ] && [ ! -e "$target/fkey.def" ]; then
+  cp "$src/fkey.def" "$target/fkey.def"
+fi
+
 # The payment reminders' address and info files are supplied with an
 # installation: made from the text source addresses.txt when the directory
 # has one (see README.md), otherwise empty ones (an address header counting

@@ -143,7 +143,9 @@ int list_accounts_by_prefix(app::ReportTo to) {
   t.report_title = ui::message(65);
   t.report_heading = ui::message(65);
   t.report_stopped = 0;
-  sort_accounts_when_unsorted();
+  // The list's totals do not depend on the order: it goes on in the order
+  // the file has when the sort could not be done (the sort said why).
+  static_cast<void>(sort_accounts_when_unsorted());
   t.list_debit = 0;
   t.list_credit = 0;
   t.screen_lines = 0;

@@ -52,17 +52,17 @@ console::IoResult sum_classes_from_file() {
   return {};
 }
 
-void sort_accounts_when_unsorted() {
+bool sort_accounts_when_unsorted() {
   TreskState& t = program();
   records::AccountFileHeader header{};
   // A header that cannot be read does not show the file sorted: the sort
   // reads it again and says what fails.
   if (records::read_record(t.files.accounts, header, 0) &&
       header.state_word == records::AccountFileState::sorted_by_number_text)
-    return;
-  app::sort_accounts_by_number(t.files.accounts, app::account_index, records::order_as_text,
-                               records::AccountFileState::sorted_by_number_text,
-                               app::number_sort_variant(ui::Program::tresk));
+    return true;
+  return app::sort_accounts_by_number(t.files.accounts, app::account_index, records::order_as_text,
+                                    records::AccountFileState::sorted_by_number_text,
+                                    app::number_sort_variant(ui::Program::tresk));
 }
 
 }  // namespace tresk

@@ -19,7 +19,8 @@ void add_to_class_sums(const records::AccountRecord& account);
 console::IoResult sum_classes_from_file();
 
 // Sorts the accounts file in number-text order unless its header says it
-// is sorted that way already.
-void sort_accounts_when_unsorted();
+// is sorted that way already. False when the file is not in that order
+// (the sort refused or stopped, and said so).
+[[nodiscard]] bool sort_accounts_when_unsorted();
 
 }  // namespace tresk

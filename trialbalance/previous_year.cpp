@@ -7,9 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/amounts.h"
+#include "app/company_change.h"
+#include "app/company_hold_step.h"
 #include "app/program_profiles.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
+#include "console/company_hold.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/account_record.h"
@@ -60,7 +64,10 @@ console::IoResult balances_by_slot(console::RecordFile& other, int count, FoundB
                   static_cast<long>(record.account_number));
     const int k = find_account_slot();
     if (k < 0) continue;
-    ui::print_at(1, ui::screen_height - 3, console::attribute(), "%08d --> %08d : %16.2lf", i, k, b.home);
+    // The balance in its sixteen columns, filled with '*' where it does
+    // not fit them.
+    ui::print_at(1, ui::screen_height - 3, console::attribute(), "%08d --> %08d : %s", i, k,
+                 app::screen_plain_amount(b.home, 16).c_str());
     found[static_cast<std::size_t>(k)] = b;
   }
   return {};
@@ -76,6 +83,11 @@ int import_previous_year_balances() {
   if (ui::edit_field(0, 1, h - 2, "###") == ui::key::esc) return -1;
   const std::string number = ui::edit_buffer;
   if (number.empty() || number == ui::company_number.data()) return -1;
+
+  // The other company is held while it is read: a program that posts or
+  // sorts there could otherwise hand over balances it has half written.
+  console::CompanyHold other_hold;
+  if (!app::take_company_hold(ui::path_prefix.data(), number, other_hold)) return -1;
 
   // The other company's file is only read; its header must be readable
   // before anything of this company changes.
@@ -111,37 +123,37 @@ int import_previous_year_balances() {
     return -1;
   }
 
-  // Every account once: the other company's balance of its number, or 0.
-  // A record that cannot be read or written stops the run, and the
-  // accounts written so far get their old balances back: the year's
-  // figures are never half from one company and half from none.
-  std::vector<std::pair<int, records::AccountRecord>> written;
+  // Every account once: the other company's balance of its number, or 0;
+  // all or nothing (app/company_change.h): the chart kept ahead in one
+  // stretch, and a record that cannot be read or written puts every
+  // account back before the stop is said: the year's figures are never
+  // half from one company and half from none.
+  app::CompanyChange change(app::ChangeKind::previous_year, {{&t.files.accounts}});
+  const int n = app::account_index.account_slot_count - 1;
+  console::IoResult done = change.begun() ? change.keep_records(t.files.accounts, 1, n, records::kAccountRecordSize)
+                                          : change.failure();
   records::AccountRecord record{};
   // Each record is written after it was read: the scan never hands out one
   // that was written.
-  records::RecordScan accounts(t.files.accounts, records::kAccountRecordSize, app::account_index.account_slot_count - 1);
-  for (int j = 1; j < app::account_index.account_slot_count; ++j) {
-    const console::IoResult done = [&]() -> console::IoResult {
-      if (console::IoResult read = accounts.read(record, j); !read) return read;
-      const records::AccountRecord old = record;
-      const Balances b = found[static_cast<std::size_t>(j)].value_or(Balances{});
-      record.previous_year_balance = b.home;
-      record.previous_year_currency_balance = b.currency;
-      if (console::IoResult write = records::write_record(t.files.accounts, record, j); !write) return write;
-      written.emplace_back(j, old);
-      return {};
-    }();
-    if (done) continue;
-    // Every record is put back that can be; one that cannot be is told by
-    // the write-failure message.
-    bool put_back = true;
-    for (const auto& [slot, old] : written)
-      if (!records::write_record(t.files.accounts, old, slot)) put_back = false;
-    if (done.call() == console::IoCall::read) app::show_read_failure(done);
-    if (done.call() != console::IoCall::read || !put_back) ui::show_message(ui::message(kWriteFailureLine));
-    return -1;
+  records::RecordScan accounts(t.files.accounts, records::kAccountRecordSize, n);
+  for (int j = 1; done && j <= n; ++j) {
+    done = accounts.read(record, j);
+    if (!done) break;
+    const Balances b = found[static_cast<std::size_t>(j)].value_or(Balances{});
+    record.previous_year_balance = b.home;
+    record.previous_year_currency_balance = b.currency;
+    done = records::write_record(t.files.accounts, record, j);
   }
-  return 0;
+  if (done && change.commit()) return 0;
+  if (done) done = change.failure();
+  const console::IoResult back = change.undo();
+  if (done.call() == console::IoCall::read) {
+    app::show_read_failure(done);
+  } else {
+    ui::show_message(ui::message(kWriteFailureLine));
+  }
+  if (!back) app::show_change_not_put_back(back);
+  return -1;
 }
 
 }  // namespace tresk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/company_hold_step.h"
 #include "app/main_loop.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
@@ -62,6 +63,7 @@ int trial_balance_main(int argc, char** argv) {
   TreskState& t = program();
   app::begin_program(ui::Program::tresk);
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end.status();
+  if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end.status();
   if (app::ProgramEnd end = app::open_company_record(t.files); end.ends()) return end.status();
   if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end.status();
   app::prepare_index();

@@ -1,5 +1,6 @@
 #include "trialbalance/trial_balance.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -100,6 +101,14 @@ void choose_layout() {
   }
 }
 
+// The word for a balance against last year's: the same when the two are
+// equal to the cent (their ratio need not be exactly 100 in floating
+// point, 66656 / 666.56 is not), else more or less by the change.
+int year_change_line(double balance, double previous, double change) {
+  if (std::llround(balance * 100) == std::llround(previous * 100)) return 79;
+  return change > 100 ? 77 : 78;
+}
+
 // The year change of a class at (40, H - 2): the percentage and the word
 // for more, less or the same; blanks when there is none.
 void show_class_year_change(double balance, double previous) {
@@ -111,8 +120,7 @@ void show_class_year_change(double balance, double previous) {
   const double change = balance / (previous / 100);
   show_amount(15, change);
   console::print("%% ");
-  const int line = change > 100 ? 77 : (change < 100 ? 78 : 79);
-  console::print("%-16s ", ui::message(line));
+  console::print("%-16s ", ui::message(year_change_line(balance, previous, change)));
 }
 
 // The class's sums and previous-year comparison on the prompt rows.
@@ -330,12 +338,15 @@ void print_class_total(int c) {
   return true;
 }
 
-// The class-end stop on the screen for a class with amounts (none when
-// printing); false for Esc.
+// The class-end stop on the screen for a class with amounts, and for one
+// whose rows since the last pause would otherwise be cleared unseen (a
+// class whose accounts net to zero in the net form); none when printing;
+// false for Esc.
 [[nodiscard]] bool class_end_key(int c, app::ReportTo to) {
   TreskState& t = program();
   const auto k = static_cast<std::size_t>(c);
-  if (to != app::ReportTo::screen || (t.class_debit[k] == 0 && t.class_credit[k] == 0)) return true;
+  if (to != app::ReportTo::screen) return true;
+  if (t.class_debit[k] == 0 && t.class_credit[k] == 0 && t.screen_lines == 0) return true;
   ui::status_line(-1);
   foreground(1022);
   console::print("%s %s", ui::message(17), ui::message(18));
@@ -416,7 +427,10 @@ void run_trial_balance(app::ReportTo to) {
   t.report_title = ui::message(44);
   t.report_heading = t.class_names[0];
   t.percent_title_off = 0;
-  sort_accounts_when_unsorted();
+  // The group and sub-group totals of the detail pass follow the order of
+  // the chart: over a chart the sort could not put in order they would be
+  // wrong, so the trial balance stops with the sort's message.
+  if (!sort_accounts_when_unsorted()) return;
   t.class_debit[0] = 0;
   t.class_credit[0] = 0;
   t.class_previous[0] = 0;

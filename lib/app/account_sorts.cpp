@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "app/account_frame.h"
+#include "app/company_change.h"
 #include "app/named_message.h"
 #include "app/safety_copy.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/drive_paths.h"
+#include "console/file_replacement.h"
+#include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/account_index_sort.h"
@@ -69,9 +72,14 @@ class NumberSortScreen {
   void advance(int done) {
     if (v_.progress_bar && done > 0) bar(done);
   }
+  // The sort's box goes: the saved area back under the bar, or the body
+  // area cleared under the trial balance's box.
   void close() {
+    if (closed_) return;
+    closed_ = true;
     if (saved_) saved_->restore();
     saved_.reset();
+    if (!v_.progress_bar) ui::clear_work_area();
   }
 
  private:
@@ -85,6 +93,7 @@ class NumberSortScreen {
   const NumberSortVariant& v_;
   int n_;
   std::optional<ui::SavedArea> saved_;
+  bool closed_ = false;
 };
 
 console::IoResult write_state_word(console::RecordFile& accounts, records::AccountFileState state_word) {
@@ -94,44 +103,37 @@ console::IoResult write_state_word(console::RecordFile& accounts, records::Accou
   return records::write_record(accounts, header, 0);
 }
 
-// One record read from a file and written to another (or the same) one.
-console::IoResult move_record(console::RecordFile& from, int from_index, console::RecordFile& to, int to_index,
-                              records::AccountRecord& record) {
-  if (console::IoResult read = records::read_record(from, record, from_index); !read) return read;
-  return records::write_record(to, record, to_index);
-}
-
-// Records 1 to n of the copy written back to their own places, and the
-// index cells refilled from them, up to the first record that cannot be
-// moved; then the header, with the state word it had before the sort,
-// whatever became of the records; then the accounts file put on the disk.
-// The first failure, when the chart is not as it was before the sort.
-console::IoResult put_back_from_copy(console::RecordFile& accounts, console::RecordFile& copy,
-                                     records::AccountIndex& index, int n) {
+// The index cells 1 to n refilled from the accounts file as it stands; a
+// record that cannot be read leaves the rest as they were.
+void refill_index(console::RecordFile& accounts, records::AccountIndex& index, int n) {
   records::AccountRecord record{};
-  console::IoResult records_back;
-  for (int j = 1; j <= n && records_back; ++j) {
-    records_back = move_record(copy, j, accounts, j, record);
-    if (records_back) index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
+  for (int j = 1; j <= n; ++j) {
+    if (!records::read_record(accounts, record, j)) return;
+    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
   }
-  console::IoResult header_back = move_record(copy, 0, accounts, 0, record);
-  if (!records_back || !header_back) return console::first_failure(std::move(records_back), std::move(header_back));
-  return accounts.sync();
 }
 
-// The copy made and put on the disk, with its name, before any record of
-// the accounts file moves: records 0 to n, the index refreshed from them.
-console::IoResult make_safety_copy(console::RecordFile& accounts, console::RecordFile& copy, const std::string& path,
+// The chart as it stands, kept whole in the change that guards it before
+// the first record moves (one region, on the disk before the first write).
+console::IoResult keep_chart(console::GuardedChange& change, console::RecordFile& accounts, int n) {
+  return change.keep(accounts, 0, static_cast<long>(n + 1) * records::kAccountRecordSize);
+}
+
+// The copy made whole under its working name, put on the disk and only
+// then named: records 0 to n, the index refreshed from them. A file of
+// that name is always the whole chart as it was before the sort.
+console::IoResult make_safety_copy(console::RecordFile& accounts, const std::string& path,
                                    records::AccountIndex& index, int n, NumberSortScreen& screen) {
-  if (console::IoResult opened = copy.open(path, "wb+"); !opened) return opened;
+  console::FileReplacement copy(path);
   records::AccountRecord record{};
   for (int j = 0; j <= n; ++j) {
-    if (console::IoResult moved = move_record(accounts, j, copy, j, record); !moved) return moved;
+    if (console::IoResult read = records::read_record(accounts, record, j); !read) return read;
+    if (console::IoResult written = copy.write(&record, sizeof record); !written) return written;
     index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
     screen.advance(j);
   }
-  if (console::IoResult synced = copy.sync(); !synced) return synced;
-  return console::sync_directory_of(path);
+  const console::ReplaceResult named = copy.commit();
+  return named ? console::IoResult{} : named.failure();
 }
 
 }  // namespace
@@ -142,7 +144,7 @@ const NumberSortVariant& number_sort_variant(ui::Program program) {
   return program == ui::Program::tresk ? trial_balance : chart_of_accounts;
 }
 
-void sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
+bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
                              records::AccountFileState state_word, const NumberSortVariant& v) {
   const int n = index.account_slot_count - 1;
   NumberSortScreen screen(v, n);
@@ -152,21 +154,24 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   if (const auto found = safety_copy_found()) {
     screen.close();
     show_message_naming(v.copy_found_line, *found);
-    return;
+    return false;
   }
   const auto path = safety_copy_path();
-  console::RecordFile temp;
-  // The copy: every record out to the temporary file, the index refreshed
-  // from the file. Nothing in the accounts file changes before it is whole
-  // and on the disk.
-  if (!path || !make_safety_copy(accounts, temp, *path, index, n, screen)) {
-    if (temp.is_open()) {
-      static_cast<void>(temp.close());
-      static_cast<void>(console::remove_file(*path));
-    }
+  // All or nothing: the chart kept in the change that guards it; the copy
+  // is a file the change makes (and a stopped sort removes again).
+  console::GuardedChange change;
+  change.guard(accounts);
+  if (path) {
+    change.creates(*path);
+    change.creates(console::replacement_working_path(*path));
+  }
+  const bool copied = path && begin_company_change(change, ChangeKind::account_sort) &&
+                      keep_chart(change, accounts, n) && make_safety_copy(accounts, *path, index, n, screen);
+  if (!copied) {
+    static_cast<void>(change.undo());  // nothing moved: the failure to tell is the copy's
     screen.close();
     ui::show_message(ui::message(v.create_failure_line));
-    return;
+    return false;
   }
   index.cells[0].account_number = 0;
   const int exchanges = shell_sort_account_index(index, order);
@@ -174,9 +179,10 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   // Every record to the first cell of its number that no record took yet.
   // A record that cannot be read from the copy or written to the accounts
   // file stops the sort.
+  console::RecordFile temp;
+  bool whole = temp.open(*path, "rb").ok();
   std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
   records::AccountRecord record{};
-  bool whole = true;
   for (int j = 1; j <= n && whole; ++j) {
     if (!records::read_record(temp, record, j)) {
       whole = false;
@@ -192,42 +198,56 @@ void sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
     }
     screen.advance(n + j);
   }
+  // Only read: its close changes nothing.
+  static_cast<void>(temp.close());
   screen.close();
-  // The state word belongs to the sorted order: without it the records go
-  // back too; and the sorted file is on the disk before its copy goes.
-  if (!whole || !write_state_word(accounts, state_word) || !accounts.sync()) {
-    // The records go back to their old places from the copy, which is
-    // kept; the header keeps its state word, or gets it back where it was
-    // written before the sync failed. The message names the copy and says
-    // whether the chart is as before or needs it.
-    const bool put_back = put_back_from_copy(accounts, temp, index, n).ok();
-    // The copy was written whole and synced before the sort began: what
-    // its close says changes nothing of it.
-    static_cast<void>(temp.close());
-    if (!v.progress_bar) ui::clear_work_area();
-    show_message_naming(put_back ? v.write_failure_line : v.put_back_failure_line, console::file_name_of(*path));
-    return;
+  // The state word belongs to the sorted order; and the sorted file is on
+  // the disk before its copy goes.
+  // The sorted file is on the disk before its copy goes, and the copy goes
+  // before the change is committed.
+  if (whole) whole = write_state_word(accounts, state_word) && accounts.sync();
+  const bool copy_removed = whole && console::remove_file(*path).ok();
+  if (whole) whole = change.commit().ok();
+  if (!whole) {
+    // Every record back in its old place (the copy goes with the change);
+    // the message says whether they went back. Records that could not go
+    // back stay in the change file, and the next start puts them back; the
+    // copy, named in the message, stays with them.
+    const bool put_back = change.undo().ok();
+    refill_index(accounts, index, n);
+    if (put_back) {
+      ui::show_message(ui::message(v.write_failure_line));
+    } else {
+      show_message_naming(v.put_back_failure_line, console::file_name_of(*path));
+    }
+    return false;
   }
-
   const int line = v.exchanges_line + (v.exchanges_line_by_order ? order : 0);
   ui::print_at(v.exchanges_x, v.exchanges_y, ui::colour(990), v.exchanges_format, ui::message(line), exchanges);
-  if (!v.progress_bar) ui::clear_work_area();
-  if (!temp.close() || !console::remove_file(*path)) ui::show_message(ui::message(v.delete_failure_line));
+  if (!copy_removed) ui::show_message(ui::message(v.delete_failure_line));
+  return true;
 }
 
-void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
-                           records::AccountFileState state_word) {
+bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word) {
   const int n = index.account_slot_count - 1;
   int exchanges = 0;
   ui::status_line(-1);
   clear_list_band();
+  if (const auto found = safety_copy_found()) {
+    show_message_naming(number_sort_variant(ui::Program::voridi).copy_found_line, *found);
+    return false;
+  }
   ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(982), ui::message(64));
   ui::print_at(30, 12, ui::colour(977), "%s", ui::message(61));
   console::set_attribute(ui::colour(990));
 
+  // All or nothing: the chart kept whole before the first exchange, so
+  // that a stop between the two writes of an exchange loses no account.
+  console::GuardedChange change;
+  change.guard(accounts);
+  bool failed = !begin_company_change(change, ChangeKind::account_sort) || !keep_chart(change, accounts, n);
   records::AccountRecord low{};
   records::AccountRecord high{};
-  bool failed = false;
   for (int g = n / 2; g != 0 && !failed; g /= 2) {
     const int h = 2 * (g / 2) + 1;
     for (int i = 1; i <= n - h && !failed; ++i) {
@@ -239,15 +259,7 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
         }
         if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
         swap_bytes(&low, &high, sizeof low);
-        if (!records::write_record(accounts, low, j)) {
-          failed = true;
-          break;
-        }
-        if (!records::write_record(accounts, high, j + h)) {
-          // Record j + h is in both places: j gets its own record back
-          // (should that fail too, the sort's message tells of a file
-          // error all the same).
-          static_cast<void>(records::write_record(accounts, high, j));
+        if (!records::write_record(accounts, low, j) || !records::write_record(accounts, high, j + h)) {
           failed = true;
           break;
         }
@@ -257,25 +269,30 @@ void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
     }
   }
   // The index refilled from the file; a record that cannot be read back
-  // leaves the index behind the file, and the sort says it stopped.
-  for (int j = 1; j <= n; ++j) {
+  // would leave the index behind the file: the sort stops then too.
+  for (int j = 1; j <= n && !failed; ++j) {
     if (!records::read_record(accounts, low, j)) {
       failed = true;
       break;
     }
     index.cells[static_cast<std::size_t>(j)].account_number = low.account_number;
   }
-  if (failed || !write_state_word(accounts, state_word)) {
-    // Records moved: the chart is no longer taken as sorted (should even
-    // that fail, the message below still says the sort stopped).
-    if (failed && exchanges > 0)
-      static_cast<void>(write_state_word(accounts, records::AccountFileState::accounts_added_or_removed));
-    clear_list_band();
+  if (!failed && !write_state_word(accounts, state_word)) failed = true;
+  if (!failed && !change.commit()) failed = true;
+  if (failed) {
+    // Every record back in its place (should that fail, the change file
+    // stays and the next start puts them back), and the index with them.
+    static_cast<void>(change.undo());
+    refill_index(accounts, index, n);
+  }
+  clear_list_band();
+  if (failed) {
     ui::show_message(ui::message(kNameSortFailureLine));
-    return;
+    return false;
   }
   ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(40), exchanges);
   clear_list_band();
+  return true;
 }
 
 }  // namespace app

@@ -2,7 +2,9 @@
 // numbers of the index in memory (records/account_index_sort.h) and then
 // move every record to its new place through a temporary copy "MASTMP." +
 // company number in the current directory; the name order exchanges
-// records in the file itself. The chart-of-accounts program and the
+// records in the file itself. Either is all or nothing across a stop at
+// any moment: a sort that stops is put back by the next start of any
+// program. The chart-of-accounts program and the
 // trial-balance program run them, the latter the number sort in text order
 // with its own screen (NumberSortVariant).
 #pragma once
@@ -25,13 +27,14 @@ struct NumberSortVariant {
   int caption_line = 61;
   int create_failure_line = 62;
   int delete_failure_line = 63;
-  // A copy of the chart that stands there already (a sort that stopped
-  // kept it): nothing is sorted, and the message names it.
+  // A copy of the chart that stands there already (a sort whose records
+  // could not go back kept it): nothing is sorted, and the message names
+  // it.
   int copy_found_line = 150;
-  // A record that cannot be moved: the sort stops, the records go back to
-  // their places and the temporary copy is kept. The message, naming the
-  // copy, says whether the records went back (write_failure_line) or not
-  // (put_back_failure_line).
+  // A record that cannot be moved: the sort stops and the records go back
+  // to their places, the copy with the sort. The message says whether they
+  // went back (write_failure_line) or not (put_back_failure_line, naming
+  // the copy, which then holds the chart as it was before the sort).
   int write_failure_line = 145;
   int put_back_failure_line = 151;
   // The exchanges: message line (plus the order where by_order is set),
@@ -45,23 +48,25 @@ struct NumberSortVariant {
 const NumberSortVariant& number_sort_variant(ui::Program program);
 
 // Sorts the accounts file by number in the given order and writes
-// state_word into the header. The temporary copy is made first; when it
-// cannot be made whole, or a file of its name stands there already, the
-// accounts file is left untouched (and a file found there too). Records of
-// the same number each keep a place of their own. When a record cannot be
-// moved, every record goes back to its old place from the copy, the copy
-// is kept, the state word stays and the message says whether the records
-// went back.
-void sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
+// state_word into the header, all or nothing (a change of the company's
+// files, company_change.h, keeps the chart before any record moves). The
+// temporary copy is made first, whole and on the disk before it takes its
+// name; when it cannot be made, or a file of its name stands there
+// already, the accounts file is left untouched (and a file found there
+// too). Records of the same number each keep a place of their own. When a
+// record cannot be moved, every record goes back to its old place, the
+// copy goes, the state word stays and the message says whether the
+// records went back. True when the file is sorted.
+[[nodiscard]] bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
                              records::AccountFileState state_word, const NumberSortVariant& variant);
 
-// Sorts the accounts file by name in place (records exchanged whole),
-// refills the index and writes state_word into the header. A record that
-// cannot be read or written stops the sort where it stands, with the
-// chart's message line 146; nothing is lost (a half-made exchange is taken
-// back), and the state word becomes 1 (records moved, not sorted) when
-// records moved before the failure, else it stays.
-void sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
-                           records::AccountFileState state_word);
+// Sorts the accounts file by name in place (records exchanged whole), all
+// or nothing as above, refills the index and writes state_word into the
+// header. A record that cannot be read or written stops the sort, every
+// record goes back to its place, and the chart's message line 146 says
+// so. Beside a copy left by a number sort it refuses as that sort does
+// (the chart may be the one the copy is to be put back over). True when
+// the file is sorted.
+[[nodiscard]] bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, records::AccountFileState state_word);
 
 }  // namespace app

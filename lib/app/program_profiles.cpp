@@ -18,6 +18,9 @@ ProgramRow taviro_row() {
   r.startup.company_missing_text = "Error file DITTA.DEF lost";
   r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
   r.startup.text_missing_exit = -1;
+  r.startup.company_held_line = 198;
+  r.startup.company_hold_failed_line = 199;
+  r.startup.unfinished_change_line = 200;
   return r;
 }
 
@@ -44,6 +47,9 @@ ProgramRow vosk_row() {
   r.startup.incomplete_line = 215;
   r.startup.printer_open_failed_line = 70;
   r.startup.printout_failed_line = 217;
+  r.startup.company_held_line = 219;
+  r.startup.company_hold_failed_line = 220;
+  r.startup.unfinished_change_line = 221;
   return r;
 }
 
@@ -66,6 +72,9 @@ ProgramRow voridi_row() {
   r.startup.incomplete_line = 148;
   r.startup.printer_open_failed_line = 59;
   r.startup.printout_failed_line = 149;
+  r.startup.company_held_line = 153;
+  r.startup.company_hold_failed_line = 154;
+  r.startup.unfinished_change_line = 155;
   return r;
 }
 
@@ -86,6 +95,9 @@ ProgramRow dazezid_row() {
   s.clears_status_after_menu = true;
   s.drains_typed_ahead = false;
   s.uses_warn_message = true;
+  r.startup.company_held_line = 141;
+  r.startup.company_hold_failed_line = 142;
+  r.startup.unfinished_change_line = 143;
   return r;
 }
 
@@ -114,6 +126,9 @@ ProgramRow quorvent_row() {
   r.startup.incomplete_line = 204;
   r.startup.printer_open_failed_line = 70;
   r.startup.printout_failed_line = 205;
+  r.startup.company_held_line = 206;
+  r.startup.company_hold_failed_line = 207;
+  r.startup.unfinished_change_line = 208;
   return r;
 }
 
@@ -141,6 +156,9 @@ ProgramRow conti_row() {
   r.startup.incomplete_line = 72;
   r.startup.printer_open_failed_line = 55;
   r.startup.printout_failed_line = 73;
+  r.startup.company_held_line = 74;
+  r.startup.company_hold_failed_line = 75;
+  r.startup.unfinished_change_line = 76;
   return r;
 }
 
@@ -164,6 +182,9 @@ ProgramRow tresk_row() {
   r.startup.incomplete_line = 88;
   r.startup.printer_open_failed_line = 54;
   r.startup.printout_failed_line = 89;
+  r.startup.company_held_line = 92;
+  r.startup.company_hold_failed_line = 93;
+  r.startup.unfinished_change_line = 94;
   return r;
 }
 
@@ -193,6 +214,9 @@ ProgramRow lumbra_row() {
   r.startup.incomplete_line = 83;
   r.startup.printer_open_failed_line = 40;
   r.startup.printout_failed_line = 84;
+  r.startup.company_held_line = 85;
+  r.startup.company_hold_failed_line = 86;
+  r.startup.unfinished_change_line = 87;
   return r;
 }
 
@@ -211,6 +235,9 @@ ProgramRow darvik_row() {
   s.accounts_missing_line = 27;
   s.accounts_missing_exit = 0;
   s.accounts_damaged_line = 76;
+  r.startup.company_held_line = 81;
+  r.startup.company_hold_failed_line = 82;
+  r.startup.unfinished_change_line = 83;
   return r;
 }
 
@@ -236,6 +263,9 @@ ProgramRow fespo_row() {
   s.uses_warn_message = true;
   s.accounts_damaged_line = 77;
   s.journal_damaged_line = 78;
+  r.startup.company_held_line = 80;
+  r.startup.company_hold_failed_line = 81;
+  r.startup.unfinished_change_line = 82;
   return r;
 }
 
@@ -262,6 +292,9 @@ ProgramRow plomet_row() {
   r.startup.incomplete_line = 72;
   r.startup.printer_open_failed_line = 61;
   r.startup.printout_failed_line = 73;
+  r.startup.company_held_line = 74;
+  r.startup.company_hold_failed_line = 75;
+  r.startup.unfinished_change_line = 76;
   return r;
 }
 
@@ -289,6 +322,9 @@ ProgramRow convert_row() {
   s.journal_damaged_line = 70;
   r.startup.read_failed_line = 72;
   r.startup.incomplete_line = 73;
+  r.startup.company_held_line = 76;
+  r.startup.company_hold_failed_line = 77;
+  r.startup.unfinished_change_line = 78;
   return r;
 }
 

@@ -33,6 +33,12 @@ struct StartupProfile {
   const char* company_missing_text = "";
   const char* text_missing_text = "";
 
+  // Message lines of a company that cannot be held at start (its number
+  // after the line when another program holds it; the lock file's name
+  // after the other line when that file could not be opened or locked).
+  int company_held_line = -1;
+  int company_hold_failed_line = -1;
+
   int no_argument_exit = 0;
   int company_missing_exit = 0;
   int text_missing_exit = 0;
@@ -86,6 +92,11 @@ struct StartupProfile {
   // A printout whose write or close failed: the message shown (the
   // printout's name after it); -1 where the program prints nothing.
   int printout_failed_line = -1;
+
+  // The first of the lines about a change of the company's files that did
+  // not finish (app/unfinished_change.h): put back, completed, rebuild
+  // needed, not put back, then the name of each kind of change.
+  int unfinished_change_line = -1;
 
   // Line end of report_rule (conti: "\n\r").
   const char* report_line_end = "\n";

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/company_hold_step.h"
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
+#include "app/unfinished_change.h"
 #include "console/console.h"
 #include "console/drive_paths.h"
 #include "console/record_file.h"
@@ -40,10 +42,11 @@ void copy_argument(char* slot, std::size_t size, const char* text) { std::snprin
 
 const char* message_or_empty(int line) { return line >= 0 ? ui::message(line) : ""; }
 
-// The drive prefix of the program's data files.
-const char* data_prefix() { return startup_profile().data_files_without_prefix ? "" : ui::path_prefix.data(); }
-
 }  // namespace
+
+const char* program_data_prefix() {
+  return startup_profile().data_files_without_prefix ? "" : ui::path_prefix.data();
+}
 
 ProgramEnd fail_start(const char* text, int exit_code) {
   ui::show_message(text);
@@ -84,7 +87,11 @@ ProgramEnd take_arguments(int argc, char** argv) {
 
 ProgramEnd open_company_record(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
-  const auto path = records::company_file_path(data_prefix(), ui::company_number.data());
+  // Before anything reads the company's files (and with the company held):
+  // a change of them that did not finish is put back (told once the texts
+  // are loaded).
+  put_back_unfinished_change(program_data_prefix(), ui::company_number.data());
+  const auto path = records::company_file_path(program_data_prefix(), ui::company_number.data());
   console::RecordFile file;
   if (!path || !file.open(*path, "rb+") || !records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize))
     return fail_start(s.company_missing_text, s.company_missing_exit);
@@ -98,10 +105,13 @@ ProgramEnd open_company_record(ProgramFiles& files) {
 }
 
 ProgramEnd load_program_texts() {
+  return load_program_texts_in(startup_profile().text_language_from_argument
+                                   ? std::string(ui::language_argument.data())
+                                   : std::string(records::slot_text(ui::company_record.language_code)));
+}
+
+ProgramEnd load_program_texts_in(const std::string& language) {
   const StartupProfile& s = startup_profile();
-  std::string language = s.text_language_from_argument
-                             ? std::string(ui::language_argument.data())
-                             : std::string(records::slot_text(ui::company_record.language_code));
   std::string name = std::string(s.text_stem) + language;
   if (s.text_stem_after_prefix) {
     const auto path = console::data_file_path(ui::path_prefix.data(), name);
@@ -110,7 +120,7 @@ ProgramEnd load_program_texts() {
   }
   if (!load_message_table(name, s.text_buffer_size, ui::message_table()))
     return fail_start(s.text_missing_text, s.text_missing_exit);
-  return {};
+  return tell_unfinished_change();
 }
 
 ProgramEnd read_program_vat_table(ProgramFiles& files) {
@@ -159,7 +169,7 @@ ProgramEnd end_if_damaged(const records::JournalFileHeader& header, const consol
 ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record) {
   const StartupProfile& s = startup_profile();
   if (s.accounts_missing_line < 0) return {};
-  const auto path = records::accounts_file_path(data_prefix(), ui::company_number.data());
+  const auto path = records::accounts_file_path(program_data_prefix(), ui::company_number.data());
   if (!path || !files.accounts.open(*path, "rb+"))
     return fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
   // A header or record that the file holds and that cannot be read is a
@@ -180,7 +190,7 @@ ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHoo
 ProgramEnd open_journal_file(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
   if (s.journal_missing_line < 0) return {};
-  const auto path = records::journal_file_path(data_prefix(), ui::company_number.data());
+  const auto path = records::journal_file_path(program_data_prefix(), ui::company_number.data());
   if (!path || !files.journal.open(*path, "rb+")) return fail_start(message_or_empty(s.journal_missing_line), -1);
   if (!records::read_record(files.journal, files.journal_header, 0))
     return fail_start(message_or_empty(s.journal_header_line), -1);
@@ -191,6 +201,7 @@ ProgramEnd run_standard_startup(ui::Program program, int argc, char** argv, Prog
                                 const std::function<void()>& draw_frame) {
   begin_program(program);
   if (ProgramEnd end = take_arguments(argc, argv); end.ends()) return end;
+  if (ProgramEnd end = hold_program_company(); end.ends()) return end;
   if (ProgramEnd end = open_company_record(files); end.ends()) return end;
   if (ProgramEnd end = load_program_texts(); end.ends()) return end;
   if (ProgramEnd end = read_program_vat_table(files); end.ends()) return end;

@@ -2,8 +2,13 @@
 // steps a program's main calls in its own order:
 //   1. begin_program             edit buffer, screen size, help command
 //   2. take_arguments            drive prefix, company number, language
-//   3. open_company_record       "DITTA." + company number
-//   4. load_program_texts        the program's text file
+//      hold_program_company      the company held, or the program refused
+//                                (app/company_hold_step.h)
+//   3. open_company_record       "DITTA." + company number, after a change
+//                                of the company's files that did not finish
+//                                is put back (app/unfinished_change.h)
+//   4. load_program_texts        the program's text file, then the line
+//                                that says what that step found
 //   5. read_program_vat_table    where the program needs it
 //   6. prepare_index             the account index, the menu bar's start
 //   7. draw_main_screen          header rows, the program's frame, banner
@@ -14,6 +19,7 @@
 // program's main returns; -1 ends with status 255.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "app/program_end.h"
 #include "console/record_file.h"
@@ -53,7 +59,9 @@ ProgramEnd take_arguments(int argc, char** argv);
 // The same check without ending the program (tests).
 [[nodiscard]] bool arguments_are_valid(int argc, char** argv);
 
-// Step 3: reads record 0 of the company record into ui::company_record;
+// Step 3: first puts back a change of the company's files that did not
+// finish (put_back_unfinished_change), then reads record 0 of the company
+// record into ui::company_record;
 // keeps the file open in files.company where the program does; computes
 // printer_code_base where the program prints. A missing file or one that
 // cannot be read whole ends the program with the program's text.
@@ -61,7 +69,16 @@ ProgramEnd open_company_record(ProgramFiles& files);
 
 // Step 4: loads the program's text file (stem + language code) into the
 // message table; a missing file ends the program with its fixed text.
+// Then says what step 3 found (tell_unfinished_change): a change that
+// could not be put back ends the program.
 ProgramEnd load_program_texts();
+// The same in the given language (a program refused before it reads its
+// company record speaks the language of argument 3).
+ProgramEnd load_program_texts_in(const std::string& language);
+
+// The drive prefix of the program's data files: argument 1, or none for
+// the program that keeps its data files in the current directory.
+const char* program_data_prefix();
 
 // Step 5: reads the VAT table; when missing, shows the program's message
 // line and leaves an all-zero table; when there but unreadable, the

@@ -10,6 +10,7 @@
 #include "console/io_faults.h"
 #include "console/screen.h"
 #include "console/script_backend.h"
+#include "console/signal_hold.h"
 #include "console/terminal_backend.h"
 
 namespace console {
@@ -74,6 +75,9 @@ Backend& backend() {
 int read_key_byte() {
   trace_key_read();
   backend().present();
+  // A wait for the user inside a change is no write: a signal that stops
+  // the program acts here, and the next start puts the change back.
+  const StopSignalsWhileWaiting waiting;
   return backend().read_byte();
 }
 

@@ -11,8 +11,10 @@
 
 namespace console {
 
+std::string replacement_working_path(const std::string& path) { return resolve_path(path) + ".new"; }
+
 FileReplacement::FileReplacement(const std::string& path)
-    : target_(resolve_path(path)), temporary_(target_ + ".new") {
+    : target_(resolve_path(path)), temporary_(replacement_working_path(path)) {
   fd_ = open_call(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd_ < 0) failure_ = failed(IoCall::open, temporary_);
 }

@@ -50,6 +50,10 @@ class [[nodiscard]] ReplaceResult {
   IoResult failure_;
 };
 
+// The working name a replacement of `path` writes under until it takes
+// the file's name: the name as spelled on the disk with ".new" added.
+std::string replacement_working_path(const std::string& path);
+
 // The whole new content at once.
 ReplaceResult replace_file(const std::string& path, const void* data, std::size_t size);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/company_hold.h"
 #include "console/console.h"
 #include "console/file_lookup.h"
 #include "console/io_faults.h"
@@ -17,13 +18,19 @@ extern char** environ;
 namespace console {
 namespace {
 
-int spawn_and_wait(const std::string& path, const std::vector<std::string>& arguments, char** env) {
+// Starts the file with the arguments and environment and waits; `closed`,
+// when not -1, is a descriptor the child does not get.
+int spawn_and_wait(const std::string& path, const std::vector<std::string>& arguments, char** env, int closed = -1) {
   std::vector<char*> argv;
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  if (closed >= 0) ::posix_spawn_file_actions_addclose(&actions, closed);
   suspend_for_child();
   pid_t pid = 0;
-  const int started = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), env);
+  const int started = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), env);
+  ::posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   if (started == 0) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -53,12 +60,15 @@ int run_command(const std::string& command_line) {
   take_io_faults_from_environment();
   record_event("run " + command_line);
   // The child's environment, with the current directory first on the path.
+  // The company's hold stays with the programs of the suite: the command
+  // gets neither its descriptor nor the variable naming it.
   std::vector<std::string> entries;
   char cwd[4096];
   const std::string here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
   bool path_seen = false;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
+    if (entry.rfind(std::string(kHoldVariable) + "=", 0) == 0) continue;
     if (entry.rfind("PATH=", 0) == 0) {
       entry = "PATH=" + here + ":" + entry.substr(5);
       path_seen = true;
@@ -69,7 +79,7 @@ int run_command(const std::string& command_line) {
   std::vector<char*> env;
   for (auto& e : entries) env.push_back(e.data());
   env.push_back(nullptr);
-  return spawn_and_wait("/bin/sh", {"sh", "-c", command_line}, env.data());
+  return spawn_and_wait("/bin/sh", {"sh", "-c", command_line}, env.data(), handed_on_hold_descriptor());
 }
 
 }  // namespace console

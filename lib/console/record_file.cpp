@@ -12,13 +12,14 @@
 namespace console {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), guard_(std::exchange(other.guard_, nullptr)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
     static_cast<void>(close());
     fd_ = std::exchange(other.fd_, -1);
     path_ = std::move(other.path_);
+    guard_ = std::exchange(other.guard_, nullptr);
   }
   return *this;
 }
@@ -54,6 +55,9 @@ IoResult RecordFile::read_at(long offset, void* buffer, std::size_t size, long& 
 
 IoResult RecordFile::write_at(long offset, const void* buffer, std::size_t size) {
   if (fd_ < 0 || offset < 0) return IoResult::failure(IoCall::write, path_, EBADF);
+  if (guard_) {
+    if (IoResult kept = guard_->before_write(*this, offset, static_cast<long>(size)); !kept) return kept;
+  }
   if (write_call(fd_, path_, offset, buffer, size) != static_cast<long>(size)) return failure(IoCall::write);
   return {};
 }
@@ -77,6 +81,9 @@ FileMapping RecordFile::map_for_reading() const {
 
 IoResult RecordFile::truncate(long new_size) {
   if (fd_ < 0) return IoResult::failure(IoCall::write, path_, EBADF);
+  if (guard_) {
+    if (IoResult kept = guard_->before_resize(*this, new_size); !kept) return kept;
+  }
   if (truncate_call(fd_, path_, new_size) != 0) return failure(IoCall::write);
   return {};
 }
@@ -98,6 +105,9 @@ IoResult RecordFile::open_scratch(std::string_view name) {
 IoResult RecordFile::copy_from(const RecordFile& from, long from_offset, long to_offset, long size) {
   if (fd_ < 0 || from.fd_ < 0 || from_offset < 0 || to_offset < 0 || size < 0)
     return IoResult::failure(IoCall::write, path_, EBADF);
+  if (guard_) {
+    if (IoResult kept = guard_->before_write(*this, to_offset, size); !kept) return kept;
+  }
   switch (copy_call(from.fd_, from.path_, from_offset, fd_, path_, to_offset, size)) {
     case CopyEnd::copied:
       return {};

@@ -11,6 +11,19 @@
 
 namespace console {
 
+class RecordFile;
+
+// What a change of several files (guarded_change.h) does before a file it
+// guards is written or cut: it keeps the bytes about to go.
+class WriteGuard {
+ public:
+  virtual ~WriteGuard() = default;
+  // Before `size` bytes are written at `offset`; a failure stops the write.
+  [[nodiscard]] virtual IoResult before_write(RecordFile& file, long offset, long size) = 0;
+  // Before the file is cut or extended to `size` bytes.
+  [[nodiscard]] virtual IoResult before_resize(RecordFile& file, long size) = 0;
+};
+
 // The file keeps the path it was opened with, so that every failure names
 // it.
 class RecordFile {
@@ -61,11 +74,17 @@ class RecordFile {
   // Puts what was written on the disk.
   IoResult sync();
 
+  // While a guard is set, every write, cut and copy into the file asks it
+  // first (nullptr: none).
+  void set_guard(WriteGuard* guard) { guard_ = guard; }
+  WriteGuard* guard() const { return guard_; }
+
  private:
   IoResult failure(IoCall call) const;
 
   int fd_ = -1;
   std::string path_;
+  WriteGuard* guard_ = nullptr;
 };
 
 }  // namespace console

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/cp850.h"
+#include "console/inherited_descriptor.h"
 #include "console/screen.h"
 
 namespace console {
@@ -150,31 +151,8 @@ void ScriptBackend::snapshot(std::string_view reason) {
   ::close(fd);
 }
 
-namespace {
-
-// "fd:device:inode" of the open script, so that a stale variable from
-// elsewhere is never taken for ours.
-std::string descriptor_tag(int fd, const struct stat& st) {
-  return std::to_string(fd) + ":" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-}
-
-int inherited_script_descriptor(const char* script_path) {
-  const char* tag = std::getenv("TAVIRO_KEYS_FD");
-  if (!tag) return -1;
-  struct stat by_path {};
-  if (::stat(script_path, &by_path) != 0) return -1;
-  const int fd = std::atoi(tag);
-  struct stat by_fd {};
-  if (fd < 0 || ::fstat(fd, &by_fd) != 0) return -1;
-  if (descriptor_tag(fd, by_fd) != tag) return -1;
-  if (by_fd.st_dev != by_path.st_dev || by_fd.st_ino != by_path.st_ino) return -1;
-  return fd;
-}
-
-}  // namespace
-
 std::unique_ptr<Backend> make_script_backend_from_environment(const char* script_path) {
-  int fd = inherited_script_descriptor(script_path);
+  int fd = inherited_descriptor("TAVIRO_KEYS_FD", script_path);
   if (fd < 0) {
     // Opened without close-on-exec: the programs this one starts read on
     // from the same position.
@@ -183,9 +161,7 @@ std::unique_ptr<Backend> make_script_backend_from_environment(const char* script
       std::fprintf(stderr, "cannot open the key script %s\n", script_path);
       std::exit(kExitUnknownToken);
     }
-    struct stat st {};
-    ::fstat(fd, &st);
-    ::setenv("TAVIRO_KEYS_FD", descriptor_tag(fd, st).c_str(), 1);
+    ::setenv("TAVIRO_KEYS_FD", descriptor_tag(fd).c_str(), 1);
   }
   ScriptBackendOptions options;
   if (const char* screen = std::getenv("TAVIRO_SCREEN")) options.screen_file = screen;

@@ -20,4 +20,8 @@ std::optional<std::string> vat_table_path(std::string_view prefix, std::string_v
   return console::data_file_path(prefix, kVatTableStem, company_number);
 }
 
+std::optional<std::string> change_file_path(std::string_view prefix, std::string_view company_number) {
+  return console::data_file_path(prefix, kChangeFileStem, company_number);
+}
+
 }  // namespace records

@@ -77,6 +77,11 @@ inline int colour_mark(const JournalRecord& entry) { return entry.entry_mark & e
 // step with the journal until the rebuild clears it.
 enum class ArchiveState : std::uint8_t {
   normal = 0,
+  // A rebuild, or a journal sort or account replacement that the rebuild
+  // follows, is under way: set before its first write that can leave
+  // totals out of step with the journal, cleared once its last write is on
+  // the disk.
+  rebuild_unfinished = 1,
   accounts_corrected = 2,
   broken_chain = 4,
   imported = 19,
@@ -108,6 +113,13 @@ static_assert(offsetof(JournalFileHeader, reserved_112) == 112);
 
 template <>
 inline constexpr int kRecordSizeOf<JournalRecord> = kJournalRecordSize;
+
+// The header marked for the rebuild: a state that already asks for it is
+// kept, a normal one becomes rebuild_unfinished.
+inline JournalFileHeader marked_for_rebuild(JournalFileHeader header) {
+  if (header.archive_state == ArchiveState::normal) header.archive_state = ArchiveState::rebuild_unfinished;
+  return header;
+}
 template <>
 inline constexpr int kRecordSizeOf<JournalFileHeader> = kJournalRecordSize;
 

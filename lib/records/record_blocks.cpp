@@ -221,11 +221,9 @@ void RecordCache::forget() {
   }
 }
 
-RecordAppender::RecordAppender(console::RecordFile& file, int record_size, int block_records,
-                               BeforeWrite before_write)
+RecordAppender::RecordAppender(console::RecordFile& file, int record_size, int block_records)
     : file_(file),
       size_(record_size),
-      before_write_(std::move(before_write)),
       bytes_(static_cast<std::size_t>(std::max(block_records, 1)) * static_cast<std::size_t>(record_size)) {}
 
 console::IoResult RecordAppender::append(const void* buffer, int index) {
@@ -249,8 +247,7 @@ console::IoResult RecordAppender::flush() {
   // stopped part-way leaves the records before it, which the count cannot
   // tell, so the count stays at the first gathered record.
   const long offset = static_cast<long>(first_) * size_;
-  if (before_write_) failure_ = before_write_(offset, used_);
-  if (failure_) failure_ = file_.write_at(offset, bytes_.data(), used_);
+  failure_ = file_.write_at(offset, bytes_.data(), used_);
   written_ = failure_ ? first_ + static_cast<int>(used_ / static_cast<std::size_t>(size_)) : first_;
   used_ = 0;
   return failure_;

@@ -16,7 +16,6 @@
 // write, or writes only records that the pass has already handed out.
 #pragma once
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -143,13 +142,7 @@ class RecordCache {
 // nothing it writes waits on memory that may not come.
 class RecordAppender {
  public:
-  // Called with the place of the bytes about to be written (their offset
-  // and size), before they are: to keep what they write over, say. A
-  // failure stops the write and is what the write reports.
-  using BeforeWrite = std::function<console::IoResult(long offset, std::size_t size)>;
-
-  RecordAppender(console::RecordFile& file, int record_size, int block_records = kScanBlockRecords,
-                 BeforeWrite before_write = {});
+  RecordAppender(console::RecordFile& file, int record_size, int block_records = kScanBlockRecords);
   // Records gathered and not flushed are dropped: a caller flushes and
   // hears of the failure before it relies on them.
   ~RecordAppender() = default;
@@ -175,7 +168,6 @@ class RecordAppender {
  private:
   console::RecordFile& file_;
   int size_;
-  BeforeWrite before_write_;
   console::LargeBuffer bytes_;
   std::size_t used_ = 0;
   int first_ = 0;  // index of the first gathered record

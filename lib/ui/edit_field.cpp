@@ -1,13 +1,16 @@
 #include "ui/edit_field.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/screen.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
+#include "ui/saved_area.h"
 #include "ui/screen_primitives.h"
 
 namespace ui {
@@ -110,10 +113,23 @@ class FieldEditor {
     } else {
       put_char_n(width_, kFreePlace);
     }
-    if (preset > width_) {
-      console::go_to(40, 24);
-      console::print("Preset too long for field ! %d %d", preset, width_);
+    if (preset > width_) show_preset_note(preset);
+  }
+
+  // The note that the preset is longer than the field, at (40, 24) while
+  // the field is edited; what it covers is kept and put back when the edit
+  // ends, so that the note never stays on a screen it does not belong to.
+  void show_preset_note(int preset) {
+    char note[64];
+    const int length = std::snprintf(note, sizeof note, "Preset too long for field ! %d %d", preset, width_);
+    if (!note_cover_) {
+      note_cover_.emplace(kNoteX, kNoteY, std::min(kNoteX + length - 1, screen_width), kNoteY);
+      note_cursor_x_ = console::cursor_x();
+      note_cursor_y_ = console::cursor_y();
     }
+    console::go_to(kNoteX, kNoteY);
+    console::print("%s", note);
+    console::go_to(note_cursor_x_, note_cursor_y_);
   }
 
   void take_edit_buffer() {
@@ -240,6 +256,7 @@ class FieldEditor {
   }
 
   int finish(int k) {
+    if (note_cover_) note_cover_->restore();
     std::memcpy(edit_buffer, text_, static_cast<std::size_t>(length_));
     edit_buffer[length_] = '\0';
     console::go_to(x_, y_);
@@ -255,9 +272,15 @@ class FieldEditor {
     return k;
   }
 
+  static constexpr int kNoteX = 40;
+  static constexpr int kNoteY = 24;
+
   int flags_;
   int x_, y_;
   bool secret_;
+  // What the preset note covers, kept from its first showing.
+  std::optional<SavedArea> note_cover_;
+  int note_cursor_x_ = 1, note_cursor_y_ = 1;
   int width_ = 0;
   char kind_ = '\0';
   bool numeric_ = false;

@@ -2,7 +2,7 @@
 // balance run it, with its file calls traced (TAVIRO_TRACE_IO=1): the
 // safety copy MASTMP is on the disk, with its name, before the accounts
 // file is first overwritten, and the sorted accounts file is on the disk
-// before the copy is removed.
+// before the copy is removed; and so is the change file that guards it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,15 +22,16 @@ bool is_call(const TracedEvent& e, const char* call, const std::string& path) {
   return e.what == "io" && e.call == call && e.path == path;
 }
 
-// The directory of the copy ("./") synced after the copy's last write and
-// before the accounts file's first: the copy's name outlasts a power cut
-// from the first overwrite on.
+// The directory of the copy ("./") synced after the copy's last write (it
+// is written under its working name and renamed) and before the accounts
+// file's first: the copy's name outlasts a power cut from the first
+// overwrite on.
 std::vector<std::string> copy_name_findings(const std::vector<TracedEvent>& events) {
   long last_copy_write = -1;
   long first_accounts_write = -1;
   for (long i = 0; i < static_cast<long>(events.size()); ++i) {
     const TracedEvent& e = events[static_cast<std::size_t>(i)];
-    if (is_call(e, "write", "MASTMP.001") && first_accounts_write < 0) last_copy_write = i;
+    if (is_call(e, "write", "MASTMP.001.new") && first_accounts_write < 0) last_copy_write = i;
     if (last_copy_write >= 0 && first_accounts_write < 0 && is_call(e, "write", "MASDAT.001")) first_accounts_write = i;
   }
   if (last_copy_write < 0 || first_accounts_write < 0) return {"no copy written before the accounts file"};
@@ -61,6 +62,10 @@ void check_sort_order(const SortRun& c) {
       << c.what << ": the accounts are sorted";
   const auto events = io_failures::traced_events(result.events);
   for (const auto& finding : io_failures::safety_copy_findings(events, "MASTMP.001", "MASDAT.001"))
+    ADD_FAILURE() << c.what << ": " << finding;
+  // The change that guards the chart: its file on the disk before the
+  // first write, the chart on the disk before it goes.
+  for (const auto& finding : io_failures::safety_copy_findings(events, "CHANGE.001", "MASDAT.001"))
     ADD_FAILURE() << c.what << ": " << finding;
   for (const auto& finding : copy_name_findings(events)) ADD_FAILURE() << c.what << ": " << finding;
   for (const auto& finding : io_failures::replacement_findings(events)) ADD_FAILURE() << c.what << ": " << finding;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,45 +109,81 @@ TEST(VoridiSort, ATemporaryCopyThatCannotBeMadeLeavesTheFileUntouched) {
   EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before);
 }
 
-// Writes counted from the sort's start: the copy of records 0 to 4 is
-// writes 1 to 5, the records go back in writes 6 to 9, the state word is
-// write 10. Sync 3 puts the sorted file on the disk after its state word:
-// when it fails, the state word goes back with the records.
-TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBackAndKeepsTheCopy) {
-  for (const char* failure : {"write:6", "write:8", "write:9", "write:10", "sync:3"}) {
-    auto company = company_with_accounts({3000, 1000, 4000, 2000});
-    company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+// The numbers (among all calls of their kind) of a run's calls of `kind`
+// on the accounts file, from a run traced without a failure.
+std::vector<long> accounts_calls(const VoridiDir& d, const std::string& keys, const std::string& kind) {
+  const auto result = d.run(keys, false, {{"TAVIRO_TRACE_IO", "1"}});
+  std::vector<long> numbers;
+  long n = 0;
+  std::istringstream events(result.events);
+  for (std::string line; std::getline(events, line);) {
+    const auto at = line.find(" io " + kind + " ");
+    if (at == std::string::npos) continue;
+    ++n;
+    if (line.size() >= 10 && line.compare(line.size() - 10, 10, "MASDAT.001") == 0) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+// Every write and sync of the accounts file that the number sort makes
+// failed in turn: the records go back to their places, the copy goes with
+// the sort, the message says so, and the index follows the records back.
+TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBack) {
+  auto company = company_with_accounts({3000, 1000, 4000, 2000});
+  company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+  const std::string keys = "\"7\" \"n\" <Screen> \"2\" \"3000\" <Enter> <Screen> <Esc> \"0\"";
+  std::vector<std::string> failures;
+  {
+    VoridiDir traced(company);
+    for (const char* kind : {"write", "sync"})
+      for (long n : accounts_calls(traced, keys, kind)) failures.push_back(std::string(kind) + ":" + std::to_string(n));
+  }
+  ASSERT_GE(failures.size(), 5u);
+  for (const std::string& failure : failures) {
     VoridiDir d(company);
     const auto before = test_support::read_file(d.file("MASDAT.001"));
-    const auto result = d.run("\"7\" \"n\" <Screen> \"2\" \"3000\" <Enter> <Screen> <Esc> \"0\"", false,
-                              {{"TAVIRO_FAIL_IO", failure}});
+    const auto result = d.run(keys, false, {{"TAVIRO_FAIL_IO", failure}});
     ASSERT_EQ(result.exit_status, 0) << failure;
     EXPECT_TRUE(message_shown(result, voridi_line(145))) << failure;
     EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before) << failure << ": records and state word as before";
-    EXPECT_TRUE(std::filesystem::exists(d.file("MASTMP.001"))) << failure << ": the copy is kept";
+    EXPECT_FALSE(std::filesystem::exists(d.file("MASTMP.001"))) << failure << ": the copy goes with the sort";
+    EXPECT_FALSE(std::filesystem::exists(d.file("CHANGE.001"))) << failure;
     const auto shots = test_support::screen_snapshots(result);
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 2u) << failure;
     EXPECT_EQ(shots[0].text(23, 40, 96).find_first_not_of(' '), std::string::npos) << failure << ": no exchanges shown";
     EXPECT_EQ(shots[1].text(20, 1, 4), "3000") << failure << ": the index follows the records back";
     EXPECT_EQ(shots[1].text(20, 93, 96), "   1") << failure;
   }
 }
 
-// The sort stops after its first record moved (write 7 is the second
-// move), and the records cannot go back either (write 8 is the first of
-// the put-back): the chart is left half-sorted, the message says so, and
-// the copy holds the chart as it was before the sort, byte for byte.
-TEST(VoridiSort, ASortWhoseRecordsCannotGoBackSaysSoAndKeepsTheChartInItsCopy) {
+// The sort stops after its first record moved, and the records cannot go
+// back either (the write after it is the first of the put-back): the
+// message says so and names the copy, which holds the chart as it was
+// before the sort, byte for byte. The next start puts the chart back and
+// says so; the copy goes with it.
+TEST(VoridiSort, ASortWhoseRecordsCannotGoBackSaysSoAndTheNextStartPutsThemBack) {
   auto company = company_with_accounts({3000, 1000, 4000, 2000});
   company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+  const std::vector<long> writes = accounts_calls(VoridiDir(company), "\"7\" \"n\" \"0\"", "write");
   VoridiDir d(company);
+  ASSERT_GE(writes.size(), 3u);
+  const long second_move = writes[1];
   const auto before = test_support::read_file(d.file("MASDAT.001"));
-  const auto result = d.run("\"7\" \"n\" \"0\"", false, {{"TAVIRO_FAIL_IO", "write:7,write:8"}});
+  const auto result = d.run("\"7\" \"n\" \"0\"", false,
+                            {{"TAVIRO_FAIL_IO", "write:" + std::to_string(second_move) + ",write:" +
+                                                    std::to_string(second_move + 1)}});
   ASSERT_EQ(result.exit_status, 0);
   EXPECT_TRUE(message_shown(result, voridi_line(151) + " MASTMP.001"));
   EXPECT_FALSE(message_shown(result, voridi_line(145)));
   EXPECT_NE(test_support::read_file(d.file("MASDAT.001")), before);
   EXPECT_EQ(test_support::read_file(d.file("MASTMP.001")), before);
+
+  const auto next = d.run("\"0\"");
+  ASSERT_EQ(next.exit_status, 0);
+  EXPECT_TRUE(message_shown(next, voridi_line(153) + " " + voridi_line(159)));
+  EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before);
+  EXPECT_FALSE(std::filesystem::exists(d.file("MASTMP.001")));
+  EXPECT_FALSE(std::filesystem::exists(d.file("CHANGE.001")));
 }
 
 // A copy that a stopped sort kept (here in lower case, as another system
@@ -168,32 +205,29 @@ TEST(VoridiSort, ACopyLeftByAStoppedSortIsNeitherWrittenOverNorSortedPast) {
   }
 }
 
-// Read 18 is the second record read back for the index once the records
-// have moved: the sort says it stopped rather than leave the index behind
-// the file in silence.
-TEST(VoridiSort, AFailedWriteOfTheNameSortLosesNoRecord) {
-  struct Case {
-    const char* failure;
-    records::AccountFileState state;  // moved records no longer claim an order
-  };
-  for (const Case& c : {Case{"write:1", records::AccountFileState::sorted_by_number_text},
-                        Case{"write:2", records::AccountFileState::sorted_by_number_text},
-                        Case{"write:4", records::AccountFileState::accounts_added_or_removed},
-                        Case{"read:18", records::AccountFileState::accounts_added_or_removed}}) {
-    test_support::CompanyFixture company;
-    for (const char* name : {"Delta", "Charlie", "Bravo", "Alpha"}) company.add_account(1000 + name[0], name);
-    company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+// Every write of the accounts file that the name sort makes failed in
+// turn, and a read of the records read back for the index: the sort says
+// it stopped, and every record is back in its place.
+TEST(VoridiSort, AFailedWriteOfTheNameSortPutsEveryRecordBack) {
+  test_support::CompanyFixture company;
+  for (const char* name : {"Delta", "Charlie", "Bravo", "Alpha"}) company.add_account(1000 + name[0], name);
+  company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
+  const std::string keys = "\"7\" \"m\" \"0\"";
+  std::vector<std::string> failures;
+  {
+    VoridiDir traced(company);
+    for (long n : accounts_calls(traced, keys, "write")) failures.push_back("write:" + std::to_string(n));
+    const std::vector<long> reads = accounts_calls(traced, keys, "read");
+    failures.push_back("read:" + std::to_string(reads.at(reads.size() - 2)));
+  }
+  ASSERT_GE(failures.size(), 4u);
+  for (const std::string& failure : failures) {
     VoridiDir d(company);
-    const auto result = d.run("\"7\" \"m\" \"0\"", false, {{"TAVIRO_FAIL_IO", c.failure}});
-    ASSERT_EQ(result.exit_status, 0) << c.failure;
-    EXPECT_TRUE(message_shown(result, voridi_line(146))) << c.failure;
-    const auto after = d.load();
-    auto kept = names(after);
-    std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept, (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "Delta"})) << c.failure;
-    for (const auto& a : after.accounts)
-      EXPECT_EQ(a.account_number, 1000 + records::slot_string(a.account_name)[0]) << c.failure;
-    EXPECT_EQ(after.account_header.state_word, c.state) << c.failure;
+    const auto before = test_support::read_file(d.file("MASDAT.001"));
+    const auto result = d.run(keys, false, {{"TAVIRO_FAIL_IO", failure}});
+    ASSERT_EQ(result.exit_status, 0) << failure;
+    EXPECT_TRUE(message_shown(result, voridi_line(146))) << failure;
+    EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before) << failure;
   }
 }
 

@@ -145,9 +145,9 @@ TEST_F(SharedRoutines, TheTrialBalancesNumberSortUsesItsBoxLinesAndStateWord) {
   ASSERT_TRUE(accounts.open(files.accounts, "rb+"));
   records::AccountIndex index;
   index.account_slot_count = 5;
-  app::sort_accounts_by_number(accounts, index, records::order_as_text,
-                               records::AccountFileState::sorted_by_number_text,
-                               app::number_sort_variant(ui::Program::tresk));
+  EXPECT_TRUE(app::sort_accounts_by_number(accounts, index, records::order_as_text,
+                                           records::AccountFileState::sorted_by_number_text,
+                                           app::number_sort_variant(ui::Program::tresk)));
   ASSERT_EQ(chdir(saved_dir), 0);
   EXPECT_EQ(row_text(23, 45, 74), std::string(21, ' ') + "Exchanges");
   EXPECT_EQ(row_text(23, 75, 79), "    2");

@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "support/company_fixture.h"
+#include "support/file_bytes.h"
 #include "support/program_run.h"
 #include "support/shipped_texts.h"
 #include "support/temp_dir.h"
@@ -61,20 +60,6 @@ void prepare(const TempDir& dir, const CompanyFixture& company, const Program& p
   for (const char* name : {"PLOMET.DEF", "INDIR.DAT", "INFO.DAT"}) test_support::write_file(dir.file(name), "");
 }
 
-// Every file of the directory with its bytes.
-std::map<std::string, std::string> directory_files(const TempDir& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    files[entry.path().filename().string()] = test_support::read_file(entry.path().string());
-  return files;
-}
-
-bool message_shown(const test_support::ProgramResult& result, const std::string& text) {
-  for (const auto& shot : test_support::parse_snapshots(result.screens))
-    if ((shot.reason == "pause" || shot.reason == "bell") && shot.text(25, 41, 40 + static_cast<int>(text.size())) == text) return true;
-  return false;
-}
-
 struct Damage {
   const char* what;
   bool journal;  // last_index, else account_count
@@ -104,7 +89,7 @@ TEST(DamagedHeaders, EveryProgramReportsTheCountAndEndsWithoutWriting) {
         company.account_count = static_cast<int>(damage.count);
       TempDir dir;
       prepare(dir, company, program);
-      const auto before = directory_files(dir);
+      const auto before = test_support::directory_files(dir.path());
 
       // Voridi offers its set-count utility first: N declines it.
       test_support::ProgramRun run = test_support::company_program_run(program.name, dir.path(), "\"N\" <Esc> \"0\"");
@@ -115,8 +100,8 @@ TEST(DamagedHeaders, EveryProgramReportsTheCountAndEndsWithoutWriting) {
       const int line = damage.journal ? program.journal_damaged_line : program.accounts_damaged_line;
       const std::string text = test_support::shipped_text_line(program.text_file, line);
       EXPECT_FALSE(text.empty());
-      EXPECT_TRUE(message_shown(result, text)) << result.screens;
-      EXPECT_TRUE(directory_files(dir) == before) << "a file was written";
+      EXPECT_TRUE(test_support::shows_message(result, text)) << result.screens;
+      EXPECT_EQ(test_support::changed_files(before, dir.path()), "") << "a file was written";
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "console/company_hold.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "support/record_fields.h"
@@ -154,8 +155,10 @@ std::vector<test_support::Bytes> DarvikDir::company_bytes(const std::string& num
 
 std::vector<std::string> DarvikDir::file_names() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name != console::kCompanyLockFile) names.push_back(name);
+  }
   std::sort(names.begin(), names.end());
   return names;
 }

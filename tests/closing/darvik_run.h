@@ -52,7 +52,9 @@ struct DarvikDir {
   test_support::Bytes bytes(const std::string& name) const;
   // The four files of a company as bytes.
   std::vector<test_support::Bytes> company_bytes(const std::string& number) const;
-  // Every file name in the directory, sorted.
+  // Every file name in the directory, sorted, but the lock file by which
+  // the programs hold companies (console/company_hold.h), which holds no
+  // data and stays.
   std::vector<std::string> file_names() const;
 };
 

@@ -1,11 +1,13 @@
 // The closing dialog end to end: leaving it from every field, going back
 // a field, the checks of each answer, the warning for a company that
-// exists, the refusal of the running company itself.
+// exists, the refusal of the running company itself and of a company
+// another program works on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "closing/darvik_run.h"
+#include "support/program_in_help.h"
 #include "records/packed_date.h"
 
 namespace {
@@ -126,6 +128,43 @@ TEST(ClosingDialog, TheRunningCompanyItselfIsRefused) {
       ++shown;
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(d.file_names(), names);
+}
+
+// The target company is held from its number to the end of the closing: a
+// target that another program works on is refused with the line naming it
+// before anything is written, and while the closing runs no program starts
+// on its target. The other programs are kept running by their help viewer
+// (support/program_in_help.h).
+TEST(ClosingDialog, ATargetOpenInAnotherProgramIsRefusedAndTheClosingHoldsItsTarget) {
+  DarvikDir d(sample_company());
+  other_company().write(d.dir.path());
+  const auto other_files = d.company_bytes("002");
+  const std::string held = darvik_line(81) + " 002";
+  auto run_on = [&d](const std::string& number, const std::string& keys) {
+    test_support::ProgramRun run = test_support::company_program_run("darvik", d.dir.path(), keys);
+    run.arguments[1] = number;
+    run.timeout_seconds = 120;
+    return run;
+  };
+  {
+    test_support::ProgramInHelp holder(run_on("002", "<Ctrl-End> \"0\""));
+    const auto names = d.file_names();
+    const auto result = d.run(kToDate + "<Esc> \"0\"");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_TRUE(message_shown(result, held)) << result.screens;
+    EXPECT_EQ(d.file_names(), names);
+    EXPECT_EQ(d.company_bytes("002"), other_files);
+    EXPECT_EQ(holder.finish().exit_status, 0);
+  }
+  const std::string letter(1, darvik_line(34)[0]);
+  test_support::ProgramInHelp closing(
+      run_on("001", kToDate + "\"" + letter + "\" <Ctrl-End> \"31\" <Enter> \"12\" <Enter> \"2023\" <Enter> \"2100\" <Enter> \"0\""));
+  const auto outsider = test_support::run_program(run_on("002", "\"0\""));
+  EXPECT_TRUE(message_shown(outsider, held)) << outsider.screens;
+  EXPECT_EQ(closing.finish().exit_status, 0);
+  EXPECT_NE(d.company_bytes("002"), other_files) << "the closing replaced company 002";
+  EXPECT_EQ(d.load("002").journal_header.last_index, static_cast<int>(d.load("002").entries.size()));
+  EXPECT_GT(d.load("002").journal_header.last_index, 0);
 }
 
 TEST(ClosingDialog, TheResultAccountMustBeAPostingAccountOfTheIndex) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "closing/darvik_run.h"
+#include "console/company_hold.h"
 #include "records/vat_table.h"
 
 namespace {
@@ -189,11 +190,13 @@ TEST(ClosingFailures, AVatTableThatCannotBeWrittenLeavesNoNewCompanyAndTheReplac
   }
 }
 
-// The journal cannot take its name, and the way back fails too: the
-// company's accounts file cannot be put back (a company replaced), or the
-// new one cannot be removed (a new company). The messages say which names
-// hold files of the new company and where the replaced ones are.
-TEST(ClosingFailures, AClosingWhoseWayBackFailsNamesWhereTheNewAndTheOldFilesStand) {
+// The journal cannot take its name, and the closing's own way back fails
+// too: the company's accounts file cannot be put back (a company
+// replaced), or the new one cannot be removed (a new company). The change
+// that guards the new company takes back what the way back left, so the
+// target is as it was, and only then is the name that could not be
+// replaced told.
+TEST(ClosingFailures, AClosingWhoseWayBackFailsIsPutBackWholeByItsChange) {
   struct Case {
     const char* what;
     bool replacing;
@@ -222,26 +225,20 @@ TEST(ClosingFailures, AClosingWhoseWayBackFailsNamesWhereTheNewAndTheOldFilesSta
     // The way back begins with the accounts file: renamed back over the new
     // one, or the new one removed.
     const long undo = std::string(c.undo_call) == "rename" ? journal_rename + 1 : removes_before + 1;
-    const auto new_accounts = traced.bytes("MASDAT.002");
 
     DarvikDir d(sample_company());
     prepare(d);
+    const auto names = d.file_names();
     const auto replaced = c.replacing ? d.company_bytes("002") : std::vector<test_support::Bytes>{};
     const auto result = d.run(keys, false, {{"TAVIRO_FAIL_IO", "rename:" + std::to_string(journal_rename) + "," +
                                                                    c.undo_call + ":" + std::to_string(undo)}});
     EXPECT_EQ(result.exit_status, 0) << c.what;
     EXPECT_TRUE(message_shown(result, darvik_line(77) + " VOSKNA.002")) << c.what;
-    EXPECT_TRUE(message_shown(result, darvik_line(79) + " MASDAT.002")) << c.what;
-    EXPECT_EQ(message_shown(result, darvik_line(80) + " OLDMASDAT.002"), c.replacing) << c.what;
-    EXPECT_EQ(d.bytes("MASDAT.002"), new_accounts) << c.what << ": the new accounts file stands";
+    EXPECT_FALSE(message_shown(result, darvik_line(79) + " MASDAT.002")) << c.what;
+    EXPECT_FALSE(message_shown(result, darvik_line(80) + " OLDMASDAT.002")) << c.what;
+    EXPECT_EQ(d.file_names(), names) << c.what << ": no file of the new company, put aside or of the change";
     if (c.replacing) {
-      EXPECT_EQ(d.bytes("OLDMASDAT.002"), replaced[1]) << c.what << ": the replaced chart, aside";
-      // company_bytes: DITTA, MASDAT, VOSKNA, TASSE.
-      EXPECT_EQ(d.company_bytes("002")[0], replaced[0]) << c.what << ": the old company record";
-      EXPECT_EQ(d.company_bytes("002")[2], replaced[2]) << c.what << ": the old journal";
-      EXPECT_EQ(d.company_bytes("002")[3], replaced[3]) << c.what << ": the old VAT table";
-    } else {
-      for (const char* name : {"DITTA.002", "VOSKNA.002", "TASSE.002"}) EXPECT_FALSE(d.exists(name)) << c.what;
+      EXPECT_EQ(d.company_bytes("002"), replaced) << c.what << ": the replaced company as it was";
     }
   }
 }
@@ -271,9 +268,11 @@ TEST(ClosingFailures, ANameThatCannotBeReplacedStopsTheClosingBeforeAnyRename) {
       std::filesystem::remove(drive_dir + "/" + c.in_the_way);
     }
     std::filesystem::create_directory(drive_dir + "/" + c.in_the_way);
+    // The lock file by which the programs hold companies holds no data.
     auto names_in = [&] {
       std::vector<std::string> names;
-      for (const auto& e : std::filesystem::directory_iterator(drive_dir)) names.push_back(e.path().filename());
+      for (const auto& e : std::filesystem::directory_iterator(drive_dir))
+        if (e.path().filename() != console::kCompanyLockFile) names.push_back(e.path().filename());
       std::sort(names.begin(), names.end());
       return names;
     };

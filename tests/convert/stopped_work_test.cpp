@@ -2,9 +2,12 @@
 // every large allocation failed in turn, the company as it was (and the
 // message says memory) or wholly imported; with a call failed while it puts
 // back what it changed, the file not put back named, apart from the
-// failure that stopped it, and the company marked for the rebuild.
+// failure that stopped it, and the change's file left for the next start,
+// which puts the company back and says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,11 +28,15 @@ using convert_tests::import_keys;
 using convert_tests::widening_keys;
 using test_support::CompanyFixture;
 
-constexpr int kImported = 19;
 constexpr int kWriteFailed = 60;
 constexpr int kBadLine = 61;
 constexpr int kMemoryShort = 74;
 constexpr int kNotPutBack = 75;
+// The next start's line for a change put back, and the names of the
+// import and the widening.
+constexpr int kPutBackAtStart = 76;
+constexpr int kImportName = 80;
+constexpr int kWideningName = 81;
 
 // A company of its own, whose journal the import writes over in
 // overwrite mode and grows in append mode.
@@ -116,10 +123,19 @@ int calls_at_start(const std::string& kind) {
   return calls;
 }
 
-int archive_state(const DataDir& dir) {
-  const CompanyFixture after = dir.load();
-  return static_cast<int>(after.journal_header.archive_state) | after.journal_header.reserved_111 << 8;
+// The next start of the program on a company whose change could not be put
+// back: everything back as before, the change's file gone, and one line
+// naming the change.
+void expect_next_start_puts_back(const DataDir& dir, const std::string& before, int change_name_line,
+                                 const std::string& label) {
+  EXPECT_TRUE(std::filesystem::exists(dir.file("CHANGE.001"))) << label << ": the change file is left";
+  const auto next = run(dir.path(), "", {});
+  EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << label << ": put back at the next start";
+  EXPECT_FALSE(std::filesystem::exists(dir.file("CHANGE.001"))) << label;
+  EXPECT_EQ(messages(next), std::vector<std::string>{convert_line(kPutBackAtStart) + " " + convert_line(change_name_line)})
+      << label;
 }
+
 
 TEST(StoppedImport, EveryLargeAllocationFailedInTurnLeavesTheCompanyAsItWasOrWhollyImported) {
   for (const std::string mode : {"N", "Y"}) {
@@ -160,7 +176,7 @@ TEST(StoppedImport, EveryLargeAllocationFailedInTurnLeavesTheCompanyAsItWasOrWho
 // the file it could not put back, and the company stays marked for the
 // rebuild. Any other failure stops the import earlier, which then puts the
 // company back whole and says nothing of a put-back.
-TEST(StoppedImport, APutBackThatFailsNamesTheFileAndLeavesTheCompanyMarked) {
+TEST(StoppedImport, APutBackThatFailsNamesTheFileAndTheNextStartPutsItBack) {
   const std::string refused = complete_line("G;901;31022022") + "\n";
   const std::string refusal = convert_line(kBadLine) + " 942:2";
   for (const std::string mode : {"N", "Y"}) {
@@ -176,16 +192,20 @@ TEST(StoppedImport, APutBackThatFailsNamesTheFileAndLeavesTheCompanyMarked) {
         ASSERT_EQ(result.exit_status, 0) << label << "\n" << result.stderr_text;
         if (!call_failed(result.events, kind, n)) break;
         const std::vector<std::string> shown = messages(result);
-        if (convert_tests::company_bytes(dir.path()) == before) {
-          for (const auto& message : shown)
-            EXPECT_FALSE(message.starts_with(convert_line(kNotPutBack))) << label << ": " << joined(shown);
+        // A put-back whose call failed says so even where the write it was
+        // to undo had not changed the file.
+        const bool told = std::any_of(shown.begin(), shown.end(), [](const std::string& message) {
+          return message.starts_with(convert_line(kNotPutBack));
+        });
+        if (!told) {
+          EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << label << ": " << joined(shown);
           continue;
         }
         ++not_put_back;
         const std::vector<std::string> expected = {
             refusal, convert_line(kNotPutBack) + " " + file_of_failure(result.events, kind, n)};
         EXPECT_EQ(shown, expected) << label;
-        EXPECT_EQ(archive_state(dir), kImported) << label;
+        expect_next_start_puts_back(dir, before, kImportName, label);
       }
     }
     EXPECT_GT(not_put_back, 0) << "mode " << mode << ": no failure reached the put-back";
@@ -194,8 +214,8 @@ TEST(StoppedImport, APutBackThatFailsNamesTheFileAndLeavesTheCompanyMarked) {
 
 // The widening stopped by a write that fails puts back the records it
 // widened; a second write failed while it does is said apart, naming the
-// file, and the company is marked so that the programs warn of it.
-TEST(StoppedWidening, APutBackThatFailsNamesTheFileAndMarksTheCompany) {
+// file, and the next start puts the company back.
+TEST(StoppedWidening, APutBackThatFailsNamesTheFileAndTheNextStartPutsItBack) {
   int not_put_back = 0;
   for (int first = 1; first <= 12; ++first) {
     for (int second = first + 1; second <= first + 3; ++second) {
@@ -206,8 +226,11 @@ TEST(StoppedWidening, APutBackThatFailsNamesTheFileAndMarksTheCompany) {
       ASSERT_EQ(result.exit_status, 0) << calls << "\n" << result.stderr_text;
       if (!call_failed(result.events, "write", first)) continue;
       const std::vector<std::string> shown = messages(result);
-      if (convert_tests::company_bytes(dir.path()) == before) {
+      // A put-back whose write failed says so even where the write it was
+      // to undo had not changed the file.
+      if (shown.size() < 2) {
         EXPECT_EQ(shown, std::vector<std::string>{convert_line(kWriteFailed)}) << calls;
+        EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << calls;
         continue;
       }
       ++not_put_back;
@@ -215,7 +238,7 @@ TEST(StoppedWidening, APutBackThatFailsNamesTheFileAndMarksTheCompany) {
           convert_line(kWriteFailed),
           convert_line(kNotPutBack) + " " + file_of_failure(result.events, "write", second)};
       EXPECT_EQ(shown, expected) << calls;
-      EXPECT_EQ(archive_state(dir), kImported) << calls;
+      expect_next_start_puts_back(dir, before, kWideningName, calls);
     }
   }
   EXPECT_GT(not_put_back, 0) << "no second failure reached the put-back";

@@ -2,28 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "io_failures/failure_runs.h"
-#include "io_failures/standard_company.h"
+#include "io_failures/write_paths.h"
 
 namespace io_failures {
 namespace {
-
-WritePath voridi_path(const std::string& name, const std::string& keys, std::function<bool(const RunView&)> done) {
-  WritePath path = company_path(name, "voridi", keys);
-  path.reported_done = std::move(done);
-  return path;
-}
-
-// The count of exchanges that ends a sort, on row 23 from column 40.
-bool sort_finished(const RunView& run) {
-  for (const auto& shot : run.shots)
-    if (shot.text(23, 40, 96).find_first_not_of(' ') != std::string::npos) return true;
-  return false;
-}
-
-// Item 11's entries by their hotkeys, behind the operations password.
-std::string utility(const std::string& hotkey, const std::string& keys) {
-  return "\"U\" \"" + hotkey + "\" \"Secret\" <Enter> " + keys + " \"0\"";
-}
 
 // Item 1 with an account typed up to its VAT-code field, Down: the VAT
 // rates; keys in the editor, then the form and the program left.
@@ -32,12 +14,7 @@ std::string in_vat_editor(const std::string& keys) {
          " <Esc> <Esc> \"0\"";
 }
 
-TEST(AccountsFailingDisk, Append) {
-  check_write_path(voridi_path("voridi append",
-                               "\"1\" \"4300\" <Enter> \"5\" <Enter> \"Postage\" <Enter> \"7\" <Enter> \"8\" <Enter> "
-                               "\"1\" <Enter> \"4000\" <Enter> \"0\" <Enter> <Esc> \"0\"",
-                               {}));
-}
+TEST(AccountsFailingDisk, Append) { check_write_path(chart_append_path()); }
 
 TEST(AccountsFailingDisk, Edit) {
   check_write_path(voridi_path("voridi edit",
@@ -46,28 +23,20 @@ TEST(AccountsFailingDisk, Edit) {
                                {}));
 }
 
-TEST(AccountsFailingDisk, Delete) {
-  check_write_path(voridi_path("voridi delete", "\"3\" \"4100\" <Enter> <Del> <Esc> \"0\"", {}));
-}
+TEST(AccountsFailingDisk, Delete) { check_write_path(chart_delete_path()); }
 
-TEST(AccountsFailingDisk, SortByNumber) {
-  check_write_path(voridi_path("voridi sort by number", "\"7\" \"n\" <Screen> \"0\"", sort_finished));
-}
+TEST(AccountsFailingDisk, SortByNumber) { check_write_path(chart_sort_path("voridi sort by number", "n")); }
 
 TEST(AccountsFailingDisk, SortByNumberAsText) {
-  check_write_path(voridi_path("voridi sort by number as text", "\"7\" \"t\" <Screen> \"0\"", sort_finished));
+  check_write_path(chart_sort_path("voridi sort by number as text", "t"));
 }
 
-TEST(AccountsFailingDisk, SortByName) {
-  check_write_path(voridi_path("voridi sort by name", "\"7\" \"m\" <Screen> \"0\"", sort_finished));
-}
+TEST(AccountsFailingDisk, SortByName) { check_write_path(chart_sort_path("voridi sort by name", "m")); }
 
-TEST(AccountsFailingDisk, Zeroing) {
-  check_write_path(voridi_path("voridi zeroing", utility("z", ""), {}));
-}
+TEST(AccountsFailingDisk, Zeroing) { check_write_path(chart_zeroing_path()); }
 
 TEST(AccountsFailingDisk, SetCount) {
-  check_write_path(voridi_path("voridi set count", utility("s", "\"12\" <Enter>"), {}));
+  check_write_path(voridi_path("voridi set count", chart_utility("s", "\"12\" <Enter>"), {}));
 }
 
 TEST(AccountsFailingDisk, VatRates) {

@@ -27,8 +27,6 @@ constexpr int kTimeoutSeconds = 60;
 // How many calls past every_call_up_to are failed, spread up to the last.
 constexpr long kSpread = 10;
 
-using Files = std::map<std::string, std::optional<Bytes>>;
-
 // A text slot: its place in a record and its size.
 struct TextSlot {
   std::size_t offset, size;
@@ -52,21 +50,6 @@ void clear_text_tails(const std::string& name, Bytes& bytes) {
   };
   if (name.find("MASDAT.") != std::string::npos) records_of(256, {{80, 32}, {232, 8}});
   if (name.find("VOSKNA.") != std::string::npos) records_of(128, {{72, 32}});
-}
-
-Files read_files(const std::string& directory, const std::vector<std::string>& names) {
-  Files files;
-  for (const auto& name : names) {
-    const std::string path = directory + "/" + name;
-    if (!fs::is_regular_file(path)) {
-      files[name] = std::nullopt;
-      continue;
-    }
-    Bytes bytes = test_support::read_file_bytes(path);
-    clear_text_tails(name, bytes);
-    files[name] = std::move(bytes);
-  }
-  return files;
 }
 
 std::string shipped(const std::string& file_name) { return std::string(SUITE_SOURCE_DIR) + "/data/" + file_name; }
@@ -242,14 +225,6 @@ std::string repair_and_check(const std::string& data, const RepairableCompany& c
   return findings;
 }
 
-// Every file below the directory, by its path relative to it.
-std::set<std::string> file_names_below(const std::string& directory) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(directory))
-    if (!entry.is_directory()) names.insert(fs::relative(entry.path(), directory).string());
-  return names;
-}
-
 // The path's run in a fresh directory, with TAVIRO_FAIL_IO when given.
 struct PathRun {
   test_support::TempDir dir;
@@ -409,12 +384,7 @@ class PathChecker {
     EXPECT_EQ(findings, "") << label << ": after the rebuild";
   }
 
-  std::string differing_files(const Files& after) const {
-    std::string names;
-    for (const auto& [name, bytes] : after)
-      if (bytes != before_.at(name)) names += " " + name + (bytes == done_.at(name) ? " (done)" : " (neither)");
-    return names.empty() ? "" : "; changed:" + names;
-  }
+  std::string differing_files(const Files& after) const { return changed_files(after, before_, done_); }
 
   const WritePath& path_;
   Files before_, done_;
@@ -425,6 +395,35 @@ class PathChecker {
 };
 
 }  // namespace
+
+Files read_files(const std::string& directory, const std::vector<std::string>& names) {
+  Files files;
+  for (const auto& name : names) {
+    const std::string path = directory + "/" + name;
+    if (!fs::is_regular_file(path)) {
+      files[name] = std::nullopt;
+      continue;
+    }
+    Bytes bytes = test_support::read_file_bytes(path);
+    clear_text_tails(name, bytes);
+    files[name] = std::move(bytes);
+  }
+  return files;
+}
+
+std::set<std::string> file_names_below(const std::string& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(directory))
+    if (!entry.is_directory()) names.insert(fs::relative(entry.path(), directory).string());
+  return names;
+}
+
+std::string changed_files(const Files& now, const Files& before, const Files& done) {
+  std::string names;
+  for (const auto& [name, bytes] : now)
+    if (bytes != before.at(name)) names += " " + name + (bytes == done.at(name) ? " (done)" : " (neither)");
+  return names.empty() ? "" : "; changed:" + names;
+}
 
 bool RunView::shows(int y, int x, const std::string& text) const {
   for (const auto& shot : shots)

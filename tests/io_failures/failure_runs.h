@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,19 @@ bool ended_by_itself(int status);
 // A run that reached its failure ended by itself, without a sanitizer's
 // report and without hanging; each finding is a test failure.
 void expect_sound_end(const test_support::ProgramResult& result, const std::string& label);
+
+// The watched files of a directory (by their paths relative to it), with
+// the bytes after the end of each record's texts cleared; nothing for a
+// file that is missing.
+using Files = std::map<std::string, std::optional<test_support::Bytes>>;
+Files read_files(const std::string& directory, const std::vector<std::string>& names);
+
+// "; changed:" and the files that differ from `before`, each marked as
+// `done` holds it or not; "" when none differs.
+std::string changed_files(const Files& now, const Files& before, const Files& done);
+
+// Every file below the directory, by its path relative to it.
+std::set<std::string> file_names_below(const std::string& directory);
 
 // Pieces for the paths.
 

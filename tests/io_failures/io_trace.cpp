@@ -80,15 +80,22 @@ std::vector<std::string> replacement_findings(const std::vector<TracedEvent>& ev
 std::vector<std::string> safety_copy_findings(const std::vector<TracedEvent>& events, const std::string& copy,
                                               const std::string& guarded) {
   std::vector<std::string> findings;
+  // The copy is written under its own name, or under its working name and
+  // renamed to it once whole.
+  const std::string working = copy + ".new";
+  auto written = [&](const TracedEvent& e) {
+    return is_call(e, "write") && (plain(e.path) == copy || plain(e.path) == working);
+  };
   std::size_t first_copy_write = 0;
-  while (first_copy_write < events.size() &&
-         !(is_call(events[first_copy_write], "write") && plain(events[first_copy_write].path) == copy))
-    ++first_copy_write;
+  while (first_copy_write < events.size() && !written(events[first_copy_write])) ++first_copy_write;
   if (first_copy_write == events.size()) return {"no copy " + copy + " was written"};
+  const std::string written_as = plain(events[first_copy_write].path);
   for (std::size_t i = first_copy_write; i < events.size(); ++i) {
     const TracedEvent& e = events[i];
     if (is_call(e, "write") && plain(e.path) == guarded) {
-      if (written_unsynced(events, copy, i)) findings.push_back(guarded + " written before " + copy + " was synced");
+      if (written_unsynced(events, written_as, i)) findings.push_back(guarded + " written before " + copy + " was synced");
+      if (written_as == working && !renamed_to(std::vector<TracedEvent>(events.begin(), events.begin() + static_cast<long>(i)), copy))
+        findings.push_back(guarded + " written before " + copy + " took its name");
       break;
     }
   }

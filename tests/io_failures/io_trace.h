@@ -6,9 +6,10 @@
 //    that relies on it: a remove, a write, a message (bell or pause), a
 //    key read (the program waits on what its screen says), or the end of
 //    the run;
-//  - a safety copy is synced before the file it guards is first written,
-//    and the guarded file is synced after its last write before the copy
-//    is removed.
+//  - a safety copy (or a change file) is synced before the file it guards
+//    is first written, and the guarded file is synced after its last
+//    write before the copy is removed; a copy written under its working
+//    name takes its own before that first write.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "io_failures/failure_runs.h"
 #include "io_failures/standard_company.h"
+#include "io_failures/write_paths.h"
 
 namespace io_failures {
 namespace {
@@ -14,23 +15,9 @@ TEST(ReportsFailingDisk, BalancePeriodRun) {
   check_write_path(company_path("quorvent period run", "quorvent", "\"3\" \"p\" \"1\" <Enter> <Enter> \"y\" <Enter> \"0\""));
 }
 
-TEST(ReportsFailingDisk, TrialBalanceSortsTheAccountsFirst) {
-  check_write_path(company_path("tresk account sort", "tresk", "\"3\" \"n\" \"y\" <Enter> <Esc> <Esc> \"0\""));
-}
+TEST(ReportsFailingDisk, TrialBalanceSortsTheAccountsFirst) { check_write_path(trial_balance_sort_path()); }
 
-TEST(ReportsFailingDisk, PreviousYearBalances) {
-  // The other company, 002, holds the same chart with last year's totals;
-  // its files are only read.
-  WritePath path = company_path("tresk previous-year balances", "tresk", "\"y\" \"002\" <Enter> \"0\"");
-  const auto standard = path.prepare;
-  path.prepare = [standard](const std::string& directory) {
-    auto environment = standard(directory);
-    write_standard_company(directory, "002");
-    return environment;
-  };
-  path.files.push_back("MASDAT.002");
-  check_write_path(path);
-}
+TEST(ReportsFailingDisk, PreviousYearBalances) { check_write_path(previous_year_path()); }
 
 }  // namespace
 }  // namespace io_failures

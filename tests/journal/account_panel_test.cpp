@@ -71,7 +71,8 @@ TEST(AccountPanel, ShowsEveryFieldOfAForeignCurrencyAccount) {
 
   // Row 18: date, name, rate, home currency, balance, first entry.
   EXPECT_EQ(EngineHarness::row_text(18, 1, 48), "050324 " + padded("Dollar account", 40) + " ");
-  EXPECT_EQ(EngineHarness::row_text(18, 56, 68), "     0.950000");
+  // The rate ends a blank before the currency code.
+  EXPECT_EQ(EngineHarness::row_text(18, 55, 68), "     0.950000 ");
   EXPECT_EQ(EngineHarness::row_text(18, 69, 72), "EUR ");
   EXPECT_EQ(EngineHarness::row_text(18, 74, 96), "        1'034.50      7");
   // Row 19: no credit date, the codes, the balance in dollars, last entry.

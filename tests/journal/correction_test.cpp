@@ -221,18 +221,15 @@ TEST(Correction, EscInTheFormLeavesEveryFileAsItWas) {
   }
 }
 
+// A correction is all or nothing: one that cannot write leaves every file
+// as it was, and needs no rebuild.
 TEST(Correction, AnAccountsFileThatCannotBeWrittenStopsTheCorrection) {
   EngineHarness engine(correction_company(), correction_keys(1, entry_keys({.amount = "120"})));
-  const CompanyFixture before = engine.load();
+  const auto before = company_bytes(engine.path());
   ASSERT_TRUE(vosk.files.accounts.open(engine.path() + "/MASDAT.001", "rb"));
   journal::correct_entry();
   EXPECT_EQ(engine.messages(), std::vector<std::string>{text_line(210)});
-  const CompanyFixture after = engine.load();
-  for (std::size_t i = 0; i < before.entries.size(); ++i)
-    EXPECT_EQ(record_differences(after.entries[i], before.entries[i]), "") << "entry " << i + 1;
-  for (std::size_t i = 0; i < before.accounts.size(); ++i)
-    EXPECT_EQ(record_differences(after.accounts[i], before.accounts[i]), "");
-  EXPECT_EQ(after.journal_header.archive_state, records::ArchiveState::accounts_corrected);
+  EXPECT_EQ(company_bytes(engine.path()), before);
 }
 
 TEST(Correction, AnswersOtherThanYesGoBackToTheBrowser) {

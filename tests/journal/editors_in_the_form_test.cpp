@@ -113,7 +113,7 @@ TEST(EditorsInTheForm, RateSevenSevenForCodeTwoIsWrittenAndUsedByTheNextEntry) {
   EXPECT_TRUE(only_within(changed_offsets(before, after), 16, 23));
   EXPECT_DOUBLE_EQ(test_support::f64_at(after, 16), 7.7);
 
-  EXPECT_EQ(run.screen(0).text(12, 32, 43), "        7.70") << "the VAT pop-up";
+  EXPECT_EQ(run.screen(0).text(12, 32, 48), "             7.70") << "the VAT pop-up";
   const CompanyFixture company = data.load();
   ASSERT_EQ(company.journal_header.last_index, 1);
   const records::JournalRecord& e = company.entries[0];

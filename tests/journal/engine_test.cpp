@@ -3,13 +3,16 @@
 // deletions after each of which the files must satisfy the invariants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/row_fields.h"
 #include "app/startup.h"
 #include "console/screen.h"
+#include "journal/company_bytes.h"
 #include "journal/engine_harness.h"
 #include "journal/journal_line.h"
 #include "journal/posting.h"
@@ -45,7 +48,7 @@ TEST(JournalLine, EveryColumnInItsFormatAndColour) {
     std::function<void(records::JournalRecord&)> change;
     int number;
     std::string middle;    // columns 24 to 35: document, analysis code, VAT code
-    std::string tail;      // columns 90 to 96
+    std::string tail;      // the VAT mark and the number, ending at column 96
     int number_attribute;  // at column 96
     int text_attribute;    // at column 36
   };
@@ -61,8 +64,14 @@ TEST(JournalLine, EveryColumnInItsFormatAndColour) {
        "      4", colour(1011), colour(1010)},
       {"highlighted", [](records::JournalRecord& e) { e.highlight_flag = 0x80; }, 5, "17          ", "      5",
        colour(1023), colour(1022)},
-      {"a six-digit number", [](records::JournalRecord&) {}, 123456, "17          ", " 123456", colour(1023),
+      // A record number of six or seven digits takes its columns from the
+      // description: the VAT mark keeps its place before it.
+      {"a six-digit number", [](records::JournalRecord&) {}, 123456, "17          ", "  123456", colour(1023),
        colour(1010)},
+      {"a six-digit number with VAT", [](records::JournalRecord& e) { e.vat_code = 3; e.vat_amount = 2; }, 123456,
+       "17        3 ", "% 123456", colour(1023), colour(1010)},
+      {"a seven-digit number with VAT", [](records::JournalRecord& e) { e.vat_code = 3; e.vat_amount = 2; },
+       1234567, "17        3 ", "% 1234567", colour(1023), colour(1010)},
   };
   for (const auto& c : cases) {
     vosk.current_entry = test_support::make_entry(pack_date(5, 3, 2024), 1000, 3200, -1234.5, "Sale");
@@ -74,9 +83,10 @@ TEST(JournalLine, EveryColumnInItsFormatAndColour) {
     journal::show_journal_line(c.number);
     EXPECT_EQ(EngineHarness::row_text(10, 1, 23), "050324 1000    3200    ") << c.name;
     EXPECT_EQ(EngineHarness::row_text(10, 24, 35), c.middle) << c.name;
-    EXPECT_EQ(EngineHarness::row_text(10, 36, 72), vosk_test::padded("Sale", 32) + " EUR ") << c.name;
-    EXPECT_EQ(EngineHarness::row_text(10, 73, 89), "        -1'234.50") << c.name;
-    EXPECT_EQ(EngineHarness::row_text(10, 90, 96), c.tail) << c.name;
+    const int shift = std::max(0, app::decimal_length(c.number) - 5);
+    EXPECT_EQ(EngineHarness::row_text(10, 36, 72 - shift), vosk_test::padded("Sale", 32 - shift) + " EUR ") << c.name;
+    EXPECT_EQ(EngineHarness::row_text(10, 73 - shift, 89 - shift), "        -1'234.50") << c.name;
+    EXPECT_EQ(EngineHarness::row_text(10, 97 - static_cast<int>(c.tail.size()), 96), c.tail) << c.name;
     EXPECT_EQ(EngineHarness::attribute(96, 10), c.number_attribute) << c.name;
     EXPECT_EQ(EngineHarness::attribute(36, 10), c.text_attribute) << c.name;
     EXPECT_EQ(console::cursor_y(), 11) << c.name << ": the line fills its row";
@@ -84,37 +94,29 @@ TEST(JournalLine, EveryColumnInItsFormatAndColour) {
   }
 }
 
-TEST(PostingFailure, AFileThatCannotBeWrittenStopsThePostingAndAsksForTheRebuild) {
-  struct Case {
-    const char* name;
-    const char* read_only;  // the file reopened for reading only
-    bool header_marked;     // archive state 2 reached the journal header
-  };
-  const Case cases[] = {
-      {"accounts file", "MASDAT.001", true},
-      {"journal file", "VOSKNA.001", false},
-  };
-  for (const auto& c : cases) {
+// A posting or deletion whose file cannot be written puts back what it
+// wrote (it is all or nothing) and says a file failed; nothing needs the
+// rebuild.
+TEST(PostingFailure, AFileThatCannotBeWrittenStopsThePostingAndPutsBackWhatItWrote) {
+  for (const char* read_only : {"MASDAT.001", "VOSKNA.001"}) {
     CompanyFixture company = vosk_test::basic_company();
     company.add_entry(pack_date(3, 3, 2024), 1000, 3200, 100, "one");
     vosk_test::post_fixture_entries(company);
     EngineHarness engine(company);
-    auto& file = std::string(c.read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
-    ASSERT_TRUE(file.open(engine.path() + "/" + c.read_only, "rb"));
+    const auto before = vosk_test::company_bytes(engine.path());
+    auto& file = std::string(read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
+    ASSERT_TRUE(file.open(engine.path() + "/" + read_only, "rb"));
 
     prepare_entry(test_support::make_entry(pack_date(4, 3, 2024), 1000, 1100, 40, "two"));
-    EXPECT_EQ(journal::post_current_entry(), -1) << c.name;
-    EXPECT_EQ(engine.messages(), std::vector<std::string>{text_line(210)}) << c.name;
-    EXPECT_EQ(vosk.next_entry_number, 2) << c.name;
-    EXPECT_EQ(vosk.archive_state_at_start, 2) << c.name;
-    const CompanyFixture after = engine.load();
-    EXPECT_EQ(after.journal_header.last_index, 1) << c.name;
-    EXPECT_EQ(after.journal_header.archive_state == records::ArchiveState::accounts_corrected, c.header_marked)
-        << c.name;
+    EXPECT_EQ(journal::post_current_entry(), -1) << read_only;
+    EXPECT_EQ(engine.messages(), std::vector<std::string>{text_line(210)}) << read_only;
+    EXPECT_EQ(vosk.next_entry_number, 2) << read_only;
+    EXPECT_EQ(vosk.archive_state_at_start, 0) << read_only;
+    EXPECT_TRUE(vosk_test::company_bytes(engine.path()) == before) << read_only << ": put back";
 
-    EXPECT_EQ(journal::delete_last_entry(), -1) << c.name;
-    EXPECT_EQ(vosk.next_entry_number, 2) << c.name;
-    EXPECT_EQ(engine.load().journal_header.last_index, 1) << c.name;
+    EXPECT_EQ(journal::delete_last_entry(), -1) << read_only;
+    EXPECT_EQ(vosk.next_entry_number, 2) << read_only;
+    EXPECT_TRUE(vosk_test::company_bytes(engine.path()) == before) << read_only << ": put back";
   }
 }
 

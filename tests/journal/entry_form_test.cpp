@@ -218,7 +218,7 @@ TEST(EntryForm, TheVatPopUpRunsForTheAccountsVatCode) {
   const auto& s = run.screen(0);
   EXPECT_NE(s.text(10, 31, 67).find(text_line(85)), std::string::npos) << "the pop-up's title";
   EXPECT_EQ(s.text(11, 32, 62), "  7.700000 Standard            ");
-  EXPECT_EQ(s.text(12, 32, 43), "        7.70");
+  EXPECT_EQ(s.text(12, 32, 48), "             7.70");
   const CompanyFixture after = data.load();
   ASSERT_EQ(after.journal_header.last_index, 1);
   EXPECT_EQ(after.entries[0].vat_code, 1);

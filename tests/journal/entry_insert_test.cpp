@@ -186,27 +186,21 @@ TEST(EntryInsert, TheScreenShowsTheNewEntryAndTheNewCount) {
 // journal and the accounts are as they were. Only the accounts file, which
 // refuses the put-back of its record as well, leaves the journal marked
 // for the rebuild.
+// The insert is all or nothing: whichever file cannot be written, every
+// record goes back and nothing needs the rebuild.
 TEST(EntryInsert, AFileThatCannotBeWrittenLosesNoEntry) {
-  struct Case {
-    const char* read_only;  // the file reopened for reading only
-    int archive_state;      // what the program then holds
-  };
-  const Case cases[] = {{"VOSKNA.001", 0}, {"MASDAT.001", 2}};
   const CompanyFixture company = journal_company();
-  for (const Case& c : cases) {
-    const char* read_only = c.read_only;
+  for (const char* read_only : {"VOSKNA.001", "MASDAT.001"}) {
     EngineHarness engine(company, "\"2\" <Enter> <Ins> <Esc>");
     const CompanyFixture before = engine.load();
     auto& file = std::string(read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
     ASSERT_TRUE(file.open(engine.path() + "/" + read_only, "rb"));
     EXPECT_EQ(journal::browse_journal(BrowserUse::correction), -1) << read_only << ": the browser ends at the failure";
     EXPECT_EQ(engine.messages(), std::vector<std::string>{vosk_test::text_line(210)}) << read_only;
-    EXPECT_EQ(vosk.archive_state_at_start, c.archive_state) << read_only;
+    EXPECT_EQ(vosk.archive_state_at_start, 0) << read_only;
     EXPECT_EQ(vosk.next_entry_number, 8) << read_only;
     const CompanyFixture after = engine.load();
-    records::JournalFileHeader expected_header = before.journal_header;
-    expected_header.archive_state = static_cast<records::ArchiveState>(c.archive_state);
-    EXPECT_EQ(record_differences(after.journal_header, expected_header), "") << read_only;
+    EXPECT_EQ(record_differences(after.journal_header, before.journal_header), "") << read_only;
     ASSERT_EQ(after.entries.size(), before.entries.size()) << read_only << ": the journal keeps its length";
     for (std::size_t j = 0; j < before.entries.size(); ++j)
       EXPECT_EQ(record_differences(after.entries[j], before.entries[j]), "") << read_only << ": entry " << j + 1;

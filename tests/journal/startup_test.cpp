@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "support/byte_fields.h"
 #include "support/file_bytes.h"
 #include "support/invariants.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -66,6 +68,28 @@ TEST(VoskStartup, AnUnreadableJournalHeaderShowsLine66) {
   auto run = run_vosk(data.path(), "", {.snapshot_on_pause = true});
   EXPECT_EQ(run.result.exit_status, 255);
   EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text_line(66).size())), text_line(66));
+}
+
+// A prepared installation holds the default function-key texts, so the
+// journal program's first start finds them and says nothing of a missing
+// file; preparing it again keeps the texts a user has written.
+TEST(VoskStartup, AnInstallationShipsTheFunctionKeyTexts) {
+  test_support::TempDir dir;
+  const std::string target = dir.file("data");
+  const std::string prepare = "TAVIRO_OPERATIONS_PASSWORD=ops " + std::string(SUITE_SOURCE_DIR) +
+                              "/tools/prepare_installation.sh " + SUITE_BIN_DIR + " " + SUITE_SOURCE_DIR +
+                              "/data " + target + " </dev/null >/dev/null 2>&1";
+  ASSERT_EQ(std::system(prepare.c_str()), 0);
+  EXPECT_EQ(test_support::read_file(target + "/fkey.def"), default_function_keys());
+  basic_company().write(target);
+  auto run = run_vosk(target, "\"0\"", {.snapshot_on_pause = true});
+  EXPECT_EQ(run.result.exit_status, 0);
+  for (const auto& shot : run.shots)
+    EXPECT_EQ(shot.text(25).find(text_line(63)), std::string::npos) << shot.reason << ": " << shot.text(25);
+
+  test_support::write_file(target + "/fkey.def", "mine\n");
+  ASSERT_EQ(std::system(prepare.c_str()), 0);
+  EXPECT_EQ(test_support::read_file(target + "/fkey.def"), "mine\n");
 }
 
 TEST(VoskStartup, AMissingFunctionKeyFileIsCreatedWithTheDefaultLines) {

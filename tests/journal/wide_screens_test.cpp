@@ -52,12 +52,13 @@ std::string date_of(int i) {
 }
 
 // The journal row of entry i (record kFirstRecord + i): date, accounts,
-// document, text, currency, the amount whole or filled, and the record
-// number ending in column 96, with at least one blank between each.
+// document, text, currency, the amount whole or filled, the VAT mark of an
+// entry with VAT, and the record number ending in column 96, with at least
+// one blank between each.
 std::regex journal_row(int i) {
   const PatternShown& p = kPatterns[i % 4];
   return std::regex("^" + date_of(i) + " " + p.debit + " +" + p.credit + " +" + std::to_string(100000 + i) +
-                    " +(1 +)?Entry " + std::to_string(i) + " +[A-Z]{3} +" + p.amount + " +%? *" +
+                    " +(1 +)?Entry " + std::to_string(i) + " +[A-Z]{3} +" + p.amount + (i % 4 == 1 ? "% +" : " +") +
                     std::to_string(kFirstRecord + i) + "$");
 }
 
@@ -232,9 +233,9 @@ TEST(WideFigures, JournalListAccountTotalsFillOnTheScreenAndPrintWhole) {
 
 // The amount the entry form shows once it is accepted, in its sixteen
 // columns: a 13-digit amount whole, a 14-digit one filled, and the file
-// holding each whole. The second posting takes record number 1,000,000,
-// which takes the columns up to the amount; the amount moves one column
-// left to keep a blank between them.
+// holding each whole. Record numbers of six and seven digits take their
+// columns from the description: the posted rows, shown as the journal's
+// rows, keep the amount, the VAT mark's two columns and the number apart.
 TEST(WideFigures, EntryFormAmountFillsItsFieldAndIsPostedWhole) {
   const DataDir data(test_support::wide_books(999990, 9));
   auto entry = [](const std::string& amount) {
@@ -247,8 +248,8 @@ TEST(WideFigures, EntryFormAmountFillsItsFieldAndIsPostedWhole) {
   ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
   const Snapshot& s = run.screen(0);
   // The two posted rows, scrolled up into the journal window.
-  EXPECT_EQ(s.text(14, 73, 96), " **************** 999999");
-  EXPECT_EQ(s.text(15, 73, 96), "1234567890123.45 1000000");
+  EXPECT_EQ(s.text(14, 72, 96), " ****************  999999");
+  EXPECT_EQ(s.text(15, 71, 96), " 1234567890123.45  1000000");
   EXPECT_EQ(journal_header(data).last_index, 1000000);
   EXPECT_EQ(journal_record(data, 999999).amount, 12345678901334.75);
   EXPECT_EQ(journal_record(data, 1000000).amount, 1234567890123.45);

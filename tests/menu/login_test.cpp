@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "app/company_change.h"
+#include "console/guarded_change.h"
+#include "console/record_file.h"
 #include "menu/menu_test_support.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
 #include "support/file_bytes.h"
+#include "support/program_in_help.h"
 #include "support/record_fields.h"
 #include "support/temp_dir.h"
 
@@ -165,6 +170,86 @@ TEST(Login, ACompanyInAnotherLanguageNeedsItsMenuTexts) {
   const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "") + "\"0\" <Enter>");
   EXPECT_EQ(result.exit_status, 255);
   EXPECT_EQ(menu_test::messages_shown(result), "CAN'T OPEN FILE : TAVIRO.TXT\n");
+}
+
+// A change of the company's files that did not finish (its change file
+// left by a program that was stopped) is put back before the login reads
+// the company record, and one line says so.
+TEST(Login, AChangeThatDidNotFinishIsPutBackBeforeTheCompanyIsRead) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  const auto files = write_company(dir, "pw");
+  const std::string record_before = test_support::read_file(files.company);
+  {
+    console::RecordFile company;
+    ASSERT_TRUE(company.open(files.company, "rb+"));
+    console::GuardedChange change;
+    change.guard(company);
+    ASSERT_TRUE(change.begin(dir.file("CHANGE.001"), static_cast<int>(app::ChangeKind::import)));
+    const std::string over(64, 'x');
+    ASSERT_TRUE(company.write_at(0, over.data(), over.size()));
+    std::filesystem::copy_file(dir.file("CHANGE.001"), dir.file("kept.001"));
+    const std::string written = test_support::read_file(files.company);
+    ASSERT_TRUE(change.undo());
+    test_support::write_file(files.company, written);
+    std::filesystem::rename(dir.file("kept.001"), dir.file("CHANGE.001"));
+  }
+  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\" <Enter>");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(menu_test::messages_shown(result), "Not finished, put back: import\n");
+  // The bytes the change wrote over are back (the login itself may raise
+  // the record's version and colours after it).
+  EXPECT_EQ(test_support::read_file(files.company).substr(0, 64), record_before.substr(0, 64));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("CHANGE.001")));
+}
+
+// The company the menu program is logged in to is held: a second menu
+// program is refused at the login of that company with the line naming it,
+// and nothing of the company is read or written; it logs in to another
+// company of the directory as ever. The first is kept logged in by its help
+// viewer (support/program_in_help.h) while the second runs.
+TEST(Login, ACompanyOpenInAnotherMenuProgramRefusesTheLogin) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  const auto files = write_company(dir, "pw");
+  write_company(dir, "pw", "002");
+  test_support::ProgramRun first;
+  first.program = "taviro";
+  first.directory = dir.path();
+  first.keys = login_keys("", "001", "anna", "pw") + "<Ctrl-End> \"0\" <Enter>";
+  first.timeout_seconds = 120;
+  test_support::ProgramInHelp holder(first);
+  const std::string record = test_support::read_file(files.company);
+
+  const auto second =
+      run_taviro(dir.path(), login_keys("", "001", "bob", "pw") + login_keys("", "002", "bob", "pw") + "\"0\" <Enter>");
+  EXPECT_EQ(second.exit_status, 0);
+  EXPECT_EQ(menu_test::messages_shown(second), "Company in another program: 001\n");
+  EXPECT_EQ(test_support::read_file(files.company), record);
+  std::string bobs_companies;
+  for (std::istringstream log(test_support::read_file(dir.file("CRON.TAB"))); !log.eof();) {
+    std::string line;
+    std::getline(log, line);
+    if (line.find(";bob") != std::string::npos) bobs_companies += line.substr(0, 1) + line.substr(line.find(";C:;") + 4, 3) + " ";
+  }
+  EXPECT_EQ(bobs_companies, "B002 Q002 ") << "bob worked on company 002 only";
+  EXPECT_EQ(holder.finish().exit_status, 0);
+}
+
+// A directory where the lock file by which companies are held cannot be
+// made (here read-only) refuses the login with the line naming that file:
+// no company is worked on without its hold.
+TEST(Login, ACompanyThatCannotBeHeldRefusesTheLogin) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  const auto files = write_company(dir, "pw");
+  const std::string record = test_support::read_file(files.company);
+  const auto run = menu_test::run_taviro_read_only(dir.path(), login_keys("", "001", "anna", "pw") + "<Esc>", false);
+  if (!run) GTEST_SKIP() << "setpriv is needed to drop the superuser's right";
+  EXPECT_EQ(run->exit_status, 0);
+  EXPECT_TRUE(test_support::shows_message(*run, "Company lock failed: COMPANY.LCK")) << menu_test::messages_shown(*run);
+  EXPECT_EQ(test_support::read_file(files.company), record);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("COMPANY.LCK")));
 }
 
 }  // namespace

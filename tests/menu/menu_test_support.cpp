@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "console/company_hold.h"
 #include "records/text_slot.h"
 #include "support/record_fields.h"
 #include "support/temp_dir.h"
@@ -74,7 +75,10 @@ test_support::ProgramResult run_taviro(const std::string& dir, const std::string
   return test_support::run_program(run);
 }
 
-std::optional<test_support::ProgramResult> run_taviro_read_only(const std::string& dir, const std::string& keys) {
+std::optional<test_support::ProgramResult> run_taviro_read_only(const std::string& dir, const std::string& keys,
+                                                               bool with_lock_file) {
+  if (with_lock_file && !std::filesystem::exists(dir + "/" + std::string(console::kCompanyLockFile)))
+    test_support::write_file(dir + "/" + std::string(console::kCompanyLockFile), "");
   test_support::ProgramRun run;
   run.directory = dir;
   run.keys = keys;

@@ -48,8 +48,11 @@ test_support::ProgramResult run_taviro(const std::string& dir, const std::string
 
 // Taviro in dir with the key script while dir is read-only (for the
 // superuser, by running it without the right to ignore that); nothing
-// when that right cannot be dropped here.
-std::optional<test_support::ProgramResult> run_taviro_read_only(const std::string& dir, const std::string& keys);
+// when that right cannot be dropped here. The lock file by which the
+// programs hold companies is made first, as any earlier run in the
+// directory leaves it, unless with_lock_file is false.
+std::optional<test_support::ProgramResult> run_taviro_read_only(const std::string& dir, const std::string& keys,
+                                                               bool with_lock_file = true);
 
 // The keys of one login: drive, company, user name and password, each
 // ended with Enter (an empty text is Enter alone).

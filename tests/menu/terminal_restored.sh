@@ -35,28 +35,8 @@ touch ended
 sleep 600
 EOF
 
-pane_state() {  # the pane's text with colours (empty rows at the end left out), the cursor and the modes
-  local text
-  text=$(tmux -L "$socket" capture-pane -p -e -t case | sed -e 's/[[:space:]]*$//')
-  printf '%s\n' "$text"
-  tmux -L "$socket" display -p -t case \
-    'cursor #{cursor_x},#{cursor_y} shown #{cursor_flag} keypad #{keypad_flag},#{keypad_cursor_flag} alternate #{alternate_on}'
-}
-
-# The waits are long: under a full parallel test run the terminal may take
-# seconds to answer.
-wait_for() {  # wait_for FILE: waits until the file is there
-  for _ in $(seq 1 300); do [ -e "$dir/$1" ] && return 0; sleep 0.1; done
-  echo "timed out waiting for $1"; exit 1
-}
-
-screen_shows() {  # screen_shows TEXT: waits until the pane shows TEXT
-  for _ in $(seq 1 300); do
-    tmux -L "$socket" capture-pane -p -t case | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "the screen never showed: $1"; tmux -L "$socket" capture-pane -p -t case; exit 1
-}
+# pane_state, wait_for, screen_shows, given_back
+source "$source_dir/tests/support/tmux_pane.sh"
 
 failures=0
 run_case() {  # run_case NAME WIDTH HEIGHT ENDING
@@ -68,7 +48,7 @@ run_case() {  # run_case NAME WIDTH HEIGHT ENDING
   wait_for ready
   screen_shows "prompt> ./taviro"
   sleep 0.2
-  local before after
+  local before
   before=$(pane_state)
   touch "$dir/go"
   if [ "$width" -lt 96 ]; then
@@ -82,14 +62,8 @@ run_case() {  # run_case NAME WIDTH HEIGHT ENDING
   esac
   wait_for ended
   # The pane is given a few seconds to show what the program left.
-  for _ in $(seq 1 50); do
-    sleep 0.1
-    after=$(pane_state)
-    [ "$before" = "$after" ] && break
-  done
-  if [ "$before" != "$after" ]; then
+  if ! given_back "$before"; then
     echo "$name: the terminal was not given back as it was"
-    diff <(echo "$before") <(echo "$after") | cat -A | cut -c1-120 || true
     failures=$((failures + 1))
   fi
 }

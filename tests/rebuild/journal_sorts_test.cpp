@@ -234,7 +234,8 @@ TEST(JournalSorts, AJournalThatCannotBeWrittenStaysAsItWasAndTheUserIsTold) {
 }
 
 // The sorted journal took the journal's name, but the directory could not
-// be synced after the rename (the second sync call): the user is told the
+// be synced after the rename (the fourth sync call, after the change file,
+// its directory and the sorted journal itself): the user is told the
 // journal is written but not yet safe on disk, and the program works on
 // the journal that now holds the name, so that the rebuild after the sort
 // puts its links right on the disk.
@@ -244,7 +245,7 @@ TEST(JournalSorts, AJournalWhoseNewNameMayNotOutlastAPowerCutIsTheOneTheProgramW
   before.write(run.dir.path());
   rebuild_tests::install_fespo_texts(run.dir);
   test_support::ProgramRun sort = test_support::company_program_run("fespo", run.dir.path(), "\"2\" <Enter> \"1\" \"0\"");
-  sort.environment["TAVIRO_FAIL_IO"] = "sync:2";
+  sort.environment["TAVIRO_FAIL_IO"] = "sync:4";
   const auto result = test_support::run_program(sort);
   ASSERT_EQ(result.exit_status, 0);
   const auto shots = parse_snapshots(result.screens);

@@ -187,11 +187,14 @@ TEST(ContiCards, CurrencyModeShowsEntriesWithACurrencyOnTwoRows) {
   auto run = run_conti(data, "\"3\" \"y\" \"y\" " + february() + " " + typed("3200") + " <Screen> <Enter> \"0\"");
   ASSERT_EQ(run.result.exit_status, 0);
   const auto& s = run.screen(0);
-  EXPECT_EQ(s.text(5), "Brought forward                                       0.00        1'841.00       -1'841.00     4");
+  // The sums brought forward labelled with their currency; Sales is kept
+  // in the home currency, so one row brings both forward.
+  EXPECT_EQ(s.text(5), "Brought forward                        EUR            0.00        1'841.00       -1'841.00     4");
   // Entry 10 has a currency on its debit side: two rows, the second with
-  // the card account's side (credit, home currency) and the currency sums.
+  // the card account's side (credit, home currency) and the currency sums,
+  // which go on from those brought forward.
   EXPECT_EQ(s.text(6), "040224 1100   3200   Entry 10                      USD      800.00C   -2'641.00    10           ");
-  EXPECT_EQ(s.text(7), std::string(37, ' ') + "EUR      800.00C     -800.00" + std::string(31, ' '));
+  EXPECT_EQ(s.text(7), std::string(37, ' ') + "EUR      800.00C   -2'641.00" + std::string(31, ' '));
   // Entry 16 has none: one row of the statement's form.
   EXPECT_EQ(s.text(10), "220224 1000   3200   Entry 16                                 1'600.50C          -5'361.50    16");
   EXPECT_EQ(s.text(22, 1, 32), conti_line(37) + std::string(32 - conti_line(37).size(), ' '));

@@ -1,9 +1,12 @@
 #include "support/file_bytes.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
+
+#include "console/company_hold.h"
 
 namespace test_support {
 
@@ -30,6 +33,37 @@ void write_file_bytes_at(const std::string& path, long offset, const Bytes& byte
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+DirectoryFiles directory_files(const std::string& dir) {
+  DirectoryFiles files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name == console::kCompanyLockFile) continue;
+    if (!entry.is_regular_file()) {
+      files[name] = "(not a file)";
+      continue;
+    }
+    const Bytes bytes = read_file_bytes(entry.path().string());
+    files[name] = std::string(bytes.begin(), bytes.end());
+  }
+  return files;
+}
+
+std::string changed_files(const DirectoryFiles& before, const std::string& dir) {
+  const DirectoryFiles after = directory_files(dir);
+  std::string changed;
+  for (const auto& [name, bytes] : after) {
+    const auto was = before.find(name);
+    if (was == before.end()) {
+      changed += name + " made\n";
+    } else if (was->second != bytes) {
+      changed += name + " changed\n";
+    }
+  }
+  for (const auto& entry : before)
+    if (!after.count(entry.first)) changed += entry.first + " removed\n";
+  return changed;
 }
 
 Bytes random_bytes(std::size_t size, unsigned seed) {

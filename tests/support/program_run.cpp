@@ -54,13 +54,16 @@ int wait_for_program(pid_t pid, int timeout_seconds, bool& hung) {
 
 }  // namespace
 
-ProgramResult run_program(const ProgramRun& run) {
+struct RunningProgram::Files {
   TempDir scratch;
-  const std::string keys = scratch.file("keys.txt");
-  const std::string screens = scratch.file("screen.txt");
-  const std::string events = scratch.file("events.txt");
-  const std::string errors = scratch.file("stderr.txt");
-  write_file(keys, run.keys);
+  std::string keys = scratch.file("keys.txt");
+  std::string screens = scratch.file("screen.txt");
+  std::string events = scratch.file("events.txt");
+  std::string errors = scratch.file("stderr.txt");
+};
+
+RunningProgram::RunningProgram(const ProgramRun& run) : run_(run), files_(std::make_unique<Files>()) {
+  write_file(files_->keys, run.keys);
 
   std::map<std::string, std::string> env;
   for (char** e = environ; *e; ++e) {
@@ -73,9 +76,9 @@ ProgramResult run_program(const ProgramRun& run) {
   }
   env["TAVIRO_TODAY"] = "2024-02-01";
   env["TAVIRO_NOW"] = "10:00:00";
-  env["TAVIRO_KEYS"] = keys;
-  env["TAVIRO_SCREEN"] = screens;
-  env["TAVIRO_EVENTS"] = events;
+  env["TAVIRO_KEYS"] = files_->keys;
+  env["TAVIRO_SCREEN"] = files_->screens;
+  env["TAVIRO_EVENTS"] = files_->events;
   if (run.attributes) env["TAVIRO_SCREEN_ATTRS"] = "1";
   if (run.snapshot_on_pause) env["TAVIRO_SCREEN_ON_PAUSE"] = "1";
   if (run.snapshot_on_bell) env["TAVIRO_SCREEN_ON_BELL"] = "1";
@@ -97,20 +100,40 @@ ProgramResult run_program(const ProgramRun& run) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, files_->errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (!run.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, run.directory.c_str());
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + exe + ": " + std::strerror(rc));
+  pid_ = pid;
+}
+
+RunningProgram::~RunningProgram() {
+  if (pid_ <= 0 || ended_) return;
+  kill(pid_, SIGKILL);
+  while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+bool RunningProgram::has_ended() {
+  if (pid_ > 0 && !ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+  return ended_;
+}
+
+ProgramResult RunningProgram::wait() {
   ProgramResult result;
-  const int status = wait_for_program(pid, run.timeout_seconds, result.hung);
+  if (pid_ <= 0) return result;
+  const int status = ended_ ? status_ : wait_for_program(pid_, run_.timeout_seconds, result.hung);
+  pid_ = -1;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.screens = read_file(screens);
-  result.events = read_file(events);
-  result.stderr_text = read_file(errors);
+  result.screens = read_file(files_->screens);
+  result.events = read_file(files_->events);
+  result.stderr_text = read_file(files_->errors);
   return result;
 }
+
+ProgramResult run_program(const ProgramRun& run) { return RunningProgram(run).wait(); }
 
 ProgramRun company_program_run(const std::string& program, const std::string& directory, const std::string& keys,
                                bool attributes) {
@@ -186,6 +209,12 @@ std::vector<Snapshot> screen_snapshots(const ProgramResult& result) {
   for (auto& s : parse_snapshots(result.screens))
     if (s.reason == "screen") shots.push_back(s);
   return shots;
+}
+
+bool shows_message(const ProgramResult& result, const std::string& text) {
+  for (const auto& shot : parse_snapshots(result.screens))
+    if (shot.text(25, 41, 40 + static_cast<int>(text.size())) == text) return true;
+  return false;
 }
 
 }  // namespace test_support

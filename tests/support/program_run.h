@@ -3,6 +3,7 @@
 // fixed date and time, and a screen file to read back.
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,28 @@ struct ProgramResult {
 // The defaults: TAVIRO_TODAY=2024-02-01, TAVIRO_NOW=10:00:00.
 ProgramResult run_program(const ProgramRun& run);
 
+// A program started the same way that runs while the test goes on, for
+// two programs at the same time; wait() ends the run as run_program does.
+// A program not waited for is killed when this goes.
+class RunningProgram {
+ public:
+  explicit RunningProgram(const ProgramRun& run);
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+  // True once the program has ended (it is not waited for here).
+  bool has_ended();
+  ProgramResult wait();
+
+ private:
+  struct Files;
+  ProgramRun run_;
+  std::unique_ptr<Files> files_;
+  int pid_ = -1;
+  bool ended_ = false;
+  int status_ = 0;
+};
+
 // A program of company 001 as the menu starts it: arguments "C:", "001",
 // "ENG" in the directory, with a snapshot at every pause so that messages
 // can be read back.
@@ -58,5 +81,9 @@ std::vector<Snapshot> parse_snapshots(const std::string& screens);
 
 // The snapshots that <Screen> tokens asked for, in order.
 std::vector<Snapshot> screen_snapshots(const ProgramResult& result);
+
+// True when a snapshot of the run shows the text from column 41 of row 25,
+// where messages stand.
+bool shows_message(const ProgramResult& result, const std::string& text);
 
 }  // namespace test_support

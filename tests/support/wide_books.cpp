@@ -3,6 +3,7 @@
 #include <string>
 
 #include "records/text_slot.h"
+#include "support/booked_totals.h"
 #include "support/record_fields.h"
 
 namespace test_support {
@@ -25,28 +26,6 @@ constexpr Pattern kPatterns[] = {
     {1234567, 3000, 100025.00, true, 0},
     {1000, 1020, 80.00, true, 0},
 };
-
-// The entry's side amount for an account: in CHF for the CHF account.
-double side_amount(const records::AccountRecord& account, const records::JournalRecord& entry) {
-  return account.currency_index == kChf ? entry.amount * kChfRate : entry.amount;
-}
-
-void add_to_totals(CompanyFixture& books, const records::JournalRecord& entry) {
-  if (auto* debit = books.account(entry.debit_account)) {
-    debit->debit_total += entry.amount;
-    debit->debit_total_cur += side_amount(*debit, entry);
-    debit->monthly_movement[0] += static_cast<float>(entry.amount);
-    debit->last_debit_date = entry.entry_date;
-    ++debit->movement_count;
-  }
-  if (auto* credit = books.account(entry.credit_account)) {
-    credit->credit_total += entry.amount;
-    credit->credit_total_cur += side_amount(*credit, entry);
-    credit->monthly_movement[0] -= static_cast<float>(entry.amount);
-    credit->last_credit_date = entry.entry_date;
-    ++credit->movement_count;
-  }
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "records/text_slot.h"
+#include "support/booked_totals.h"
 #include "support/record_fields.h"
 
 namespace test_support {
@@ -17,23 +18,6 @@ constexpr int kDebtors = 12;
 
 // A text of exactly 31 characters: the start, then a filler.
 std::string slot_wide(const std::string& start) { return (start + " and the widest text a slot holds").substr(0, 31); }
-
-void add_to_totals(CompanyFixture& books, const records::JournalRecord& entry) {
-  if (auto* debit = books.account(entry.debit_account)) {
-    debit->debit_total += entry.amount;
-    debit->debit_total_cur += entry.debit_side_amount;
-    debit->monthly_movement[0] += static_cast<float>(entry.amount);
-    debit->last_debit_date = entry.entry_date;
-    ++debit->movement_count;
-  }
-  if (auto* credit = books.account(entry.credit_account)) {
-    credit->credit_total += entry.amount;
-    credit->credit_total_cur += entry.credit_side_amount;
-    credit->monthly_movement[0] -= static_cast<float>(entry.amount);
-    credit->last_credit_date = entry.entry_date;
-    ++credit->movement_count;
-  }
-}
 
 }  // namespace
 

@@ -249,9 +249,18 @@ TEST(TrialBalanceDetail, AFileMarkedSortedIsNotSortedAgain) {
   EXPECT_EQ(tresk_tests::reload(dir).accounts[0].account_number, 2000);
 }
 
+// Whether a snapshot shows the text anywhere.
+bool on_screen(const test_support::Snapshot& shot, const std::string& text) {
+  for (const auto& row : shot.rows)
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
 // A copy of the chart that a stopped sort kept is not the sort's to write
 // over: the sort says it is there and sorts nothing, the copy stays byte
-// for byte, and the trial balance goes on as when no copy can be made.
+// for byte, and the trial balance stops there, as when no copy can be
+// made: its group totals would be those of an unsorted chart. The sort's
+// box does not stay under the message.
 TEST(TrialBalanceDetail, ACopyOfTheChartLeftByAStoppedSortIsKeptAndNothingIsSorted) {
   TempDir dir;
   CompanyFixture company;
@@ -274,12 +283,13 @@ TEST(TrialBalanceDetail, ACopyOfTheChartLeftByAStoppedSortIsKeptAndNothingIsSort
   EXPECT_TRUE(named) << "the message names the copy";
   const auto shots = tresk_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(tresk_tests::prompt_text(shots[0], 33), tresk_line(33)) << "the first question follows";
+  EXPECT_NE(tresk_tests::prompt_text(shots[0], 33), tresk_line(33)) << "no question follows";
+  EXPECT_FALSE(on_screen(shots[0], tresk_line(56))) << "the sort's box is gone";
   EXPECT_EQ(test_support::read_file(dir.file("MASTMP.001")), copy);
   EXPECT_EQ(test_support::read_file(dir.file("MASDAT.001")), chart);
 }
 
-TEST(TrialBalanceDetail, WhenTheSortCopyCannotBeMadeTheTrialBalanceGoesOnUnsorted) {
+TEST(TrialBalanceDetail, WhenTheSortCopyCannotBeMadeTheTrialBalanceStops) {
   TempDir dir;
   CompanyFixture company;
   for (int n : {2000, 1000}) add(company, n, "A");
@@ -290,7 +300,8 @@ TEST(TrialBalanceDetail, WhenTheSortCopyCannotBeMadeTheTrialBalanceGoesOnUnsorte
   EXPECT_EQ(tresk_tests::messages_shown(result, 58), 1);
   const auto shots = tresk_tests::screen_snapshots(result);
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(tresk_tests::prompt_text(shots[0], 33), tresk_line(33)) << "the first question follows";
+  EXPECT_NE(tresk_tests::prompt_text(shots[0], 33), tresk_line(33)) << "no question follows";
+  EXPECT_FALSE(on_screen(shots[0], tresk_line(56))) << "the sort's box is gone";
   const CompanyFixture after = tresk_tests::reload(dir);
   EXPECT_EQ(after.accounts[0].account_number, 2000);
   EXPECT_EQ(after.account_header.state_word, records::AccountFileState::accounts_added_or_removed);

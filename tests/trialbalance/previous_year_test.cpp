@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "records/account_index.h"
 #include "support/file_bytes.h"
+#include "support/program_in_help.h"
 #include "trialbalance/previous_year.h"
 #include "trialbalance/tresk_state.h"
 #include "tresk_run.h"
@@ -124,6 +125,28 @@ TEST(PreviousYear, NothingChangesWithoutAReadableOtherCompany) {
     EXPECT_EQ(tresk_tests::messages_shown(result, 53), c.messages);
     EXPECT_EQ(tresk_tests::messages_shown(result, 85), c.damaged);
   }
+}
+
+// The other company is held while it is read: one that another program
+// works on (and could be posting or sorting in) is refused with the line
+// naming it, and nothing changes. The other program is kept running by its
+// help viewer (support/program_in_help.h).
+TEST(PreviousYear, AnOtherCompanyOpenInAnotherProgramIsRefused) {
+  TempDir dir;
+  install_both(dir);
+  test_support::ProgramRun other = test_support::company_program_run("tresk", dir.path(), "<Ctrl-End> \"0\"");
+  other.arguments[1] = "002";
+  other.timeout_seconds = 120;
+  test_support::ProgramInHelp holder(other);
+  const test_support::Bytes this_before = accounts_bytes(dir, "001");
+  const test_support::Bytes other_before = accounts_bytes(dir, "002");
+  const auto result = tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> \"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  const std::string held = tresk_line(app::program_row(ui::Program::tresk).startup.company_held_line) + " 002";
+  EXPECT_TRUE(test_support::shows_message(result, held)) << result.screens;
+  EXPECT_EQ(accounts_bytes(dir, "001"), this_before);
+  EXPECT_EQ(accounts_bytes(dir, "002"), other_before);
+  EXPECT_EQ(holder.finish().exit_status, 0);
 }
 
 // In process: this company's accounts file open for reading only, so that

@@ -162,11 +162,19 @@ TEST_F(EditField, Cases) {
   }
 }
 
-TEST_F(EditField, PresetLongerThanTheMaskShowsANote) {
-  SnapshotConsole screen("<Enter>");
+// The note stands while the field is edited; what it covered is back
+// once the edit ends, so that it never stays on a screen of another field.
+TEST_F(EditField, PresetLongerThanTheMaskShowsANoteWhileTheFieldIsEdited) {
+  SnapshotConsole screen("<Screen> <Enter>");
+  console::go_to(30, 24);
+  console::print("%s", "under the note: a build line of the frame");
+  const std::string before = row_text(24, 1, 96);
   ui::set_edit_buffer("0123456789");
   ui::edit_field(1, 10, kRow, "########");
-  EXPECT_EQ(row_text(24, 40, 71), "Preset too long for field ! 10 8");
+  const auto shots = screen.snapshots();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].row(24, 40, 71), "Preset too long for field ! 10 8");
+  EXPECT_EQ(row_text(24, 1, 96), before);
 }
 
 TEST_F(EditField, InsertIndicatorAndInsertModeOnAtEveryCall) {

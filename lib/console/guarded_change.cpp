@@ -1,0 +1,306 @@
+#include "console/guarded_change.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "console/change_recovery.h"
+#include "console/checksum.h"
+#include "console/directory_changes.h"
+#include "console/disk_sync.h"
+#include "console/file_lookup.h"
+#include "console/signal_hold.h"
+
+namespace console {
+namespace {
+
+// The bytes of one region part at most: a longer stretch is kept in parts.
+constexpr long kPartBytes = 256L << 10;
+
+}  // namespace
+
+GuardedChange* GuardedChange::running_ = nullptr;
+
+GuardedChange::~GuardedChange() {
+  if (!active_) return;
+  // A decided change is the next start's to finish; any other goes back.
+  if (decided_) {
+    end();
+  } else {
+    static_cast<void>(undo());
+  }
+}
+
+void GuardedChange::guard(RecordFile& file, long keep_ahead) {
+  Guarded g;
+  g.file = &file;
+  g.keep_ahead = keep_ahead;
+  guarded_.push_back(std::move(g));
+}
+
+void GuardedChange::creates(const std::string& path) { plan_.files.push_back({path, -1}); }
+
+void GuardedChange::replaces(const std::string& target, const std::string& working, const std::string& aside) {
+  plan_.replacements.push_back({target, working, aside, true});
+}
+
+IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_recovery) {
+  if (running_ && !guarded_.empty()) {
+    // Joining the running change: its files only, nothing made or renamed.
+    const bool fits = plan_.files.empty() && plan_.replacements.empty() &&
+                      std::all_of(guarded_.begin(), guarded_.end(),
+                                  [](const Guarded& g) { return g.file->guard() == running_; });
+    if (!fits) return IoResult::failure(IoCall::open, path, EBUSY);
+    outer_ = running_;
+    active_ = true;
+    return {};
+  }
+  // A name to put a file aside under must be free: a file there may be the
+  // only copy of a company a failed change left aside.
+  for (ChangePlan::Replacement& r : plan_.replacements) {
+    if (file_exists(resolve_path(r.aside))) return IoResult::failure(IoCall::rename, r.aside, EEXIST);
+    r.target_was_there = file_exists(resolve_path(r.target));
+  }
+  path_ = path;
+  plan_.kind = kind;
+  plan_.finish_on_recovery = finish_on_recovery;
+  // The guarded files come first in the plan, in the order guarded.
+  std::vector<ChangePlan::File> made = std::move(plan_.files);
+  plan_.files.clear();
+  for (Guarded& g : guarded_) {
+    if (IoResult sized = g.file->size(g.old_size); !sized) return sized;
+    g.number = plan_.files.size();
+    plan_.files.push_back({g.file->path(), g.old_size});
+  }
+  plan_.files.insert(plan_.files.end(), made.begin(), made.end());
+
+  // A change file that is there belongs to a change that could not be put
+  // back: it is never written over, and no other change begins beside it.
+  if (file_exists(resolve_path(path))) return IoResult::failure(IoCall::open, path, EEXIST);
+  if (IoResult opened = file_.open(path, "wb+"); !opened) return opened;
+  path_ = file_.path();
+  end_of_file_ = 0;
+  const std::vector<unsigned char> plan = plan_part(plan_);
+  pending_.clear();
+  if (IoResult written = append(plan.data(), plan.size()); !written) {
+    static_cast<void>(file_.close());  // the failed write is what is told
+    static_cast<void>(remove_file(path_));
+    return written;
+  }
+  hold_stop_signals();
+  held_ = true;
+  active_ = true;
+  if (!running_) running_ = this;
+  sealed_once_ = false;
+  unsealed_ = true;
+  for (Guarded& g : guarded_) g.file->set_guard(this);
+  // Files made and renames are no writes the change sees: the plan is on
+  // the disk before the first of them.
+  if (!plan_.replacements.empty() || plan_.files.size() > guarded_.size()) {
+    if (IoResult sealed = seal(); !sealed) {
+      static_cast<void>(undo());
+      return sealed;
+    }
+  }
+  return {};
+}
+
+GuardedChange::Guarded* GuardedChange::find(const RecordFile& file) {
+  for (Guarded& g : guarded_)
+    if (g.file == &file) return &g;
+  return nullptr;
+}
+
+IoResult GuardedChange::append(const void* bytes, std::size_t size) {
+  // Parts are gathered and written together: a posting's, say, in one
+  // write before its one sync.
+  const auto* b = static_cast<const unsigned char*>(bytes);
+  pending_.insert(pending_.end(), b, b + size);
+  unsealed_ = true;
+  return pending_.size() >= static_cast<std::size_t>(kPartBytes) ? flush() : IoResult{};
+}
+
+IoResult GuardedChange::flush() {
+  if (pending_.empty()) return {};
+  const IoResult written = file_.write_at(end_of_file_, pending_.data(), pending_.size());
+  if (written) end_of_file_ += static_cast<long>(pending_.size());
+  pending_.clear();
+  return written;
+}
+
+IoResult GuardedChange::keep_region(Guarded& g, long from, long to) {
+  std::vector<unsigned char> part;
+  for (long at = from; at < to; at += kPartBytes) {
+    const long bytes = std::min(kPartBytes, to - at);
+    const std::size_t body = kRegionPartHead + static_cast<std::size_t>(bytes);
+    part.resize(kChangePartHead + body + kChangePartTail);
+    put_part_head(part.data(), ChangePart::region, body);
+    unsigned char* region = part.data() + kChangePartHead;
+    put_u32(region, static_cast<std::uint32_t>(g.number));
+    put_u32(region + 4, 0);
+    put_u64(region + 8, static_cast<std::uint64_t>(at));
+    long got = 0;
+    if (IoResult read = g.file->read_at(at, region + kRegionPartHead, static_cast<std::size_t>(bytes), got); !read)
+      return read;
+    if (got != bytes) return IoResult::past_end_of(g.file->path());
+    put_part_tail(part.data() + kChangePartHead + body,
+                  part_checksum(part.data(), part.data() + kChangePartHead, body));
+    if (IoResult written = append(part.data(), part.size()); !written) return written;
+  }
+  return {};
+}
+
+IoResult GuardedChange::keep_range(Guarded& g, long from, long to) {
+  from = std::max(from, 0L);
+  to = std::min(to, g.old_size);
+  if (from >= to) return {};
+  // The stretches of [from, to) not kept yet, each kept and noted.
+  long at = from;
+  auto next = g.kept.upper_bound(at);
+  if (next != g.kept.begin()) {
+    auto before = std::prev(next);
+    if (before->second > at) at = before->second;
+  }
+  while (at < to) {
+    const long gap_end = next == g.kept.end() ? to : std::min(to, next->first);
+    if (at < gap_end) {
+      if (IoResult kept = keep_region(g, at, gap_end); !kept) return kept;
+      g.kept[at] = gap_end;
+    }
+    if (next == g.kept.end() || next->first >= to) break;
+    at = next->second;
+    ++next;
+  }
+  // Neighbouring stretches made one.
+  for (auto it = g.kept.begin(); it != g.kept.end();) {
+    auto following = std::next(it);
+    if (following != g.kept.end() && following->first <= it->second) {
+      it->second = std::max(it->second, following->second);
+      g.kept.erase(following);
+    } else {
+      it = following;
+    }
+  }
+  return {};
+}
+
+IoResult GuardedChange::keep(RecordFile& file, long offset, long size) {
+  if (outer_) return outer_->keep(file, offset, size);
+  Guarded* g = find(file);
+  if (!active_ || !g) return IoResult::failure(IoCall::write, file.path(), EINVAL);
+  return keep_range(*g, offset, offset + size);
+}
+
+IoResult GuardedChange::seal() {
+  if (outer_) return outer_->seal();
+  if (!active_) return IoResult::failure(IoCall::sync, path_, EINVAL);
+  if (!unsealed_) return {};
+  if (IoResult written = flush(); !written) return written;
+  if (IoResult synced = file_.sync(); !synced) return synced;
+  // The first time, the change file's name goes on the disk with it.
+  if (!sealed_once_) {
+    if (IoResult named = sync_directory_of(path_); !named) return named;
+    sealed_once_ = true;
+  }
+  unsealed_ = false;
+  return {};
+}
+
+IoResult GuardedChange::before_write(RecordFile& file, long offset, long size) {
+  Guarded* g = find(file);
+  if (!active_ || !g) return {};
+  const long reach = std::max(offset + size, offset + g->keep_ahead);
+  if (IoResult kept = keep_range(*g, offset, reach); !kept) return kept;
+  if (IoResult sealed = seal(); !sealed) return sealed;
+  g->written = true;
+  return {};
+}
+
+IoResult GuardedChange::before_resize(RecordFile& file, long size) {
+  Guarded* g = find(file);
+  if (!active_ || !g) return {};
+  // A cut below the old size loses bytes that are kept first.
+  if (IoResult kept = keep_range(*g, size, g->old_size); !kept) return kept;
+  if (IoResult sealed = seal(); !sealed) return sealed;
+  g->written = true;
+  return {};
+}
+
+IoResult GuardedChange::decide() {
+  if (!active_ || outer_) return IoResult::failure(IoCall::write, path_, EINVAL);
+  // What was written in place is on the disk before a recovery may leave
+  // it as it stands.
+  for (Guarded& g : guarded_)
+    if (g.written) {
+      if (IoResult synced = g.file->sync(); !synced) return synced;
+      g.written = false;
+    }
+  unsigned char part[kChangePartHead + kChangePartTail];
+  put_part_head(part, ChangePart::decision, 0);
+  put_part_tail(part + kChangePartHead, part_checksum(part, part + kChangePartHead, 0));
+  if (IoResult written = append(part, sizeof part); !written) return written;
+  if (IoResult sealed = seal(); !sealed) return sealed;
+  decided_ = true;
+  return {};
+}
+
+void GuardedChange::stop_guarding() {
+  for (Guarded& g : guarded_)
+    if (g.file->guard() == this) g.file->set_guard(nullptr);
+}
+
+void GuardedChange::end() {
+  active_ = false;
+  if (outer_) {
+    outer_ = nullptr;
+    return;
+  }
+  stop_guarding();
+  if (running_ == this) running_ = nullptr;
+  if (held_) {
+    held_ = false;
+    release_stop_signals();
+  }
+}
+
+IoResult GuardedChange::commit() {
+  if (!active_) return IoResult::failure(IoCall::remove, path_, EINVAL);
+  if (outer_) {
+    end();
+    return {};
+  }
+  // Every write of the change on the disk before its copy goes.
+  for (Guarded& g : guarded_)
+    if (g.written) {
+      if (IoResult synced = g.file->sync(); !synced) return synced;
+    }
+  // The copy was synced whenever it guarded a write: what its close says
+  // changes nothing kept, and parts not written guarded nothing.
+  pending_.clear();
+  static_cast<void>(file_.close());
+  if (IoResult removed = remove_file(path_); !removed) {
+    // Still named, the copy would undo the whole change at the next start;
+    // the caller undoes it now instead.
+    static_cast<void>(file_.open(path_, "rb+"));
+    return removed;
+  }
+  end();
+  return {};
+}
+
+IoResult GuardedChange::undo() {
+  if (!active_) return {};
+  if (outer_) {
+    end();
+    return {};
+  }
+  // Parts never written guarded nothing.
+  pending_.clear();
+  stop_guarding();
+  static_cast<void>(file_.close());  // the recovery reads the copy from its name
+  const ChangeRecovery back = recover_change(path_, RecoveryDirection::undo);
+  end();
+  return back.failure;
+}
+
+}  // namespace console

@@ -1,0 +1,139 @@
+// A change of several files that is all or nothing across a stop at any
+// moment (a kill, a power cut, a closed terminal). Before the change
+// writes a byte of a file it guards, the bytes it writes over are in the
+// change's own file, named and on the disk (the copy is synced, and its
+// directory with it the first time, before the write it guards). The
+// guarded files are synced before the change file is removed: removing it
+// is the commit. A change that stops half-way leaves its file behind, and
+// the next start (change_recovery.h) puts the files back from it.
+//
+// What a change may do:
+//  - write and cut files it guards (RecordFile's writes ask the change
+//    first: nothing else is needed at the places that write);
+//  - append to them: only their old sizes are kept, and they are cut back;
+//  - make new files (removed again when the change is undone);
+//  - rename working files into the place of others, the replaced ones put
+//    aside meanwhile; where all the new files are on the disk before the
+//    first rename, the change can be decided, and a recovery then finishes
+//    the renames rather than undoing them.
+//
+// Keeping is batched: a region kept ahead (keep()) costs no sync of its
+// own, and one sync covers every region kept before the next write. A file
+// written in one direction up its length is best guarded with a stretch
+// kept ahead of each write (keep_ahead), so that the syncs are few.
+//
+// A change that guards files, begun while another runs in the program (an
+// account made from a form that a correction runs), joins it: the running
+// change guards its writes, keeps what they write over and commits or
+// undoes them with its own; the joining change's commit and undo do
+// nothing. It may touch only files the running change guards. A change
+// that only makes and renames files runs beside any other, with a change
+// file of its own (the closing's, on the company it makes).
+//
+// Hang-up, terminate and interrupt wait while the change runs
+// (signal_hold.h). Memory stays bounded: the kept bytes pass through a
+// buffer of 256 KiB, and parts are gathered up to that size before they
+// are written.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/change_file.h"
+#include "console/io_result.h"
+#include "console/record_file.h"
+
+namespace console {
+
+class GuardedChange final : public WriteGuard {
+ public:
+  GuardedChange() = default;
+  // A change neither committed nor undone is undone, unless it was decided:
+  // its file then stays for the next start, which finishes it.
+  ~GuardedChange() override;
+  GuardedChange(const GuardedChange&) = delete;
+  GuardedChange& operator=(const GuardedChange&) = delete;
+
+  // Before begin(): what the change touches.
+  // A file the change writes in place. keep_ahead: each write that finds
+  // bytes not yet kept keeps that many bytes from its offset on (the
+  // change's writes go up the file).
+  void guard(RecordFile& file, long keep_ahead = 0);
+  // A file the change makes; it is not there yet.
+  void creates(const std::string& path);
+  // A working file that takes the name of target, the file there put
+  // aside under `aside` until the change commits.
+  void replaces(const std::string& target, const std::string& working, const std::string& aside);
+
+  // Writes the plan into the change file at `path` (made anew), holds the
+  // stop signals and starts guarding. kind tells the recovery what the
+  // change was. A failure leaves every file as it was and no change file;
+  // a change file that stands there already (a change that could not be
+  // put back) is a failure too, and is left for the next start, and so is
+  // a file at a name a replaced file is to be put aside under.
+  IoResult begin(const std::string& path, int kind, bool finish_on_recovery = false);
+  bool active() const { return active_; }
+  // True for a change that joined one already running.
+  bool joined() const { return outer_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  // Keeps `size` bytes of a guarded file from `offset` as they are now,
+  // ahead of the writes that will go over them; the next write syncs them.
+  IoResult keep(RecordFile& file, long offset, long size);
+  // Puts everything kept so far on the disk.
+  IoResult seal();
+  // The new files are all on the disk and the writes in place are done:
+  // they are synced, and from now on a recovery finishes the change (its
+  // renames) rather than undoing it.
+  IoResult decide();
+
+  // Every guarded file written is synced, then the change file is removed
+  // and the signals act again. A failure leaves the change running: the
+  // caller undoes it.
+  IoResult commit();
+  // Everything back as it was before begin(): kept bytes written back,
+  // files cut to their old sizes, files made removed, renames taken back;
+  // the files synced and the change file removed. When something cannot
+  // be put back, the change file stays for the next start, and the
+  // failure names the file. After decide() only for a change whose own
+  // renames were taken back already as far as they went.
+  IoResult undo();
+
+  IoResult before_write(RecordFile& file, long offset, long size) override;
+  IoResult before_resize(RecordFile& file, long size) override;
+
+ private:
+  struct Guarded {
+    RecordFile* file = nullptr;
+    std::size_t number = 0;  // its place among the plan's files
+    long old_size = 0;
+    long keep_ahead = 0;
+    bool written = false;
+    std::map<long, long> kept;  // start -> end of each stretch kept, apart
+  };
+  Guarded* find(const RecordFile& file);
+  IoResult keep_range(Guarded& g, long from, long to);
+  IoResult keep_region(Guarded& g, long from, long to);
+  IoResult append(const void* bytes, std::size_t size);
+  IoResult flush();
+  void stop_guarding();
+  void end();
+
+  // The change running in the program, if any.
+  static GuardedChange* running_;
+  GuardedChange* outer_ = nullptr;  // the running change this one joined
+
+  ChangePlan plan_;
+  std::vector<Guarded> guarded_;
+  RecordFile file_;
+  std::string path_;
+  std::vector<unsigned char> pending_;  // parts not written yet
+  long end_of_file_ = 0;
+  bool active_ = false;
+  bool decided_ = false;
+  bool sealed_once_ = false;
+  bool unsealed_ = false;
+  bool held_ = false;
+};
+
+}  // namespace console
