@@ -10,6 +10,7 @@
 #include "app/amounts.h"
 #include "app/company_change.h"
 #include "app/company_hold_step.h"
+#include "app/unfinished_change.h"
 #include "app/program_profiles.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
