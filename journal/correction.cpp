@@ -11,6 +11,7 @@
 #include "journal/entry_form.h"
 #include "journal/frame.h"
 #include "journal/journal_change.h"
+#include "journal/journal_line.h"
 #include "journal/posting.h"
 #include "journal/posting_loop.h"
 #include "journal/vosk_state.h"
@@ -128,9 +129,8 @@ class EntryCorrection {
   // The form was accepted: the entry as edited, posted to the accounts the
   // form left in both slots.
   console::IoResult post_again() {
-    console::go_to(75, ui::screen_height - 9);
     console::set_foreground(ui::colour(1011));
-    console::print("%5d", number_);
+    show_number_on_form_row(number_);
     if (console::IoResult written = records::write_record(vosk.files.journal, vosk.current_entry, number_); !written)
       return written;
     const int slots[2] = {vosk.debit_slot, vosk.credit_slot};

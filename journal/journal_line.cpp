@@ -88,6 +88,18 @@ void show_journal_line(int n) {
   console::set_attribute(ui::colour(1010));
 }
 
+void show_number_on_form_row(int n) {
+  const int row = ui::screen_height - 9;
+  if (app::decimal_length(n) > kNumberWidth) {
+    console::set_attribute(ui::colour(1022));
+    console::go_to(1, row);
+    show_journal_line(n);
+  } else {
+    console::go_to(ui::screen_width - kNumberWidth + 1, row);
+    print_record_number(n);
+  }
+}
+
 void show_blank_row() {
   console::put_char('\r');
   ui::put_spaces(ui::screen_width);

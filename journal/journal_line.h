@@ -19,6 +19,13 @@ void print_number_field(long value, int width);
 // is 1010.
 void show_journal_line(int n);
 
+// The number n of current_entry at the end of the entry form's row (row
+// H - 9) once the entry is taken: in the row's last five columns in the
+// current colour; a wider number has no room there, and the row then
+// becomes the entry's journal row, which gives the number the columns of
+// the description as the journal window shows it.
+void show_number_on_form_row(int n);
+
 // A blank row of W characters at the cursor, starting with a carriage
 // return, in the current colour.
 void show_blank_row();

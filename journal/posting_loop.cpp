@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "app/read_failure.h"
-#include "app/row_fields.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/account_panel.h"
@@ -89,26 +88,13 @@ bool yes_key(int key) {
          std::toupper(key) == std::toupper(static_cast<unsigned char>(yes[0]));
 }
 
-// The columns of the record number at the form row's end.
-constexpr int kRecordNumberWidth = 5;
-
 int post_current_entry() {
   const int w = ui::screen_width;
   records::JournalRecord& entry = vosk.current_entry;
   const int number = vosk.next_entry_number;
 
-  if (app::decimal_length(number) > kRecordNumberWidth) {
-    // A number wider than its five columns has no room on the form's row:
-    // the row becomes the entry's journal row, which gives the number the
-    // columns of the description, as the window above shows it.
-    console::set_attribute(ui::colour(1022));
-    console::go_to(1, input_row());
-    show_journal_line(number);
-  } else {
-    console::go_to(w - 4, input_row());
-    console::set_attribute(ui::colour(records::is_settled(entry) ? 1011 : 1023));
-    print_record_number(number);
-  }
+  console::set_attribute(ui::colour(records::is_settled(entry) ? 1011 : 1023));
+  show_number_on_form_row(number);
   show_status_text(-1);
   clear_open_item_sum();
 

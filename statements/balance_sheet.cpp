@@ -7,6 +7,7 @@
 #include "app/amounts.h"
 #include "app/read_failure.h"
 #include "app/report.h"
+#include "app/row_fields.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/account_index.h"
@@ -305,15 +306,44 @@ void print_summary_rule() {
   ++state.print.line_counter;
 }
 
-// One row of the summary: the label part is written by the caller.
-void show_summary_amounts(double debit, double credit, double previous) {
-  const double balance = debit - credit;
+// The end of a summary row: the change against the previous year in
+// percent ("%4.0lf%%") and the previous year's figure ("%11s"). A figure
+// that fills its eleven columns would touch the percent sign: it gets a
+// blank before it, taken from the percentage's field where its digits
+// leave a column free, else from the label before the amounts, which then
+// gives a column (label_gives).
+class SummaryTail {
+ public:
+  SummaryTail(double balance, double previous)
+      : percent_(app::screen_amount(change_in_percent(balance, previous), 4, 0)),
+        previous_(app::screen_amount(previous, 11, 0)) {
+    const int wanted = previous_.full() ? 1 : 0;
+    percent_gives_ = percent_.full() ? 0 : wanted;
+    label_gives_ = wanted - percent_gives_;
+  }
+
+  int label_gives() const { return label_gives_; }
+
+  void show() const {
+    console::print("%s%%", percent_.text + percent_gives_);
+    if (percent_gives_ + label_gives_ > 0) console::print(" ");
+    console::put_text(previous_.c_str());
+  }
+
+ private:
+  app::ScreenField percent_;
+  app::ScreenField previous_;
+  int percent_gives_ = 0;
+  int label_gives_ = 0;
+};
+
+// One row of the summary after its label, which the caller has written.
+void show_summary_amounts(double debit, double credit, const SummaryTail& tail) {
   console::set_attribute(ui::colour(1023));
   show_amount(debit, 14);
   show_amount(credit, 14);
-  show_amount(balance, 14);
-  console::print("%s%%", app::screen_amount(change_in_percent(balance, previous), 4, 0).c_str());
-  console::put_text(app::screen_amount(previous, 11, 0).c_str());
+  show_amount(debit - credit, 14);
+  tail.show();
 }
 
 void print_summary_amounts(double debit, double credit, double previous) {
@@ -329,11 +359,15 @@ void print_summary_amounts(double debit, double credit, double previous) {
 [[nodiscard]] bool summary_class_row(int c, const BalanceSums& sums, bool printing, SummaryScreen& screen) {
   const auto ci = static_cast<std::size_t>(c);
   if (!screen.next_row()) return false;
+  const SummaryTail tail(sums.class_debit[ci] - sums.class_credit[ci], quorvent.class_previous[ci]);
+  int wanted = tail.label_gives();
+  // A class name has at most 31 characters: its field can give a column.
+  const int name_width = app::give_columns(32, wanted);
   console::set_attribute(ui::colour(1011));
   console::print("%1d ", c);
   console::set_attribute(ui::colour(1022));
-  console::print("%-32.32s ", class_name(c));
-  show_summary_amounts(sums.class_debit[ci], sums.class_credit[ci], quorvent.class_previous[ci]);
+  console::print("%-*.*s ", name_width, name_width, class_name(c));
+  show_summary_amounts(sums.class_debit[ci], sums.class_credit[ci], tail);
   if (!printing) return true;
   margin();
   app::report_print("%1d ", c);
@@ -360,10 +394,11 @@ const char* section_label(int s, double balance) {
   if (!show_screen_rule(screen)) return false;
   if (printing) print_summary_rule();
   if (!screen.next_row()) return false;
+  const SummaryTail tail(debit - credit, quorvent.section_previous[si]);
   console::set_attribute(ui::colour(1023));
   console::print("%-16.16s ", label);
-  ui::put_spaces(18);
-  show_summary_amounts(debit, credit, quorvent.section_previous[si]);
+  ui::put_spaces(18 - tail.label_gives());
+  show_summary_amounts(debit, credit, tail);
   if (printing) {
     margin();
     app::report_print("%-33.33s ", label);

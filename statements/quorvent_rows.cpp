@@ -7,7 +7,11 @@
 // more than seven digits, record numbers of more than five and the
 // currency letter take their columns from the description (in layout N
 // first from the window's columns the row leaves free), and an amount too
-// wide for its field fills it with '*'.
+// wide for its field fills it with '*'. The description also gives the
+// blank that keeps a VAT code off it, and in the layout with a running
+// balance the blank that keeps a currency letter off an amount filling its
+// field, and the blank between a credit amount and a balance filling its
+// field: nothing of the row touches a figure.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -56,11 +60,16 @@ void show_record_number(int record, int width) {
   console::set_attribute(ui::colour(1010));
 }
 
+// The columns the VAT code's digit and the blank after it need beyond the
+// code's one column: the description gives that blank.
+int vat_code_columns_beyond() { return state.entry.vat_code != 0 ? 1 : 0; }
+
+// The VAT code in one column and, after a code, a blank.
 void show_vat_code() {
   const records::JournalRecord& e = state.entry;
   text_colour(1011);
   if (e.vat_code != 0) {
-    console::put_text(app::screen_number(e.vat_code, 1).c_str());
+    console::print("%s ", app::screen_number(e.vat_code, 1).c_str());
   } else {
     console::print(" ");
   }
@@ -77,7 +86,9 @@ void show_layout_n(records::ChainSide side, int record, int number_width) {
   show_vat_code();
   const bool with_code = e.entry_currency != 0;
   const int row_width = kLayoutNWidth - (with_code ? 1 : 0) - 5 + number_width;
-  int wanted = head_columns_beyond() + row_width - ui::screen_width;
+  // The window's free columns go to the numbers; the VAT code's blank
+  // comes from the description, so that the amounts keep their columns.
+  int wanted = std::max(head_columns_beyond() + row_width - ui::screen_width, 0) + vat_code_columns_beyond();
   const int text_width = app::give_columns(with_code ? 23 : 28, wanted);
   const std::string text = records::slot_string(e.entry_text);
   console::print("%-*.*s ", text_width, text_width, text.c_str());
@@ -102,35 +113,48 @@ void show_layout_n(records::ChainSide side, int record, int number_width) {
 }
 
 // The layout with a running balance, which fills the window: the
-// currency letter and the numbers wider than their fields take their
-// columns from the description.
+// currency letter, the numbers wider than their fields and the blanks that
+// keep figures apart take their columns from the description.
 void show_layout_with_balance(records::ChainSide side, int record) {
   const records::JournalRecord& e = state.entry;
-  show_vat_code();
   const std::string code = e.entry_currency != 0 ? currency_text(e.entry_currency) : std::string();
   const int letter = code.empty() ? 0 : 1;
-  int wanted = head_columns_beyond() + letter + app::columns_beyond(record, 5);
+  const bool debit = side == records::ChainSide::debit;
+  const bool credit = side == records::ChainSide::credit;
+  const app::ScreenField amount = app::screen_amount(e.amount, 14);
+  const app::ScreenField balance = app::screen_amount(state.statement_debit - state.statement_credit, 15);
+  // A figure that fills its field has no blank of its own before it: after
+  // the currency letter a debit amount that fills its field gets one, and
+  // after a credit amount (whose last column is always a digit or a '*')
+  // a balance that fills its field.
+  const int letter_blank = letter != 0 && debit && amount.full() ? 1 : 0;
+  const int balance_blank = credit && balance.full() ? 1 : 0;
+  int wanted = head_columns_beyond() + vat_code_columns_beyond() + letter + letter_blank + balance_blank +
+               app::columns_beyond(record, 5);
   const int text_width = app::give_columns(22, wanted);
+  show_vat_code();
   text_colour(1010);
   console::print("%-*.*s ", text_width, text_width, records::slot_string(e.entry_text).c_str());
   if (letter != 0) {
     text_colour(1022);
     console::print("%1.1s", code.c_str());
+    if (letter_blank != 0) console::print(" ");
   }
   text_colour(1011);
-  if (side == records::ChainSide::debit) {
-    show_amount(e.amount, 14);
+  if (debit) {
+    console::put_text(amount.c_str());
   } else {
     ui::put_spaces(14);
   }
   text_colour(1012);
-  if (side == records::ChainSide::credit) {
-    show_amount(e.amount, 14);
+  if (credit) {
+    console::put_text(amount.c_str());
   } else {
     ui::put_spaces(14);
   }
+  if (balance_blank != 0) console::print(" ");
   text_colour(1023);
-  show_amount(state.statement_debit - state.statement_credit, 15);
+  console::put_text(balance.c_str());
   console::print(" ");
   show_record_number(record, std::max(5, app::decimal_length(record)));
 }

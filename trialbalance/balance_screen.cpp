@@ -77,7 +77,9 @@ void show_total_line(int x, double debit, double credit) {
   const int row = ui::screen_height - 2;
   console::go_to(1, row);
   foreground(1022);
-  console::print("%s", ui::message(38));
+  // The label's blanks reach the amounts: nothing typed on the row before
+  // (the list's number prefix) stays beside it.
+  console::print("%-*s", x - 1, ui::message(38));
   console::go_to(x, row);
   foreground(1023);
   show_amounts(15, debit, credit);

@@ -39,8 +39,9 @@ void show_amount(int width, double value);
 // At the cursor: debit, credit and their difference, each such a field,
 // with a blank between them.
 void show_amounts(int width, double debit, double credit);
-// Message line 38 at (1, H - 2) in colour 1022, and at (x, H - 2) in colour
-// 1023 the debit, credit and difference of a total.
+// Message line 38 at (1, H - 2) in colour 1022, blanks after it up to
+// column x, and at (x, H - 2) in colour 1023 the debit, credit and
+// difference of a total.
 void show_total_line(int x, double debit, double credit);
 
 // A percentage printed with `format`, or `stars` when it lies below low or

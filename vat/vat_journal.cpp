@@ -84,6 +84,9 @@ void show_registers_off() {
   const std::optional<int> period = ask_period();
   if (!period) return false;
   run.period = *period;
+  // The period typed on the band goes with the question: the band's sums
+  // rows start empty.
+  app::clear_list_band();
   ui::status_line(57);
   run.include_code_0 = is_yes(ui::read_key());
   ui::status_line(-1);

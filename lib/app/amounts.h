@@ -26,6 +26,10 @@ constexpr int kScreenFieldMax = 40;
 struct ScreenField {
   char text[kScreenFieldMax + 1];
   const char* c_str() const { return text; }
+  // No blank before the figure: its digits, or the '*' of a figure too
+  // wide, take every column, so that it touches whatever stands right
+  // before the field.
+  bool full() const { return text[0] != '\0' && text[0] != ' '; }
 };
 // format_amount("%W.Plf", value) in its field: apostrophes as it puts them,
 // none where they would not fit.

@@ -94,6 +94,43 @@ TEST(JournalLine, EveryColumnInItsFormatAndColour) {
   }
 }
 
+// The number of a taken entry at the end of the entry form's row, as the
+// posting and the correction both show it: five digits in the row's last
+// five columns, the amount before them untouched; a wider number makes the
+// row the entry's journal row, with the number whole at its end.
+TEST(FormRowNumber, TheNumberEndsTheRowWholeAndLeavesTheAmountStanding) {
+  EngineHarness engine(vosk_test::basic_company());
+  const int row = ui::screen_height - 9;
+  const std::string amount = "  12'345'678'901.23 ";  // the form's amount field, columns 73 to 92
+  struct Case {
+    int number;
+    bool journal_row;
+  };
+  for (const Case c : {Case{1, false}, Case{99999, false}, Case{100000, true}, Case{1234567, true}}) {
+    vosk.current_entry = test_support::make_entry(pack_date(5, 3, 2024), 1000, 3200, 12345678901.23, "Sale");
+    vosk.current_entry.vat_code = 3;
+    vosk.current_entry.vat_amount = 2;
+    console::reset_window();
+    console::set_attribute(colour(1010));
+    console::go_to(1, row);
+    console::print("%-72s%s", "050324 1000", amount.c_str());
+    console::set_foreground(colour(1011));
+    journal::show_number_on_form_row(c.number);
+    const std::string number = std::to_string(c.number);
+    EXPECT_EQ(EngineHarness::row_text(row, 97 - static_cast<int>(number.size()), 96), number) << c.number;
+    if (!c.journal_row) {
+      EXPECT_EQ(EngineHarness::row_text(row, 73, 91), amount.substr(0, 19)) << c.number;
+      EXPECT_EQ(EngineHarness::row_text(row, 92, 96 - static_cast<int>(number.size())),
+                std::string(5 - number.size(), ' '))
+          << c.number;
+      continue;
+    }
+    console::go_to(1, 10);
+    journal::show_journal_line(c.number);
+    EXPECT_EQ(EngineHarness::row_text(row), EngineHarness::row_text(10)) << c.number;
+  }
+}
+
 // A posting or deletion whose file cannot be written puts back what it
 // wrote (it is all or nothing) and says a file failed; nothing needs the
 // rebuild.

@@ -144,8 +144,36 @@ std::vector<ScreenCase> screen_cases() {
   cases.push_back({"quorvent: statement of a seven-digit account",
                    "quorvent",
                    "\"2\" \"s\" \"n\" \"y\" <Enter> <Enter> " + typed("9999999") + " <Enter> <Screen> <Esc> \"0\"",
-                   // The name ends a blank before the totals.
-                   {{0, 23, 1, "9999999 Seven-digit sales            0.00 "}}});
+                   {
+                       // The name ends a blank before the totals.
+                       {0, 23, 1, "9999999 Seven-digit sales            0.00 "},
+                       // The VAT code a blank before the description, the
+                       // balance a blank after the credit amount filling
+                       // its field: both blanks from the description.
+                       {0, 5, 1, "020124 1100    9999999 1 Entry 1 .........." + blanks(15) + stars(14) + " " + stars(15) +
+                                     " 1000001"},
+                   }});
+  cases.push_back({"quorvent: statement in layout N", "quorvent",
+                   "\"2\" \"s\" \"n\" \"N\" <Enter> <Enter> " + typed("9999999") + " <Enter> <Screen> <Esc> \"0\"",
+                   // The VAT code a blank before the description.
+                   {{0, 5, 1, "020124 1100    9999999 9000 1 Entry 1 ..................." + blanks(15) + stars(15) +
+                                  " 1000001 "}}});
+  // A balance of twelve integer digits fills its fifteen columns after a
+  // credit amount of 80.00: a blank parts them.
+  cases.push_back({"quorvent: statement with a balance filling its field after a credit", "quorvent",
+                   "\"2\" \"s\" \"n\" \"y\" <Enter> <Enter> " + typed("1020") + " <Enter> <Screen> <Esc> \"0\"",
+                   {{0, 6, 1, "040124 1000    1020     Entry 3 .......... C" + blanks(23) + "80.00 999999999919.00 1000003"}},
+                   [](CompanyFixture& books) { books.entries[0].amount = 999999999999.00; }});
+  // The previous year's figure of eleven columns filled with '*': a blank
+  // before it from the percentage's field, or from the label's.
+  cases.push_back({"quorvent: the balance sheet's summary", "quorvent", "\"3\" \"y\" \"y\" <Screen> <Esc> \"0\"",
+                   {
+                       {0, 5, 1, "1 Assets .......................Z  " + stars(14) + "         480.00 " + stars(14) +
+                                     " 560% " + stars(11)},
+                       {0, 8, 1, "Profit" + blanks(29) + stars(14) + "         480.00 " + stars(14) + " 560% " + stars(11)},
+                       {0, 10, 1, "3 Revenue ......................Z            0.00 " + stars(14) + " " + stars(14) +
+                                      " -40% " + stars(11)},
+                   }});
   cases.push_back({"quorvent: ledger card in the currency view with a from-date",
                    "quorvent",
                    "\"2\" \"l\" " + kCardsOfBankChf + " <Enter> <Enter> <Enter> <Screen> \" \" <Screen> \" \" \"0\"",
@@ -197,6 +225,9 @@ std::vector<ScreenCase> screen_cases() {
   // A balance of fourteen integer digits fills its sixteen columns.
   cases.push_back({"tresk: previous-year balances of another company", "tresk", "\"Y\" " + typed("002") + " <Screen> \"0\"",
                    {{0, 22, 1, "00000011 --> 00000011 : " + stars(16) + blanks(56)}}, nullptr, {}, write_year_before});
+  // The number prefix typed on the total's row goes with the list.
+  cases.push_back({"tresk: the list after a number prefix", "tresk", "\"5\" \"n\" " + typed("1234567") + " <Screen> \"0\"",
+                   {{0, 23, 1, "Total" + blanks(30) + stars(15)}}});
   cases.push_back({"tresk: net trial balance with a class whose account nets to zero", "tresk",
                    "\"3\" \"n\" \"n\" <Enter> \"y\"" + pauses(8) + " \"0\"",
                    {{1, 4, 1, "2000    Nets to zero .................Z      EUR                            0.00            0.00"}},
@@ -213,6 +244,8 @@ std::vector<ScreenCase> screen_cases() {
                    {{0, 21, 90, "1000023"},
                     {1, 5, 1, "010124 1020    3000    900000 Entry 0 ......................Z          CHF 6666666666.66 1000000"},
                     {1, 6, 1, "030124 1234567 3000    900002 Entry 2 ......................Z          EUR " + stars(13) + " 1000002"},
+                    // The period typed on the sums row goes with the question.
+                    {1, 22, 1, "Subtotal register A" + blanks(28)},
                     {1, 22, 76, stars(15) + blanks(6)}}});
 
   // --- The journal entry ---------------------------------------------------

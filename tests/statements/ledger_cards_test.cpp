@@ -41,7 +41,7 @@ TEST(QuorventCards, ACardShowsItsOpeningRowEntriesTotalsAndTheRowAfterThePeriod)
   const auto& s = run.screen(0);
   EXPECT_EQ(s.text(5), "Brought forward                                -     1'501.00       300.00      1'201.00     6  ");
   EXPECT_EQ(s.text(6), "010224 4000    1000     Entry 9                                      450.00         751.00     9");
-  EXPECT_EQ(s.text(11).substr(0, 32), "220224 1000    3200    1Entry 16");
+  EXPECT_EQ(s.text(11).substr(0, 33), "220224 1000    3200    1 Entry 16");
   EXPECT_EQ(s.text(21, 1, 94),
             "After the period                                5'661.00        1'900.00        3'761.00     6");
   EXPECT_EQ(s.text(22, 1, 95),

@@ -45,7 +45,7 @@ TEST(QuorventStatement, RunningBalanceRowsPauseAfterSixteenEntries) {
   EXPECT_EQ(first.text(5),
             "010124 4000    1000     Entry 1                                       50.00         -50.00     1");
   EXPECT_EQ(first.text(7),
-            "100124 1000    3200    1Entry 4                        400.50                       440.50     4");
+            "100124 1000    3200    1 Entry 4                       400.50                       440.50     4");
   EXPECT_EQ(first.text(20).substr(0, 32), "130324 4000    1000     Entry 21");
   EXPECT_EQ(first.text(25, 1, 39), quorvent_line(17) + std::string(39 - quorvent_line(17).size(), ' '));
   EXPECT_EQ(first.text(23),
@@ -55,7 +55,7 @@ TEST(QuorventStatement, RunningBalanceRowsPauseAfterSixteenEntries) {
   // on row 22 and the count warning, for 18 entries against a count of 17
   // (the one-sided entry 12 is not counted by posting).
   const auto& second = run.screen(1);
-  EXPECT_EQ(second.text(20).substr(0, 32), "220324 1000    3200    1Entry 24");
+  EXPECT_EQ(second.text(20).substr(0, 33), "220324 1000    3200    1 Entry 24");
   EXPECT_EQ(second.text(22),
             "Total                           10'743.00        3'300.00        7'443.00    18                 ");
   EXPECT_TRUE(run.showed(quorvent_line(38)));
@@ -68,7 +68,7 @@ TEST(QuorventStatement, LayoutNShowsDocumentVatCodeAndCurrencyCode) {
   ASSERT_EQ(run.result.exit_status, 0);
   const auto& s = run.screen(0);
   EXPECT_EQ(s.text(5), "040124 1100    3200    702   Entry 2                 USD                        160.00    2     ");
-  EXPECT_EQ(s.text(6), "100124 1000    3200    704  1Entry 4                                             400.50    4    ");
+  EXPECT_EQ(s.text(6), "100124 1000    3200    704  1 Entry 4                                            400.50    4    ");
   EXPECT_EQ(s.text(22).substr(0, 73), "Total                                0.00       12'962.50      -12'962.50");
   EXPECT_EQ(bells(run.result), 0) << "eleven entries and a count of eleven: no warning";
 }
@@ -102,7 +102,7 @@ TEST(QuorventStatement, AccountZeroListsTheEntriesWithAnEmptySide) {
   ASSERT_EQ(run.result.exit_status, 0);
   const auto& s = run.screen(0);
   EXPECT_EQ(s.text(5),
-            "100224 1000    0       1Entry 12                                   1'200.50      -1'200.50    12");
+            "100224 1000    0       1 Entry 12                                  1'200.50      -1'200.50    12");
   EXPECT_EQ(s.text(6), std::string(96, ' '));
   EXPECT_EQ(s.text(23, 1, 31), "0      " + quorvent_line(49));
   EXPECT_EQ(bells(run.result), 0) << "no count warning for account 0";

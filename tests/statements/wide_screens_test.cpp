@@ -271,7 +271,9 @@ TEST(WideScreens, AFigureTooWideForItsScreenFieldFillsIt) {
   const std::string search = "\"6\" <Enter> <Enter>" + pauses(2);
   const std::vector<Case> cases = {
       {"quorvent layout N: credit amount", "quorvent", statement_n, 0, 5, {{72, 86}}},
-      {"quorvent layout Y: amount and balance", "quorvent", statement_y, 0, 5, {{60, 73 + 15}}},
+      // The balance filling its field a blank after the credit amount, which
+      // the description gives.
+      {"quorvent layout Y: amount and balance", "quorvent", statement_y, 0, 5, {{59, 72}, {74, 88}}},
       {"quorvent layout Y: balance beside an amount that fits", "quorvent", statement_y, 0, 6, {{74, 88}}},
       {"quorvent currency row: side amount and balance", "quorvent", currency_y, 0, 6, {{61, 75}, {79, 90}}},
       {"quorvent account row", "quorvent", statement_y, 1, 23, {{43, 57}, {59, 73}}},
@@ -280,7 +282,9 @@ TEST(WideScreens, AFigureTooWideForItsScreenFieldFillsIt) {
       {"quorvent card after-period row", "quorvent", dated_cards, 0, 21, {{42, 56}, {74, 88}}},
       {"quorvent card totals", "quorvent", dated_cards, 0, 22, {{43, 57}, {75, 89}}},
       {"quorvent card head", "quorvent", dated_cards, 0, 23, {{43, 57}, {75, 89}}},
-      {"balance sheet: class row", "quorvent", summary, 0, 5, {{36, 49}, {66, 79}, {81, 84}, {86, 96}}},
+      // The previous year filling its field a blank after the percent sign,
+      // which the class name gives.
+      {"balance sheet: class row", "quorvent", summary, 0, 5, {{35, 48}, {65, 78}, {80, 83}, {86, 96}}},
       {"balance sheet: percentage", "quorvent", summary, 0, 10, {{51, 64}, {66, 79}, {81, 84}}},
       {"balance sheet: grand total", "quorvent", summary, 0, 20, {{36, 49}, {51, 64}, {66, 79}}},
       {"conti layout Y: amount and balance", "conti", conti_y, 0, 5, {{57, 70}, {75, 88}}},
