@@ -1,6 +1,7 @@
 #include "app/account_sorts.h"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "console/screen.h"
 #include "records/account_index_sort.h"
 #include "records/account_record.h"
+#include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
@@ -228,6 +230,25 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   return true;
 }
 
+// The shell sort of the chart by name over records 1 to n, exchanging
+// whole records as the sort in the file does; returns the exchanges.
+static int shell_sort_by_name(std::vector<records::AccountRecord>& chart, int n) {
+  int exchanges = 0;
+  for (int g = n / 2; g != 0; g /= 2) {
+    const int h = 2 * (g / 2) + 1;
+    for (int i = 1; i <= n - h; ++i) {
+      for (int j = i; j > 0; j -= h) {
+        auto& low = chart[static_cast<std::size_t>(j)];
+        auto& high = chart[static_cast<std::size_t>(j + h)];
+        if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
+        std::swap(low, high);
+        ++exchanges;
+      }
+    }
+  }
+  return exchanges;
+}
+
 bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, records::AccountFileState state_word) {
   const int n = index.account_slot_count - 1;
   int exchanges = 0;
@@ -246,36 +267,19 @@ bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
   console::GuardedChange change;
   change.guard(accounts);
   bool failed = !begin_company_change(change, ChangeKind::account_sort) || !keep_chart(change, accounts, n);
-  records::AccountRecord low{};
-  records::AccountRecord high{};
-  for (int g = n / 2; g != 0 && !failed; g /= 2) {
-    const int h = 2 * (g / 2) + 1;
-    for (int i = 1; i <= n - h && !failed; ++i) {
-      int j = i;
-      do {
-        if (!records::read_record(accounts, low, j) || !records::read_record(accounts, high, j + h)) {
-          failed = true;
-          break;
-        }
-        if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
-        swap_bytes(&low, &high, sizeof low);
-        if (!records::write_record(accounts, low, j) || !records::write_record(accounts, high, j + h)) {
-          failed = true;
-          break;
-        }
-        ++exchanges;
-        j -= h;
-      } while (j > 0);
-    }
-  }
-  // The index refilled from the file; a record that cannot be read back
-  // would leave the index behind the file: the sort stops then too.
+  // The chart is read once and sorted in memory, record for record as the
+  // exchanges in the file would move them; then each record whose place
+  // changed is written once. The change file holds the whole chart, so a
+  // stop among these writes is put back as one among the exchanges was.
+  std::vector<records::AccountRecord> chart(static_cast<std::size_t>(n) + 1);
+  records::RecordScan scan(accounts, records::kAccountRecordSize, n);
+  for (int j = 1; j <= n && !failed; ++j) failed = !scan.read(chart[static_cast<std::size_t>(j)], j);
+  const std::vector<records::AccountRecord> before = chart;
+  if (!failed) exchanges = shell_sort_by_name(chart, n);
   for (int j = 1; j <= n && !failed; ++j) {
-    if (!records::read_record(accounts, low, j)) {
-      failed = true;
-      break;
-    }
-    index.cells[static_cast<std::size_t>(j)].account_number = low.account_number;
+    const auto k = static_cast<std::size_t>(j);
+    if (std::memcmp(&chart[k], &before[k], sizeof chart[k]) != 0) failed = !records::write_record(accounts, chart[k], j);
+    index.cells[k].account_number = chart[k].account_number;
   }
   if (!failed && !write_state_word(accounts, state_word)) failed = true;
   if (!failed && !change.commit()) failed = true;
