@@ -10,6 +10,7 @@
 #include "accounts/account_rows.h"
 #include "accounts/frame.h"
 #include "accounts/table_editors.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/amounts.h"
 #include "console/console.h"
@@ -78,18 +79,18 @@ void show_field(int x, int k, const char* format, ...) {
 // The level of the number, by its digits, at (1, H - 3).
 void show_level_label(long number) {
   const int digits = number_digits(number);
-  int line = 135;
+  int label = line::sub_account;
   int k = 988;
   if (digits == 1) {
-    line = 50;
+    label = line::class_label;
     k = 989;
   } else if (digits <= 3) {
-    line = 51;
+    label = line::group_label;
     k = 990;
   } else if (digits <= 5) {
-    line = 21;
+    label = line::account;
   }
-  ui::print_at(1, ui::screen_height - 3, ui::colour(k), "%-25.25s", ui::message(line));
+  ui::print_at(1, ui::screen_height - 3, ui::colour(k), "%-25.25s", ui::message(label));
 }
 
 std::string number_text(long number) {
@@ -103,7 +104,7 @@ std::string number_text(long number) {
 // The number field's preset becomes its number.
 void take_back_last_account(std::string& number_preset) {
   ui::status_line(-1);
-  ui::print_at(1, 25, ui::colour(1022), "%s", ui::message(15));
+  ui::print_at(1, 25, ui::colour(1022), "%s", ui::message(line::take_back_question));
   const int key = ui::read_key();
   const int answer = key < 256 ? std::toupper(key) : key;
   ui::status_line(-1);
@@ -123,7 +124,7 @@ void take_back_last_account(std::string& number_preset) {
   }
   if (has_totals(voridi.account_buffer)) {
     voridi.account_buffer = typed;
-    ui::show_message(ui::message(32));
+    ui::show_message(ui::message(line::not_allowed));
     return;
   }
   const records::AccountRecord taken = voridi.account_buffer;
@@ -184,15 +185,16 @@ class AccountForm {
   Field next(Field field) {
     switch (field) {
       case Field::number: return number();
-      case Field::category: return code(a_.category_code, 28, 9, 1011, "%-2d ", Field::number, Field::name);
+      case Field::category: return code(a_.category_code, line::category, 9, 1011, "%-2d ", Field::number, Field::name);
       case Field::name: return name();
-      case Field::third_code: return code(a_.third_code, 54, 44, 1013, "%2d ", Field::name, Field::second_code);
-      case Field::second_code: return code(a_.second_code, 29, 47, 1011, "%2d ", Field::third_code, Field::vat_code);
+      case Field::third_code: return code(a_.third_code, line::third_code, 44, 1013, "%2d ", Field::name, Field::second_code);
+      case Field::second_code:
+        return code(a_.second_code, line::second_code, 47, 1011, "%2d ", Field::third_code, Field::vat_code);
       case Field::vat_code: return vat_code();
       case Field::linked_account: return linked_account();
       case Field::currency: return currency();
-      case Field::debit: return total(a_.debit_total, 24, 61, Field::currency, Field::credit);
-      case Field::credit: return total(a_.credit_total, 25, 60, Field::debit, Field::done);
+      case Field::debit: return total(a_.debit_total, line::debit, 61, Field::currency, Field::credit);
+      case Field::credit: return total(a_.credit_total, line::credit, 60, Field::debit, Field::done);
       case Field::done:
       case Field::abandoned: break;
     }
@@ -203,7 +205,7 @@ class AccountForm {
   // A new number: not 0 and not in the index. Up or Left while appending
   // offers to take the last account back.
   Field number() {
-    const int key = edit(21, number_preset_.c_str(), 1, "#######");
+    const int key = edit(line::account, number_preset_.c_str(), 1, "#######");
     if (key == ui::key::esc) return Field::abandoned;
     if (is_back(key)) {
       if (appending_) take_back_last_account(number_preset_);
@@ -212,11 +214,11 @@ class AccountForm {
     a_.account_number = static_cast<std::int32_t>(typed_number());
     if (a_.account_number == 0 && appending_) return Field::number;
     if (records::find_account_slot(index(), a_.account_number) >= 0) {
-      ui::show_message(ui::message(30));
+      ui::show_message(ui::message(line::number_used));
       return Field::number;
     }
     if (a_.account_number == 0) {
-      ui::show_message(ui::message(32));
+      ui::show_message(ui::message(line::not_allowed));
       return Field::number;
     }
     show_level_label(a_.account_number);
@@ -239,7 +241,7 @@ class AccountForm {
   // digits) is complete with its name.
   Field name() {
     const std::string name = records::slot_string(a_.account_name);
-    const int key = edit(22, name.c_str(), 12, kNameMask);
+    const int key = edit(line::name, name.c_str(), 12, kNameMask);
     if (const auto left = left_by(key, keeps_totals_ ? Field::name : Field::category)) return *left;
     if (ui::edit_buffer[0] == '\0') return Field::name;
     // Cut to the slot, so it always fits.
@@ -251,7 +253,7 @@ class AccountForm {
 
   // Down opens the VAT-rate editor; a VAT code asks for the linked account.
   Field vat_code() {
-    const int key = edit(56, code_preset(appending_, a_.default_vat_code).c_str(), 50, "#");
+    const int key = edit(line::vat_code_prompt, code_preset(appending_, a_.default_vat_code).c_str(), 50, "#");
     if (const auto left = left_by(key, Field::second_code)) return *left;
     if (key == ui::key::down) {
       edit_vat_rates();
@@ -265,7 +267,7 @@ class AccountForm {
   // Every key but Esc takes the typed number.
   Field linked_account() {
     const std::string preset = appending_ ? std::string() : number_text(a_.linked_account);
-    const int key = edit(69, preset.c_str(), 56, "#######");
+    const int key = edit(line::linked_account, preset.c_str(), 56, "#######");
     if (key == ui::key::esc) return Field::abandoned;
     a_.linked_account = static_cast<std::int32_t>(typed_number());
     return Field::currency;
@@ -276,7 +278,7 @@ class AccountForm {
   // complete with zero totals; an edited one goes on to its totals.
   Field currency() {
     if (keeps_totals_) return Field::done;
-    const int key = edit(136, code_preset(appending_, a_.currency_index).c_str(), 52, "###");
+    const int key = edit(line::currency_prompt, code_preset(appending_, a_.currency_index).c_str(), 52, "###");
     if (const auto left = left_by(key, Field::vat_code)) return *left;
     if (key == ui::key::down) {
       edit_currency_table();

@@ -11,6 +11,7 @@
 #include "accounts/account_rows.h"
 #include "accounts/frame.h"
 #include "accounts/operations.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
 #include "app/amounts.h"
@@ -59,7 +60,9 @@ Answer ask_key(int prompt_line) {
   int question = 1;
   while (question <= 5) {
     if (question <= 3) {
-      const Answer a = ask_key(question == 1 ? 33 : question == 2 ? 52 : 53);
+      const Answer a = ask_key(question == 1   ? line::short_rows_question
+                       : question == 2 ? line::class_and_group_question
+                                       : line::detailed_layout_question);
       if (a == Answer::leave || (a == Answer::back && question == 1)) return false;
       if (a == Answer::back) {
         --question;
@@ -71,7 +74,7 @@ Answer ask_key(int prompt_line) {
       ++question;
       continue;
     }
-    ui::status_line(question == 4 ? 46 : 28);
+    ui::status_line(question == 4 ? line::number_prefix_prompt : line::category);
     console::set_attribute(ui::colour(1010));
     ui::set_edit_buffer("");
     const int key = question == 4 ? ui::edit_field(0, 1, row, "#######") : ui::edit_field(0, 9, row, "##");
@@ -100,7 +103,7 @@ void set_list_window(bool printing) {
 // columns, filled with '*' when too wide for them.
 void show_totals(double debit, double credit) {
   const int row = ui::screen_height - 3;
-  ui::print_at(1, row, ui::colour(1022), "%s", ui::message(36));
+  ui::print_at(1, row, ui::colour(1022), "%s", ui::message(line::difference_debit_credit));
   ui::print_at(28, row, ui::colour(1023), "%s %s %s", app::screen_amount(debit - credit, 15).c_str(),
                app::screen_amount(debit, 15).c_str(), app::screen_amount(credit, 15).c_str());
 }
@@ -115,7 +118,7 @@ void print_totals(app::ReportFrame& frame, double debit, double credit, int list
   app::report_rule(115);
   app::report_margin(frame);
   if (voridi.detailed_layout) {
-    app::report_print("%-46s ", ui::message(48));
+    app::report_print("%-46s ", ui::message(line::totals));
     for (double value : {debit, credit, debit - credit})
       app::report_print("%20s ", app::format_amount("%20.2lf", value));
     app::report_print("%5d\n", listed);
@@ -135,10 +138,10 @@ void list_accounts(app::ReportTo to) {
 
   app::ReportFrame frame;
   frame.page_header = print_accounts_page_header;
-  frame.continuation_line = 47;
+  frame.continuation_line = line::continued;
   if (printing) {
     if (!app::open_report(frame)) return;
-    ui::status_line(72);
+    ui::status_line(line::printing_esc_stops);
   }
   set_list_window(printing);
   const int page_rows = ui::screen_height - 9;
@@ -175,7 +178,7 @@ void list_accounts(app::ReportTo to) {
       if (rows >= page_rows) {
         rows = 0;
         console::reset_window();
-        ui::status_line(17);
+        ui::status_line(line::any_key_goes_on);
         if (ui::read_key() == ui::key::esc) return;
         app::clear_list_band();
         set_list_window(printing);
@@ -196,7 +199,8 @@ void list_accounts(app::ReportTo to) {
   }
   console::reset_window();
   show_totals(debit, credit);
-  if (c.prefix.empty() && !stopped && std::fabs(debit - credit) > 0.009) ui::show_message(ui::message(55));
+  if (c.prefix.empty() && !stopped && std::fabs(debit - credit) > 0.009)
+    ui::show_message(ui::message(line::debit_credit_differ));
   if (printing) print_totals(frame, debit, credit, listed);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "accounts/frame.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/amounts.h"
 #include "app/report.h"
@@ -29,22 +30,23 @@ void print_amount(const char* format, double value) { app::report_print(format, 
 void print_accounts_page_header(app::ReportFrame& frame) {
   const bool detailed = voridi.detailed_layout;
   app::print_company_block(frame, frame.page_number,
-                           {.title = ui::message(49),
-                            .date_label_line = 27,
-                            .page_label_line = 45,
-                            .note_label_line = 140,
-                            .print_note_label_line = 141});
+                           {.title = ui::message(line::chart_title),
+                            .date_label_line = line::date_label,
+                            .page_label_line = line::page_label,
+                            .note_label_line = line::note_label,
+                            .print_note_label_line = line::print_note_label});
   app::report_print("\n");
   app::report_margin(frame);
   app::report_rule(115);
   app::report_margin(frame);
   if (!detailed) app::report_code(records::code_account_line_on);
-  app::report_print("%-8s %-31s", ui::left_str(ui::message(21), 8), ui::message(22));
-  app::report_print("%-6s", ui::left_str(ui::message(23), 6));
+  app::report_print("%-8s %-31s", ui::left_str(ui::message(line::account), 8), ui::message(line::name));
+  app::report_print("%-6s", ui::left_str(ui::message(line::currency), 6));
   if (!detailed) {
     app::report_code(records::code_account_line_off);
   } else {
-    app::report_print("%20s %20s %20s %5s", ui::message(24), ui::message(25), ui::message(44), ui::message(26));
+    app::report_print("%20s %20s %20s %5s", ui::message(line::debit), ui::message(line::credit),
+                      ui::message(line::balance), ui::message(line::record_column));
   }
   app::report_print("\n");
   app::report_margin(frame);

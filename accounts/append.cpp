@@ -4,6 +4,7 @@
 #include "accounts/account_rows.h"
 #include "accounts/frame.h"
 #include "accounts/operations.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
 #include "console/screen.h"
@@ -35,7 +36,7 @@ void append_accounts() {
 
   for (;;) {
     if (slot_count() >= records::kAccountIndexCells) {
-      ui::show_message(ui::message(58));
+      ui::show_message(ui::message(line::file_full));
       return;
     }
     clear_account_record();

@@ -8,6 +8,7 @@
 #include "accounts/account_rows.h"
 #include "accounts/frame.h"
 #include "accounts/operations.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
 #include "console/screen.h"
@@ -44,7 +45,7 @@ void draw_band() {
 void draw_browser_key_bar(BrowserUse use) {
   const int n = use == BrowserUse::editing ? 14 : 4;
   std::array<const char*, 14> items{};
-  for (int i = 0; i < n; ++i) items[static_cast<std::size_t>(i)] = ui::message(105 + i);
+  for (int i = 0; i < n; ++i) items[static_cast<std::size_t>(i)] = ui::message(line::key_bar_first + i);
   ui::draw_key_bar(items.data(), n, ui::colour(1007), ui::colour(1002));
 }
 
@@ -70,7 +71,7 @@ void step_down() {
 // (the last one in a smaller file). 0 when the browser is left.
 [[nodiscard]] bool choose_start() {
   for (;;) {
-    ui::status_line(21);
+    ui::status_line(line::account);
     console::set_attribute(ui::colour(1010));
     ui::set_edit_buffer("");
     if (ui::edit_field(0, 1, band_bottom(), "#######") == ui::key::esc) return false;
@@ -83,7 +84,7 @@ void step_down() {
       current() = slot;
       return true;
     }
-    ui::show_message(ui::message(31));
+    ui::show_message(ui::message(line::account_not_found));
   }
 }
 
@@ -93,7 +94,7 @@ void step_down() {
 void delete_current() {
   if (!read_account_to_change(current())) return;
   if (voridi.account_buffer.debit_total != 0 || voridi.account_buffer.credit_total != 0) {
-    ui::show_message(ui::message(32));
+    ui::show_message(ui::message(line::not_allowed));
     return;
   }
   std::vector<records::AccountRecord> moving;

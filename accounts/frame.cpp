@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/unfinished_change.h"
 #include "console/screen.h"
@@ -17,12 +18,12 @@ void draw_account_column_titles() {
   console::reset_window();
   console::go_to(1, 4);
   console::set_attribute(ui::colour(981));
-  console::print("%-10.10s ", ui::message(21));
-  console::print("%-32.32s", ui::message(22));
+  console::print("%-10.10s ", ui::message(line::account));
+  console::print("%-32.32s", ui::message(line::name));
   ui::put_spaces(8);
-  console::print("%-16.16s ", ui::message(23));
+  console::print("%-16.16s ", ui::message(line::currency));
   ui::put_spaces(13);
-  console::print("%10.10s rec.", ui::message(67));
+  console::print("%10.10s rec.", ui::message(line::totals_column));
 }
 
 int write_accounts_header() {

@@ -7,14 +7,11 @@
 
 namespace voridi {
 
-// Message lines this program adds: failures its operations report, and
-// prompts of its own where the shared line is a sort-menu entry.
+// Message lines this program adds: failures its operations report.
 constexpr int kWriteFailedLine = 137;         // an account record could not be written
 constexpr int kVatTableNotSavedLine = 138;    // the VAT table could not be written
 constexpr int kReplacedNotOnDiskLine = 152;   // written, but its directory not on the disk
 constexpr int kCompanyNotWrittenLine = 139;   // the company record could not be written
-constexpr int kVatRatesPromptLine = 142;      // the prompt of the VAT-rate list
-constexpr int kCurrencyRatePromptLine = 143;  // the prompt of a rate in the currency editor
 constexpr int kAccountsDamagedLine = 144;     // a count the file cannot hold, a record it holds unreadable
 
 // Row 4 in colour 981: the column titles of the account rows.

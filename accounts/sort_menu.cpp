@@ -1,5 +1,6 @@
 // Item 7: the sort pick list and the three sorts of the accounts file.
 #include "accounts/operations.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
 #include "app/account_sorts.h"
@@ -15,7 +16,7 @@ void sort_menu() {
   ui::status_line(-1);
   app::clear_list_band();
   const ui::SavedArea saved(25, 7, 60, 13);
-  const int choice = ui::pick_list_from_lines(ui::box_shadow, 25, 7, ui::colour(1002), 4, voridi.sort_choice, 81);
+  const int choice = ui::pick_list_from_lines(ui::box_shadow, 25, 7, ui::colour(1002), 4, voridi.sort_choice, line::sort_title);
   if (choice < 0) return;
   voridi.sort_choice = choice;
   saved.restore();

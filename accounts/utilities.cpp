@@ -5,6 +5,7 @@
 
 #include "accounts/frame.h"
 #include "accounts/operations.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
 #include "app/info_boxes.h"
@@ -47,7 +48,7 @@ constexpr int kMaxAccountCount = 2499;
 
 void zero_account_totals() {
   app::clear_status_band();
-  ui::status_line(39);
+  ui::status_line(line::zero_totals_password_prompt);
   console::set_attribute(ui::colour(1010));
   const bool same = confirmed();
   app::clear_status_band();
@@ -78,7 +79,7 @@ void zero_account_totals() {
 app::ProgramEnd set_account_count() {
   console::set_attribute(ui::colour(1010));
   app::clear_status_band();
-  ui::status_line(37);
+  ui::status_line(line::count_password_prompt);
   const bool same = confirmed();
   console::set_attribute(ui::colour(996));
   app::clear_status_band();
@@ -86,7 +87,7 @@ app::ProgramEnd set_account_count() {
   records::AccountFileHeader& header = voridi.files.account_header;
   records::AccountFileHeader as_read{};
   for (;;) {
-    ui::status_line(38);
+    ui::status_line(line::account_count_prompt);
     ui::set_edit_buffer("");
     if (ui::edit_field(0, 1, ui::screen_height - 3, "####") == ui::key::esc) return {};
     const long count = records::parse_long(ui::edit_buffer);
@@ -128,7 +129,7 @@ app::ProgramEnd account_utilities_menu() {
   const ui::SavedArea saved(45, 6, ui::screen_width - 2, ui::screen_height - 4);
   if (!saved.saved()) return {};
   const int choice =
-      ui::pick_list_from_lines(ui::box_shadow, 45, 6, ui::colour(979), 8, voridi.utilities_choice, 73);
+      ui::pick_list_from_lines(ui::box_shadow, 45, 6, ui::colour(979), 8, voridi.utilities_choice, line::utilities_title);
   voridi.utilities_choice = (choice < 0 || choice == 4 || choice == 7) ? 1 : choice;
   const app::InfoBoxVariant& boxes = app::info_box_variant(ui::Program::voridi);
   app::ProgramEnd end;

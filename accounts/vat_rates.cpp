@@ -6,6 +6,7 @@
 
 #include "accounts/frame.h"
 #include "accounts/table_editors.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/replacement_message.h"
 #include "records/company_files.h"
@@ -51,11 +52,11 @@ void write_vat_rates() {
 
 int edit_vat_rates() {
   records::VatTable& table = voridi.files.vat_table;
-  ui::status_line(kVatRatesPromptLine);
+  ui::status_line(line::vat_rates_prompt);
   const ui::SavedArea saved(40, 6, 78, 19);
   const int attr = ui::colour(970);
   const int inverse = ~attr & 0x7F;
-  ui::draw_box(ui::box_shadow, 40, 6, 76, 17, attr, ui::message(85));
+  ui::draw_box(ui::box_shadow, 40, 6, 76, 17, attr, ui::message(line::company_data_title));
   for (int code = 0; code < records::kVatCodeCount; ++code) {
     show_rate(code, attr);
     show_name(code, attr, "%-18.18s");

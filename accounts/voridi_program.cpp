@@ -4,6 +4,7 @@
 
 #include "accounts/frame.h"
 #include "accounts/operations.h"
+#include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
 #include "app/company_hold_step.h"
@@ -103,8 +104,8 @@ int chart_of_accounts_main(int argc, char** argv) {
   if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end.status();
   if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end.status();
   app::prepare_index();
-  voridi.yes_letter = first_letter(34, 'Y');
-  voridi.no_letter = first_letter(35, 'N');
+  voridi.yes_letter = first_letter(line::yes_letter, 'Y');
+  voridi.no_letter = first_letter(line::no_letter, 'N');
   app::draw_main_screen([] {
     app::draw_bottom_lines();
     draw_account_column_titles();

@@ -9,6 +9,7 @@
 #include "app/company_hold_step.h"
 #include "app/startup.h"
 #include "closing/closing_run.h"
+#include "closing/darvik_lines.h"
 #include "closing/darvik_program.h"
 #include "closing/result_account_list.h"
 #include "console/company_hold.h"
@@ -32,23 +33,6 @@
 namespace darvik {
 
 namespace {
-
-// Message lines of the dialog.
-constexpr int kTitle = 1;
-constexpr int kNotPossible = 19;
-constexpr int kDateLabel = 20;
-constexpr int kConfirmLetter = 34;
-constexpr int kDriveLabel = 37;
-constexpr int kNumberLabel = 38;
-constexpr int kAccountLabel = 39;
-constexpr int kExistsTitle = 46;
-constexpr int kProfit = 47;
-constexpr int kLoss = 48;
-constexpr int kExistsText = 52;  // to 55
-constexpr int kListTitle = 56;
-constexpr int kKeyBar = 60;      // to 69
-constexpr int kCurrentCompany = 74;
-constexpr int kAccountsNotWhole = 75;
 
 // The drive letter of the current directory (drive C: in this suite).
 constexpr char kCurrentDrive = 'C';
@@ -91,13 +75,13 @@ class ClosingDialog {
 
   void draw_dialog() {
     const int box = ui::colour(978);
-    ui::draw_box(ui::box_shadow, 10, 6, 70, 12, box, ui::message(kTitle));
-    const int labels[] = {kDriveLabel, kNumberLabel, kDateLabel, kAccountLabel};
+    ui::draw_box(ui::box_shadow, 10, 6, 70, 12, box, ui::message(line::close_the_year));
+    const int labels[] = {line::target_drive, line::new_company_number, line::closing_date, line::result_account};
     for (int i = 0; i < 4; ++i) ui::print_at(12, 7 + i, field_attribute(), "%-31s", ui::message(labels[i]));
   }
 
   Step ask_drive() {
-    ui::status_line(kDriveLabel);
+    ui::status_line(line::target_drive);
     ui::set_edit_buffer("C");
     ui::print_at(kFieldX + 1, 7, field_attribute(), ":");
     console::set_attribute(field_attribute());
@@ -112,7 +96,7 @@ class ClosingDialog {
   }
 
   Step ask_number() {
-    ui::status_line(kNumberLabel);
+    ui::status_line(line::new_company_number);
     ui::set_edit_buffer("");
     console::set_attribute(field_attribute());
     const int key = ui::edit_field(0, kFieldX, 8, "###");
@@ -121,7 +105,7 @@ class ClosingDialog {
     if (std::strlen(ui::edit_buffer) < 3) return Step::number;
     choice_.number = ui::edit_buffer;
     if (is_current_company(choice_.drive, choice_.number)) {
-      ui::show_message(ui::message(kCurrentCompany));
+      ui::show_message(ui::message(line::this_company_itself));
       return Step::number;
     }
     const std::string drive = std::string(1, choice_.drive) + ":";
@@ -140,23 +124,23 @@ class ClosingDialog {
     {
       ui::SavedArea under(15, 10, 67, 18);
       const int attr = ui::colour(974);
-      ui::draw_box(ui::box_shadow, 15, 10, 65, 17, attr, ui::message(kExistsTitle));
+      ui::draw_box(ui::box_shadow, 15, 10, 65, 17, attr, ui::message(line::company_exists));
       for (int i = 0; i < 4; ++i) {
-        const char* text = ui::message(kExistsText + i);
+        const char* text = ui::message(line::company_exists_text_first + i);
         ui::print_at(40 - static_cast<int>(std::strlen(text)) / 2, 12 + i, attr, "%s", text);
       }
       key = ui::read_key();
       under.restore();
     }
     if (key == ui::key::esc) return Step::leave;
-    const char letter = ui::message(kConfirmLetter)[0];
+    const char letter = ui::message(line::yes_letter)[0];
     if (key > 0 && key < 256 && letter != '\0' && std::toupper(key) == std::toupper(static_cast<unsigned char>(letter)))
       return Step::date;
     return Step::number;
   }
 
   Step ask_date() {
-    ui::status_line(kDateLabel);
+    ui::status_line(line::closing_date);
     choice_.closing_date = 0;
     console::set_attribute(field_attribute());
     const int key = ui::date_field(1, &choice_.closing_date, kFieldX, 9);
@@ -176,19 +160,19 @@ class ClosingDialog {
       show_accounts_read_failure(read);
       return Step::leave;
     }
-    const int line = choice_.sums.debit >= choice_.sums.credit ? kProfit : kLoss;
-    ui::print_at(12, 11, field_attribute(), "%-31s", ui::message(line));
+    const int label = choice_.sums.debit >= choice_.sums.credit ? line::profit_account : line::loss_account;
+    ui::print_at(12, 11, field_attribute(), "%-31s", ui::message(label));
     return Step::list;
   }
 
   Step show_list() {
     const char* items[10];
-    for (int i = 0; i < 10; ++i) items[i] = ui::message(kKeyBar + i);
+    for (int i = 0; i < 10; ++i) items[i] = ui::message(line::key_bar_first + i);
     ui::draw_key_bar(items, 10, ui::colour(1007), ui::colour(1002));
     int chosen;
     {
       ui::SavedArea under(1, 14, 80, 23);
-      ui::draw_box(ui::box_shadow, 3, 14, 77, 22, ui::colour(994), ui::message(kListTitle));
+      ui::draw_box(ui::box_shadow, 3, 14, 77, 22, ui::colour(994), ui::message(line::result_account_list_title));
       chosen = pick_result_account(choice_.sums);
       under.restore();
     }
@@ -203,7 +187,7 @@ class ClosingDialog {
   }
 
   Step ask_account() {
-    ui::status_line(kAccountLabel);
+    ui::status_line(line::result_account);
     for (;;) {
       console::set_attribute(field_attribute());
       const int key = ui::edit_field(1, kFieldX, 11, "#######");
@@ -211,7 +195,7 @@ class ClosingDialog {
       if (is_back(key)) return Step::date;
       const long number = records::parse_long(ui::edit_buffer);
       if (digits_of(number) <= 3) {
-        ui::show_message(ui::message(kNotPossible));
+        ui::show_message(ui::message(line::not_possible_here));
         continue;
       }
       if (records::find_account_slot(app::account_index, static_cast<std::int32_t>(number)) < 0) continue;
@@ -246,7 +230,7 @@ bool index_covers_accounts_file() {
 app::ProgramEnd run_year_end_closing() {
   if (!index_covers_accounts_file()) {
     ui::status_line(-1);
-    ui::show_message(ui::message(kAccountsNotWhole));
+    ui::show_message(ui::message(line::account_count_differs));
     return {};
   }
   return ClosingDialog().run();

@@ -7,6 +7,7 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "app/startup.h"
+#include "closing/darvik_lines.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -30,11 +31,12 @@ void draw_closing_frame() {
   const int h = ui::screen_height;
   console::set_attribute(ui::colour(1010));
   const int attr = ui::colour(978);
-  ui::draw_box(ui::box_frame, 1, 4, w, h - 1, attr, ui::message(0));
+  ui::draw_box(ui::box_frame, 1, 4, w, h - 1, attr, ui::message(line::title));
   console::set_attribute(attr);
   console::go_to(1, 21);
   ui::draw_tee_line(w);
-  ui::print_at(centred_column(ui::message(44)), 21, attr, " %-s ", ui::message(44));
+  const char* subtitle = ui::message(line::closing_into_new_company);
+  ui::print_at(centred_column(subtitle), 21, attr, " %-s ", subtitle);
   ui::print_at(centred_column(kBuildLine), 24, attr, " %s ", kBuildLine);
 }
 

@@ -15,6 +15,7 @@
 #include "app/safety_copy.h"
 #include "app/startup.h"
 #include "app/unfinished_change.h"
+#include "closing/darvik_lines.h"
 #include "closing/darvik_program.h"
 #include "closing/new_company_files.h"
 #include "console/directory_changes.h"
@@ -40,10 +41,8 @@ namespace {
 constexpr int kTemporaryNotCreated = 28;
 constexpr int kCompanyNotCreated = 29;
 constexpr int kAccountsNotCreated = 32;
-constexpr int kProgressTitle = 45;
 constexpr int kTemporaryNotDeleted = 49;
 constexpr int kJournalNotCreated = 50;
-constexpr int kEntrySuffix = 51;
 constexpr int kVatTableMissing = 72;
 constexpr int kVatTableNotCreated = 73;
 constexpr int kFileNotReplaced = 77;
@@ -203,7 +202,7 @@ class ClosingRun {
     // The bar only shows how far the closing is: one that has no range to
     // show is left out, and the closing goes on.
     static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(done == 0 ? 1002 : 999),
-                                       ui::message(kProgressTitle), "", 1, 3L * n_, done));
+                                       ui::message(line::closing_the_year), "", 1, 3L * n_, done));
   }
   void advance() { progress(++done_); }
 
@@ -318,7 +317,7 @@ class ClosingRun {
     header.opening_date = choice_.closing_date;
     if (!records::write_record(journal_, header, 0)) return fail(kJournalNotCreated);
     if (!read_suspense_record()) return false;
-    const char* suffix = ui::message(kEntrySuffix);
+    const char* suffix = ui::message(line::opening_suffix);
     int e = 1;
     for (int s = 1; s <= n_; ++s) {
       if (!is_posting_account(cell(s).account_number)) continue;

@@ -73,7 +73,7 @@ app::MainLoop convert_main_loop() {
   // The widening has said what came of it.
   loop.items[7] = [] { static_cast<void>(widen_account_numbers()); };
   loop.archive_state = &program().archive_state;
-  loop.show_prompt = [] { convert_status_line(13); };
+  loop.show_prompt = [] { convert_status_line(line::main_prompt); };
   loop.close_files = [] {
     ConvertProgram& p = program();
     // Every write was checked when it was made, and the program ends

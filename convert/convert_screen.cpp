@@ -61,10 +61,10 @@ void convert_status_line(int n) {
 
 void show_convert_frame() {
   console::set_attribute(kNormal);
-  ui::draw_box(ui::box_frame, 1, 4, ui::screen_width, ui::screen_height - 1, kFrame, ui::message(0));
+  ui::draw_box(ui::box_frame, 1, 4, ui::screen_width, ui::screen_height - 1, kFrame, ui::message(line::title));
   console::go_to(1, kSeparatorRow);
   ui::draw_tee_line(ui::screen_width);
-  print_centred(kSeparatorRow, ui::message(45));
+  print_centred(kSeparatorRow, ui::message(line::export_company_lines));
 }
 
 void draw_convert_screen() {

@@ -1,9 +1,12 @@
 // The lines of the program's text file "CONVERT." + language that the
-// program shows by number (the title, menu items, prompt and column titles
-// are read by the shared frame).
+// program shows by number (the menu items and column titles are read by
+// the shared frame).
 #pragma once
 
 namespace convert::line {
+
+constexpr int title = 0;         // the frame's title
+constexpr int main_prompt = 13;
 
 // The export's journal filters (also column titles of the list).
 constexpr int date_filter = 20;

@@ -10,6 +10,7 @@
 #include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/journal_change.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -29,8 +30,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kNewAccountLine = 31;
-constexpr int kIndexFullLine = 69;
 constexpr int kFileErrorLine = 210;
 
 constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
@@ -60,12 +59,12 @@ struct FieldPlace {
 };
 
 constexpr std::array<FieldPlace, field_count> kPlaces = {{
-    {9, 0, kNameMask, 50},
-    {55, 0, "###", 25},
-    {9, 1, "##", 58},
-    {12, 1, "##", 59},
-    {15, 1, "##", 139},
-    {18, 1, "#", 61},
+    {9, 0, kNameMask, line::account_name},
+    {55, 0, "###", line::currency},
+    {9, 1, "##", line::category_code},
+    {12, 1, "##", line::second_code},
+    {15, 1, "##", line::third_code},
+    {18, 1, "#", line::vat_code},
 }};
 
 long typed_value() { return records::parse_long(ui::edit_buffer); }
@@ -218,7 +217,7 @@ console::IoResult update_file_header(records::AccountFileState state, int accoun
   }
   const int count = header.account_count;
   if (count >= records::kMaxIndexedAccounts || index.account_slot_count >= records::kAccountIndexCells) {
-    ui::show_message(ui::message(kIndexFullLine));
+    ui::show_message(ui::message(line::chart_full));
     return false;
   }
   // An index built again that stops before a record the file holds, or
@@ -242,7 +241,7 @@ int create_account_inline(int side) {
 
   console::set_attribute(ui::colour(983));
   console::go_to(w / 2, h);
-  console::print("%-39s\a", ui::message(kNewAccountLine));
+  console::print("%-39s\a", ui::message(line::new_account));
   console::set_attribute(ui::colour(1010));
   console::set_window(2, h - 7 + 3 * side, w - 1, h - 4 + 2 * side);
   console::clear_window();

@@ -7,6 +7,7 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
 #include "records/company_record.h"
@@ -120,7 +121,7 @@ console::IoResult draw_account_panel(int side, bool takes_currency) {
   console::set_foreground(ui::colour(1010));
   print_short_date(account.last_debit_date);
   console::set_foreground(ui::colour(1023));
-  console::print("%-40.40s ", side_account == 0 ? ui::message(49)
+  console::print("%-40.40s ", side_account == 0 ? ui::message(line::suspense_no_account)
                                                 : records::slot_string(account.account_name).c_str());
   if (is_foreign_currency(currency)) {
     // The rate's thirteen columns end one blank before the currency code

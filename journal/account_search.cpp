@@ -17,6 +17,7 @@
 #include "journal/frame.h"
 #include "journal/journal_line.h"
 #include "journal/posting.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -190,11 +191,11 @@ console::IoResult matches(int slot, const Filters& filters, bool& match) {
 // follow.
 void show_pause_prompt(const Filters& filters, EntryWork work) {
   if (!filters.any() && work == EntryWork::posting_loop) {
-    show_status_text(73);
+    show_status_text(line::arrows_enter_choose);
     console::set_attribute(colour(1001));
-    console::print("%-s", ui::message(72));
+    console::print("%-s", ui::message(line::esc_no_account));
   } else {
-    show_status_text(17);
+    show_status_text(line::page_keys);
   }
 }
 
@@ -212,8 +213,8 @@ void show_pause_prompt(const Filters& filters, EntryWork work) {
 int pick_account(EntryWork work) {
   clear_bottom_panel(0);
   Filters filters;
-  if (!ask_prefix(45, 1, kNumberMask, filters.number)) return 0;
-  if (!ask_prefix(24, 9, kNamePrefixMask, filters.name)) return 0;
+  if (!ask_prefix(line::account_begins_with, 1, kNumberMask, filters.number)) return 0;
+  if (!ask_prefix(line::description, 9, kNamePrefixMask, filters.name)) return 0;
 
   clear_bottom_panel(0);
   ui::draw_box(ui::box_shadow, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, colour(1002), ui::message(133));

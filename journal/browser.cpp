@@ -9,6 +9,7 @@
 #include "journal/form_popups.h"
 #include "journal/frame.h"
 #include "journal/journal_line.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
 #include "records/journal_record.h"
@@ -27,13 +28,11 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kNumberPromptLine = 51;
 // The entry number is typed in a field of seven digits, as many as the
 // numbers of a journal of a million entries and more, ending at the
 // screen's right edge.
 constexpr const char* kNumberMask = "#######";
 constexpr int kNumberWidth = 7;
-constexpr int kKeyBarFirstLine = 121;
 constexpr int kWriteFailedLine = 210;
 // Entries shown above the selected one.
 constexpr int kRowsAbove = 11;
@@ -73,7 +72,7 @@ class Browser {
   // for Esc; a number outside the journal asks again.
   [[nodiscard]] bool ask_number() {
     for (;;) {
-      show_status_text(kNumberPromptLine);
+      show_status_text(line::entry_number_prompt);
       if (vosk.selected_entry != 0) {
         ui::format_edit_buffer("%d", vosk.selected_entry);
       } else {
@@ -138,7 +137,7 @@ class Browser {
     int count = 2;
     if (correcting_) count = records::vat_codes_in_use(ui::company_record) ? 10 : 8;
     std::array<const char*, 10> items{};
-    for (int i = 0; i < count; ++i) items[static_cast<std::size_t>(i)] = ui::message(kKeyBarFirstLine + i);
+    for (int i = 0; i < count; ++i) items[static_cast<std::size_t>(i)] = ui::message(line::key_bar_first + i);
     ui::draw_key_bar(items.data(), count, ui::colour(1007), ui::colour(1002));
   }
 

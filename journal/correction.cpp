@@ -14,6 +14,7 @@
 #include "journal/journal_line.h"
 #include "journal/posting.h"
 #include "journal/posting_loop.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -30,14 +31,10 @@
 namespace journal {
 namespace {
 
-constexpr int kConfirmLine = 15;
-constexpr int kDebitMissingLine = 35;
-constexpr int kCreditMissingLine = 36;
-constexpr int kPasswordPromptLine = 41;
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 
 [[nodiscard]] bool password_accepted() {
-  show_status_text(kPasswordPromptLine);
+  show_status_text(line::operations_password);
   const app::PasswordAnswer answer = app::ask_operations_password(2, ui::screen_height - 7, kPasswordMask);
   if (answer.key == ui::key::esc) return false;
   console::set_attribute(ui::colour(978));
@@ -66,12 +63,12 @@ class EntryCorrection {
     const std::int32_t old_credit = entry.credit_account;
     vosk.debit_slot = slot_of(old_debit);
     if (vosk.debit_slot < 0) {
-      ui::show_message(ui::message(kDebitMissingLine));
+      ui::show_message(ui::message(line::debit_account_not_found));
       return false;
     }
     vosk.credit_slot = slot_of(old_credit);
     if (vosk.credit_slot < 0) {
-      ui::show_message(ui::message(kCreditMissingLine));
+      ui::show_message(ui::message(line::credit_account_not_found));
       return false;
     }
     old_slots_[0] = vosk.debit_slot;
@@ -179,7 +176,7 @@ void correct_entry() {
   for (;;) {
     const int number = browse_journal(BrowserUse::correction);
     if (number < 1) return;
-    show_status_text(kConfirmLine);
+    show_status_text(line::are_you_sure);
     if (!yes_key(ui::read_key())) continue;
     if (!EntryCorrection(number).run()) return;
   }

@@ -8,6 +8,7 @@
 
 #include "journal/journal_change.h"
 #include "journal/posting.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
@@ -20,7 +21,6 @@
 namespace journal {
 namespace {
 
-constexpr int kEmptyEntryTextLine = 189;
 constexpr int kFileErrorLine = 210;
 
 // A link held by an entry that moves up: every entry it names at or after
@@ -160,7 +160,7 @@ int insert_empty_entry(int c) {
     if (chained[0]) fresh.next_debit = c + 1;
     if (chained[1]) fresh.next_credit = c + 1;
     // A message line (31 characters at most) always fits the entry text.
-    static_cast<void>(records::set_slot_text(fresh.entry_text, ui::message(kEmptyEntryTextLine)));
+    static_cast<void>(records::set_slot_text(fresh.entry_text, ui::message(line::empty_entry)));
     fresh.amount = fresh.debit_side_amount = fresh.credit_side_amount = 0;
     fresh.vat_amount = fresh.vat_rate = 0;
     fresh.vat_code = 0;

@@ -13,6 +13,7 @@
 #include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/posting.h"
+#include "journal/vosk_lines.h"
 #include "ui/saved_area.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
@@ -33,9 +34,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kAccountTooShortLine = 16;
-constexpr int kEqualAccountsLine = 30;
-constexpr int kCurrencyUnusableLine = 211;
 
 constexpr const char* kAccountMask = "#######";
 constexpr const char* kDescriptionMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
@@ -109,7 +107,7 @@ class EntryForm {
       last_key_ = step.key;
       field = step.next;
       if (field == field_finished && !amounts_are_finite()) {
-        ui::show_message(ui::message(kCurrencyUnusableLine));
+        ui::show_message(ui::message(line::currency_has_no_rate));
         field = field_amount;
       }
     }
@@ -142,7 +140,7 @@ class EntryForm {
   }
 
   Step date_field() {
-    show_status_text(20);
+    show_status_text(line::date);
     console::set_attribute(ui::colour(1008));
     console::go_to(1, row());
     ui::put_spaces(ui::screen_width);
@@ -167,7 +165,7 @@ class EntryForm {
     const int field = side == 0 ? field_debit_account : field_credit_account;
     const int x = side == 0 ? 8 : 16;
     std::int32_t& account = side == 0 ? entry().debit_account : entry().credit_account;
-    show_status_text(21 + side);
+    show_status_text(line::debit_account + side);
     ui::format_edit_buffer("%ld", static_cast<long>(account));
     int k = 0;
     for (;;) {
@@ -185,11 +183,11 @@ class EntryForm {
 
     const long number = ui::edit_buffer[0] != '\0' ? records::parse_long(ui::edit_buffer) : account;
     if (number != 0 && digit_count(number) < 4) {
-      ui::show_message(ui::message(kAccountTooShortLine));
+      ui::show_message(ui::message(line::account_needs_four_digits));
       return {k, field};
     }
     if (side == 1 && number == entry().debit_account) {
-      ui::show_message(ui::message(kEqualAccountsLine));
+      ui::show_message(ui::message(line::equal_accounts));
       return {k, field};
     }
     account = static_cast<std::int32_t>(number);
@@ -223,7 +221,7 @@ class EntryForm {
     }
     const int currency = side == 0 ? entry().debit_currency : entry().credit_currency;
     if (!currency_usable(currency)) {
-      ui::show_message(ui::message(kCurrencyUnusableLine));
+      ui::show_message(ui::message(line::currency_has_no_rate));
       return {k, field};
     }
     if (vosk.current_account.default_vat_code != 0) entry().vat_code = vosk.current_account.default_vat_code;
@@ -234,7 +232,7 @@ class EntryForm {
   }
 
   Step document_field() {
-    show_status_text(23);
+    show_status_text(line::document_number);
     ui::format_edit_buffer("%ld", static_cast<long>(entry().document_number));
     const int k = ui::edit_field(kEmptyStart, 24, row(), "######");
     if (leaves_field(k)) return {k, field_document};
@@ -252,7 +250,7 @@ class EntryForm {
 
   Step analysis_code_field() {
     if (!(ui::company_record.entry_options & records::entry_analysis_code)) return pass(field_analysis_code);
-    show_status_text(166);
+    show_status_text(line::analysis_code);
     if (entry().analysis_code != 0) {
       ui::format_edit_buffer("%d", entry().analysis_code);
     } else {
@@ -289,7 +287,7 @@ class EntryForm {
 
   Step vat_code_field() {
     if (!records::vat_codes_in_use(ui::company_record)) return pass(field_vat_code);
-    const int k = edit_with_table(61, entry().vat_code, 34, "#", edit_vat_table);
+    const int k = edit_with_table(line::vat_code, entry().vat_code, 34, "#", edit_vat_table);
     if (leaves_field(k)) return {k, field_vat_code};
     if (ui::edit_buffer[0] != '\0')
       entry().vat_code = static_cast<std::uint8_t>(records::parse_long(ui::edit_buffer));
@@ -302,7 +300,7 @@ class EntryForm {
   }
 
   Step description_field() {
-    show_status_text(24);
+    show_status_text(line::description);
     const std::string prepared = records::slot_string(entry().entry_text);
     ui::set_edit_buffer(prepared.c_str());
     int mode = kOfferOnEnter;
@@ -336,7 +334,7 @@ class EntryForm {
   }
 
   Step currency_field() {
-    const int k = edit_with_table(80, entry().entry_currency, 69, "###", edit_currency_table);
+    const int k = edit_with_table(line::currency_prompt, entry().entry_currency, 69, "###", edit_currency_table);
     if (leaves_field(k)) return {k, field_currency};
     const int currency = ui::edit_buffer[0] != '\0' ? static_cast<int>(records::parse_long(ui::edit_buffer) % 256) : 0;
     if (currency > 11 || rate_of(currency) == 0) return {k, field_currency};
@@ -358,7 +356,7 @@ class EntryForm {
     const int w = ui::screen_width;
     const int h = ui::screen_height;
     double& open_imbalance = vosk.stored_amounts[stored_open_imbalance];
-    show_status_text(26);
+    show_status_text(line::amount);
     int k = 0;
     for (;;) {
       if (offers_open_imbalance()) {
@@ -440,11 +438,11 @@ class EntryForm {
     const int field = side == 0 ? field_debit_side_amount : field_credit_side_amount;
     if (!currency_fields_asked()) return pass(field);
     if (!side_rates_usable()) {
-      ui::show_message(ui::message(kCurrencyUnusableLine));
+      ui::show_message(ui::message(line::currency_has_no_rate));
       return {key::enter, field_currency};
     }
     const int y = row() + 3 + 3 * side;
-    show_status_text(27 + side);
+    show_status_text(line::amount_in_debit_currency + side);
     ui::set_edit_buffer(side_text_.c_str());
     const int k = ui::edit_field(kOfferOnEnter, 59, y, kSideAmountMask);
     if (leaves_field(k)) return {k, field};
@@ -473,7 +471,7 @@ class EntryForm {
     if (!currency_fields_asked()) return pass(field_derive);
     if (entry().amount != 0) return {last_key_, field_finished};
     if (!side_rates_usable()) {
-      ui::show_message(ui::message(kCurrencyUnusableLine));
+      ui::show_message(ui::message(line::currency_has_no_rate));
       return {key::enter, field_currency};
     }
     const records::JournalRecord& e = entry();

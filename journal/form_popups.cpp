@@ -5,6 +5,7 @@
 #include "app/amounts.h"
 #include "console/screen.h"
 #include "journal/frame.h"
+#include "journal/vosk_lines.h"
 #include "ui/saved_area.h"
 #include "journal/vosk_state.h"
 #include "records/text_slot.h"
@@ -28,7 +29,7 @@ int pick_stored_amount() {
   ui::SavedArea area(30, 7, 77, 15);
   vosk.stored_amounts[stored_form_amount] = vosk.current_entry.amount;
   const int chosen = ui::pick_list_from_lines(ui::box_shadow, 30, 7, ui::colour(970), 6,
-                                              vosk.last_amount_pick + 1, 201);
+                                              vosk.last_amount_pick + 1, line::stored_amounts_title);
   area.restore();
   const int slot = chosen >= 1 ? chosen - 1 : 0;
   vosk.last_amount_pick = slot;
@@ -39,7 +40,7 @@ int compute_vat() {
   records::JournalRecord& entry = vosk.current_entry;
   ui::SavedArea area(30, 10, 70, 15);
   const int attr = ui::colour(970);
-  ui::draw_box(ui::box_shadow, 30, 10, 68, 13, attr, ui::message(85));
+  ui::draw_box(ui::box_shadow, 30, 10, 68, 13, attr, ui::message(line::vat));
   const double rate = records::vat_rate_of(vosk.files.vat_table, entry.vat_code);
   console::set_attribute(attr);
   console::go_to(32, 11);
@@ -57,7 +58,7 @@ int compute_vat() {
   if (key == ui::key::esc || key == ui::key::up || key == ui::key::left) {
     result = key;
   } else if (key == ui::key::f(9)) {
-    show_status_text(85);
+    show_status_text(line::vat);
     console::set_attribute(attr);
     ui::format_edit_buffer("%.2lf", entry.vat_amount);
     const int ending = ui::edit_field(0, 32, 12, kVatMask);

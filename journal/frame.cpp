@@ -5,6 +5,7 @@
 #include "app/amounts.h"
 #include "app/startup.h"
 #include "console/screen.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -24,12 +25,27 @@ struct Heading {
 
 // Column titles for a screen wider than 80 columns, and for 80 or less.
 constexpr Heading kWideHeadings[] = {
-    {20, "%-6.6s "}, {86, "%-7.7s "},   {87, "%-7.7s "}, {23, "%-3.3s "},  {166, "%-3.3s "}, {157, "%-3.3s "},
-    {88, "%-30.30s "}, {25, "%-8.8s "}, {102, "%-7.7s "}, {131, "%-7.7s "}, {29, "%5.5s"},
+    {line::date, "%-6.6s "},
+    {line::debit_column, "%-7.7s "},
+    {line::credit_column, "%-7.7s "},
+    {line::document_number, "%-3.3s "},
+    {line::analysis_code, "%-3.3s "},
+    {line::vat_code_column, "%-3.3s "},
+    {line::description_column, "%-30.30s "},
+    {line::currency, "%-8.8s "},
+    {line::amount_column, "%-7.7s "},
+    {line::vat_percent_column, "%-7.7s "},
+    {line::number_column, "%5.5s"},
 };
 constexpr Heading kNarrowHeadings[] = {
-    {20, "%-6.6s "},   {86, "%-7.7s "}, {87, "%-7.7s "},   {23, "%-6.6s "},
-    {88, "%-25.25s "}, {25, "%-8.8s "}, {102, "%-15.15s "}, {29, "%5.5s"},
+    {line::date, "%-6.6s "},
+    {line::debit_column, "%-7.7s "},
+    {line::credit_column, "%-7.7s "},
+    {line::document_number, "%-6.6s "},
+    {line::description_column, "%-25.25s "},
+    {line::currency, "%-8.8s "},
+    {line::amount_column, "%-15.15s "},
+    {line::number_column, "%5.5s"},
 };
 
 // A count in the six columns from x: " %5ld", wider numbers "%6ld"; one of

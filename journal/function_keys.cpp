@@ -6,6 +6,7 @@
 
 #include "console/file_lookup.h"
 #include "console/file_streams.h"
+#include "journal/vosk_lines.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
@@ -55,7 +56,7 @@ bool load_function_key_labels(FunctionKeyLabels& labels) {
   // they only save typing, and the user's file is never replaced by the
   // default texts for it.
   if (read || read.call() != console::IoCall::open) return true;
-  ui::show_message(ui::message(63));
+  ui::show_message(ui::message(line::function_keys_created));
   // Only a missing file is made anew: one that is there and cannot be
   // opened holds the user's own texts, which the defaults must not replace.
   if (console::file_exists(console::resolve_path(kFunctionKeyFile))) return false;

@@ -12,6 +12,7 @@
 #include "journal/journal_list_filter.h"
 #include "journal/journal_list_print.h"
 #include "journal/list_echo.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/record_blocks.h"
 #include "ui/globals.h"
@@ -23,10 +24,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kPauseLine = 17;
-constexpr int kTotalsLine = 160;
-constexpr int kCountLine = 34;
-constexpr int kPrintingLine = 79;
 
 // A sum below the list, in its fifteen columns; one too wide for them
 // fills them with '*'.
@@ -54,7 +51,7 @@ void show_account_sums(const JournalFilter& f, const JournalListSums& s) {
 void show_totals(const JournalListSums& s) {
   const int h = ui::screen_height;
   console::go_to(1, h - 7);
-  console::print("%-15.15s ", ui::message(kTotalsLine));
+  console::print("%-15.15s ", ui::message(line::totals));
   console::go_to(43, h - 7);
   console::print("%s ", sum_field(s.total_vat).c_str());
   console::print("%s", sum_field(s.total_amount).c_str());
@@ -64,7 +61,7 @@ void show_totals(const JournalListSums& s) {
 void show_currency_sums(const JournalListSums& s) {
   const int h = ui::screen_height;
   console::go_to(1, h - 6);
-  console::print("%-15.15s ", ui::message(kTotalsLine));
+  console::print("%-15.15s ", ui::message(line::totals));
   console::go_to(27, h - 6);
   console::print("%s ", sum_field(s.debit_currency_sum - s.credit_currency_sum).c_str());
   console::print("%s ", sum_field(s.debit_currency_sum).c_str());
@@ -80,7 +77,7 @@ class JournalListRun {
     if (printing_) {
       printer_.emplace(filter_);
       if (!printer_->open()) return;
-      show_status_text(kPrintingLine);
+      show_status_text(line::printing_esc_stops);
     }
     open_list_window();
     if (printing_ && !filter_.detailed) echo_.emplace(list_window_rows());
@@ -171,7 +168,7 @@ class JournalListRun {
     show_account_sums(filter_, sums_);
     show_totals(sums_);
     if (filter_.detailed) show_currency_sums(sums_);
-    show_status_text(kPauseLine);
+    show_status_text(line::page_keys);
     return ui::read_key();
   }
 
@@ -184,7 +181,7 @@ class JournalListRun {
     if (filter_.detailed) show_currency_sums(sums_);
     console::go_to(1, h - 2);
     console::set_foreground(ui::colour(1022));
-    console::print("%-31s ", ui::message(kCountLine));
+    console::print("%-31s ", ui::message(line::number_of_entries));
     console::go_to(75, h - 2);
     console::set_foreground(ui::colour(1023));
     console::print("%5d", sums_.count);

@@ -6,6 +6,7 @@
 
 #include "console/screen.h"
 #include "journal/frame.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
 #include "records/company_record.h"
@@ -24,7 +25,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kYesLine = 38;
 constexpr int kPromptCount = 14;
 
 // The prompts typed into a masked field: message line, column, row
@@ -37,17 +37,17 @@ struct FieldPrompt {
 };
 
 constexpr FieldPrompt kFieldPrompts[] = {
-    {21, 10, 5, "#######"},                          // 4 debit account
-    {22, 10, 4, "#######"},                          // 5 credit account
-    {23, 18, 5, "#######"},                          // 6 document number
-    {166, 18, 4, "##"},                              // 7 analysis code
-    {61, 21, 4, "#"},                                // 8 VAT code
-    {24, 26, 5, "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<"},  // 9 text, 31 places
-    {25, 26, 4, "###"},                              // 10 entry currency
-    {26, 58, 5, "############.##"},                   // 11 amount
-    {54, 75, 5, "#######"},                          // 12 first entry
-    {55, 75, 4, "#######"},                          // 13 last entry
-    {101, 23, 4, "#"},                               // 14 open-item side
+    {line::debit_account, 10, 5, "#######"},                        // 4 debit account
+    {line::credit_account, 10, 4, "#######"},                       // 5 credit account
+    {line::document_number, 18, 5, "#######"},                      // 6 document number
+    {line::analysis_code, 18, 4, "##"},                             // 7 analysis code
+    {line::vat_code, 21, 4, "#"},                                   // 8 VAT code
+    {line::description, 26, 5, "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<"},  // 9 text, 31 places
+    {line::currency, 26, 4, "###"},                                 // 10 entry currency
+    {line::amount, 58, 5, "############.##"},                       // 11 amount
+    {line::first_entry, 75, 5, "#######"},                          // 12 first entry
+    {line::last_entry, 75, 4, "#######"},                           // 13 last entry
+    {line::open_item_side_prompt, 23, 4, "#"},                      // 14 open-item side
 };
 constexpr int kFirstFieldPrompt = 4;
 
@@ -57,7 +57,7 @@ int last_index() { return vosk.next_entry_number - 1; }
 
 // Prompt 1: one key; a character (upper-cased) becomes the layout letter.
 int ask_layout() {
-  show_status_text(37);
+  show_status_text(line::detailed_layout_question);
   console::go_to(1, 2);
   const int k = ui::read_key();
   if (k == key::esc || goes_back(k)) return k;
@@ -121,8 +121,8 @@ int ask_field(int number, JournalFilter& f) {
 int ask_prompt(int number, JournalFilter& f) {
   switch (number) {
     case 1: return ask_layout();
-    case 2: return ask_date(56, 5, journal_list_memory.from_date);
-    case 3: return ask_date(57, 4, journal_list_memory.to_date);
+    case 2: return ask_date(line::from_date, 5, journal_list_memory.from_date);
+    case 3: return ask_date(line::to_date, 4, journal_list_memory.to_date);
     default: return ask_field(number, f);
   }
 }
@@ -147,7 +147,7 @@ bool ask_journal_filter(JournalFilter& f) {
     }
     ++prompt;
   }
-  f.detailed = journal_list_memory.layout_letter == static_cast<unsigned char>(ui::message(kYesLine)[0]);
+  f.detailed = journal_list_memory.layout_letter == static_cast<unsigned char>(ui::message(line::yes)[0]);
   f.from_date = journal_list_memory.from_date;
   f.to_date = journal_list_memory.to_date;
   return true;

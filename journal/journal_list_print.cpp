@@ -8,6 +8,7 @@
 #include "app/report.h"
 #include "app/report_header.h"
 #include "app/report_line.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr int kRuleWidth = 115;
 
 // The dates of the list beside address line 3 of its page header.
-constexpr app::PeriodLayout kPeriod{163, "%-31.31s : ", 164, "%9.9s %-10.10s ", 165, "%8.8s %-10.10s"};
-constexpr int kContinuedLine = 44;
+constexpr app::PeriodLayout kPeriod{line::period,           "%-31.31s : ",  line::period_from,
+                                     "%9.9s %-10.10s ", line::period_to, "%8.8s %-10.10s"};
 
 // The column titles of the list: message line and format.
 struct Title {
@@ -30,11 +31,16 @@ struct Title {
   const char* format;
 };
 constexpr Title kLeadingTitles[] = {
-    {20, "%-10.10s "}, {86, "%-6.6s "}, {87, "%-6.6s "}, {23, "%-6.6s "},
-    {88, "%-25.25s "}, {25, "%7.7s "},  {26, "%15.15s "},
+    {line::date, "%-10.10s "},
+    {line::debit_column, "%-6.6s "},
+    {line::credit_column, "%-6.6s "},
+    {line::document_number, "%-6.6s "},
+    {line::description_column, "%-25.25s "},
+    {line::currency, "%7.7s "},
+    {line::amount, "%15.15s "},
 };
-constexpr Title kDetailedTitles[] = {{25, "%10.10s "}, {26, "%15.15s "}};
-constexpr Title kSimpleTitles[] = {{131, "%10.10s "}, {130, "%15.15s "}};
+constexpr Title kDetailedTitles[] = {{line::currency, "%10.10s "}, {line::amount, "%15.15s "}};
+constexpr Title kSimpleTitles[] = {{line::vat_percent_column, "%10.10s "}, {line::vat_word, "%15.15s "}};
 
 template <typename Titles>
 void print_titles(const Titles& titles) {
@@ -62,14 +68,14 @@ void print_journal_page_header(int kind, int page, const app::ReportFrame& frame
   if (kind != 0) return;
   const auto period = [&filter] { app::print_period(kPeriod, filter.from_date, filter.to_date); };
   app::print_company_block(frame, page,
-                           {.title = ui::message(46),
-                            .date_label_line = 47,
+                           {.title = ui::message(line::journal_list_title),
+                            .date_label_line = line::date_label,
                             .date_label_cut = true,
                             .long_date = vosk.today_date,
-                            .page_label_line = 48,
+                            .page_label_line = line::page_label,
                             .period = period,
-                            .note_label_line = 141,
-                            .print_note_label_line = 143});
+                            .note_label_line = line::note_label,
+                            .print_note_label_line = line::print_note_label});
 
   app::report_print("\n");
   app::report_margin(frame);
@@ -82,14 +88,14 @@ void print_journal_page_header(int kind, int page, const app::ReportFrame& frame
   } else {
     print_titles(kSimpleTitles);
   }
-  app::report_print("%6.6s\n", ui::message(29));
+  app::report_print("%6.6s\n", ui::message(line::number_column));
 
   app::report_margin(frame);
   app::report_rule(kRuleWidth);
 }
 
 JournalPrinter::JournalPrinter(const JournalFilter& filter) : filter_(filter) {
-  frame_.continuation_line = kContinuedLine;
+  frame_.continuation_line = line::continued;
   // An ordinary break writes its note from column 1; only a break between
   // the two lines of a detailed entry indents it by the left margin.
   frame_.continuation_after_margin = false;
@@ -111,7 +117,8 @@ void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
   if (filter_.detailed) {
     // A page break between the two lines of an entry indents its note by
     // the left margin.
-    app::print_entry_sides(line, e, layout, first_character(ui::message(21)), first_character(ui::message(22)), [this] {
+    app::print_entry_sides(line, e, layout, first_character(ui::message(line::debit_account)),
+                             first_character(ui::message(line::credit_account)), [this] {
       frame_.continuation_after_margin = true;
       app::end_report_line(frame_);
       frame_.continuation_after_margin = false;
@@ -136,19 +143,19 @@ void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
 
 void JournalPrinter::print_summary_line(const JournalListSums& sums) {
   if (!filter_.account_given()) {
-    app::report_print("%-78s", ui::message(34));
+    app::report_print("%-78s", ui::message(line::number_of_entries));
     app::report_print("%15s ", summary_amount(sums.total_amount));
     app::report_print("%15s ", summary_amount(sums.total_vat));
     app::report_print("%5d\n", sums.count);
     return;
   }
   if (filter_.detailed) {
-    app::report_print("%-13.13s ", ui::message(160));
+    app::report_print("%-13.13s ", ui::message(line::totals));
     app::report_print("%15s ", summary_amount(sums.debit_currency_sum - sums.credit_currency_sum));
     app::report_print("%15s ", summary_amount(sums.debit_currency_sum));
     app::report_print("%15s ", summary_amount(sums.credit_currency_sum));
   } else {
-    app::report_print("%-43s", ui::message(158));
+    app::report_print("%-43s", ui::message(line::account_totals));
   }
   print_or_blanks(filter_.debit_given, sums.debit_sum);
   print_or_blanks(filter_.credit_given, sums.credit_sum);

@@ -8,6 +8,7 @@
 #include "journal/journal_list.h"
 #include "journal/posting_loop.h"
 #include "journal/utilities.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 
 namespace journal {
@@ -35,7 +36,7 @@ int run_journal_menu() {
     static_cast<void>(vosk.files.company.close());
   };
   loop.archive_state = &vosk.archive_state_at_start;
-  loop.show_prompt = [] { show_status_text(13); };
+  loop.show_prompt = [] { show_status_text(line::main_prompt); };
   return app::run_main_loop(loop);
 }
 

@@ -18,6 +18,7 @@
 #include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/journal_line.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_chain.h"
 #include "records/account_record.h"
@@ -34,8 +35,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kPromptLine = 53;
-constexpr int kNoMemoryLine = 68;
 constexpr int kFileErrorLine = 210;
 
 constexpr int kTopRow = 5;
@@ -298,7 +297,7 @@ void match_open_items() {
       return;
     }
   } catch (const std::bad_alloc&) {
-    ui::show_message(ui::message(kNoMemoryLine));
+    ui::show_message(ui::message(line::no_memory_for_open_items));
     return;
   }
 
@@ -307,7 +306,7 @@ void match_open_items() {
 
   const int w = ui::screen_width;
   const int h = ui::screen_height;
-  show_status_text(kPromptLine);
+  show_status_text(line::open_items_keys);
   console::ring_bell();
   console::set_attribute(ui::colour(978));
   console::go_to(1, h - 12);

@@ -14,6 +14,7 @@
 #include "journal/journal_change.h"
 #include "journal/journal_line.h"
 #include "journal/posting.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -83,7 +84,7 @@ double two_decimals(double value) {
 }  // namespace
 
 bool yes_key(int key) {
-  const char* yes = ui::message(38);
+  const char* yes = ui::message(line::yes);
   return key > 0 && key < 256 && yes[0] != '\0' &&
          std::toupper(key) == std::toupper(static_cast<unsigned char>(yes[0]));
 }
@@ -163,7 +164,7 @@ int delete_last_entry() {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
   if (vosk.next_entry_number < 2) {
-    ui::show_message(ui::message(34));
+    ui::show_message(ui::message(line::number_of_entries));
     return -1;
   }
   const int last = vosk.next_entry_number - 1;
@@ -174,12 +175,12 @@ int delete_last_entry() {
   }
   const int debit_slot = slot_of(entry.debit_account);
   if (debit_slot < 0) {
-    ui::show_message(ui::message(35));
+    ui::show_message(ui::message(line::debit_account_not_found));
     return -1;
   }
   const int credit_slot = slot_of(entry.credit_account);
   if (credit_slot < 0) {
-    ui::show_message(ui::message(36));
+    ui::show_message(ui::message(line::credit_account_not_found));
     return -1;
   }
 
@@ -242,7 +243,7 @@ void post_entries() {
       return;
     }
     if (key == ui::key::up) {
-      show_status_text(15);
+      show_status_text(line::are_you_sure);
       if (yes_key(ui::read_key()) && delete_last_entry() == 0) {
         const records::JournalRecord offered = vosk.current_entry;
         show_journal_window();

@@ -6,6 +6,7 @@
 #include "console/screen.h"
 #include "journal/form_links.h"
 #include "journal/frame.h"
+#include "journal/vosk_lines.h"
 #include "ui/saved_area.h"
 #include "journal/vosk_state.h"
 #include "records/company_files.h"
@@ -24,11 +25,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kCurrencyTitleLine = 81;
-constexpr int kCurrencyCodePromptLine = 82;
-constexpr int kCurrencyRatePromptLine = 83;
-constexpr int kVatPromptLine = 84;
-constexpr int kVatTitleLine = 85;
 constexpr int kVatTableNotWrittenLine = 184;
 constexpr int kReplacedNotOnDiskLine = 218;  // written, but its directory not on the disk
 constexpr int kCurrenciesNotWrittenLine = 185;
@@ -146,15 +142,15 @@ class VatTableEditor {
 }  // namespace
 
 int edit_currency_table() {
-  const app::CurrencyEditorText text{kCurrencyTitleLine, kCurrencyCodePromptLine, kCurrencyRatePromptLine,
+  const app::CurrencyEditorText text{line::currencies_title, line::currency_code_prompt, line::rate_prompt,
                                      kCurrenciesNotWrittenLine};
   return app::edit_currency_table(vosk.files.company, text, show_status_text);
 }
 
 int edit_vat_table() {
-  show_status_text(kVatPromptLine);
+  show_status_text(line::vat_rates_prompt);
   ui::SavedArea area(20, 6, 74, 19);
-  ui::draw_box(ui::box_shadow, 20, 6, 72, 17, ui::colour(970), ui::message(kVatTitleLine));
+  ui::draw_box(ui::box_shadow, 20, 6, 72, 17, ui::colour(970), ui::message(line::vat));
   if (VatTableEditor().run()) {
     // Written through a temporary file, so a failure leaves the old table
     // whole; the program goes on with its changed copy either way.

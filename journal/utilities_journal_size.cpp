@@ -4,6 +4,7 @@
 #include "journal/frame.h"
 #include "journal/posting.h"
 #include "journal/utilities.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
@@ -18,9 +19,6 @@
 namespace journal {
 namespace {
 
-constexpr int kPasswordPromptLine = 41;
-constexpr int kSizePromptLine = 43;
-constexpr int kSizeBeyondJournalLine = 186;
 constexpr int kHeaderNotWrittenLine = 187;
 
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
@@ -40,7 +38,7 @@ long whole_entries_in_file() {
 int set_journal_size() {
   const int h = ui::screen_height;
   clear_bottom_panel(0);
-  show_status_text(kPasswordPromptLine);
+  show_status_text(line::operations_password);
   console::set_attribute(ui::colour(1010));
   // The field starts with nothing to recall and forgets the password after.
   const app::PasswordAnswer password = app::ask_operations_password(2, h - 2, kPasswordMask);
@@ -49,7 +47,7 @@ int set_journal_size() {
   clear_bottom_panel(0);
   if (!password.matches) return -1;
 
-  show_status_text(kSizePromptLine);
+  show_status_text(line::journal_size_prompt);
   console::set_attribute(ui::colour(1010));
   const int size_key = ui::edit_field(0, 2, h - 2, kSizeMask);
   show_status_text(-1);
@@ -59,7 +57,7 @@ int set_journal_size() {
 
   const long size = records::parse_long(ui::edit_buffer);
   if (size < 0 || size > whole_entries_in_file()) {
-    ui::show_message(ui::message(kSizeBeyondJournalLine));
+    ui::show_message(ui::message(line::size_beyond_journal));
     return -1;
   }
   const int previous_next_entry = vosk.next_entry_number;

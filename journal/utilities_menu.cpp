@@ -2,6 +2,7 @@
 
 #include "console/screen.h"
 #include "journal/utilities.h"
+#include "journal/vosk_lines.h"
 #include "ui/saved_area.h"
 #include "journal/vosk_state.h"
 #include "ui/banner.h"
@@ -12,7 +13,6 @@
 namespace journal {
 namespace {
 
-constexpr int kListTitleLine = 177;  // title 177, entries 178 to 183
 constexpr int kListTexts = 7;
 
 enum UtilityEntry : int {
@@ -48,7 +48,7 @@ void show_console_information() {
 void journal_utilities_menu() {
   ui::SavedArea area(40, 7, 75, 22);
   const int chosen =
-      ui::pick_list_from_lines(ui::box_shadow, 40, 7, ui::colour(979), kListTexts, utility_choice + 1, kListTitleLine);
+      ui::pick_list_from_lines(ui::box_shadow, 40, 7, ui::colour(979), kListTexts, utility_choice + 1, line::utilities_title);
   utility_choice = chosen >= 1 ? chosen - 1 : 0;
   switch (chosen) {
     case utility_journal_size:

@@ -5,6 +5,7 @@
 #include "console/file_streams.h"
 #include "journal/frame.h"
 #include "journal/utilities.h"
+#include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
@@ -13,9 +14,6 @@
 namespace journal {
 namespace {
 
-constexpr int kNoLine = 39;
-constexpr int kPrintQuestionLine = 77;
-constexpr int kPrintTitleLine = 78;
 constexpr int kRuleWidth = 115;
 constexpr int kGapBetweenColumns = 20;
 constexpr char kFormFeed = 12;
@@ -37,12 +35,12 @@ void print_key_pairs(const char* left_format, int first_left, const char* right_
 }  // namespace
 
 void print_function_key_labels() {
-  show_status_text(kPrintQuestionLine);
+  show_status_text(line::print_function_keys_question);
   const int answer = upper(ui::read_key());
-  if (answer == ui::key::esc || answer == upper(static_cast<unsigned char>(ui::message(kNoLine)[0]))) return;
+  if (answer == ui::key::esc || answer == upper(static_cast<unsigned char>(ui::message(line::no)[0]))) return;
 
   if (!app::open_printout(ui::report_file)) return;
-  app::report_print("%s\n", ui::message(kPrintTitleLine));
+  app::report_print("%s\n", ui::message(line::function_key_texts));
   app::report_rule(kRuleWidth);
   print_key_pairs("F%-2d      : %-32s", 0, "f%-2d      : %s\n", 10);
   app::report_rule(kRuleWidth);

@@ -7,6 +7,7 @@
 #include "app/journal_record_line.h"
 #include "app/operations_password.h"
 #include "console/screen.h"
+#include "rebuild/fespo_lines.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/journal_rewrite.h"
 #include "records/packed_date.h"
@@ -21,10 +22,6 @@ namespace fespo {
 
 namespace {
 
-constexpr int kNotAnAccountLine = 31;
-constexpr int kPasswordLine = 42;
-constexpr int kOldNumberLine = 44;
-constexpr int kNewNumberLine = 45;
 // The whole operations password fits the field.
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
 constexpr int kPasswordPlaces = 31;
@@ -55,7 +52,7 @@ int ask_account_number(int prompt_line, std::int32_t& number) {
     const long typed = records::parse_long(fespo.typed_account_text.data());
     number = static_cast<std::int32_t>(typed);
     if (typed == 0 || is_posting_account(number)) return key;
-    ui::show_message(ui::message(kNotAnAccountLine));
+    ui::show_message(ui::message(line::not_a_posting_account));
   }
 }
 
@@ -63,8 +60,8 @@ int ask_account_number(int prompt_line, std::int32_t& number) {
 // new number goes back to the old one.
 [[nodiscard]] bool ask_numbers(std::int32_t& old_number, std::int32_t& new_number) {
   for (;;) {
-    if (leaves(ask_account_number(kOldNumberLine, old_number))) return false;
-    const int key = ask_account_number(kNewNumberLine, new_number);
+    if (leaves(ask_account_number(line::old_account_number, old_number))) return false;
+    const int key = ask_account_number(line::new_account_number, new_number);
     if (key == ui::key::esc) return false;
     if (!leaves(key)) return true;
   }
@@ -84,7 +81,7 @@ bool replace_account_in_entry(std::int32_t& debit_account, std::int32_t& credit_
 }
 
 int replace_account_in_journal() {
-  ui::status_line(kPasswordLine);
+  ui::status_line(line::operations_password);
   const app::PasswordAnswer password = app::ask_operations_password(2, 23, kPasswordMask);
   if (password.key == ui::key::esc) return 0;
   console::set_attribute(ui::colour(988));

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 
+#include "rebuild/fespo_lines.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/journal_order.h"
 #include "rebuild/journal_rewrite.h"
@@ -20,12 +21,6 @@ namespace fespo {
 
 namespace {
 
-constexpr int kYesLine = 39;
-constexpr int kWorkingLine = 41;
-constexpr int kDocumentOrderLine = 46;
-constexpr int kSortTitleLine = 55;
-constexpr int kSortCaptionLine = 56;
-constexpr int kDateOrderLine = 59;  // the pick list's title; its entries follow
 constexpr int kDescendingEntry = 2;
 
 // The progress bar of a date sort over 1 to n. A journal of fewer than two
@@ -37,8 +32,8 @@ class SortProgress {
     if (n_ < 2) return;
     // The box holds any message line as its title and 1 to n is a range:
     // the bar is always drawn.
-    static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(kSortTitleLine),
-                                       ui::message(kSortCaptionLine), 1, n_, 0));
+    static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(line::sorting_the_journal),
+                                       ui::message(line::sort_please_wait), 1, n_, 0));
   }
   void show(long done) const {
     if (n_ >= 2 && done > 0)
@@ -56,9 +51,9 @@ class SortProgress {
 // The date order chosen in the pick list: 1 ascending, 2 descending, -1
 // none.
 [[nodiscard]] int ask_date_order() {
-  ui::status_line(kDateOrderLine);
+  ui::status_line(line::sort_by_date);
   const ui::SavedArea area(25, 10, 70, 14);
-  const int choice = ui::pick_list_from_lines(ui::box_shadow, 25, 10, ui::colour(1002), 3, 1, kDateOrderLine);
+  const int choice = ui::pick_list_from_lines(ui::box_shadow, 25, 10, ui::colour(1002), 3, 1, line::sort_by_date);
   area.restore();
   return choice;
 }
@@ -93,13 +88,13 @@ int sort_journal_by_date() {
   const int choice = ask_date_order();
   if (choice < 1) return -1;
   const SortDirection direction = choice == kDescendingEntry ? SortDirection::descending : SortDirection::ascending;
-  return run_date_sort(kSortTitleLine, [direction](KeyedEntries& keyed, int n, const SortProgress& progress) {
+  return run_date_sort(line::sorting_the_journal, [direction](KeyedEntries& keyed, int n, const SortProgress& progress) {
     return shell_sort_keys(keyed, n, direction, [&](long done) { progress.show(done); }, progress.last_shown()) > 0;
   });
 }
 
 int insertion_sort_journal_by_date() {
-  return run_date_sort(kWorkingLine, [](KeyedEntries& keyed, int n, const SortProgress& progress) {
+  return run_date_sort(line::maintenance_running, [](KeyedEntries& keyed, int n, const SortProgress& progress) {
     const bool moved = stable_sort_keys(keyed, n);
     progress.show(n - 1);  // one step for every entry from the second on
     return moved;
@@ -107,16 +102,16 @@ int insertion_sort_journal_by_date() {
 }
 
 int sort_journal_by_document() {
-  ui::status_line(kDocumentOrderLine);
+  ui::status_line(line::descending_question);
   const int answer = ui::read_key();
   const bool descending = answer >= 0 && answer < 256 &&
-                          std::toupper(answer) == static_cast<unsigned char>(ui::message(kYesLine)[0]);
+                          std::toupper(answer) == static_cast<unsigned char>(ui::message(line::yes_letter)[0]);
 
   FespoProgram& fespo = program();
   KeyedEntries keyed;
   int n = 0;
   if (!load_journal_keys(fespo, document_key, keyed, n)) return -1;
-  ui::status_line(kWorkingLine);
+  ui::status_line(line::maintenance_running);
   const long exchanges =
       shell_sort_keys(keyed, n, descending ? SortDirection::descending : SortDirection::ascending);
   return store_sorted(fespo, keyed, n, exchanges > 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "rebuild/fespo_lines.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/rebuild_boxes.h"
 #include "rebuild/rebuild_files.h"
@@ -26,8 +27,6 @@ namespace fespo {
 namespace {
 
 // Message lines of the rebuild.
-constexpr int kRebuildingLine = 41;
-constexpr int kWaitLine = 58;
 constexpr int kNoMemoryLine = 62;
 constexpr int kJournalUnreadableLine = 70;
 constexpr int kAccountsUnreadableLine = 71;
@@ -39,8 +38,8 @@ class RebuildProgress {
   RebuildProgress(long accounts, long entries) : max_(accounts + 2 * entries) {
     // The bar only shows how far the rebuild is: one that has no range to
     // show is left out, and the rebuild goes on.
-    static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(kRebuildingLine),
-                                       ui::message(kWaitLine), 1, max_, 0));
+    static_cast<void>(ui::progress_bar(ui::box_shadow, 10, 10, 70, 16, ui::colour(1002), ui::message(line::maintenance_running),
+                                       ui::message(line::rebuild_please_wait), 1, max_, 0));
   }
   void show(long handled) const {
     if (handled > 0)
@@ -58,15 +57,18 @@ void show_entry_fault(const EntryCheck& check) {
     case EntryFault::equal_accounts:
       std::snprintf(text, sizeof text, "%ld = %ld", static_cast<long>(entry.debit_account),
                     static_cast<long>(entry.credit_account));
-      show_stop_box(67, 68, text, 30, check.record, 69);
+      show_stop_box(line::debit_and_credit_same, line::both_sides_one_account, text, 30, check.record,
+                    line::nothing_changed);
       break;
     case EntryFault::debit_account_missing:
       std::snprintf(text, sizeof text, "%ld", static_cast<long>(entry.debit_account));
-      show_stop_box(63, 64, text, 35, check.record, 66);
+      show_stop_box(line::account_missing_or_amount_odd, line::debit_account_amounts, text, 35, check.record,
+                    line::press_a_key);
       break;
     case EntryFault::credit_account_missing:
       std::snprintf(text, sizeof text, "%ld", static_cast<long>(entry.credit_account));
-      show_stop_box(63, 65, text, 35, check.record, 66);
+      show_stop_box(line::account_missing_or_amount_odd, line::credit_account, text, 35, check.record,
+                    line::press_a_key);
       break;
     case EntryFault::unreadable:
       show_stop_box(73, 74, "", 35, check.record, 69);
@@ -130,7 +132,7 @@ void show_entry_fault(const EntryCheck& check) {
 }  // namespace
 
 int rebuild_accounts_from_journal() {
-  ui::status_line(kRebuildingLine);
+  ui::status_line(line::maintenance_running);
   const ui::SavedArea area(10, 10, 72, 17);
   int result = -1;
   try {

@@ -6,6 +6,7 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
+#include "rebuild/fespo_lines.h"
 #include "records/company_record.h"
 #include "ui/box.h"
 #include "ui/globals.h"
@@ -39,7 +40,7 @@ void show_stop_box(int title_line, int first_line, const std::string& middle, in
   ui::draw_box(ui::box_shadow, 20, 10, 60, 15, attr, ui::message(title_line));
   ui::print_at(22, 11, attr, "%-s", ui::message(first_line));
   ui::print_at(middle_x, 12, attr, "%s", middle.c_str());
-  ui::print_at(22, 13, attr, "%s : %d", ui::message(29), entry_number);
+  ui::print_at(22, 13, attr, "%s : %d", ui::message(line::entry), entry_number);
   ui::print_at(22, 14, attr, "%-s", ui::message(last_line));
   ui::read_key();
   area.restore();
@@ -47,12 +48,12 @@ void show_stop_box(int title_line, int first_line, const std::string& middle, in
 
 void show_currency_warning(const records::JournalRecord& entry, int entry_number, const ui::SavedArea& under_progress) {
   console::reset_window();
-  ui::status_line(63);
+  ui::status_line(line::account_missing_or_amount_odd);
   const ui::SavedArea area(9, 8, 72, 17);
   under_progress.restore();
   const int attr = ui::colour(1007);
-  ui::draw_box(ui::box_shadow, 10, 9, 70, 15, attr, ui::message(63));
-  ui::print_at(12, 10, attr, "%s", ui::message(64));
+  ui::draw_box(ui::box_shadow, 10, 9, 70, 15, attr, ui::message(line::account_missing_or_amount_odd));
+  ui::print_at(12, 10, attr, "%s", ui::message(line::debit_account_amounts));
   // The three amounts stand right-aligned in one field of 15 columns, or
   // of as many as the widest needs: the box has room for them beside the
   // entry's number, which follows the last in five columns, or with a
@@ -76,7 +77,7 @@ void show_currency_warning(const records::JournalRecord& entry, int entry_number
   amount_row(13, entry.credit_currency, amounts[2]);
   console::print("%*d", number_width, entry_number);
   console::go_to(12, 14);
-  console::print("%s", ui::message(66));
+  console::print("%s", ui::message(line::press_a_key));
   ui::read_key();
   area.restore();
 }

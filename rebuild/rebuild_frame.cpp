@@ -7,6 +7,7 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
+#include "rebuild/fespo_lines.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
@@ -25,7 +26,7 @@ constexpr const char* kVersionLine = " 3-3-2022  version 007 ";
 
 void draw_rebuild_frame() {
   const int attr = ui::colour(978);
-  ui::draw_box(ui::box_frame, 1, 4, ui::screen_width, ui::screen_height - 1, attr, ui::message(0));
+  ui::draw_box(ui::box_frame, 1, 4, ui::screen_width, ui::screen_height - 1, attr, ui::message(line::title));
   const int length = static_cast<int>(std::strlen(kVersionLine));
   ui::print_at(40 - length / 2, 24, attr, "%s", kVersionLine);
 }

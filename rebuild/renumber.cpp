@@ -3,6 +3,7 @@
 #include "app/journal_record_line.h"
 #include "app/operations_password.h"
 #include "console/screen.h"
+#include "rebuild/fespo_lines.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/journal_rewrite.h"
 #include "ui/globals.h"
@@ -13,15 +14,13 @@ namespace fespo {
 
 namespace {
 
-constexpr int kPasswordLine = 42;
-constexpr int kWorkingLine = 41;
 // The whole operations password fits the field.
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
 
 }  // namespace
 
 void renumber_journal() {
-  ui::status_line(kPasswordLine);
+  ui::status_line(line::operations_password);
   console::set_foreground(ui::colour(1010));
   const bool confirmed = app::ask_operations_password(2, 23, kPasswordMask).matches;
   ui::clear_work_area();
@@ -31,7 +30,7 @@ void renumber_journal() {
   JournalImage journal;
   int n = 0;
   if (!load_journal(fespo, journal, n)) return;
-  ui::status_line(kWorkingLine);
+  ui::status_line(line::maintenance_running);
   console::set_window(2, 6, ui::screen_width - 1, ui::screen_height - 2);
   console::set_attribute(ui::colour(1010));
   console::clear_window();

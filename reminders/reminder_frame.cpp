@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
+#include "reminders/plomet_lines.h"
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -67,10 +68,10 @@ void draw_reminder_header() {
 
 void draw_reminder_frame() {
   const int attr = ui::colour(994);
-  ui::draw_box(ui::box_frame, 1, 4, kScreenColumns, 24, attr, ui::message(0));
+  ui::draw_box(ui::box_frame, 1, 4, kScreenColumns, 24, attr, ui::message(line::title));
   console::go_to(1, 21);
   ui::draw_tee_line(kScreenColumns);
-  ui::print_at(36, 21, attr, " %-s ", ui::message(41));
+  ui::print_at(36, 21, attr, " %-s ", ui::message(line::account));
   const std::string build(kBuildLine);
   ui::print_at(centred(40, build), 24, attr, "%s", build.c_str());
 }

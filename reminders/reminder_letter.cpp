@@ -12,6 +12,7 @@
 #include "records/text_slot.h"
 #include "reminders/letter_output.h"
 #include "reminders/payment_slip.h"
+#include "reminders/plomet_lines.h"
 #include "reminders/plomet_program.h"
 #include "reminders/posting_rows.h"
 #include "ui/globals.h"
@@ -50,7 +51,7 @@ void print_letterhead() {
   app::report_print("%s%-40s%s", code(6).c_str(), company_line(4).c_str(), code(7).c_str());
   const std::string note = records::slot_string(company.note_line);
   if (!note.empty()) {
-    app::report_print("%-31s :\n", ui::message(67));
+    app::report_print("%-31s :\n", ui::message(line::note_label));
     letter_blanks(45);
     app::report_print("%-31s\n", note.c_str());
   } else {
@@ -61,7 +62,7 @@ void print_letterhead() {
   const std::string print_note = records::slot_string(company.print_note);
   if (!print_note.empty()) {
     letter_blanks(5);
-    app::report_print("%s : %s\n", ui::message(68), print_note.c_str());
+    app::report_print("%s : %s\n", ui::message(line::reference_label), print_note.c_str());
   } else {
     app::report_print("\n");
   }
@@ -94,11 +95,11 @@ void print_addressee_block() {
 }
 
 void print_place_and_date(const ReminderRun& run) {
-  const char* label = ui::message(44);
+  const char* label = ui::message(line::customer_number);
   letter_blanks(2);
   app::report_print("%s : %7lu", label, account_number(run.reminder_account));
   letter_blanks(34 - static_cast<int>(std::strlen(label)));
-  app::report_print("%s%-s %-s : %02d-%02d-%d%s\n", code(12).c_str(), ui::message(43), ui::message(46),
+  app::report_print("%s%-s %-s : %02d-%02d-%d%s\n", code(12).c_str(), ui::message(line::reminder), ui::message(line::dated),
                     ui::system_date.day, ui::system_date.month, ui::system_date.year, code(13).c_str());
   letter_rows(1);
 }
@@ -233,8 +234,8 @@ void break_letter_page(ReminderRun& run) {
   separator_row();
   const double debit = run.currency_view ? run.debit_currency_sum : run.debit_sum;
   const double credit = run.currency_view ? run.credit_currency_sum : run.credit_sum;
-  app::report_print("%-48s %15.2lf %15.2lf\n", ui::message(48), debit, credit);
-  app::report_print("%80s\n", ui::message(47));
+  app::report_print("%-48s %15.2lf %15.2lf\n", ui::message(line::printed_totals), debit, credit);
+  app::report_print("%80s\n", ui::message(line::continued));
   separator_row();
   letter_rows(kBottomBlankRows);
   if (records::letter_option(ui::company_record, records::letter_slip_at_end)) letter_rows(kSlipRows);
@@ -248,9 +249,9 @@ void end_letter(ReminderRun& run) {
   }
   separator_row();
   const ViewSums sums = view_sums(run);
-  app::report_print("%-48s %15s ", ui::message(48), amount_text(sums.format, sums.debit).c_str());
+  app::report_print("%-48s %15s ", ui::message(line::printed_totals), amount_text(sums.format, sums.debit).c_str());
   app::report_print("%15s\n", amount_text(sums.format, sums.credit).c_str());
-  app::report_print("%-48s", ui::message(50));
+  app::report_print("%-48s", ui::message(line::balance_due));
   letter_blanks(sums.debit > sums.credit ? 17 : 5);
   app::report_print("%15s\n", amount_text(sums.format, std::fabs(sums.debit - sums.credit)).c_str());
   app::report_print("\n\n");

@@ -17,6 +17,7 @@
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "reminders/dialog_keys.h"
+#include "reminders/plomet_lines.h"
 #include "reminders/plomet_program.h"
 #include "reminders/posting_rows.h"
 #include "reminders/reminder_frame.h"
@@ -51,24 +52,24 @@ constexpr int kFiguresColumn = 27;
   for (;;) {
     switch (step) {
       case Step::view: {
-        ui::status_line(33);
+        ui::status_line(line::with_currency_question);
         console::go_to(2, 22);
         const int key = ui::read_key();
         if (key == ui::key::esc || goes_back(key)) return false;
         ui::status_line(-1);
-        run.currency_view = key_is_first_letter_of(key, 34);
+        run.currency_view = key_is_first_letter_of(key, line::screen);
         step = Step::from_date;
         break;
       }
       case Step::from_date: {
-        ui::status_line(53);
+        ui::status_line(line::from_date_open_prompt);
         const int key = ui::date_field(1, &run.from_date, 2, 22);
         if (key == ui::key::esc) return false;
         step = goes_back(key) ? Step::view : Step::to_date;
         break;
       }
       case Step::to_date: {
-        ui::status_line(54);
+        ui::status_line(line::to_date_open_prompt);
         const int key = ui::date_field(1, &run.to_date, 2, 23);
         if (key == ui::key::esc) return false;
         if (goes_back(key)) {
@@ -81,7 +82,7 @@ constexpr int kFiguresColumn = 27;
       }
       case Step::payee: {
         ui::set_edit_buffer("");
-        ui::status_line(52);
+        ui::status_line(line::payee_number_prompt);
         const int key = ui::edit_field(0, 12, 22, kAccountMask);
         if (key == ui::key::esc) return false;
         if (goes_back(key)) {
@@ -106,7 +107,7 @@ constexpr int kFiguresColumn = 27;
       }
       case Step::filter: {
         ui::set_edit_buffer("");
-        ui::status_line(40);
+        ui::status_line(line::account_prefix_prompt);
         const int key = ui::edit_field(0, 12, 23, kAccountMask);
         if (key == ui::key::esc) return false;
         if (goes_back(key)) {
@@ -156,7 +157,7 @@ void show_totals_row(const ReminderRun& run) {
   // The label covers what the dialog left before the figures: the filter
   // and the payee number.
   console::go_to(2, 22);
-  console::print("%-25s", ui::message(37));
+  console::print("%-25s", ui::message(line::totals));
   console::go_to(kFiguresColumn, 22);
   show_row_figures(run.debit_sum, run.credit_sum);
   console::print(" %5ld", static_cast<long>(run.shown_count));
@@ -165,7 +166,7 @@ void show_totals_row(const ReminderRun& run) {
 // The pause of the screen list; false when it was left with Esc.
 [[nodiscard]] bool screen_pause() {
   full_window();
-  ui::status_line(17);
+  ui::status_line(line::press_a_key);
   return ui::read_key() != ui::key::esc;
 }
 
@@ -192,7 +193,7 @@ void show_totals_row(const ReminderRun& run) {
   run.reminder_account = run.account.account_number;
   run.address_slot = find_address_slot(p.address_keys, run.reminder_account);
   if (run.address_slot == 0 && run.printing) {
-    ui::show_message(ui::message(42));
+    ui::show_message(ui::message(line::no_address));
     return true;
   }
   if (console::IoResult read = read_address(run.address_slot); !read) return stop_run(read);

@@ -2,6 +2,7 @@
 
 #include "console/screen.h"
 #include "records/packed_date.h"
+#include "reminders/plomet_lines.h"
 #include "reminders/plomet_program.h"
 #include "reminders/reminder_frame.h"
 #include "reminders/text_blocks.h"
@@ -21,7 +22,7 @@ constexpr int kFirstLineRow = 18;
 // The block number, 1 to 255; 0 when the editor is left with Esc.
 [[nodiscard]] int ask_block_number() {
   for (;;) {
-    ui::status_line(62);
+    ui::status_line(line::text_block_number_prompt);
     ui::set_edit_buffer("0");
     const int key = ui::edit_field(0, 2, 23, "###");
     if (key == ui::key::esc) return 0;
@@ -37,7 +38,7 @@ LinesResult edit_lines(TextBlock& block) {
   const std::string mask(kEditedLineLength, '<');
   int i = 0;
   while (i < kBlockLineCount) {
-    ui::status_line(63 + i);
+    ui::status_line(line::text_block_line_prompt_first + i);
     ui::set_edit_buffer(block_line(block, i).substr(0, kEditedLineLength).c_str());
     const int key = ui::edit_field(ui::edit_from_buffer, 2, kFirstLineRow + i, mask.c_str());
     if (key == ui::key::esc) return LinesResult::left;

@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "records/packed_date.h"
 #include "reminders/dialog_keys.h"
+#include "reminders/plomet_lines.h"
 #include "reminders/plomet_program.h"
 #include "reminders/reminder_frame.h"
 #include "reminders/text_blocks.h"
@@ -35,7 +36,7 @@ enum class Field { output, first, last, done };
 // Returns the key that ended the field, once the number is in range.
 int ask_range_end(int row, int zero_means, int& number) {
   for (;;) {
-    ui::status_line(62);
+    ui::status_line(line::text_block_number_prompt);
     ui::set_edit_buffer("0");
     const int key = ui::edit_field(0, 2, row, "###");
     if (key == ui::key::esc || goes_back(key)) return key;
@@ -54,10 +55,10 @@ int ask_range_end(int row, int zero_means, int& number) {
   while (field != Field::done) {
     switch (field) {
       case Field::output: {
-        ui::status_line(66);
+        ui::status_line(line::screen_or_printer_question);
         const int key = ui::read_key();
         if (key == ui::key::esc) return false;
-        on_screen = key_is_first_letter_of(key, 34);
+        on_screen = key_is_first_letter_of(key, line::screen);
         field = Field::first;
         break;
       }
@@ -124,7 +125,7 @@ void list_text_blocks() {
   if (!on_screen) {
     full_window();
     if (!app::open_printout(ui::report_file)) return;
-    app::report_print("%s\n", ui::message(0));
+    app::report_print("%s\n", ui::message(line::title));
     app::report_rule(kPageRuleLength);
     rows = kRowsAfterTitle;
   }
@@ -143,7 +144,7 @@ void list_text_blocks() {
     show_block(p.block, b);
     if (b % kScreenBlocksPerPage == 0) {
       full_window();
-      ui::status_line(17);
+      ui::status_line(line::press_a_key);
       if (ui::read_key() == ui::key::esc) break;
       clear_list_window();
     }

@@ -10,6 +10,7 @@
 #include "records/company_record.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
+#include "statements/conti_lines.h"
 #include "statements/conti_program.h"
 #include "statements/run_support.h"
 #include "statements/statement_state.h"
@@ -79,12 +80,12 @@ void show_account_search_line(int slot) {
 int search_accounts() {
   const int h = ui::screen_height;
   ui::clear_work_area();
-  ui::status_line(41);
+  ui::status_line(conti::line::account_number_begins_with);
   ui::set_edit_buffer("");
   ui::edit_field(1, 1, h - 3, kAccountNumberMask);
   const std::string number_prefix = ui::edit_buffer;
 
-  ui::status_line(24);
+  ui::status_line(conti::line::name_or_description);
   ui::set_edit_buffer("");
   // The name field follows the number's seven columns and a blank.
   if (ui::edit_field(1, kNameColumn, h - 3, kNameMask) == ui::key::esc) return 27;
@@ -112,7 +113,7 @@ int search_accounts() {
     show_account_search_line(slot);
     if (count % kRowsOnScreenPage == 0) {
       console::reset_window();
-      ui::status_line(17);
+      ui::status_line(conti::line::press_a_key);
       if (ui::read_key() == ui::key::esc) return -1;
       ui::clear_work_area();
       set_search_window();

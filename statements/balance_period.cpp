@@ -8,6 +8,7 @@
 #include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
+#include "statements/quorvent_lines.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/progress_bar.h"
@@ -108,7 +109,8 @@ console::IoResult recompute_period(console::RecordFile& journal, int journal_cou
   // The bar only shows how far the pass is: one that has no range to show
   // is left out, and the pass goes on.
   static_cast<void>(
-      ui::progress_bar(8, 10, 10, 70, 14, ui::colour(1002), ui::message(6), ui::message(173), 1, journal_count, 0));
+      ui::progress_bar(8, 10, 10, 70, 14, ui::colour(1002), ui::message(quorvent::line::period_run),
+                         ui::message(quorvent::line::reading_the_journal), 1, journal_count, 0));
   records::RecordScan scan = records::journal_scan(journal, journal_count - 1);
   const records::AccountSlots slots(index);
   console::IoResult journal_read;
@@ -120,7 +122,8 @@ console::IoResult recompute_period(console::RecordFile& journal, int journal_cou
       break;
     }
     static_cast<void>(
-        ui::progress_bar(8, 10, 10, 70, 14, ui::colour(999), ui::message(6), ui::message(173), 1, journal_count, j));
+        ui::progress_bar(8, 10, 10, 70, 14, ui::colour(999), ui::message(quorvent::line::period_run),
+                         ui::message(quorvent::line::reading_the_journal), 1, journal_count, j));
     if (!entry_in_period(filter, entry)) continue;
     add_to_sums(sums, entry.debit_account, entry.amount, true);
     added |= add_to_account(held, slots, entry.debit_account, entry.amount, true);

@@ -16,6 +16,7 @@
 #include "records/text_slot.h"
 #include "statements/balance_period.h"
 #include "statements/page_headers.h"
+#include "statements/quorvent_lines.h"
 #include "statements/quorvent_screen.h"
 #include "statements/quorvent_state.h"
 #include "statements/run_support.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int kRuleWidth = 115;
 constexpr int kLastMonth = 12;
 constexpr int kScreenPageRows = 15;
-constexpr int kTotalLine = 93;
 constexpr int kAccountFileFailedLine = 175;
 
 bool printing_mode(int mode) { return mode == year_printed || mode == period_printed; }
@@ -68,7 +68,7 @@ enum class Ask { month, from_date, to_date, journal_code, question, done, end };
   for (;;) {
     switch (ask) {
       case Ask::month: {
-        show_prompt_line(169);
+        show_prompt_line(quorvent::line::month_prompt);
         ui::set_edit_buffer("");
         const int key = ui::edit_field(0, 2, 22, "##");
         if (key == ui::key::esc) return false;
@@ -84,21 +84,21 @@ enum class Ask { month, from_date, to_date, journal_code, question, done, end };
         break;
       }
       case Ask::from_date: {
-        show_prompt_line(56);
+        show_prompt_line(quorvent::line::from_date_open_prompt);
         const int key = ui::date_field(1, &state.report_from_date, 2, 22);
         if (key == ui::key::esc) return false;
         ask = is_back_key(key) ? Ask::month : Ask::to_date;
         break;
       }
       case Ask::to_date: {
-        show_prompt_line(57);
+        show_prompt_line(quorvent::line::to_date_open_prompt);
         const int key = ui::date_field(1, &state.report_to_date, 11, 22);
         if (key == ui::key::esc) return false;
         ask = is_back_key(key) ? Ask::from_date : Ask::journal_code;
         break;
       }
       case Ask::journal_code: {
-        show_prompt_line(170);
+        show_prompt_line(quorvent::line::balance_analysis_code_prompt);
         ui::set_edit_buffer("");
         const int key = ui::edit_field(0, 2, 23, "##");
         if (key == ui::key::esc) return false;
@@ -111,7 +111,7 @@ enum class Ask { month, from_date, to_date, journal_code, question, done, end };
         break;
       }
       case Ask::question: {
-        show_prompt_line(103);
+        show_prompt_line(quorvent::line::summary_only_question);
         console::go_to(2, 23);
         const int key = upper_key(ui::read_key());
         if (key == ui::key::esc) return false;
@@ -120,7 +120,7 @@ enum class Ask { month, from_date, to_date, journal_code, question, done, end };
           if (period) ask = Ask::to_date;
           break;
         }
-        listing_left_out = key == static_cast<unsigned char>(ui::message(39)[0]);
+        listing_left_out = key == static_cast<unsigned char>(ui::message(quorvent::line::yes)[0]);
         return true;
       }
       case Ask::done:
@@ -188,7 +188,7 @@ void print_class_total(int k, const BalanceSums& sums) {
   const auto c = static_cast<std::size_t>(k);
   fill_to_page_end();
   print_rule_between_margins();
-  app::report_print("%-55.55s ", ui::message(kTotalLine));
+  app::report_print("%-55.55s ", ui::message(quorvent::line::total));
   print_amount("%19s ", "%19.2lf", sums.class_debit[c]);
   print_amount("%19s ", "%19.2lf", sums.class_credit[c]);
   print_amount("%19s\n", "%19.2lf", sums.class_debit[c] - sums.class_credit[c]);
@@ -270,7 +270,7 @@ class SummaryScreen {
     if (rows_ == list_window_rows()) {
       if (pauses_) {
         console::reset_window();
-        show_prompt_line(17);
+        show_prompt_line(quorvent::line::press_a_key);
         if (ui::read_key() == ui::key::esc) {
           ended_ = true;
           return false;
@@ -379,11 +379,9 @@ void print_summary_amounts(double debit, double credit, double previous) {
 // The label of section s: profit or loss by the sign of its balance in the
 // balance sheet and the profit and loss, the common label in the others.
 const char* section_label(int s, double balance) {
-  constexpr int kProfitLine = 167;
-  constexpr int kLossLine = 168;
-  if (s == 1) return ui::message(balance > 0.009 ? kProfitLine : kLossLine);
-  if (s == 2) return ui::message(balance > 0.009 ? kLossLine : kProfitLine);
-  return ui::message(160);
+  if (s == 1) return ui::message(balance > 0.009 ? quorvent::line::profit : quorvent::line::loss);
+  if (s == 2) return ui::message(balance > 0.009 ? quorvent::line::loss : quorvent::line::profit);
+  return ui::message(quorvent::line::section_balance);
 }
 
 [[nodiscard]] bool summary_section_row(int s, const BalanceSums& sums, bool printing, SummaryScreen& screen) {
@@ -417,7 +415,7 @@ const char* section_label(int s, double balance) {
   const double debit = sums.section_debit[0];
   const double credit = sums.section_credit[0];
   if (!show_screen_rule(screen) || !screen.next_row()) return false;
-  console::print("%-34.34s ", ui::message(kTotalLine));
+  console::print("%-34.34s ", ui::message(quorvent::line::total));
   show_amount(debit, 14);
   show_amount(credit, 14);
   show_amount(debit - credit, 14);
@@ -428,7 +426,7 @@ const char* section_label(int s, double balance) {
   margin();
   app::report_rule(kRuleWidth);
   margin();
-  app::report_print("%-56s", ui::message(kTotalLine));
+  app::report_print("%-56s", ui::message(quorvent::line::total));
   print_amount("%19s ", "%19.2lf", debit);
   print_amount("%19s ", "%19.2lf", credit);
   print_amount("%19s\n", "%19.2lf", debit - credit);
@@ -484,7 +482,7 @@ void stop_period_run(const console::IoResult& failure, bool printing) {
 
 void start_balance_job() {
   state.report_stopped = 0;
-  show_prompt_line(79);
+  show_prompt_line(quorvent::line::printing_esc_stops);
   start_print_job();
 }
 
@@ -501,7 +499,7 @@ void check_report_page_break() {
   const app::ReportFrame& p = state.print;
   if (p.line_counter != p.page_length - (p.bottom_margin + 1)) return;
   state.print.page_header = [](app::ReportFrame& frame) { print_report_header_lines(2, frame.page_number); };
-  state.print.continuation_line = 44;
+  state.print.continuation_line = quorvent::line::continued;
   state.print.continuation_after_margin = true;
   app::break_page(state.print);
 }
@@ -519,7 +517,7 @@ void run_balance_sheet(int mode) {
 
   bool listing_left_out = false;
   if (!ask_balance_questions(period, listing_left_out)) return;
-  show_prompt_line(printing ? 79 : 17);
+  show_prompt_line(printing ? quorvent::line::printing_esc_stops : quorvent::line::press_a_key);
 
   // The device is opened before the accounts' period figures are emptied,
   // so that a printer that cannot be opened leaves them as they were.
@@ -560,7 +558,7 @@ void run_balance_sheet(int mode) {
     return;
   }
   console::reset_window();
-  show_prompt_line(17);
+  show_prompt_line(quorvent::line::press_a_key);
   if (printing) {
     close_statement_device();
   } else {
@@ -571,7 +569,8 @@ void run_balance_sheet(int mode) {
 void balance_menu() {
   const ui::SavedArea area(20, 7, 60, 23);
   if (!area.saved()) return;
-  const int mode = ui::pick_list_from_lines(8, 20, 7, ui::colour(979), 5, quorvent.balance_choice + 1, 96) - 1;
+  const int mode = ui::pick_list_from_lines(8, 20, 7, ui::colour(979), 5, quorvent.balance_choice + 1,
+                                            quorvent::line::balance_report_code) - 1;
   area.restore();
   draw_report_bottom_lines(2);
   // The rows under the bottom line belong to the report's dialog and

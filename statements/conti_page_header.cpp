@@ -5,6 +5,7 @@
 #include "app/report.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
+#include "statements/conti_lines.h"
 #include "statements/page_header_parts.h"
 #include "statements/page_headers.h"
 #include "statements/statement_state.h"
@@ -18,11 +19,20 @@ constexpr int kRuleWidth = 115;
 constexpr const char* kLineEnd = "\n\r";
 
 // The dates of the statement beside address line 3 of its page header.
-constexpr app::PeriodLayout kPeriod{60, "%-20.20s ", 61, "%15.15s %10s ", 62, "%15.15s %10s "};
+constexpr app::PeriodLayout kPeriod{conti::line::period,      "%-20.20s ",     conti::line::period_from,
+                                     "%15.15s %10s ", conti::line::period_to,   "%15.15s %10s "};
 
 constexpr Title kTitles[] = {
-    {20, "%-10.10s "}, {21, "%-6.6s "},   {22, "%-6.6s "},   {23, "%-6.6s "},   {24, "%-27.27s "},
-    {25, "%7.7s "},    {26, "%13.13s "}, {27, "%13.13s "}, {28, "%13.13s "}, {29, "%5.5s\n\r"},
+    {conti::line::date, "%-10.10s "},
+    {conti::line::debit_account, "%-6.6s "},
+    {conti::line::credit_account, "%-6.6s "},
+    {conti::line::document, "%-6.6s "},
+    {conti::line::name_or_description, "%-27.27s "},
+    {conti::line::currency, "%7.7s "},
+    {conti::line::debit, "%13.13s "},
+    {conti::line::credit, "%13.13s "},
+    {conti::line::balance, "%13.13s "},
+    {conti::line::record_number, "%5.5s\n\r"},
 };
 
 }  // namespace
@@ -33,14 +43,14 @@ void print_statement_page_header(int page, bool statement) {
 
   const auto period = [] { app::print_period(kPeriod, state.report_from_date, state.report_to_date); };
   app::print_company_block(state.print, page,
-                           {.title = ui::message(statement ? 49 : 44),
-                            .date_label_line = 46,
-                            .page_label_line = 45,
+                           {.title = ui::message(statement ? conti::line::account_statement : conti::line::ledger_cards),
+                            .date_label_line = conti::line::date_label,
+                            .page_label_line = conti::line::page_label,
                             .period = period,
-                            .note_label_line = 67,
-                            .print_note_label_line = 68,
+                            .note_label_line = conti::line::note_label,
+                            .print_note_label_line = conti::line::print_note_label,
                             .line_end = kLineEnd});
-  print_account_line(59);
+  print_account_line(conti::line::empty_side);
   app::report_print("%s", kLineEnd);
 
   print_margin();

@@ -15,6 +15,7 @@
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "statements/conti_lines.h"
 #include "statements/statement_rows.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
@@ -24,8 +25,6 @@
 namespace statements {
 namespace {
 
-constexpr int kDebitLetterLine = 26;
-constexpr int kCreditLetterLine = 27;
 
 using app::currency_text;
 
@@ -55,7 +54,7 @@ int numbers_beyond(int record_width) {
 }
 
 void show_side_letter(records::ChainSide side, const char* format) {
-  console::print(format, ui::message(side == records::ChainSide::debit ? kDebitLetterLine : kCreditLetterLine));
+  console::print(format, ui::message(side == records::ChainSide::debit ? conti::line::debit : conti::line::credit));
 }
 
 void show_row_head() {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/screen.h"
+#include "statements/conti_lines.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/program_variants.h"
@@ -20,14 +21,14 @@ constexpr const char* kBuildLine = "011  5-04-2022";
 void draw_statement_column_titles() {
   console::go_to(1, ui::screen_height - 21);
   console::set_attribute(ui::colour(981));
-  console::print("%-6.6s ", ui::message(20));
-  console::print("%-6.6s ", ui::message(21));
-  console::print("%-6.6s ", ui::message(22));
-  console::print("%-25.25s ", ui::message(24));
-  console::print("%-10.10s ", ui::message(25));
-  console::print("%10.10s/%-10.10s ", ui::message(26), ui::message(27));
-  console::print("%10.10s ", ui::message(28));
-  console::print("%5.5s", ui::message(29));
+  console::print("%-6.6s ", ui::message(conti::line::date));
+  console::print("%-6.6s ", ui::message(conti::line::debit_account));
+  console::print("%-6.6s ", ui::message(conti::line::credit_account));
+  console::print("%-25.25s ", ui::message(conti::line::name_or_description));
+  console::print("%-10.10s ", ui::message(conti::line::currency));
+  console::print("%10.10s/%-10.10s ", ui::message(conti::line::debit), ui::message(conti::line::credit));
+  console::print("%10.10s ", ui::message(conti::line::balance));
+  console::print("%5.5s", ui::message(conti::line::record_number));
 }
 
 void draw_status_separator() {

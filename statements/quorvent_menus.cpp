@@ -3,6 +3,7 @@
 #include "app/info_boxes.h"
 #include "app/main_loop.h"
 #include "statements/balance_sheet.h"
+#include "statements/quorvent_lines.h"
 #include "statements/quorvent_screen.h"
 #include "statements/quorvent_state.h"
 #include "statements/statement_runs.h"
@@ -40,7 +41,8 @@ void statements_menu() {
   const ui::SavedArea area(14, 7, 47, 23);
   if (!area.saved()) return;
   const int choice =
-      ui::pick_list_from_lines(8, 14, 7, ui::colour(979), 6, quorvent.statements_choice + 1, 145) - 1;
+      ui::pick_list_from_lines(8, 14, 7, ui::colour(979), 6, quorvent.statements_choice + 1,
+                               quorvent::line::statements_title) - 1;
   quorvent.statements_choice = choice;
   area.restore();
   if (choice == statement_on_screen || choice == statement_printed) {
@@ -59,7 +61,8 @@ void statements_menu() {
 void info_menu() {
   const ui::SavedArea area(40, 7, 75, 24);
   if (!area.saved()) return;
-  const int choice = ui::pick_list_from_lines(8, 40, 7, ui::colour(979), 9, quorvent.info_choice + 1, 177) - 1;
+  const int choice = ui::pick_list_from_lines(8, 40, 7, ui::colour(979), 9, quorvent.info_choice + 1,
+                                              quorvent::line::information_title) - 1;
   quorvent.info_choice = choice;
   if (choice == info_company || choice == info_printer) {
     show_information_box(choice);
@@ -82,7 +85,7 @@ int run_balance_sheet_menu() {
   loop.items[12] = [] { info_menu(); };
   loop.close_files = [] { close_statement_files(); };
   loop.archive_state = &state.archive_state;
-  loop.show_prompt = [] { show_prompt_line(13); };
+  loop.show_prompt = [] { show_prompt_line(quorvent::line::main_prompt); };
   return app::run_main_loop(loop);
 }
 

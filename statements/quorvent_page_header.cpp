@@ -8,6 +8,7 @@
 #include "records/text_slot.h"
 #include "statements/page_header_parts.h"
 #include "statements/page_headers.h"
+#include "statements/quorvent_lines.h"
 #include "statements/quorvent_state.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
@@ -22,10 +23,11 @@ constexpr int kRuleWidth = 115;
 // month, else the dates the report runs from and to.
 void print_period(int type) {
   if (type == 2 && state.report_month != 0) {
-    app::report_print("%-31.31s : ", ui::message(174));
-    app::report_print("%40s", ui::message(188 + state.report_month));
+    app::report_print("%-31.31s : ", ui::message(quorvent::line::month));
+    app::report_print("%40s", ui::message(quorvent::line::month_names_before + state.report_month));
   } else {
-    constexpr app::PeriodLayout kPeriod{163, "%-31.31s : ", 164, "%9.9s %-10s ", 165, "%8.8s %-10s"};
+    constexpr app::PeriodLayout kPeriod{quorvent::line::period,    "%-31.31s : ",  quorvent::line::from_date,
+                                         "%9.9s %-10s ", quorvent::line::to_date, "%8.8s %-10s"};
     app::print_period(kPeriod, state.report_from_date, state.report_to_date);
   }
 }
@@ -35,10 +37,10 @@ void print_period(int type) {
 app::CompanyBlockLayout title_of(int type) {
   app::CompanyBlockLayout block;
   if (type == 1) {
-    block.title = ui::message(92);
+    block.title = ui::message(quorvent::line::account_statement);
   } else if (state.report_journal_code != 0) {
     char text[64];
-    std::snprintf(text, sizeof text, "%-31s : %d", ui::message(96), state.report_journal_code);
+    std::snprintf(text, sizeof text, "%-31s : %d", ui::message(quorvent::line::balance_report_code), state.report_journal_code);
     block.title = text;
     block.title_in_codes = false;
   } else {
@@ -61,14 +63,29 @@ void print_class_line() {
 }
 
 constexpr Title kStatementTitles[] = {
-    {20, "%-8.8s "}, {86, "%-6.6s "},  {87, "%-6.6s "},  {23, "%-6.6s "},  {88, "%-25.25s "},
-    {25, "%9.9s "},  {86, "%13.13s "}, {87, "%13.13s "}, {90, "%14.14s "}, {29, "%6.6s\n"},
+    {quorvent::line::date, "%-8.8s "},
+    {quorvent::line::debit, "%-6.6s "},
+    {quorvent::line::credit, "%-6.6s "},
+    {quorvent::line::document, "%-6.6s "},
+    {quorvent::line::description_or_name, "%-25.25s "},
+    {quorvent::line::currency, "%9.9s "},
+    {quorvent::line::debit, "%13.13s "},
+    {quorvent::line::credit, "%13.13s "},
+    {quorvent::line::balance, "%14.14s "},
+    {quorvent::line::record_number, "%6.6s\n"},
 };
 constexpr Title kSummaryTitles[] = {
-    {137, "%-33.33s "}, {86, "%19.19s "}, {87, "%19.19s "}, {90, "%19.19s "},
+    {quorvent::line::account_or_class, "%-33.33s "},
+    {quorvent::line::debit, "%19.19s "},
+    {quorvent::line::credit, "%19.19s "},
+    {quorvent::line::balance, "%19.19s "},
 };
 constexpr Title kClassTitles[] = {
-    {137, "%-35.35s "}, {25, "%19.19s "}, {86, "%19.19s "}, {87, "%19.19s "}, {90, "%19.19s\n"},
+    {quorvent::line::account_or_class, "%-35.35s "},
+    {quorvent::line::currency, "%19.19s "},
+    {quorvent::line::debit, "%19.19s "},
+    {quorvent::line::credit, "%19.19s "},
+    {quorvent::line::balance, "%19.19s\n"},
 };
 
 void print_column_titles(int type) {
@@ -78,7 +95,7 @@ void print_column_titles(int type) {
   } else if (state.report_class == 0) {
     print_titles(kSummaryTitles);
     app::report_print(" %% ");
-    app::report_print("%18.18s\n", ui::message(91));
+    app::report_print("%18.18s\n", ui::message(quorvent::line::previous_year));
   } else {
     print_titles(kClassTitles);
   }
@@ -94,15 +111,15 @@ void print_report_page_header(int type, int page) {
 
 void print_report_header_lines(int type, int page) {
   app::CompanyBlockLayout block = title_of(type);
-  block.date_label_line = 47;
+  block.date_label_line = quorvent::line::date_label;
   block.long_date = state.today;
-  block.page_label_line = 48;
+  block.page_label_line = quorvent::line::page_label;
   block.period = [type] { print_period(type); };
-  block.note_label_line = 141;
-  block.print_note_label_line = 143;
+  block.note_label_line = quorvent::line::note_label;
+  block.print_note_label_line = quorvent::line::print_note_label;
   app::print_company_block(state.print, page, block);
   if (type == 1) {
-    print_account_line(49);
+    print_account_line(quorvent::line::empty_side);
   } else {
     print_class_line();
   }

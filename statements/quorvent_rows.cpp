@@ -22,6 +22,7 @@
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "statements/quorvent_lines.h"
 #include "statements/statement_rows.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
@@ -193,13 +194,13 @@ void show_statement_currency_line() {
       console::print("%-3s ", currency_text(e.debit_currency).c_str());
       text_colour(1011);
       show_amount(e.debit_side_amount, 15);
-      console::print("%1.1s\n\r", ui::message(21));
+      console::print("%1.1s\n\r", ui::message(quorvent::line::debit_letter));
     } else if (side == records::ChainSide::credit) {
       text_colour(1022);
       console::print("%-3s ", currency_text(e.credit_currency).c_str());
       text_colour(1012);
       show_amount(e.credit_side_amount, 15);
-      console::print("%1.1s\n\r", ui::message(22));
+      console::print("%1.1s\n\r", ui::message(quorvent::line::credit_letter));
     }
   } else {
     ui::put_spaces(38);
@@ -209,7 +210,7 @@ void show_statement_currency_line() {
       ui::put_spaces(4);
       text_colour(1011);
       show_amount(e.debit_side_amount, 15);
-      console::print("%1.1s", ui::message(21));
+      console::print("%1.1s", ui::message(quorvent::line::debit_letter));
       ui::put_spaces(16);
     } else if (side == records::ChainSide::credit) {
       text_colour(1022);
@@ -217,7 +218,7 @@ void show_statement_currency_line() {
       ui::put_spaces(18);
       text_colour(1012);
       show_amount(e.credit_side_amount, 15);
-      console::print("%1.1s", ui::message(22));
+      console::print("%1.1s", ui::message(quorvent::line::credit_letter));
       ui::put_spaces(2);
     }
     text_colour(1023);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/screen.h"
+#include "statements/quorvent_lines.h"
 #include "statements/statement_rows.h"
 #include "statements/statement_state.h"
 #include "ui/globals.h"
@@ -22,16 +23,33 @@ struct Title {
 };
 
 constexpr Title kStatementTitles[] = {
-    {20, "%-7.7s "}, {86, "%-7.7s "}, {87, "%-7.7s "}, {23, "%-7.7s "},
-    {88, "%-33.33s "}, {25, "%-11.11s "}, {26, "%12.12s "}, {29, "%5.5s"},
+    {quorvent::line::date, "%-7.7s "},
+    {quorvent::line::debit, "%-7.7s "},
+    {quorvent::line::credit, "%-7.7s "},
+    {quorvent::line::document, "%-7.7s "},
+    {quorvent::line::description_or_name, "%-33.33s "},
+    {quorvent::line::currency, "%-11.11s "},
+    {quorvent::line::amount, "%12.12s "},
+    {quorvent::line::record_number, "%5.5s"},
 };
 constexpr Title kRunningBalanceTitles[] = {
-    {20, "%-7.7s "}, {86, "%-7.7s "}, {87, "%-7.7s "}, {23, "%-7.7s "},
-    {88, "%-33.33s "}, {89, "%-11.11s "}, {90, "%12.12s "}, {29, "%5.5s"},
+    {quorvent::line::date, "%-7.7s "},
+    {quorvent::line::debit, "%-7.7s "},
+    {quorvent::line::credit, "%-7.7s "},
+    {quorvent::line::document, "%-7.7s "},
+    {quorvent::line::description_or_name, "%-33.33s "},
+    {quorvent::line::amounts, "%-11.11s "},
+    {quorvent::line::balance, "%12.12s "},
+    {quorvent::line::record_number, "%5.5s"},
 };
 constexpr Title kBalanceTitles[] = {
-    {45, "%-7.7s "}, {88, "%-32.132s "}, {25, "%-8.8s "}, {86, "%-12.12s "},
-    {87, "%-12.12s "}, {90, "%12.12s "}, {29, "%5.5s"},
+    {quorvent::line::account, "%-7.7s "},
+    {quorvent::line::description_or_name, "%-32.132s "},
+    {quorvent::line::currency, "%-8.8s "},
+    {quorvent::line::debit, "%-12.12s "},
+    {quorvent::line::credit, "%-12.12s "},
+    {quorvent::line::balance, "%12.12s "},
+    {quorvent::line::record_number, "%5.5s"},
 };
 
 template <typename Titles>
@@ -73,7 +91,7 @@ void draw_report_bottom_lines(int layout) {
   console::set_attribute(ui::colour(978));
   if (layout == 2) {
     blank_row(21);
-    centre(21, " %-s ", ui::message(160));
+    centre(21, " %-s ", ui::message(quorvent::line::section_balance));
   } else {
     blank_row(ui::screen_height - 1);
   }
@@ -104,7 +122,7 @@ void show_prompt_line(int n) {
     return;
   }
   console::set_attribute(ui::colour(1022));
-  console::print("%-39s", ui::message(n == -2 ? 17 : n));
+  console::print("%-39s", ui::message(n == -2 ? quorvent::line::press_a_key : n));
   if (n == -2) {
     ui::read_key();
     console::clear_window();

@@ -12,6 +12,7 @@
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "statements/balance_period.h"
+#include "statements/quorvent_lines.h"
 #include "statements/quorvent_screen.h"
 #include "statements/quorvent_state.h"
 #include "statements/statement_state.h"
@@ -70,7 +71,7 @@ app::ProgramEnd balance_sheet_startup(int argc, char** argv) {
           files, [](int, const records::AccountRecord& record) { gather_class_sums(record); });
       end.ends())
     return end;
-  set_class_name(0, ui::message(102));
+  set_class_name(0, ui::message(quorvent::line::summary_by_class));
 
   if (app::ProgramEnd end = app::open_journal_file(files); end.ends()) return end;
   state.journal_count = files.journal_header.last_index + 1;

@@ -2,8 +2,10 @@
 
 #include "app/startup.h"
 #include "records/account_index.h"
+#include "statements/conti_lines.h"
 #include "statements/conti_screen.h"
 #include "statements/page_headers.h"
+#include "statements/quorvent_lines.h"
 #include "statements/quorvent_screen.h"
 #include "statements/statement_rows.h"
 #include "statements/statement_state.h"
@@ -113,25 +115,25 @@ int find_by_typed_number() { return find_account_by_typed_number(); }
 StatementForm make_quorvent_form() {
   StatementForm f{};
   f.show_prompt = show_prompt_line;
-  f.currency_yes_line = 38;
-  f.short_account_line = 16;
-  f.not_found_line = 31;
-  f.count_warning_line = 38;
-  f.printing_prompt = 79;
-  f.pause_prompt = 17;
-  f.broken_chain_line = 154;
+  f.currency_yes_line = quorvent::line::year_count_differs;  // its first letter
+  f.short_account_line = quorvent::line::account_needs_four_digits;
+  f.not_found_line = quorvent::line::account_not_found;
+  f.count_warning_line = quorvent::line::year_count_differs;
+  f.printing_prompt = quorvent::line::printing_esc_stops;
+  f.pause_prompt = quorvent::line::press_a_key;
+  f.broken_chain_line = quorvent::line::broken_chain;
   f.report_line_end = "\n\r";
   f.print_page_header = [](int page, bool) { print_report_page_header(1, page); };
   f.printed_line = PrintedLineForm{6, 25, 15, 16, "\n"};
   f.clear_list_window = [] { clear_journal_window(1); };
 
   f.statement_dialog = dialog({
-      {Question::currency, 37, 1, 24},
-      {Question::layout, 155, 1, 24},
-      {Question::from_date, 164, 1, 23, 3},
-      {Question::to_date, 165, 12, 23, 3},
-      {Question::account, 171, 1, 23},
-      {Question::vat_code, 157, 9, 23, 3, true},
+      {Question::currency, quorvent::line::currency_question, 1, 24},
+      {Question::layout, quorvent::line::running_balance_question, 1, 24},
+      {Question::from_date, quorvent::line::from_date, 1, 23, 3},
+      {Question::to_date, quorvent::line::to_date, 12, 23, 3},
+      {Question::account, quorvent::line::account_number_prompt, 1, 23},
+      {Question::vat_code, quorvent::line::vat_code_prompt, 9, 23, 3, true},
   });
   f.clear_for_statement = [] {
     clear_journal_window(1);
@@ -141,35 +143,36 @@ StatementForm make_quorvent_form() {
   f.find_statement_account = find_by_account_number;
   // The name ends a blank before the totals at column 27, so that a total
   // of fifteen columns is never glued to it.
-  f.statement_account_row = AccountRowForm{1, 23, "%-7ld ", "%-17.17s ", nullptr, 27, 49, "%-24.24s"};
+  f.statement_account_row = AccountRowForm{1, 23, "%-7ld ", "%-17.17s ", nullptr, 27, quorvent::line::empty_side,
+                                           "%-24.24s"};
   f.statement_rows = EntryRowsForm{quorvent_first_row, quorvent_second_row, in_currency_mode};
   f.clears_after_page_pause = false;
-  f.carry_label = 93;
+  f.carry_label = quorvent::line::total;
   f.statement_carry = sum_row("%-46s ", three(k20), "%5ld\n\r");
-  f.screen_total_label = 93;
+  f.screen_total_label = quorvent::line::total;
   f.statement_screen_total = sum_row("%s", three(k15), "%5ld", 1, 22, 27);
   f.currency_totals = false;
-  f.stopped_label = 95;
-  f.statement_total_label = 172;
+  f.stopped_label = quorvent::line::stopped_total_so_far;
+  f.statement_total_label = quorvent::line::statement_total;
   f.waits_after_statement = true;
 
   f.cards_dialog = dialog(
       {
-          {Question::currency, 37, 1, 23},
-          {Question::layout, 155, 1, 23},
-          {Question::from_date, 56, 2, 22, 1},
-          {Question::to_date, 57, 11, 22, 1},
+          {Question::currency, quorvent::line::currency_question, 1, 23},
+          {Question::layout, quorvent::line::running_balance_question, 1, 23},
+          {Question::from_date, quorvent::line::from_date_open_prompt, 2, 22, 1},
+          {Question::to_date, quorvent::line::to_date_open_prompt, 11, 22, 1},
           // The prefix takes seven columns: the fields after it move one
           // column right, so that a blank stays between them.
-          {Question::prefix, 156, 20, 22},
-          {Question::category, 161, 28, 22},
-          {Question::journal_code, 166, 31, 22},
-          {Question::vat_code, 157, 34, 22},
+          {Question::prefix, quorvent::line::accounts_beginning_with, 20, 22},
+          {Question::category, quorvent::line::category_code_prompt, 28, 22},
+          {Question::journal_code, quorvent::line::card_analysis_code_prompt, 31, 22},
+          {Question::vat_code, quorvent::line::vat_code_prompt, 34, 22},
       },
       VatQuestionRule::any_register_class, 20, 23);
   f.clear_for_cards = [] { clear_prompt_band(1); };
   f.card_head = AccountRowForm{2, 23, "%-7ld ", "%-32.32s ", "%-29.29s ", 43, 0, ""};
-  f.opening_label = 153;
+  f.opening_label = quorvent::line::brought_forward;
   f.opening_row = sum_row("%-46.46s - ", {k12, k12, k13}, "%5ld");
   f.opening_label_width = 46;
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n");
@@ -179,14 +182,14 @@ StatementForm make_quorvent_form() {
   f.card_pause_counts_rows = false;
   f.card_carry = sum_row("%-46s ", three(k20), "%5ld\n");
   f.card_line_end = "\n";
-  f.card_total_label = 158;
+  f.card_total_label = quorvent::line::card_total;
   f.card_screen_total = sum_row("%-32.32s ", three(k15), "%5ld", 2, 22, 43);
-  f.after_label = 162;
+  f.after_label = quorvent::line::after_the_period;
   f.after_row = sum_row("%-32.32s         ", three(k15), "%5ld", 1, 21);
   // Its count stands under the journal's entry count.
   f.after_row.blanks_row_end = true;
-  f.card_stopped_label = 95;
-  f.card_printed_total_label = 93;
+  f.card_stopped_label = quorvent::line::stopped_total_so_far;
+  f.card_printed_total_label = quorvent::line::total;
   f.card_total_home = coded_row("%-57s %-3s ", k15, "%5ld\n");
   f.card_total_currency = coded_row("%-42s %-3s ", k20, "%5ld\n");
   f.card_wait_by_balance = true;
@@ -197,49 +200,50 @@ StatementForm make_conti_form() {
   const int h = ui::screen_height;
   StatementForm f{};
   f.show_prompt = ui::status_line;
-  f.currency_yes_line = 34;
-  f.short_account_line = 54;
-  f.not_found_line = 31;
-  f.count_warning_line = 38;
-  f.printing_prompt = 63;
-  f.pause_prompt = 17;
-  f.broken_chain_line = 39;
+  f.currency_yes_line = conti::line::yes;
+  f.short_account_line = conti::line::account_needs_four_digits;
+  f.not_found_line = conti::line::account_not_found;
+  f.count_warning_line = conti::line::totals_need_rebuild;
+  f.printing_prompt = conti::line::printing_esc_stops;
+  f.pause_prompt = conti::line::press_a_key;
+  f.broken_chain_line = conti::line::broken_chain;
   f.report_line_end = "\n\r";
   f.print_page_header = print_statement_page_header;
   f.printed_line = PrintedLineForm{5, 32, 13, 14, "\n\r"};
   f.clear_list_window = ui::clear_work_area;
 
   f.statement_dialog = dialog({
-      {Question::currency, 33, 1, h - 2},
-      {Question::layout, 56, 1, h - 2},
-      {Question::from_date, 42, 1, h - 3, 3},
-      {Question::to_date, 43, 12, h - 3, 3},
-      {Question::account, 36, 1, h - 2},
-      {Question::vat_code, 50, 9, h - 2, 3, true},
+      {Question::currency, conti::line::currency_question, 1, h - 2},
+      {Question::layout, conti::line::running_balance_question, 1, h - 2},
+      {Question::from_date, conti::line::from_date_open_prompt, 1, h - 3, 3},
+      {Question::to_date, conti::line::to_date_open_prompt, 12, h - 3, 3},
+      {Question::account, conti::line::account_number_prompt, 1, h - 2},
+      {Question::vat_code, conti::line::vat_code_prompt, 9, h - 2, 3, true},
   });
   f.clear_for_statement = clear_conti_statement_screen;
   f.after_layout_question = nullptr;
   f.find_statement_account = find_by_typed_number;
-  f.statement_account_row = AccountRowForm{1, h - 2, "%-7ld ", "%-32.32s ", nullptr, 0, 59, "%-32.32s"};
+  f.statement_account_row = AccountRowForm{1, h - 2, "%-7ld ", "%-32.32s ", nullptr, 0, conti::line::empty_side,
+                                           "%-32.32s"};
   f.statement_rows = EntryRowsForm{conti_first_row, conti_second_row, in_currency_mode};
   f.clears_after_page_pause = true;
-  f.carry_label = 37;
+  f.carry_label = conti::line::total;
   f.statement_carry = sum_row("%-67s ", three(k13), "%5ld\n\r");
-  f.screen_total_label = 37;
+  f.screen_total_label = conti::line::total;
   f.statement_screen_total = sum_row("%-40.40s ", three(k15), "%5ld", 1, h - 3);
   f.currency_totals = true;
-  f.stopped_label = 64;
-  f.statement_total_label = 48;
+  f.stopped_label = conti::line::stopped_total_so_far;
+  f.statement_total_label = conti::line::printed_total;
   f.waits_after_statement = false;
 
   f.cards_dialog = dialog(
       {
-          {Question::currency, 33, 1, h - 2},
-          {Question::layout, 56, 1, h - 2},
-          {Question::from_date, 42, 1, h - 3, 3},
-          {Question::to_date, 43, 11, h - 3, 3},
-          {Question::prefix, 40, 1, h - 2},
-          {Question::vat_code, 50, 12, h - 2},
+          {Question::currency, conti::line::currency_question, 1, h - 2},
+          {Question::layout, conti::line::running_balance_question, 1, h - 2},
+          {Question::from_date, conti::line::from_date_open_prompt, 1, h - 3, 3},
+          {Question::to_date, conti::line::to_date_open_prompt, 11, h - 3, 3},
+          {Question::prefix, conti::line::accounts_beginning_with, 1, h - 2},
+          {Question::vat_code, conti::line::vat_code_prompt, 12, h - 2},
       },
       VatQuestionRule::first_register_class, 1, h - 2);
   f.clear_for_cards = clear_conti_prompt_rows;
@@ -247,7 +251,7 @@ StatementForm make_conti_form() {
   // seven digits takes the name's first column for a blank after it.
   f.card_head = AccountRowForm{1, h - 2, "%-7ld", "%-25.25s ", nullptr, 34, 0, ""};
   f.card_head.number_takes_name_column = true;
-  f.opening_label = 57;
+  f.opening_label = conti::line::brought_forward;
   f.opening_row = sum_row("%-42.42s ", three(k15), "%5ld");
   f.opening_label_width = 42;
   f.printed_opening = coded_row("*** %-53s %-3s ", k15, "%5ld\n\r");
@@ -256,12 +260,12 @@ StatementForm make_conti_form() {
   f.card_pause_counts_rows = true;
   f.card_carry = f.statement_carry;
   f.card_line_end = "\n\r";
-  f.card_total_label = 37;
+  f.card_total_label = conti::line::total;
   f.card_screen_total = sum_row("%-32.32s ", three(k15), "%5ld", 1, h - 3);
-  f.after_label = 58;
+  f.after_label = conti::line::after_the_period;
   f.after_row = sum_row("%-32.32s ", three(k15), "%5ld", 1, h - 4);
-  f.card_stopped_label = 64;
-  f.card_printed_total_label = 48;
+  f.card_stopped_label = conti::line::stopped_total_so_far;
+  f.card_printed_total_label = conti::line::printed_total;
   f.card_total_home = coded_row("%-63s %-3s ", k13, "%5ld\n\r");
   f.card_total_currency = f.card_total_home;
   f.card_wait_by_balance = false;

@@ -14,6 +14,7 @@
 #include "trialbalance/balance_rows.h"
 #include "trialbalance/balance_screen.h"
 #include "trialbalance/class_sums.h"
+#include "trialbalance/tresk_lines.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr const char* kNumberMask = "#######";
 
-bool currency_rows() { return program().currency_choice == answer_letter(34); }
+bool currency_rows() { return program().currency_choice == answer_letter(line::yes); }
 
 // An empty number field at (x, H - 2); returns the key that ended it.
 int edit_number(int x) {
@@ -54,9 +55,9 @@ void print_list_total_and_end() {
   print_rule(115);
   print_margin();
   if (t.report_stopped == 1) {
-    app::report_print("%-56s\n", ui::message(64));
+    app::report_print("%-56s\n", ui::message(line::printing_stopped));
   } else {
-    app::report_print("%-56s", ui::message(38));
+    app::report_print("%-56s", ui::message(line::total));
     print_amounts(19, t.list_debit, t.list_credit, "\n");
   }
   // A failed write or close has shown the printer's message; the list
@@ -104,16 +105,16 @@ void show_account_balance() {
   clear_body_area();
   t.screen_lines = 0;
   t.screen_page_lines = kScreenPageLines;
-  ui::status_line(33);
+  ui::status_line(line::currency_rows_question);
   t.currency_choice = read_answer_key();
   if (t.currency_choice == ui::key::esc) return;
   int slot = -1;
   while (slot < 0) {
-    ui::status_line(36);
+    ui::status_line(line::account_number_prompt);
     if (edit_number(1) == ui::key::esc) return;
     std::snprintf(t.lookup_number_text.data(), t.lookup_number_text.size(), "%s", ui::edit_buffer);
     slot = find_account_slot();
-    if (slot < 0) ui::show_message(ui::message(31));
+    if (slot < 0) ui::show_message(ui::message(line::account_not_found));
   }
   if (const console::IoResult read = read_account(slot); !read) {
     app::stop_report_on_read_failure(read);
@@ -139,9 +140,9 @@ void show_account_balance() {
 int list_accounts_by_prefix(app::ReportTo to) {
   TreskState& t = program();
   const bool printing = to == app::ReportTo::printer;
-  t.percent_title_off = answer_letter(35);
-  t.report_title = ui::message(65);
-  t.report_heading = ui::message(65);
+  t.percent_title_off = answer_letter(line::yes_summary);
+  t.report_title = ui::message(line::accounts_by_number);
+  t.report_heading = ui::message(line::accounts_by_number);
   t.report_stopped = 0;
   // The list's totals do not depend on the order: it goes on in the order
   // the file has when the sort could not be done (the sort said why).
@@ -154,11 +155,11 @@ int list_accounts_by_prefix(app::ReportTo to) {
   whole_colour(996);
   clear_prompt_area();
   for (;;) {
-    ui::status_line(33);
+    ui::status_line(line::currency_rows_question);
     t.currency_choice = read_answer_key();
     if (t.currency_choice == ui::key::esc) return 0;
     t.screen_page_lines = kScreenPageLines;
-    ui::status_line(40);
+    ui::status_line(line::number_prefix_prompt);
     const int key = edit_number(2);
     if (key == ui::key::esc) return 0;
     if (key == ui::key::up || key == ui::key::left || ui::edit_buffer[0] == '\0') continue;

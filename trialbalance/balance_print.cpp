@@ -12,6 +12,7 @@
 #include "records/text_slot.h"
 #include "trialbalance/balance_rows.h"
 #include "trialbalance/balance_screen.h"
+#include "trialbalance/tresk_lines.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -29,13 +30,13 @@ using app::currency_text;
 void page_header_lines(app::ReportFrame& frame) {
   TreskState& t = program();
   const int layout = t.balance_layout;
-  const bool percent_title = t.percent_title_off != answer_letter(35);
+  const bool percent_title = t.percent_title_off != answer_letter(line::yes_summary);
   app::print_company_block(frame, frame.page_number,
                            {.title = t.report_title,
-                            .date_label_line = 43,
-                            .page_label_line = 47,
-                            .note_label_line = 76,
-                            .print_note_label_line = 84});
+                            .date_label_line = line::date_label,
+                            .page_label_line = line::page_label,
+                            .note_label_line = line::note_label,
+                            .print_note_label_line = line::print_note_label});
 
   app::report_margin(frame);
   print_code(records::code_account_line_on);
@@ -46,20 +47,22 @@ void page_header_lines(app::ReportFrame& frame) {
   print_rule(115);
   app::report_margin(frame);
   if (layout != 3) {
-    app::report_print("%-8s %-31s ", ui::message(20), ui::message(23));
+    app::report_print("%-8s %-31s ", ui::message(line::account_column), ui::message(line::name));
     if (percent_title) {
-      app::report_print("%6s ", ui::left_str(ui::message(29), 6));
+      app::report_print("%6s ", ui::left_str(ui::message(line::percent), 6));
     } else {
       app::report_print("       ");
     }
-    app::report_print("%7s %19s %19s %19s\n", ui::message(24), ui::message(25), ui::message(26), ui::message(27));
+    app::report_print("%7s %19s %19s %19s\n", ui::message(line::currency), ui::message(line::debit),
+                      ui::message(line::credit), ui::message(line::balance));
   } else {
-    app::report_print("%-8s ", ui::message(20));
-    app::report_print("%-26s ", ui::left_str(ui::message(23), 28));
-    app::report_print("%7s %15s %15s %15s %13s ", ui::message(24), ui::message(25), ui::message(26), ui::message(27),
-                      ui::message(72));
+    app::report_print("%-8s ", ui::message(line::account_column));
+    app::report_print("%-26s ", ui::left_str(ui::message(line::name), 28));
+    app::report_print("%7s %15s %15s %15s %13s ", ui::message(line::currency), ui::message(line::debit),
+                      ui::message(line::credit), ui::message(line::balance),
+                      ui::message(line::previous_year_column));
     if (percent_title) {
-      app::report_print("%9s\n", ui::message(29));
+      app::report_print("%9s\n", ui::message(line::percent));
     } else {
       app::report_print("\n");
     }
@@ -78,7 +81,7 @@ bool open_balance_printout() {
   TreskState& t = program();
   t.report = app::ReportFrame{};
   t.report.page_header = page_header_lines;
-  t.report.continuation_line = 48;
+  t.report.continuation_line = line::continued;
   // Tresk writes a page header at the start of every class and counts its
   // pages from 0.
   if (!app::open_report_device(t.report)) return false;

@@ -9,6 +9,7 @@
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "trialbalance/balance_screen.h"
+#include "trialbalance/tresk_lines.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
@@ -39,7 +40,7 @@ void show_percentage(double value) {
 
 }  // namespace
 
-bool net_form() { return program().net_choice == answer_letter(34); }
+bool net_form() { return program().net_choice == answer_letter(line::yes); }
 
 double row_year_change() {
   const records::AccountRecord& a = program().account;
@@ -131,7 +132,7 @@ int show_balance_currency_line(app::ReportTo to) {
 int wait_page_key() {
   TreskState& t = program();
   full_window();
-  ui::status_line(17);
+  ui::status_line(line::any_key_goes_on);
   t.page_key = ui::read_key();
   if (t.page_key != ui::key::esc) clear_body_area();
   body_window();

@@ -6,6 +6,7 @@
 
 #include "app/amounts.h"
 #include "console/screen.h"
+#include "trialbalance/tresk_lines.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
@@ -39,7 +40,7 @@ void draw_balance_bottom_lines() {
   console::reset_window();
   console::set_attribute(attr);
   blank_row(h - 4);
-  const char* separator = ui::message(42);
+  const char* separator = ui::message(line::separator);
   ui::print_at(w / 2 - static_cast<int>(std::strlen(separator)), h - 4, attr, " %-s ", separator);
   blank_row(h - 1);
   ui::print_at(w / 2 - static_cast<int>(std::strlen(kBuildLine)) / 2, h - 1, attr, "%s", kBuildLine);
@@ -79,7 +80,7 @@ void show_total_line(int x, double debit, double credit) {
   foreground(1022);
   // The label's blanks reach the amounts: nothing typed on the row before
   // (the list's number prefix) stays beside it.
-  console::print("%-*s", x - 1, ui::message(38));
+  console::print("%-*s", x - 1, ui::message(line::total));
   console::go_to(x, row);
   foreground(1023);
   show_amounts(15, debit, credit);

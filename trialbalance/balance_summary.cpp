@@ -10,6 +10,7 @@
 #include "trialbalance/balance_print.h"
 #include "trialbalance/balance_rows.h"
 #include "trialbalance/balance_screen.h"
+#include "trialbalance/tresk_lines.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
@@ -104,9 +105,9 @@ void print_class_row(int k, double value, double d, double c, double p) {
 
 // The label of a section's total row.
 int section_label(int s, double debit, double credit) {
-  if (s == 1) return debit >= credit ? 45 : 46;
-  if (s == 2) return debit >= credit ? 46 : 45;
-  return 41;
+  if (s == 1) return debit >= credit ? line::profit : line::loss;
+  if (s == 2) return debit >= credit ? line::loss : line::profit;
+  return line::class_total;
 }
 
 // The total row of a section on screen; false when Esc ends the item.
@@ -232,10 +233,10 @@ void print_grand_total_and_end() {
   const double d = t.class_debit[0];
   const double c = t.class_credit[0];
   if (t.balance_layout != 3) {
-    app::report_print("%-56s", ui::message(38));
+    app::report_print("%-56s", ui::message(line::total));
     print_amounts(19, d, c, "\n");
   } else {
-    app::report_print("%-27s ", ui::left_str(ui::message(38), 27));
+    app::report_print("%-27s ", ui::left_str(ui::message(line::total), 27));
     print_amounts(19, d, c, " ");
     print_amount(18, t.class_previous[0], "\n");
   }
@@ -272,8 +273,8 @@ void show_balance_summary(app::ReportTo to) {
   }
   show_grand_total();
   if (to == app::ReportTo::printer) print_grand_total_and_end();
-  if (std::fabs(t.class_debit[0] - t.class_credit[0]) > 0.009) ui::show_message(ui::message(15));
-  if (std::fabs(t.class_previous[0]) > 0.009) ui::show_message(ui::message(15));
+  if (std::fabs(t.class_debit[0] - t.class_credit[0]) > 0.009) ui::show_message(ui::message(line::debit_credit_differ));
+  if (std::fabs(t.class_previous[0]) > 0.009) ui::show_message(ui::message(line::debit_credit_differ));
 }
 
 }  // namespace tresk

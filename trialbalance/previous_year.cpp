@@ -22,6 +22,7 @@
 #include "records/header_counts.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
+#include "trialbalance/tresk_lines.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -79,7 +80,7 @@ console::IoResult balances_by_slot(console::RecordFile& other, int count, FoundB
 int import_previous_year_balances() {
   TreskState& t = program();
   const int h = ui::screen_height;
-  ui::status_line(74);
+  ui::status_line(line::previous_year_company_prompt);
   ui::set_edit_buffer("");
   if (ui::edit_field(0, 1, h - 2, "###") == ui::key::esc) return -1;
   const std::string number = ui::edit_buffer;

@@ -12,6 +12,7 @@
 #include "trialbalance/balance_screen.h"
 #include "trialbalance/class_sums.h"
 #include "trialbalance/previous_year.h"
+#include "trialbalance/tresk_lines.h"
 #include "trialbalance/trial_balance.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/globals.h"
@@ -77,7 +78,7 @@ int trial_balance_main(int argc, char** argv) {
   const console::IoResult summed = sum_classes_from_file();
   t.sums_consumed = summed ? 0 : 1;
   if (!summed) app::show_read_failure(summed);
-  t.class_names[0] = ui::message(51);
+  t.class_names[0] = ui::message(line::summary_by_section);
   return app::run_main_loop(trial_balance_loop());
 }
 

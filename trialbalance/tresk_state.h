@@ -61,7 +61,7 @@ struct TreskState {
   int page_key = 0;
   std::string report_title;
   std::string report_heading;
-  int percent_title_off = 0;  // the first letter of message line 35 leaves the percentage title out
+  int percent_title_off = 0;  // the first letter of line::yes_summary leaves the percentage title out
   int report_stopped = 0;
   app::ReportFrame report;    // report_line is its line_counter, report_page its page_number
 };

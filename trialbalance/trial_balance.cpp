@@ -17,6 +17,7 @@
 #include "trialbalance/balance_screen.h"
 #include "trialbalance/balance_summary.h"
 #include "trialbalance/class_sums.h"
+#include "trialbalance/tresk_lines.h"
 #include "trialbalance/tresk_state.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
@@ -59,7 +60,7 @@ int ask(int line) {
 void choose_layout() {
   TreskState& t = program();
   const ui::SavedArea saved(26, 10, 60, 18);
-  const int entry = ui::pick_list_from_lines(8, 26, 10, ui::colour(979), 5, t.balance_layout + 1, 67);
+  const int entry = ui::pick_list_from_lines(8, 26, 10, ui::colour(979), 5, t.balance_layout + 1, line::layout_title);
   saved.restore();
   if (entry >= 1 && entry <= 4) t.balance_layout = entry - 1;
 }
@@ -71,13 +72,13 @@ void choose_layout() {
   for (;;) {
     if (question == 1) {
       clear_prompt_area();
-      const int key = ask(33);
+      const int key = ask(line::currency_rows_question);
       if (key == ui::key::esc || go_back_key(key)) return false;
       t.currency_choice = key;
       t.screen_page_lines = kScreenPageLines;
       question = 2;
     } else if (question == 2) {
-      const int key = ask(50);
+      const int key = ask(line::summary_only_question);
       if (key == ui::key::esc) return false;
       if (go_back_key(key)) {
         question = 1;
@@ -85,10 +86,10 @@ void choose_layout() {
       }
       detail_choice = key;
       choose_layout();
-      if (detail_choice == answer_letter(35)) return true;
+      if (detail_choice == answer_letter(line::yes_summary)) return true;
       question = 3;
     } else {
-      const int key = ask(49);
+      const int key = ask(line::net_amounts_question);
       if (key == ui::key::esc) return false;
       if (go_back_key(key)) {
         question = 2;
@@ -105,8 +106,8 @@ void choose_layout() {
 // equal to the cent (their ratio need not be exactly 100 in floating
 // point, 66656 / 666.56 is not), else more or less by the change.
 int year_change_line(double balance, double previous, double change) {
-  if (std::llround(balance * 100) == std::llround(previous * 100)) return 79;
-  return change > 100 ? 77 : 78;
+  if (std::llround(balance * 100) == std::llround(previous * 100)) return line::unchanged;
+  return change > 100 ? line::increase : line::decrease;
 }
 
 // The year change of a class at (40, H - 2): the percentage and the word
@@ -132,7 +133,7 @@ void show_class_amounts(int c) {
   foreground(1023);
   show_amounts(15, t.class_debit[k], t.class_credit[k]);
   console::go_to(1, h - 2);
-  console::print("%-32.32s", ui::message(59));
+  console::print("%-32.32s", ui::message(line::previous_year));
   show_class_year_change(t.class_debit[k] - t.class_credit[k], t.class_previous[k]);
   console::go_to(72, h - 2);
   show_amount(15, t.class_previous[k]);
@@ -153,7 +154,7 @@ void show_share(double share) { console::print("%s ", app::screen_plain_amount(s
 // The total row of a group or sub-group on screen.
 void show_group_total(GroupKind kind, const OpenGroup& g, double share) {
   TreskState& t = program();
-  const std::string label = std::string(ui::message(41)) + " " + g.name;
+  const std::string label = std::string(ui::message(line::class_total)) + " " + g.name;
   whole_colour(996);
   // Both rows put their amounts under those of the account rows (column 50),
   // so that a total row fills exactly one screen row.
@@ -183,7 +184,7 @@ void show_group_total(GroupKind kind, const OpenGroup& g, double share) {
 void print_group_total(GroupKind kind, const OpenGroup& g, double share) {
   TreskState& t = program();
   const bool sub = kind == GroupKind::subgroup;
-  const std::string label = std::string(ui::message(41)) + " " + g.name;
+  const std::string label = std::string(ui::message(line::class_total)) + " " + g.name;
   const auto rule = [sub] {
     if (sub) {
       print_margin();
@@ -258,15 +259,15 @@ void print_class_total(int c) {
   print_margin();
   const int layout = t.balance_layout;
   if (layout == 0) {
-    app::report_print("%-55s ", ui::message(38));
+    app::report_print("%-55s ", ui::message(line::total));
     print_amounts(19, d, cr, " ");
   } else if (layout != 3) {
-    app::report_print("%-39.39s ", ui::message(38));
+    app::report_print("%-39.39s ", ui::message(line::total));
     app::report_print("%8.2f ", t.class_share_total);
     app::report_spaces(7);
     print_amounts(19, d, cr, " ");
   } else {
-    app::report_print("%-39.39s ", ui::message(38));
+    app::report_print("%-39.39s ", ui::message(line::total));
     app::report_spaces(4);
     print_amounts(15, d, cr, " ");
     print_amount(14, t.class_previous[k], " ");
@@ -328,7 +329,7 @@ void print_class_total(int c) {
     t.group_share = percentage_of(group.debit - group.credit, group.previous);
     t.subgroup_share = percentage_of(subgroup.debit - subgroup.credit, subgroup.previous);
   }
-  const bool currency_rows = t.currency_choice == answer_letter(34);
+  const bool currency_rows = t.currency_choice == answer_letter(line::yes);
   if (show_balance_line(to) == ui::key::esc) return false;
   if (currency_rows && show_balance_currency_line(to) == ui::key::esc) return false;
   if (to == app::ReportTo::printer) {
@@ -349,7 +350,7 @@ void print_class_total(int c) {
   if (t.class_debit[k] == 0 && t.class_credit[k] == 0 && t.screen_lines == 0) return true;
   ui::status_line(-1);
   foreground(1022);
-  console::print("%s %s", ui::message(17), ui::message(18));
+  console::print("%s %s", ui::message(line::any_key_goes_on), ui::message(line::the_listing));
   const int key = ui::read_key();
   ui::status_line(-1);
   return key != ui::key::esc;
@@ -424,7 +425,7 @@ struct PrintoutGuard {
 void run_trial_balance(app::ReportTo to) {
   TreskState& t = program();
   const PrintoutGuard guard;
-  t.report_title = ui::message(44);
+  t.report_title = ui::message(line::trial_balance_title);
   t.report_heading = t.class_names[0];
   t.percent_title_off = 0;
   // The group and sub-group totals of the detail pass follow the order of
@@ -438,7 +439,7 @@ void run_trial_balance(app::ReportTo to) {
   int detail_choice = 0;
   if (!ask_questions(detail_choice)) return;
   if (t.sums_consumed == 1) {
-    ui::status_line(57);
+    ui::status_line(line::please_wait);
     const console::IoResult summed = sum_classes_from_file();
     ui::status_line(-1);
     if (!summed) {
@@ -450,9 +451,9 @@ void run_trial_balance(app::ReportTo to) {
   if (to == app::ReportTo::printer) {
     if (!open_balance_printout()) return;
     t.report_stopped = 0;
-    ui::status_line(62);
+    ui::status_line(line::printing_esc_stops);
   }
-  if (detail_choice != answer_letter(35)) {
+  if (detail_choice != answer_letter(line::yes_summary)) {
     t.sums_consumed = 1;
     for (int c = 1; c <= 9; ++c) {
       if (!detail_pass(c, to)) return;

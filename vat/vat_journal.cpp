@@ -17,6 +17,7 @@
 #include "ui/message_table.h"
 #include "ui/messages.h"
 #include "ui/work_area.h"
+#include "vat/lumbra_lines.h"
 #include "vat/lumbra_program.h"
 #include "vat/vat_echo.h"
 #include "vat/vat_report.h"
@@ -27,9 +28,6 @@ namespace lumbra {
 
 namespace {
 
-constexpr int kYesLine = 38;  // its first letter answers yes (and asks for the detailed layout)
-constexpr int kPauseLine = 17;
-
 struct VatRun {
   bool printer = false;
   bool detailed = false;
@@ -39,7 +37,7 @@ struct VatRun {
 
 bool is_yes(int key) {
   const int upper = key > 0 && key < 256 ? std::toupper(key) : key;
-  const auto letter = static_cast<unsigned char>(ui::message(kYesLine)[0]);
+  const auto letter = static_cast<unsigned char>(ui::message(line::yes_letter)[0]);
   return letter != 0 && upper == letter;
 }
 
@@ -49,21 +47,21 @@ void show_registers_off() {
   const bool register_0 = records::vat_register_enabled(ui::company_record, 0);
   const bool register_1 = records::vat_register_enabled(ui::company_record, 1);
   if (register_0 && register_1) return;
-  ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(1007), ui::message(14));
+  ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(1007), ui::message(line::warning_title));
   if (!register_0) {
     console::go_to(25, 12);
-    console::print("%s", ui::message(42));
+    console::print("%s", ui::message(line::register_a_off));
   }
   if (!register_1) {
     console::go_to(25, 13);
-    console::print("%s", ui::message(43));
+    console::print("%s", ui::message(line::register_b_off));
   }
 }
 
 // The period 0 to 6; nothing when the user leaves with Esc, Up or Left.
 [[nodiscard]] std::optional<int> ask_period() {
   for (;;) {
-    ui::status_line(56);
+    ui::status_line(line::period_prompt);
     ui::set_edit_buffer("");
     const int key = ui::edit_field(0, 35, 22, "#");
     if (key == ui::key::esc || key == ui::key::up || key == ui::key::left) return std::nullopt;
@@ -75,7 +73,7 @@ void show_registers_off() {
 // The questions of a run; false when the user left.
 [[nodiscard]] bool ask_questions(VatRun& run) {
   show_registers_off();
-  ui::status_line(37);
+  ui::status_line(line::detailed_layout_question);
   console::go_to(1, 22);
   run.detailed = is_yes(ui::read_key());
   console::set_attribute(ui::colour(1010));
@@ -87,7 +85,7 @@ void show_registers_off() {
   // The period typed on the band goes with the question: the band's sums
   // rows start empty.
   app::clear_list_band();
-  ui::status_line(57);
+  ui::status_line(line::also_vat_code_0_question);
   run.include_code_0 = is_yes(ui::read_key());
   ui::status_line(-1);
   return true;
@@ -101,7 +99,7 @@ int list_window_rows(bool printer) { return ui::screen_height - (printer ? 5 : 4
 
 // The pause of a screen run; false when the user ends the run with Esc.
 [[nodiscard]] bool pause_goes_on() {
-  ui::status_line(kPauseLine);
+  ui::status_line(line::press_a_key);
   return ui::read_key() != ui::key::esc;
 }
 

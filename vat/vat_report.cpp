@@ -17,6 +17,7 @@
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/text_cut.h"
+#include "vat/lumbra_lines.h"
 #include "vat/lumbra_program.h"
 
 namespace lumbra {
@@ -44,7 +45,7 @@ int break_line(const app::ReportFrame& f) { return f.page_length - (f.bottom_mar
 // the taxable sum, the code's rate with the VAT sum, and the count.
 void print_sums_line(const VatGroup& group, int label_line, int side_width) {
   app::report_print("%-31.31s ", ui::message(label_line));
-  app::report_print("%-*.*s ", side_width, side_width, ui::message(68 + group.side));
+  app::report_print("%-*.*s ", side_width, side_width, ui::message(line::tested_account_first + group.side));
   print_amount(group.taxable);
   print_rate_and_vat(group.rate, group.vat);
   app::report_print("%5d\n", group.count);
@@ -59,7 +60,7 @@ void break_page(VatReport& report, const VatGroup& group, int side_width) {
   app::report_margin(f);
   app::report_rule(kRuleWidth);
   app::report_margin(f);
-  print_sums_line(group, 78 + group.vat_register, side_width);
+  print_sums_line(group, line::register_subtotal_first + group.vat_register, side_width);
   empty_lines(f.bottom_margin);
   print_vat_page_header(report, group, f.page_number);
 }
@@ -75,27 +76,29 @@ void count_line(VatReport& report, const VatGroup& group, int side_width) {
 // when there is one.
 void print_period(int period) {
   if (period >= 5) {
-    app::report_print("%-1d %-20.20s ", period - 4, ui::message(30));
+    app::report_print("%-1d %-20.20s ", period - 4, ui::message(line::half_year));
   } else if (period == 0) {
-    app::report_print("%-22.22s ", ui::message(34));
+    app::report_print("%-22.22s ", ui::message(line::whole_year));
   } else {
-    app::report_print("%-1d %-20.20s ", period, ui::message(53));
+    app::report_print("%-1d %-20.20s ", period, ui::message(line::quarter));
   }
 }
 
 void print_column_titles(bool detailed) {
-  app::report_print("%-8s ", ui::left_str(ui::message(20), 8));
-  for (int line = 21; line <= 23; ++line) app::report_print("%-6s ", ui::left_str(ui::message(line), 6));
-  app::report_print("%-27s ", ui::left_str(ui::message(24), 27));
-  app::report_print("%7s ", ui::left_str(ui::message(25), 7));
-  app::report_print("%15s ", ui::left_str(ui::message(26), 15));
+  app::report_print("%-8s ", ui::left_str(ui::message(line::date), 8));
+  for (int title = line::debit; title <= line::document; ++title) {
+    app::report_print("%-6s ", ui::left_str(ui::message(title), 6));
+  }
+  app::report_print("%-27s ", ui::left_str(ui::message(line::description), 27));
+  app::report_print("%7s ", ui::left_str(ui::message(line::currency), 7));
+  app::report_print("%15s ", ui::left_str(ui::message(line::amount), 15));
   if (detailed) {
-    app::report_print("%10s ", ui::left_str(ui::message(25), 10));
-    app::report_print("%15s ", ui::left_str(ui::message(26), 15));
+    app::report_print("%10s ", ui::left_str(ui::message(line::currency), 10));
+    app::report_print("%15s ", ui::left_str(ui::message(line::amount), 15));
   } else {
     app::report_spaces(27);
   }
-  app::report_print("%6s\n", ui::left_str(ui::message(29), 6));
+  app::report_print("%6s\n", ui::left_str(ui::message(line::entry), 6));
 }
 
 }  // namespace
@@ -119,11 +122,11 @@ void print_vat_page_header(const VatReport& report, const VatGroup& group, int p
   const app::ReportFrame& f = report.frame;
   empty_lines(f.top_margin);
   app::print_company_block(f, page_number,
-                           {.title = ui::message(46),
-                            .date_label_line = 47,
-                            .page_label_line = 48,
-                            .note_label_line = 75,
-                            .print_note_label_line = 74});
+                           {.title = ui::message(line::vat_journal_title),
+                            .date_label_line = line::date_label,
+                            .page_label_line = line::page_label,
+                            .note_label_line = line::note_label,
+                            .print_note_label_line = line::print_note_label});
   app::report_margin(f);
   app::report_code(records::code_account_line_on);
   print_period(report.period);
@@ -166,7 +169,7 @@ void end_group_pages(VatReport& report, const VatGroup& group) {
   app::report_margin(f);
   app::report_rule(kRuleWidth);
   app::report_margin(f);
-  print_sums_line(group, 76 + group.vat_register, 33);
+  print_sums_line(group, line::register_total_first + group.vat_register, 33);
   empty_lines(f.bottom_margin);
   ++f.page_number;
 }

@@ -13,6 +13,7 @@
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/screen_primitives.h"
+#include "vat/lumbra_lines.h"
 #include "vat/lumbra_program.h"
 
 namespace lumbra {
@@ -108,9 +109,9 @@ void show_group_sums(const VatGroup& group, int label_line, int width) {
   console::print("%s", app::screen_plain_amount(group.taxable, 15).c_str());
   console::go_to(1, 23);
   in_text_colour(1022);
-  console::print("%-*.*s ", width, width, ui::message(68 + group.side));
+  console::print("%-*.*s ", width, width, ui::message(line::tested_account_first + group.side));
   console::go_to(half, 23);
-  console::print("%-15.15s", ui::message(57 + group.vat_code));
+  console::print("%-15.15s", ui::message(line::vat_code_names_before + group.vat_code));
   console::go_to(half + 28, 23);
   console::print("%s", app::screen_plain_amount(group.vat, 15).c_str());
 }

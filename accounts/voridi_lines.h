@@ -1,0 +1,59 @@
+// The message lines of the chart-of-accounts program's text file
+// ("VORIDI." + language) that its own screens show, by what they say.
+// The lines of the shared start-up frame and reports are in its profile.
+#pragma once
+
+namespace voridi::line {
+
+constexpr int take_back_question = 15;  // take back the last account (Y/N)
+constexpr int any_key_goes_on = 17;     // the pause of a full screen page
+constexpr int account = 21;             // column title, prompt and the level label of 4 or 5 digits
+constexpr int name = 22;
+constexpr int currency = 23;
+constexpr int debit = 24;
+constexpr int credit = 25;
+constexpr int record_column = 26;       // "Rec."
+constexpr int date_label = 27;
+constexpr int category = 28;
+constexpr int second_code = 29;
+constexpr int number_used = 30;
+constexpr int account_not_found = 31;
+constexpr int not_allowed = 32;         // an account with totals, or number 0
+constexpr int short_rows_question = 33;
+constexpr int yes_letter = 34;
+constexpr int no_letter = 35;
+constexpr int difference_debit_credit = 36;
+constexpr int count_password_prompt = 37;
+constexpr int account_count_prompt = 38;
+constexpr int zero_totals_password_prompt = 39;
+constexpr int balance = 44;
+constexpr int page_label = 45;
+constexpr int number_prefix_prompt = 46;
+constexpr int continued = 47;
+constexpr int totals = 48;
+constexpr int chart_title = 49;         // the printout's title
+constexpr int class_label = 50;
+constexpr int group_label = 51;
+constexpr int class_and_group_question = 52;
+constexpr int detailed_layout_question = 53;
+constexpr int third_code = 54;
+constexpr int debit_credit_differ = 55;
+constexpr int vat_code_prompt = 56;
+constexpr int file_full = 58;
+constexpr int totals_column = 67;
+constexpr int linked_account = 69;
+constexpr int printing_esc_stops = 72;
+constexpr int utilities_title = 73;     // 74 to 80: its entries
+constexpr int sort_title = 81;          // 82 to 84: its entries
+constexpr int company_data_title = 85;  // also the title of the VAT-rate box
+constexpr int key_bar_first = 105;      // 105 to 118: key and word in turn
+constexpr int currencies_title = 132;
+constexpr int currency_code_prompt = 133;
+constexpr int sub_account = 135;        // the level label beyond 5 digits
+constexpr int currency_prompt = 136;
+constexpr int note_label = 140;
+constexpr int print_note_label = 141;
+constexpr int vat_rates_prompt = 142;
+constexpr int currency_rate_prompt = 143;
+
+}  // namespace voridi::line

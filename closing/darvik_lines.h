@@ -1,0 +1,28 @@
+// The message lines of the year-end closing program's text file
+// ("DARVIK." + language) that its own screens show, by what they say. The
+// lines of the shared start-up frame are in its profile.
+#pragma once
+
+namespace darvik::line {
+
+constexpr int title = 0;                 // the frame's title
+constexpr int close_the_year = 1;        // the title of the dialog box
+constexpr int not_possible_here = 19;
+constexpr int closing_date = 20;
+constexpr int yes_letter = 34;           // its first letter replaces a company that exists
+constexpr int target_drive = 37;
+constexpr int new_company_number = 38;
+constexpr int result_account = 39;       // "Account for the year's result"
+constexpr int closing_into_new_company = 44;
+constexpr int closing_the_year = 45;     // the title of the progress bar
+constexpr int company_exists = 46;       // the title of its box
+constexpr int profit_account = 47;
+constexpr int loss_account = 48;
+constexpr int opening_suffix = 51;       // after the text of an opening entry
+constexpr int company_exists_text_first = 52;  // 52 to 55
+constexpr int result_account_list_title = 56;
+constexpr int key_bar_first = 60;        // 60 to 69: key and word in turn
+constexpr int this_company_itself = 74;
+constexpr int account_count_differs = 75;
+
+}  // namespace darvik::line
