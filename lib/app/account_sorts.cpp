@@ -228,7 +228,7 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   return true;
 }
 
-bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, int state_word) {
+bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, records::AccountFileState state_word) {
   const int n = index.account_slot_count - 1;
   int exchanges = 0;
   ui::status_line(-1);
