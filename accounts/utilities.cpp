@@ -61,13 +61,13 @@ void zero_account_totals() {
                     : kWriteFailedLine;
   for (int j = 1; stopped < 0 && j < slot_count(); ++j) {
     // Nothing is written over a record that was not read.
-    if (!read_account(j)) {
+    if (!change.step(read_account(j))) {
       stopped = kAccountsDamagedLine;
       break;
     }
     records::reset_movements(voridi.account_buffer, records::PostedTo::account, records::kZeroTotalsReset);
     ui::print_at(ui::screen_width - 4, ui::screen_height - 3, ui::colour(978), "%4d", j);
-    if (!records::write_record(voridi.files.accounts, voridi.account_buffer, j)) stopped = kWriteFailedLine;
+    if (!change.step(records::write_record(voridi.files.accounts, voridi.account_buffer, j))) stopped = kWriteFailedLine;
   }
   if (stopped < 0 && !change.commit()) stopped = kWriteFailedLine;
   if (stopped >= 0) change.stop(stopped);
