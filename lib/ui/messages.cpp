@@ -26,11 +26,9 @@ int bottom_row() { return 25; }
 
 int status_row() { return profile().status_line_on_row_h ? screen_height : bottom_row(); }
 
-}  // namespace
-
-namespace {
-
-void show_message_from(int column, const char* text) {
+// blank_whole: the blanks after the pause cover the whole text, not only
+// the 38 columns every message blanks.
+void show_message_from(int column, const char* text, bool blank_whole) {
   if (!text || !*text) return;
   std::string shown(text);
   if (shown.size() < kMessageWidth) shown.resize(kMessageWidth, ' ');
@@ -51,7 +49,7 @@ void show_message_from(int column, const char* text) {
   if (profile().message_pause_seconds > 0) console::pause_seconds(profile().message_pause_seconds);
   console::go_to(column, bottom_row());
   const int shown_cells = static_cast<int>(cells.size());
-  if (shown_cells <= kMessageBlanks) {
+  if (!blank_whole || shown_cells <= kMessageBlanks) {
     put_spaces(kMessageBlanks);
     return;
   }
@@ -65,13 +63,13 @@ void show_message_from(int column, const char* text) {
 
 }  // namespace
 
-void show_message(const char* text) { show_message_from(kMessageColumn, text); }
+void show_message(const char* text) { show_message_from(kMessageColumn, text, false); }
 
 void show_whole_message(const std::string& text) {
   const auto info = console::console_info();
   const int room = info.window_right - (info.window_left + kMessageColumn - 1) + 1;
   const int over = static_cast<int>(text.size()) - room;
-  show_message_from(over > 0 ? std::max(kMessageColumn - over, 1) : kMessageColumn, text.c_str());
+  show_message_from(over > 0 ? std::max(kMessageColumn - over, 1) : kMessageColumn, text.c_str(), true);
 }
 
 void status_line(int n) {

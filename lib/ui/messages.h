@@ -8,15 +8,15 @@ namespace ui {
 
 // An error or start-up failure: the text at (41, 25) in black on red,
 // padded to 31 columns, a bell, the program's pause (3 seconds; none in
-// Plomet), then blanks at (41, 25) in attribute 2, which stays current:
-// 38, or as many as the text took. Text that would pass the right edge of
-// the screen is cut there, so the screen never wraps or scrolls. An empty
-// text does nothing.
+// Plomet), then 38 blanks at (41, 25) in attribute 2, which stays current.
+// Text that would pass the right edge of the screen is cut there, so the
+// screen never wraps or scrolls. An empty text does nothing.
 void show_message(const char* text);
 
 // The same for a text that must be read whole (a failure naming its file
 // and reason): one longer than the message half of the row starts further
-// left, over the prompt, so that it ends at the window's right edge.
+// left, over the prompt, so that it ends at the window's right edge; the
+// blanks after the pause cover all of it, so that no end of it stays.
 void show_whole_message(const std::string& text);
 
 // The prompt: message line n at (1, 25) in colour 1022, padded to the

@@ -94,7 +94,7 @@ TEST_F(Messages, TextPastTheRightEdgeIsCutNeverWrappedOrScrolled) {
   EXPECT_EQ(at_bell_.row.substr(40, 56), std::string(56, 'M'));
   EXPECT_EQ(row_text(24), std::string(95, 'y') + " ");  // not scrolled up
   EXPECT_EQ(row_text(1), std::string(95, 'y') + " ");
-  EXPECT_EQ(row_text(25, 41, 96), std::string(56, ' '));  // no end of it stays
+  EXPECT_EQ(row_text(25, 81, 96), std::string(16, 'M'));  // beyond the blanking
 }
 
 TEST_F(Messages, StatusLinePromptsAndClears) {
