@@ -180,7 +180,7 @@ TEST(VoridiSort, ASortWhoseRecordsCannotGoBackSaysSoAndTheNextStartPutsThemBack)
 
   const auto next = d.run("\"0\"");
   ASSERT_EQ(next.exit_status, 0);
-  EXPECT_TRUE(message_shown(next, voridi_line(153) + " " + voridi_line(159)));
+  EXPECT_TRUE(message_shown(next, voridi_line(155) + " " + voridi_line(161)));
   EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before);
   EXPECT_FALSE(std::filesystem::exists(d.file("MASTMP.001")));
   EXPECT_FALSE(std::filesystem::exists(d.file("CHANGE.001")));

@@ -141,7 +141,7 @@ TEST(UnfinishedChange, OneThatCannotBePutBackEndsTheProgramNamingTheFile) {
   leave_stopped_change(dir, app::ChangeKind::import);
   const auto failed = start("tresk", dir, {{"TAVIRO_FAIL_IO", "write:1"}});
   EXPECT_EQ(failed.exit_status, 255);
-  EXPECT_TRUE(shown(failed, test_support::shipped_text_line("TRESK.ENG", 95) + " MASDAT.001"));
+  EXPECT_TRUE(shown(failed, test_support::shipped_text_line("TRESK.ENG", 97) + " MASDAT.001"));
   EXPECT_TRUE(fs::exists(dir.file("CHANGE.001")));
   const auto next = start("tresk", dir);
   EXPECT_EQ(next.exit_status, 0);

@@ -34,9 +34,9 @@ constexpr int kMemoryShort = 74;
 constexpr int kNotPutBack = 75;
 // The next start's line for a change put back, and the names of the
 // import and the widening.
-constexpr int kPutBackAtStart = 76;
-constexpr int kImportName = 80;
-constexpr int kWideningName = 81;
+constexpr int kPutBackAtStart = 78;
+constexpr int kImportName = 82;
+constexpr int kWideningName = 83;
 
 // A company of its own, whose journal the import writes over in
 // overwrite mode and grows in append mode.

@@ -80,7 +80,7 @@ struct Stop {
   std::string call;
   long number;
   std::size_t committed = 0;
-  std::string spec() const { return call + ":" + std::to_string(number); }
+  std::string setting() const { return call + ":" + std::to_string(number); }
   bool operator<(const Stop& other) const { return std::tie(call, number) < std::tie(other.call, other.number); }
 };
 
@@ -183,7 +183,7 @@ class StopChecker {
     test_support::TempDir dir;
     const auto environment = prepare(dir.path());
     auto run = failure_run(p_.path.program, p_.path.arguments, dir.path(), p_.path.keys, environment, "");
-    run.environment["TAVIRO_STOP_IO"] = stop.spec();
+    run.environment["TAVIRO_STOP_IO"] = stop.setting();
     static_cast<void>(test_support::run_program(run));
     return read_files(dir.path(), p_.path.files);
   }
@@ -228,11 +228,11 @@ class StopChecker {
   }
 
   void check_stop(const Stop& stop, std::size_t turn) {
-    const std::string label = p_.path.name + ", stopped before " + stop.spec();
+    const std::string label = p_.path.name + ", stopped before " + stop.setting();
     test_support::TempDir dir;
     const auto environment = prepare(dir.path());
     auto stopped_run = failure_run(p_.path.program, p_.path.arguments, dir.path(), p_.path.keys, environment, "");
-    stopped_run.environment["TAVIRO_STOP_IO"] = stop.spec();
+    stopped_run.environment["TAVIRO_STOP_IO"] = stop.setting();
     const auto stopped = test_support::run_program(stopped_run);
     if (stopped.exit_status != kKilled) {
       ADD_FAILURE() << label << ": not stopped (status " << stopped.exit_status << ")\n" << stopped.stderr_text;
