@@ -1,6 +1,6 @@
 // What a user reads when a file call fails: one failure each at the places
 // a bookkeeper meets most (a full disk while posting, rebuilding, adding an
-// account or printing; a read error in the browser, a correction, the
+// account, printing or keeping the reminders' text blocks; a read error in the browser, a correction, the
 // rebuild, a report and at a program's start; a missing VAT table, journal
 // or printer folder). The message on the bottom row names the file and
 // says why, in the program's own words: a full disk is told from a missing
@@ -145,6 +145,9 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
       {"VAT table missing", "vosk", without("vosk", "TASSE.001"), "\"0\"", "", 0, "TASSE.001", kFileMissing},
       {"journal missing", "vosk", without("vosk", "VOSKNA.001"), "\"0\"", "", 0, "VOSKNA.001", kFileMissing},
       {"printer folder missing", "vosk", printer_in_missing_folder, kJournalList, "", 0, "lpt1", kFileMissing},
+      from_path("full disk as the reminders' text blocks are made", text_block_file_path(), "write", 0,
+                "PLOMET.DEF", kDiskFull),
+      from_path("full disk on a text block edited", text_block_editor_path(), "write", 0, "PLOMET.DEF", kDiskFull),
   };
   for (const FailureCase& c : cases) check_case(c);
 }
