@@ -51,12 +51,14 @@ void append_accounts() {
     // all or nothing: a failure puts the file back as it was, says so, and
     // appending stops.
     ChartChange change(app::ChangeKind::account_form);
-    if (!change.begun() || !records::write_record(voridi.files.accounts, voridi.account_buffer, record)) {
+    if (!change.begun() || !change.step(records::write_record(voridi.files.accounts, voridi.account_buffer, record))) {
       change.stop(kWriteFailedLine);
       return;
     }
     ++slot_count();
-    const int header_failed = write_accounts_header();
+    console::IoResult header_failure;
+    const int header_failed = write_accounts_header(header_failure);
+    static_cast<void>(change.step(header_failure));
     if (header_failed >= 0 || !change.commit()) {
       --slot_count();
       change.stop(header_failed >= 0 ? header_failed : kWriteFailedLine);

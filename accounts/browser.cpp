@@ -112,9 +112,11 @@ void delete_current() {
   bool moved = change.begun() && change.keep_records(voridi.files.accounts, 0, last_account(),
                                                      records::kAccountRecordSize);
   for (int j = current(); moved && j < last_account(); ++j)
-    moved = records::write_record(voridi.files.accounts, moving[static_cast<std::size_t>(j + 1 - current())], j).ok();
+    moved = change.step(records::write_record(voridi.files.accounts, moving[static_cast<std::size_t>(j + 1 - current())], j)).ok();
   --slot_count();
-  const int header_failed = moved ? write_accounts_header() : kWriteFailedLine;
+  console::IoResult header_failure;
+  const int header_failed = moved ? write_accounts_header(header_failure) : kWriteFailedLine;
+  static_cast<void>(change.step(header_failure));
   if (header_failed >= 0 || !change.commit()) {
     ++slot_count();
     change.stop(header_failed >= 0 ? header_failed : kWriteFailedLine);

@@ -4,6 +4,7 @@
 
 #include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
+#include "app/failed_call.h"
 #include "app/unfinished_change.h"
 #include "console/screen.h"
 #include "records/record_file.h"
@@ -26,22 +27,23 @@ void draw_account_column_titles() {
   console::print("%10.10s rec.", ui::message(line::totals_column));
 }
 
-int write_accounts_header() {
+int write_accounts_header(console::IoResult& failure) {
   records::AccountFileHeader& header = voridi.files.account_header;
-  if (!records::read_record(voridi.files.accounts, header, 0) &&
-      records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
+  failure = records::read_record(voridi.files.accounts, header, 0);
+  if (!failure && records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
     // Written from a failed read, the header would lose its totals.
     return kAccountsDamagedLine;
   }
   header.account_count = static_cast<std::int16_t>(slot_count() - 1);
   header.state_word = records::AccountFileState::accounts_added_or_removed;
-  if (!records::write_record(voridi.files.accounts, header, 0)) return kWriteFailedLine;
-  return -1;
+  failure = records::write_record(voridi.files.accounts, header, 0);
+  return failure ? -1 : kWriteFailedLine;
 }
 
 bool update_accounts_header() {
-  const int failed = write_accounts_header();
-  if (failed >= 0) ui::show_message(ui::message(failed));
+  console::IoResult failure;
+  const int failed = write_accounts_header(failure);
+  if (failed >= 0) app::show_failed_call(failed, failure);
   return failed < 0;
 }
 
@@ -49,7 +51,7 @@ ChartChange::ChartChange(app::ChangeKind kind) : CompanyChange(kind, {{&voridi.f
 
 void ChartChange::stop(int line) {
   const console::IoResult back = undo();
-  ui::show_message(ui::message(line));
+  app::show_failed_call(line, failure());
   if (!back) app::show_change_not_put_back(back);
 }
 
@@ -59,13 +61,13 @@ console::IoResult read_account(int record) {
 
 console::IoResult read_account_to_change(int record) {
   console::IoResult result = read_account(record);
-  if (!result) ui::show_message(ui::message(kAccountsDamagedLine));
+  if (!result) app::show_failed_call(kAccountsDamagedLine, result);
   return result;
 }
 
 console::IoResult write_account(int record) {
   console::IoResult result = records::write_record(voridi.files.accounts, voridi.account_buffer, record);
-  if (!result) ui::show_message(ui::message(kWriteFailedLine));
+  if (!result) app::show_failed_call(kWriteFailedLine, result);
   return result;
 }
 

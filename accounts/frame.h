@@ -21,8 +21,9 @@ void draw_account_column_titles();
 // False when the header could not be read or written (the message is
 // shown and the header on file is as it was).
 [[nodiscard]] bool update_accounts_header();
-// The same without a message: -1, or the message line of the failure.
-[[nodiscard]] int write_accounts_header();
+// The same without a message: -1, or the message line of the failure,
+// the failed call in `failure`.
+[[nodiscard]] int write_accounts_header(console::IoResult& failure);
 
 // A change of the accounts file that writes more than one record (an
 // account appended with the header's count, an account deleted, the
@@ -30,8 +31,9 @@ void draw_account_column_titles();
 class ChartChange : public app::CompanyChange {
  public:
   explicit ChartChange(app::ChangeKind kind);
-  // Everything written put back, then message line `line` (and, when the
-  // chart could not be put back, the file not put back).
+  // Everything written put back, then message line `line` with the file
+  // and the reason of the step noted (and, when the chart could not be
+  // put back, the file not put back).
   void stop(int line);
 };
 

@@ -8,6 +8,7 @@
 #include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
+#include "app/failed_call.h"
 #include "app/info_boxes.h"
 #include "app/operations_password.h"
 #include "app/startup.h"
@@ -62,13 +63,13 @@ void zero_account_totals() {
                     : kWriteFailedLine;
   for (int j = 1; stopped < 0 && j < slot_count(); ++j) {
     // Nothing is written over a record that was not read.
-    if (!read_account(j)) {
+    if (!change.step(read_account(j))) {
       stopped = kAccountsDamagedLine;
       break;
     }
     records::reset_movements(voridi.account_buffer, records::PostedTo::account, records::kZeroTotalsReset);
     ui::print_at(ui::screen_width - 4, ui::screen_height - 3, ui::colour(978), "%4d", j);
-    if (!records::write_record(voridi.files.accounts, voridi.account_buffer, j)) stopped = kWriteFailedLine;
+    if (!change.step(records::write_record(voridi.files.accounts, voridi.account_buffer, j))) stopped = kWriteFailedLine;
   }
   if (stopped < 0 && !change.commit()) stopped = kWriteFailedLine;
   if (stopped >= 0) change.stop(stopped);
@@ -91,10 +92,10 @@ app::ProgramEnd set_account_count() {
     ui::set_edit_buffer("");
     if (ui::edit_field(0, 1, ui::screen_height - 3, "####") == ui::key::esc) return {};
     const long count = records::parse_long(ui::edit_buffer);
-    if (!records::read_record(voridi.files.accounts, header, 0) &&
-        records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
+    if (console::IoResult read = records::read_record(voridi.files.accounts, header, 0);
+        !read && records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
       // Writing a header that was not read would put zeros over its totals.
-      ui::show_message(ui::message(kAccountsDamagedLine));
+      app::show_failed_call(kAccountsDamagedLine, read);
       return {};
     }
     as_read = header;
@@ -110,8 +111,8 @@ app::ProgramEnd set_account_count() {
     break;
   }
   std::memset(&header, 0, 4);
-  if (!records::write_record(voridi.files.accounts, header, 0)) {
-    ui::show_message(ui::message(kWriteFailedLine));
+  if (console::IoResult written = records::write_record(voridi.files.accounts, header, 0); !written) {
+    app::show_failed_call(kWriteFailedLine, written);
     // The count stays as the file holds it.
     header = as_read;
     app::clear_status_band();
@@ -119,8 +120,9 @@ app::ProgramEnd set_account_count() {
   }
   // The index follows the new count at once; one that cannot be read whole
   // ends the program.
-  if (!records::build_account_index(index(), voridi.files.accounts, header.account_count, false))
-    return app::fail_start(ui::message(kAccountsDamagedLine), -1);
+  if (console::IoResult built = records::build_account_index(index(), voridi.files.accounts, header.account_count, false);
+      !built)
+    return app::fail_start_on(kAccountsDamagedLine, built, -1);
   app::clear_status_band();
   return {};
 }

@@ -8,6 +8,7 @@
 #include "accounts/table_editors.h"
 #include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
+#include "app/failed_call.h"
 #include "app/replacement_message.h"
 #include "records/company_files.h"
 #include "records/text_slot.h"
@@ -44,7 +45,7 @@ void write_vat_rates() {
   if (written.outcome() == console::Replaced::in_place) {
     app::show_replaced_not_on_disk(kReplacedNotOnDiskLine, written.file());
   } else if (!written) {
-    ui::show_message(ui::message(kVatTableNotSavedLine));
+    app::show_failed_call(kVatTableNotSavedLine, written.failure());
   }
 }
 

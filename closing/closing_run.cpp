@@ -10,6 +10,7 @@
 #include "app/account_frame.h"
 #include "app/account_sorts.h"
 #include "app/company_change.h"
+#include "app/failed_call.h"
 #include "app/journal_record_line.h"
 #include "app/named_message.h"
 #include "app/safety_copy.h"
@@ -110,8 +111,8 @@ class ClosingRun {
     }
     // The new company stands whole: a change file that cannot go is said
     // (the next start finds nothing left to finish but itself).
-    const bool target_gone = target_change_.commit().ok();
-    if (committed.left_files_aside || !target_gone) ui::show_message(ui::message(kTemporaryNotDeleted));
+    const console::IoResult target_gone = target_change_.commit();
+    if (committed.left_files_aside || !target_gone) app::show_failed_call(kTemporaryNotDeleted, target_gone);
     end_ = reload_company();
   }
 
@@ -157,6 +158,10 @@ class ClosingRun {
   [[nodiscard]] bool fail(int line, int exit_code = 0) {
     return fail(line != kNoMessage ? ui::message(line) : "", exit_code);
   }
+  // The same for a failed file call: the line with the file and the reason.
+  [[nodiscard]] bool fail(int line, const console::IoResult& failure) {
+    return fail(app::failed_call_text(line, failure));
+  }
   [[nodiscard]] bool fail(const std::string& message, int exit_code = 0) {
     return fail(std::vector<std::string>{message}, exit_code);
   }
@@ -180,12 +185,15 @@ class ClosingRun {
     const console::IoResult target_back = target_change_.undo();
     const console::IoResult source_back = source_change_.undo();
     for (const std::string& message : !target_back && !not_back.empty() ? not_back : messages)
-      if (!message.empty()) ui::show_message(message.c_str());
+      if (!message.empty()) ui::show_whole_message(message);
     if (!target_back) app::show_change_not_put_back(target_back);
     if (!source_back) app::show_change_not_put_back(source_back);
     return false;
   }
   [[nodiscard]] bool abandon(int line) { return abandon({line != kNoMessage ? ui::message(line) : ""}); }
+  [[nodiscard]] bool abandon(int line, const console::IoResult& failure) {
+    return abandon({app::failed_call_text(line, failure)});
+  }
 
   // The company that could not be replaced; and where its way back
   // failed too, the names that hold files of the new company and the
@@ -236,48 +244,54 @@ class ClosingRun {
           show_accounts_read_failure(read);
           return false;
         }
-        if (!copy.write(&p_.account, sizeof p_.account)) return abandon(kTemporaryNotCreated);
+        if (const console::IoResult written = copy.write(&p_.account, sizeof p_.account); !written)
+          return abandon(kTemporaryNotCreated, written);
         cell(j).account_number = p_.account.account_number;
         if (j > 0) advance();
       }
-      if (!copy.commit()) return abandon(kTemporaryNotCreated);
+      if (const console::ReplaceResult made = copy.commit(); !made)
+        return abandon(kTemporaryNotCreated, made.failure());
     }
     temporary_made_ = true;
-    if (!temporary_.open(temporary_path(), "rb")) return abandon(kTemporaryNotCreated);
+    if (const console::IoResult opened = temporary_.open(temporary_path(), "rb"); !opened)
+      return abandon(kTemporaryNotCreated, opened);
     return true;
   }
 
   // The last write of a new file done: on the disk and closed.
   [[nodiscard]] bool finish_new_file(console::RecordFile& file, int line) {
-    return NewCompanyFiles::finish(file) || fail(line);
+    return step(NewCompanyFiles::finish(file), line);
   }
 
   [[nodiscard]] bool write_company_record() {
     console::RecordFile file;
-    if (!target_.create(NewFile::company, file) ||
-        !records::write_record(file, &ui::company_record, 0, records::kCompanyRecordSize) ||
-        !NewCompanyFiles::finish(file))
-      return fail(kCompanyNotCreated);
-    return true;
+    console::IoResult made = target_.create(NewFile::company, file);
+    if (made) made = records::write_record(file, &ui::company_record, 0, records::kCompanyRecordSize);
+    if (made) made = NewCompanyFiles::finish(file);
+    return step(made, kCompanyNotCreated);
   }
 
+  // A step of the run: true when it did what was asked, else fail() with
+  // the line, the file and the reason.
+  [[nodiscard]] bool step(const console::IoResult& done, int line) { return done || fail(line, done); }
+
   [[nodiscard]] bool read_temporary(int j) {
-    return records::read_record(temporary_, p_.account, j) || fail(kAccountsNotCreated);
+    return step(records::read_record(temporary_, p_.account, j), kAccountsNotCreated);
   }
   [[nodiscard]] bool write_account(int j) {
-    return records::write_record(accounts_, p_.account, j) || fail(kAccountsNotCreated);
+    return step(records::write_record(accounts_, p_.account, j), kAccountsNotCreated);
   }
   [[nodiscard]] bool read_account(int j) {
-    return records::read_record(accounts_, p_.account, j) || fail(kAccountsNotCreated);
+    return step(records::read_record(accounts_, p_.account, j), kAccountsNotCreated);
   }
   [[nodiscard]] bool write_entry(const records::JournalRecord& entry, int e) {
-    return records::write_record(journal_, entry, e) || fail(kJournalNotCreated);
+    return step(records::write_record(journal_, entry, e), kJournalNotCreated);
   }
 
   // Steps 4 to 7: the accounts in the text order of their numbers, each
   // with its balance carried forward; the header with state 8.
   [[nodiscard]] bool write_accounts_file() {
-    if (!target_.create(NewFile::accounts, accounts_)) return fail(kAccountsNotCreated);
+    if (!step(target_.create(NewFile::accounts, accounts_), kAccountsNotCreated)) return false;
     for (int j = 0; j <= n_; ++j) {
       if (!read_temporary(j) || !write_account(j)) return false;
       if (j > 0) advance();
@@ -294,16 +308,17 @@ class ClosingRun {
       advance();
     }
     records::AccountFileHeader header{};
-    if (!records::read_record(temporary_, header, 0)) return fail(kAccountsNotCreated);
+    if (!step(records::read_record(temporary_, header, 0), kAccountsNotCreated)) return false;
     header.state_word = records::AccountFileState::sorted_by_number_text;
-    if (!records::write_record(accounts_, header, 0)) return fail(kAccountsNotCreated);
+    if (!step(records::write_record(accounts_, header, 0), kAccountsNotCreated)) return false;
     // The copy has been read back whole: only its removal matters now, and
     // with it the current company's change ends (what the closing still
     // does is the new company's, and its change tells of it).
     static_cast<void>(temporary_.close());
     temporary_made_ = false;
-    const bool removed = console::remove_file(temporary_path()).ok();
-    if (!source_change_.commit() || !removed) ui::show_message(ui::message(kTemporaryNotDeleted));
+    const console::IoResult removed = console::remove_file(temporary_path());
+    const console::IoResult committed = source_change_.commit();
+    if (!removed || !committed) app::show_failed_call(kTemporaryNotDeleted, console::first_failure(removed, committed));
     return true;
   }
 
@@ -312,10 +327,10 @@ class ClosingRun {
   // posted to its account and, for its empty side, to the suspense record
   // in the accounts header, by the closing's posting rules.
   [[nodiscard]] bool write_journal_file() {
-    if (!target_.create(NewFile::journal, journal_)) return fail(kJournalNotCreated);
+    if (!step(target_.create(NewFile::journal, journal_), kJournalNotCreated)) return false;
     records::JournalFileHeader header{};
     header.opening_date = choice_.closing_date;
-    if (!records::write_record(journal_, header, 0)) return fail(kJournalNotCreated);
+    if (!step(records::write_record(journal_, header, 0), kJournalNotCreated)) return false;
     if (!read_suspense_record()) return false;
     const char* suffix = ui::message(line::opening_suffix);
     int e = 1;
@@ -333,8 +348,8 @@ class ClosingRun {
     if (!write_result_entry(e, suffix)) return false;
     ++e;
     header.last_index = e - 1;
-    if (!records::write_record(journal_, header, 0)) return fail(kJournalNotCreated);
-    if (!records::write_record(accounts_, suspense_, 0)) return fail(kAccountsNotCreated);
+    if (!step(records::write_record(journal_, header, 0), kJournalNotCreated)) return false;
+    if (!step(records::write_record(accounts_, suspense_, 0), kAccountsNotCreated)) return false;
     return true;
   }
 
@@ -342,7 +357,7 @@ class ClosingRun {
   // year's entries are posted to it: its totals and chain ends are those of
   // the old header, its month figures start from zero.
   [[nodiscard]] bool read_suspense_record() {
-    if (!records::read_record(accounts_, suspense_, 0)) return fail(kAccountsNotCreated);
+    if (!step(records::read_record(accounts_, suspense_, 0), kAccountsNotCreated)) return false;
     std::fill(std::begin(suspense_.monthly_movement), std::end(suspense_.monthly_movement), 0.0f);
     return true;
   }
@@ -355,7 +370,7 @@ class ClosingRun {
     const std::int32_t previous = post_result_entry(p_.account, suspense_, p_.entry, e);
     if (previous > 0) {
       records::JournalRecord opening{};
-      if (!records::read_record(journal_, opening, previous)) return fail(kJournalNotCreated);
+      if (!step(records::read_record(journal_, opening, previous), kJournalNotCreated)) return false;
       link_next(opening, p_.account.account_number, e);
       if (!write_entry(opening, previous)) return false;
     }
@@ -371,18 +386,17 @@ class ClosingRun {
   [[nodiscard]] bool write_vat_table() {
     records::VatTable table{};
     const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-    const records::VatTableState state =
-        path ? records::read_vat_table(*path, table).state : records::VatTableState::missing;
+    records::VatTableRead read;
+    if (path) read = records::read_vat_table(*path, table);
+    else read.state = records::VatTableState::missing;
     // A table that is there but cannot be read is not passed on as zeros.
-    if (state == records::VatTableState::unreadable) return fail(kVatTableNotCreated);
-    if (state == records::VatTableState::missing) ui::show_message(ui::message(kVatTableMissing));
+    if (read.state == records::VatTableState::unreadable) return fail(kVatTableNotCreated, read.failure);
+    if (read.state == records::VatTableState::missing) app::show_failed_call(kVatTableMissing, read.failure);
     console::RecordFile file;
-    if (!target_.create(NewFile::vat_table, file) || !records::write_record(file, table, 0) ||
-        !NewCompanyFiles::finish(file)) {
-      const std::string name(console::file_name_of(target_.final_path(NewFile::vat_table).value_or("")));
-      return fail(std::string(ui::message(kVatTableNotCreated)) + " " + name);
-    }
-    return true;
+    console::IoResult made = target_.create(NewFile::vat_table, file);
+    if (made) made = records::write_record(file, table, 0);
+    if (made) made = NewCompanyFiles::finish(file);
+    return step(made, kVatTableNotCreated);
   }
 
   DarvikProgram& p_ = program();

@@ -4,6 +4,7 @@
 
 #include "app/main_loop.h"
 #include "app/program_profiles.h"
+#include "app/read_failure.h"
 #include "closing/closing_dialog.h"
 #include "closing/closing_frame.h"
 #include "console/screen.h"
@@ -26,11 +27,7 @@ app::ProgramEnd reload_company() {
   return {};
 }
 
-void show_accounts_read_failure(const console::IoResult& failure) {
-  const std::string text =
-      std::string(ui::message(app::startup_profile().accounts_damaged_line)) + " " + std::string(failure.file());
-  ui::show_message(text.c_str());
-}
+void show_accounts_read_failure(const console::IoResult& failure) { app::show_read_failure(failure); }
 
 int closing_main(int argc, char** argv) {
   DarvikProgram& p = program();

@@ -30,7 +30,7 @@ DarvikProgram& program();
 app::ProgramEnd reload_company();
 
 // A read of the current accounts file that failed: the program's
-// damaged-file line with the file's name. What was being worked out from
+// read-failure line with the file's name and the reason. What was being worked out from
 // the accounts stops there.
 void show_accounts_read_failure(const console::IoResult& failure);
 

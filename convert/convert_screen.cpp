@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/failed_call.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
 #include "convert/convert_texts.h"
@@ -151,13 +152,17 @@ void show_convert_message(int n, const std::string& detail) {
   ui::show_message(text.c_str());
 }
 
-void show_failed_call(const console::IoResult& failure) {
-  show_convert_message(failure.call() == console::IoCall::read ? line::record_read_failed : line::write_failed);
+void show_convert_failure(int n, const console::IoResult& failure) {
+  console::reset_window();
+  app::show_failed_call(n, failure);
 }
 
-void show_not_put_back(const console::IoResult& failure) {
-  show_convert_message(line::not_put_back, std::string(failure.file()));
+void show_failed_call(const console::IoResult& failure) {
+  show_convert_failure(failure.call() == console::IoCall::read ? line::record_read_failed : line::write_failed,
+                       failure);
 }
+
+void show_not_put_back(const console::IoResult& failure) { show_convert_failure(line::not_put_back, failure); }
 
 int edit_empty_field(int flags, int x, int y, const char* mask) {
   ui::set_edit_buffer("");

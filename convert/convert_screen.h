@@ -62,6 +62,8 @@ int read_answer_key();
 // A failure: message line n, followed by a blank and the detail when there
 // is one, with show_message (bell and pause) on the full screen.
 void show_convert_message(int n, const std::string& detail = {});
+// A failed file call: message line n, the file and the reason, the same way.
+void show_convert_failure(int n, const console::IoResult& failure);
 
 // A call on the company's files that failed and stopped the work: the
 // read error's message for a read, the write error's for any other call.

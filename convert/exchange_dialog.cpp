@@ -27,9 +27,13 @@ ExchangeFile open_exchange_file(const char* mode) {
     show_convert_message(line::company_data_file);
     return nullptr;
   }
-  std::FILE* opened = nullptr;
-  if (!path || !console::open_file(*path, mode, opened)) {
+  if (!path) {
     show_convert_message(line::cannot_open_file);
+    return nullptr;
+  }
+  std::FILE* opened = nullptr;
+  if (console::IoResult result = console::open_file(*path, mode, opened); !result) {
+    show_convert_failure(line::cannot_open_file, result);
     return nullptr;
   }
   ExchangeFile file(opened);

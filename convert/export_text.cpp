@@ -64,7 +64,7 @@ class ExchangeWriter {
     console::reset_window();
     const console::IoResult ended = app::end_output_incomplete(file_, failure);
     app::show_read_failure(failure);
-    if (!ended) show_convert_message(line::export_write_failed, std::string(ended.file()));
+    if (!ended) show_convert_failure(line::export_write_failed, ended);
   }
 
  private:
@@ -75,7 +75,7 @@ class ExchangeWriter {
 // Ends the export: the full screen, and a report when the file is not whole.
 void finish(ExchangeWriter& writer) {
   console::reset_window();
-  if (const console::IoResult closed = writer.close(); !closed) show_convert_message(line::export_write_failed);
+  if (const console::IoResult closed = writer.close(); !closed) show_convert_failure(line::export_write_failed, closed);
 }
 
 struct FilterField {

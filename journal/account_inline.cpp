@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/form_links.h"
@@ -211,8 +212,8 @@ console::IoResult update_file_header(records::AccountFileState state, int accoun
 [[nodiscard]] bool index_ready_for_append() {
   records::AccountIndex& index = app::account_index;
   records::AccountFileHeader header{};
-  if (!records::read_record(vosk.files.accounts, header, 0)) {
-    ui::show_message(ui::message(kFileErrorLine));
+  if (const console::IoResult read = records::read_record(vosk.files.accounts, header, 0); !read) {
+    app::show_failed_call(kFileErrorLine, read);
     return false;
   }
   const int count = header.account_count;
@@ -223,9 +224,14 @@ console::IoResult update_file_header(records::AccountFileState state, int accoun
   // An index built again that stops before a record the file holds, or
   // a file that holds fewer records than its header counts, cannot take
   // the next account where the header says it goes.
-  const bool rebuilt =
-      count == index.account_slot_count - 1 || records::build_account_index(index, vosk.files.accounts, count, true);
-  if (!rebuilt || index.account_slot_count != count + 1) {
+  if (count != index.account_slot_count - 1) {
+    if (const console::IoResult rebuilt = records::build_account_index(index, vosk.files.accounts, count, true);
+        !rebuilt) {
+      app::show_failed_call(kFileErrorLine, rebuilt);
+      return false;
+    }
+  }
+  if (index.account_slot_count != count + 1) {
     ui::show_message(ui::message(kFileErrorLine));
     return false;
   }
@@ -256,8 +262,9 @@ int create_account_inline(int side) {
   // The record and the header's count all or nothing (inside a correction,
   // as part of it).
   JournalChange change(app::ChangeKind::account_form);
-  if (!change.begun() || !records::write_record(vosk.files.accounts, account, slot) ||
-      !update_file_header(records::AccountFileState::accounts_added_or_removed, slot) || !change.commit()) {
+  if (!change.begun() || !change.step(records::write_record(vosk.files.accounts, account, slot)) ||
+      !change.step(update_file_header(records::AccountFileState::accounts_added_or_removed, slot)) ||
+      !change.commit()) {
     report_change_failure(change);
     return -1;
   }
@@ -277,8 +284,8 @@ int edit_account_inline(int side) {
 
   (side == 0 ? account.last_debit_date : account.last_credit_date) = vosk.current_entry.entry_date;
   JournalChange change(app::ChangeKind::account_form);
-  if (!change.begun() || !records::write_record(vosk.files.accounts, account, vosk.panel_slot) ||
-      !update_file_header(records::AccountFileState::account_edited_in_entry) || !change.commit()) {
+  if (!change.begun() || !change.step(records::write_record(vosk.files.accounts, account, vosk.panel_slot)) ||
+      !change.step(update_file_header(records::AccountFileState::account_edited_in_entry)) || !change.commit()) {
     report_change_failure(change);
     return -1;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/failed_call.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
 #include "journal/vosk_lines.h"
@@ -83,12 +84,10 @@ void print_figure_before_end_number(double figure, int x, int width, long n, int
 }
 
 // A panel whose account could not be read stays empty, and the message
-// names the file: the figures of an empty record must not pass for the
+// names the file and the reason: the figures of an empty record must not pass for the
 // account's.
 void say_panel_not_read(const console::IoResult& failure) {
-  std::string text = ui::message(kPanelNotReadLine);
-  if (!failure.file().empty()) text += " " + std::string(failure.file());
-  ui::show_message(text.c_str());
+  app::show_failed_call(kPanelNotReadLine, failure);
 }
 
 // The panel of side `side` for the account record panel_slot; with

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/failed_call.h"
 #include "app/read_failure.h"
 #include "console/screen.h"
 #include "journal/correction_insert.h"
@@ -194,8 +195,8 @@ class Browser {
   // written back. -1 when a file failed (already reported).
   [[nodiscard]] int edit_entry(int k) {
     records::JournalRecord& e = vosk.current_entry;
-    if (!records::read_record(vosk.files.journal, e, n_)) {
-      ui::show_message(ui::message(kWriteFailedLine));
+    if (const console::IoResult read = records::read_record(vosk.files.journal, e, n_); !read) {
+      app::show_read_failure(read);
       return -1;
     }
     if (k == key::end) {
@@ -217,8 +218,8 @@ class Browser {
       static_cast<void>(compute_vat());
     }
     redraw_selected();
-    if (!records::write_record(vosk.files.journal, e, n_)) {
-      ui::show_message(ui::message(kWriteFailedLine));
+    if (const console::IoResult written = records::write_record(vosk.files.journal, e, n_); !written) {
+      app::show_failed_call(kWriteFailedLine, written);
       return -1;
     }
     return 0;

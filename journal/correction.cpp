@@ -80,18 +80,18 @@ class EntryCorrection {
         !change.keep_entries({0, number_}))
       return failed(change);
     for (int side = 0; side < 2; ++side) {
-      if (!unpost_from_account(side, old_slots_[side], EntryWork::correction)) return failed(change);
+      if (!change.step(unpost_from_account(side, old_slots_[side], EntryWork::correction))) return failed(change);
       show_posted_account_panel(side, old_slots_[side]);
     }
-    if (!take_amounts_out()) return failed(change);
+    if (!change.step(take_amounts_out())) return failed(change);
 
     if (edit_entry_form(EntryWork::correction) == ui::key::esc) {
       if (!put_back(change)) return failed(change);
       return true;
     }
-    if (!post_again()) return failed(change);
+    if (!change.step(post_again())) return failed(change);
     if (entry.debit_account != old_debit || entry.credit_account != old_credit) {
-      if (!mark_journal_for_rebuild()) return failed(change);
+      if (!change.step(mark_journal_for_rebuild())) return failed(change);
     }
     if (!change.commit()) return failed(change);
     return true;
@@ -155,7 +155,8 @@ class EntryCorrection {
   }
 
   [[nodiscard]] bool failed(JournalChange& change) {
-    report_change_failure(change);
+    // A read that failed is said as one: nothing was posted wrongly.
+    report_change_failure(change, ReadFailureSaid::as_read);
     restore_program();
     return false;
   }

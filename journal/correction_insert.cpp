@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/failed_call.h"
 #include "journal/journal_change.h"
 #include "journal/posting.h"
 #include "journal/vosk_lines.h"
@@ -124,9 +125,11 @@ int insert_empty_entry(int c) {
   if (c < 1 || c > last) return -1;
   records::JournalRecord selected{};
   records::AccountFileHeader header{};
-  if (!records::read_record(vosk.files.journal, selected, c) || !records::read_record(vosk.files.accounts, header, 0)) {
+  console::IoResult read = records::read_record(vosk.files.journal, selected, c);
+  if (read) read = records::read_record(vosk.files.accounts, header, 0);
+  if (!read) {
     // Nothing has been changed.
-    ui::show_message(ui::message(kFileErrorLine));
+    app::show_failed_call(kFileErrorLine, read);
     return -1;
   }
   const bool chained[2] = {in_chain(selected, 0, c, header), in_chain(selected, 1, c, header)};
@@ -152,9 +155,9 @@ int insert_empty_entry(int c) {
   // The journal's new length goes first, so that every entry stays within
   // last_index while the entries move.
   ++vosk.next_entry_number;
-  if (!rewrite_file_header(2)) return failed();
+  if (!change.step(rewrite_file_header(2))) return failed();
   const bool whole = [&] {
-    if (!move_entries_up(c, last, chained) || !relink_entries_before(c)) return false;
+    if (!change.step(move_entries_up(c, last, chained)) || !change.step(relink_entries_before(c))) return false;
     records::JournalRecord& fresh = vosk.current_entry;
     fresh = selected;
     if (chained[0]) fresh.next_debit = c + 1;
@@ -164,8 +167,8 @@ int insert_empty_entry(int c) {
     fresh.amount = fresh.debit_side_amount = fresh.credit_side_amount = 0;
     fresh.vat_amount = fresh.vat_rate = 0;
     fresh.vat_code = 0;
-    if (!records::write_record(vosk.files.journal, fresh, c)) return false;
-    return shift_account_chain_ends(c, header).ok();
+    if (!change.step(records::write_record(vosk.files.journal, fresh, c))) return false;
+    return change.step(shift_account_chain_ends(c, header)).ok();
   }();
   if (!whole || !change.commit()) return failed();
   return 0;

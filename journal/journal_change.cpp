@@ -1,5 +1,7 @@
 #include "journal/journal_change.h"
 
+#include "app/failed_call.h"
+#include "app/read_failure.h"
 #include "app/unfinished_change.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
@@ -41,9 +43,13 @@ console::IoResult JournalChange::keep_entry_range(int first, int last) {
   return keep_records(vosk.files.journal, first, last, records::kJournalRecordSize);
 }
 
-void report_change_failure(JournalChange& change) {
+void report_change_failure(JournalChange& change, ReadFailureSaid read) {
   const console::IoResult back = change.undo();
-  ui::show_message(ui::message(kFileFailedLine));
+  const console::IoResult& failure = change.failure();
+  if (read == ReadFailureSaid::as_read && !failure && failure.call() == console::IoCall::read)
+    app::show_read_failure(failure);
+  else
+    app::show_failed_call(kFileFailedLine, failure);
   if (!back) app::show_change_not_put_back(back);
 }
 

@@ -27,9 +27,13 @@ class JournalChange : public app::CompanyChange {
 };
 
 // After a change that stopped on a failed read or write: everything it
-// wrote is put back, then message line 210 says a file failed; when the
+// wrote is put back, then message line 210 says a file failed, naming the
+// file and the reason of the step noted in the change; when the
 // company could not be put back, the file not put back is named too (the
 // next start puts it back).
-void report_change_failure(JournalChange& change);
+// A change that reads what it corrects says a failed read with the
+// program's read-failure line instead.
+enum class ReadFailureSaid { as_file_failure, as_read };
+void report_change_failure(JournalChange& change, ReadFailureSaid read = ReadFailureSaid::as_file_failure);
 
 }  // namespace journal

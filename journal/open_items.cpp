@@ -4,6 +4,7 @@
 // again) in the journal at once and keeps a running sum of the marked
 // amounts; End settles the entry under the cursor and takes it over as the
 // entry being typed.
+#include "app/failed_call.h"
 #include "journal/open_items.h"
 
 #include <algorithm>
@@ -192,13 +193,13 @@ class OpenItemList {
   void toggle_settled() {
     const std::int32_t entry = entry_of(cursor_);
     records::JournalRecord record{};
-    if (!records::read_record(vosk.files.journal, record, entry)) {
-      ui::show_message(ui::message(kFileErrorLine));
+    if (const console::IoResult read = records::read_record(vosk.files.journal, record, entry); !read) {
+      app::show_failed_call(kFileErrorLine, read);
       return;
     }
     record.entry_mark ^= records::entry_settled;
-    if (!records::write_record(vosk.files.journal, record, entry)) {
-      ui::show_message(ui::message(kFileErrorLine));
+    if (const console::IoResult written = records::write_record(vosk.files.journal, record, entry); !written) {
+      app::show_failed_call(kFileErrorLine, written);
       return;
     }
     sum_ += records::is_settled(record) ? record.amount : -record.amount;
@@ -215,13 +216,13 @@ class OpenItemList {
   [[nodiscard]] bool take_over(records::JournalRecord& taken) {
     const std::int32_t entry = entry_of(cursor_);
     records::JournalRecord record{};
-    if (!records::read_record(vosk.files.journal, record, entry)) {
-      ui::show_message(ui::message(kFileErrorLine));
+    if (const console::IoResult read = records::read_record(vosk.files.journal, record, entry); !read) {
+      app::show_failed_call(kFileErrorLine, read);
       return false;
     }
     record.entry_mark = records::entry_settled;
-    if (!records::write_record(vosk.files.journal, record, entry)) {
-      ui::show_message(ui::message(kFileErrorLine));
+    if (const console::IoResult written = records::write_record(vosk.files.journal, record, entry); !written) {
+      app::show_failed_call(kFileErrorLine, written);
       return false;
     }
     write_cell(cursor_, row_, 986);
@@ -245,8 +246,8 @@ struct TypedEntry {
   // the journal program always has. Nothing reads that copy back, but a
   // disk that refuses it is said at once.
   explicit TypedEntry(const records::JournalRecord& e) : entry(e) {
-    if (!records::write_record(vosk.files.journal, entry, vosk.next_entry_number))
-      ui::show_message(ui::message(kFileErrorLine));
+    if (const console::IoResult written = records::write_record(vosk.files.journal, entry, vosk.next_entry_number); !written)
+      app::show_failed_call(kFileErrorLine, written);
     vosk.working_date = entry.entry_date;
     vosk.entry_debit_number = entry.debit_account;
     vosk.entry_credit_number = entry.credit_account;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/failed_call.h"
 #include "console/screen.h"
 #include "journal/vosk_state.h"
 #include "records/account_posting.h"
@@ -92,8 +93,8 @@ console::IoResult mark_journal_for_rebuild() {
   return {};
 }
 
-void report_posting_failure() {
-  ui::show_message(ui::message(kPostingFailedLine));
+void report_posting_failure(const console::IoResult& failure) {
+  app::show_failed_call(kPostingFailedLine, failure);
   // The program keeps the state for the run, so its warning box asks for
   // the rebuild even when the header could not take it; the message has
   // said that a file failed.

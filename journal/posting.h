@@ -45,9 +45,10 @@ console::IoResult rewrite_file_header(int kind);
 // read or written (the program keeps the state for the run all the same).
 console::IoResult mark_journal_for_rebuild();
 
-// After a failed read or write: message line 210, and archive state 2 in
-// the journal header and in the program, so the warning box asks for the
-// rebuild that puts totals and chains right again.
-void report_posting_failure();
+// After a failed read or write: message line 210 with the file and the
+// reason, and archive state 2 in the journal header and in the program, so
+// the warning box asks for the rebuild that puts totals and chains right
+// again.
+void report_posting_failure(const console::IoResult& failure);
 
 }  // namespace journal

@@ -110,20 +110,20 @@ int post_current_entry() {
     return -1;
   };
   if (!change.begun() || !keep_posting(change, number)) return fail();
-  if (!post_to_account(0, vosk.debit_slot, EntryWork::posting_loop)) return fail();
+  if (!change.step(post_to_account(0, vosk.debit_slot, EntryWork::posting_loop))) return fail();
   show_posted_account_panel(0, vosk.debit_slot);
-  if (!post_to_account(1, vosk.credit_slot, EntryWork::posting_loop)) return fail();
+  if (!change.step(post_to_account(1, vosk.credit_slot, EntryWork::posting_loop))) return fail();
   show_posted_account_panel(1, vosk.credit_slot);
 
   entry.prev_debit = entry.debit_account != 0 ? vosk.pending_prev_debit : 0;
   entry.prev_credit = entry.credit_account != 0 ? vosk.pending_prev_credit : 0;
   entry.next_debit = entry.next_credit = 0;
-  if (!records::write_record(vosk.files.journal, entry, number) ||
-      !relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, number) ||
-      !relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, number))
+  if (!change.step(records::write_record(vosk.files.journal, entry, number)) ||
+      !change.step(relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, number)) ||
+      !change.step(relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, number)))
     return fail();
   ++vosk.next_entry_number;
-  if (!rewrite_file_header(2) || !change.commit()) {
+  if (!change.step(rewrite_file_header(2)) || !change.commit()) {
     --vosk.next_entry_number;
     return fail();
   }
@@ -169,8 +169,8 @@ int delete_last_entry() {
   }
   const int last = vosk.next_entry_number - 1;
   records::JournalRecord entry{};
-  if (!records::read_record(vosk.files.journal, entry, last)) {
-    report_posting_failure();
+  if (const console::IoResult read = records::read_record(vosk.files.journal, entry, last); !read) {
+    report_posting_failure(read);
     return -1;
   }
   const int debit_slot = slot_of(entry.debit_account);
@@ -212,10 +212,11 @@ int delete_last_entry() {
   JournalChange change(app::ChangeKind::entry_deletion);
   const bool done = change.begun() && change.keep_accounts({0, debit_slot, credit_slot}) &&
                     change.keep_entries({0, entry.prev_debit, entry.prev_credit}) &&
-                    unpost_from_account(0, debit_slot, EntryWork::posting_loop) && unpost_from_account(1, credit_slot, EntryWork::posting_loop) &&
-                    relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, 0) &&
-                    relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0) &&
-                    rewrite_file_header(2) && change.commit();
+                    change.step(unpost_from_account(0, debit_slot, EntryWork::posting_loop)) &&
+                    change.step(unpost_from_account(1, credit_slot, EntryWork::posting_loop)) &&
+                    change.step(relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, 0)) &&
+                    change.step(relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0)) &&
+                    change.step(rewrite_file_header(2)) && change.commit();
   if (!done) {
     vosk.next_entry_number = last + 1;
     vosk.stored_amounts[stored_open_imbalance] = imbalance_before;

@@ -1,6 +1,8 @@
 #include <string>
 
+#include "app/failed_call.h"
 #include "app/operations_password.h"
+#include "app/read_failure.h"
 #include "journal/frame.h"
 #include "journal/posting.h"
 #include "journal/utilities.h"
@@ -25,12 +27,14 @@ constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 
 // A size of seven digits: the journal holds record numbers of seven digits.
 constexpr const char* kSizeMask = "#######";
 
-// The entries the journal file holds as whole records after its header;
-// none when its size cannot be told.
-long whole_entries_in_file() {
+// The entries the journal file holds as whole records after its header
+// into `entries`; a failure when its size cannot be told.
+console::IoResult whole_entries_in_file(long& entries) {
   long bytes = 0;
-  if (!vosk.files.journal.size(bytes) || bytes < records::kJournalRecordSize) return 0;
-  return bytes / records::kJournalRecordSize - 1;
+  entries = 0;
+  if (console::IoResult sized = vosk.files.journal.size(bytes); !sized) return sized;
+  if (bytes >= records::kJournalRecordSize) entries = bytes / records::kJournalRecordSize - 1;
+  return {};
 }
 
 }  // namespace
@@ -56,15 +60,20 @@ int set_journal_size() {
   if (size_key == ui::key::esc) return -1;
 
   const long size = records::parse_long(ui::edit_buffer);
-  if (size < 0 || size > whole_entries_in_file()) {
+  long entries = 0;
+  if (const console::IoResult sized = whole_entries_in_file(entries); !sized) {
+    app::show_read_failure(sized);
+    return -1;
+  }
+  if (size < 0 || size > entries) {
     ui::show_message(ui::message(line::size_beyond_journal));
     return -1;
   }
   const int previous_next_entry = vosk.next_entry_number;
   vosk.next_entry_number = static_cast<int>(size) + 1;
-  if (!rewrite_file_header(2)) {
+  if (const console::IoResult written = rewrite_file_header(2); !written) {
     vosk.next_entry_number = previous_next_entry;
-    ui::show_message(ui::message(kHeaderNotWrittenLine));
+    app::show_failed_call(kHeaderNotWrittenLine, written);
     return -1;
   }
   return 0;

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/company_change.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/directory_changes.h"
@@ -36,7 +38,7 @@ struct NewFile {
   std::optional<std::string> path;
   const void* record;
   int size;
-  const char* failure;  // shown when the file cannot be made
+  int failure_line;  // shown when the file cannot be made
   int exit_code;
 };
 
@@ -44,22 +46,23 @@ struct NewFile {
 // ends the program. The message says the creation failed; a file that
 // cannot be removed, or whose removal does not reach the disk, stays for
 // the user to see (the next creation refuses to overwrite it).
-app::ProgramEnd give_up(const NewFile& failed, const std::vector<std::string>& made,
+app::ProgramEnd give_up(const NewFile& failed, const console::IoResult& failure, const std::vector<std::string>& made,
                         console::GuardedChange& change) {
   for (const auto& path : made) static_cast<void>(console::remove_file(path));
   if (!made.empty()) static_cast<void>(console::sync_directory_of(made.front()));
   // What the removals left, the change removes (or the next start does).
   static_cast<void>(change.undo());
-  ui::show_message(failed.failure);
+  app::show_failed_call(failed.failure_line, failure);
   return app::ProgramEnd::with_status(failed.exit_code);
 }
 
 // The file made with its record 0 and put on the disk.
-[[nodiscard]] bool make_file(const std::string& path, const void* record, int size) {
+console::IoResult make_file(const std::string& path, const void* record, int size) {
   console::RecordFile file;
-  if (!file.open(path, "wb+")) return false;
-  const bool written = records::write_record(file, record, 0, size).ok() && file.sync().ok();
-  return file.close() && written;
+  if (console::IoResult opened = file.open(path, "wb+"); !opened) return opened;
+  console::IoResult written = records::write_record(file, record, 0, size);
+  if (written) written = file.sync();
+  return console::first_failure(std::move(written), file.close());
 }
 
 }  // namespace
@@ -78,11 +81,11 @@ app::ProgramEnd create_company(std::string_view password) {
   const records::JournalFileHeader journal_header{};
   const NewFile files[] = {
       {records::kCompanyFileStem, records::company_file_path(prefix, number), &company,
-       records::kCompanyRecordSize, "err.open ditta", -1},
+       records::kCompanyRecordSize, line::company_record_not_made, -1},
       {records::kAccountsFileStem, records::accounts_file_path(prefix, number), &accounts_header,
-       records::kAccountRecordSize, "err.open MASDAT", 0},
+       records::kAccountRecordSize, line::accounts_file_not_made, 0},
       {records::kJournalFileStem, records::journal_file_path(prefix, number), &journal_header,
-       records::kJournalRecordSize, "err.open VOSKNA", 0},
+       records::kJournalRecordSize, line::journal_file_not_made, 0},
   };
   for (const auto& f : files) {
     if (f.path && console::file_exists(console::resolve_path(*f.path))) {
@@ -92,8 +95,10 @@ app::ProgramEnd create_company(std::string_view password) {
   }
 
   console::RecordFile template_file;
-  if (!template_file.open(kTemplateName, "rb") || !records::read_record(template_file, company, 0)) {
-    ui::show_message("can't open DITTA.DEF !");
+  console::IoResult read = template_file.open(kTemplateName, "rb");
+  if (read) read = records::read_record(template_file, company, 0);
+  if (!read) {
+    app::show_failed_call(line::template_unreadable, read);
     return app::ProgramEnd::with_status(-1);
   }
   // Only read: the close has nothing to tell.
@@ -109,8 +114,8 @@ app::ProgramEnd create_company(std::string_view password) {
   console::GuardedChange change;
   for (const auto& f : files)
     if (f.path) change.creates(*f.path);
-  if (!app::begin_company_change(change, app::ChangeKind::company_creation)) {
-    ui::show_message(files[0].failure);
+  if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::company_creation); !begun) {
+    app::show_failed_call(files[0].failure_line, begun);
     return app::ProgramEnd::with_status(files[0].exit_code);
   }
   std::vector<std::string> made;
@@ -119,21 +124,23 @@ app::ProgramEnd create_company(std::string_view password) {
     console::go_to(14, row++);
     console::print("%s --> %s%.*s%s", ui::message(line::creating_file), prefix, static_cast<int>(f.stem.size()),
                    f.stem.data(), number);
-    const bool ok = f.path && make_file(*f.path, f.record, f.size);
+    // Without a path there is no file to name: the line alone is said.
+    const console::IoResult made_file = f.path ? make_file(*f.path, f.record, f.size) : console::IoResult{};
     if (f.path) made.push_back(*f.path);  // a partly written file goes too
-    if (!ok) {
+    if (!f.path || !made_file) {
       std::memset(company.login_password, 0, sizeof company.login_password);
-      return give_up(f, made, change);
+      return give_up(f, made_file, made, change);
     }
   }
   std::memset(company.login_password, 0, sizeof company.login_password);
   // The three names reach the disk before the login goes on: a power cut
   // must not leave a company that every login refuses. Should they not, the
   // creation fails as one whose company record could not be made.
-  if (!console::sync_directory_of(*files[0].path)) return give_up(files[0], made, change);
+  if (console::IoResult synced = console::sync_directory_of(*files[0].path); !synced)
+    return give_up(files[0], synced, made, change);
   // The company is made: a change file that cannot go would only take
   // it away again at the next start.
-  if (!change.commit()) return give_up(files[0], made, change);
+  if (console::IoResult committed = change.commit(); !committed) return give_up(files[0], committed, made, change);
   console::pause_seconds(1);
   return {};
 }

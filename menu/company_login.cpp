@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/company_hold_step.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "app/unfinished_change.h"
 #include "console/file_lookup.h"
@@ -42,10 +43,11 @@ int conversion_message(ConversionResult result) {
 }
 
 app::ProgramEnd raise_company(console::RecordFile& file) {
-  switch (run_company_steps_to_4(file)) {
-    case StepResult::done: break;
-    case StepResult::no_operations_password: return stop(line::no_operations_password);
-    case StepResult::not_written: return stop(line::company_record_not_written);
+  const StepResult raised = run_company_steps_to_4(file);
+  switch (raised.outcome) {
+    case StepResult::Outcome::done: break;
+    case StepResult::Outcome::no_operations_password: return app::fail_start_on(line::no_operations_password, raised.failure, 0);
+    case StepResult::Outcome::not_written: return app::fail_start_on(line::company_record_not_written, raised.failure, 0);
   }
   auto& record = ui::company_record;
   if (record.record_version >= records::kUpgradedCompanyVersion) return {};
@@ -81,29 +83,34 @@ PasswordOutcome open_held_company(std::string_view typed, app::ProgramEnd& end) 
   if (app::tell_unfinished_change().ends()) return PasswordOutcome::login_again;
   const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
   console::RecordFile file;
-  if (!path || !file.open(*path, "rb+")) {
+  console::IoResult opened;
+  if (path) opened = file.open(*path, "rb+");
+  if (!path || !opened) {
     // A record that is there but cannot be opened is no company to make.
     if (path && console::is_regular_file(console::resolve_path(*path))) {
-      ui::show_message(ui::message(line::company_record_unreadable));
+      app::show_failed_call(line::company_record_unreadable, opened);
       return PasswordOutcome::login_again;
     }
     end = create_company(typed);
     return end.ends() ? PasswordOutcome::program_ends : PasswordOutcome::login_again;
   }
   records::CompanyRecord read{};
-  if (!records::read_record(file, read, 0)) {
-    ui::show_message(ui::message(line::company_record_unreadable));
+  if (console::IoResult got = records::read_record(file, read, 0); !got) {
+    app::show_failed_call(line::company_record_unreadable, got);
     return PasswordOutcome::login_again;
   }
   auto& record = ui::company_record;
   record = read;
   if (records::slot_text(record.login_password) != typed) return PasswordOutcome::refused;
 
-  if (record.colours[0] == 0 && !init_colours(file)) end = stop(line::company_record_not_written);
+  if (record.colours[0] == 0) {
+    if (console::IoResult coloured = init_colours(file); !coloured)
+      end = app::fail_start_on(line::company_record_not_written, coloured, 0);
+  }
   if (!end.ends()) end = raise_company(file);
   if (end.ends()) return PasswordOutcome::program_ends;
-  if (!ensure_tax_file()) {
-    ui::show_message(ui::message(line::vat_table_failed));
+  if (console::IoResult taxed = ensure_tax_file(); !taxed) {
+    app::show_failed_call(line::vat_table_failed, taxed);
     console::set_attribute(15);
     end = app::ProgramEnd::with_status(1);
     return PasswordOutcome::program_ends;

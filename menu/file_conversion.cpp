@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "app/company_change.h"
+#include "app/failed_call.h"
 #include "app/named_message.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
@@ -148,8 +150,9 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
     return ConversionResult::not_put_in_place;
   }
   // The company is up to date; old files that stay behind are said.
-  const bool removed = console::remove_file(*old_accounts).ok();
-  if (!console::remove_file(*old_journal) || !removed) ui::show_message(ui::message(line::old_files_not_deleted));
+  console::IoResult removed = console::remove_file(*old_accounts);
+  removed = console::first_failure(std::move(removed), console::remove_file(*old_journal));
+  if (!removed) app::show_failed_call(line::old_files_not_deleted, removed);
   // The new files are the company's whatever became of the old ones: a
   // change file that cannot go stays, decided, is said, and the next start
   // finishes it (there is nothing left to finish but itself).

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/failed_call.h"
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
 #include "app/replacement_message.h"
@@ -13,7 +14,6 @@
 #include "console/screen.h"
 #include "menu/taviro_state.h"
 #include "ui/message_table.h"
-#include "ui/messages.h"
 
 namespace taviro {
 namespace {
@@ -46,7 +46,7 @@ app::ProgramEnd save_menu_texts() {
   const std::string name = kTextStem + std::string(text_language.data());
   const console::ReplaceResult saved = console::replace_file(name, text.data(), text.size());
   if (!saved.in_place()) {
-    ui::show_message("cannot open TAVIRO.TXT");
+    app::show_failed_call(line::menu_texts_not_saved, saved.failure());
     console::set_attribute(15);
     return app::ProgramEnd::with_status(-1);
   }

@@ -52,6 +52,14 @@ constexpr int program_not_back_last = 194;
 constexpr int old_files_not_deleted = 195;
 constexpr int run_log_unreadable = 196;  // followed by the file's name
 constexpr int replaced_not_on_disk = 197;  // followed by the file's name
+constexpr int run_log_not_written = 227;   // followed by the file and the reason
+constexpr int menu_texts_not_saved = 228;  // followed by the file and the reason
+// A company file that cannot be made, and the template that cannot be
+// read for a new company; the file and the reason follow.
+constexpr int company_record_not_made = 229;
+constexpr int accounts_file_not_made = 230;
+constexpr int journal_file_not_made = 231;
+constexpr int template_unreadable = 232;
 }  // namespace line
 
 // Loads "TAVIRO." + language into the message table. A language code
@@ -63,8 +71,8 @@ app::ProgramEnd load_menu_texts(std::string_view language);
 // Rewrites the menu text file of text_language from the 260 slots of the
 // message table (slots never loaded give empty lines), through a temporary
 // file put on the disk and renamed over the old one, the directory then
-// put on the disk. When it cannot be written, shows "cannot open
-// TAVIRO.TXT" and returns the end of the program with exit code -1; when
+// put on the disk. When it cannot be written, says so with the failed
+// file and the reason and returns the end of the program with exit code -1; when
 // it took the old file's name but the directory could not be put on the
 // disk, says so and goes on.
 app::ProgramEnd save_menu_texts();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/failed_call.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_items.h"
@@ -27,8 +28,8 @@ constexpr const char* kNoteMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 char
 // cannot be read is said, and the note stays as it was.
 bool edit_in_file(console::RecordFile& file) {
   records::CompanyRecord read{};
-  if (!records::read_record(file, read, 0)) {
-    ui::show_message(ui::message(line::company_record_unreadable));
+  if (console::IoResult got = records::read_record(file, read, 0); !got) {
+    app::show_failed_call(line::company_record_unreadable, got);
     return true;
   }
   auto& record = ui::company_record;
@@ -46,7 +47,8 @@ bool edit_in_file(console::RecordFile& file) {
   // only a slot that lost its NUL offers a longer text, and it then stays
   // as it was.
   static_cast<void>(records::set_slot_text(record.note_line, ui::edit_buffer));
-  if (!records::write_record(file, record, 0)) ui::show_message(ui::message(line::company_record_not_written));
+  if (console::IoResult written = records::write_record(file, record, 0); !written)
+    app::show_failed_call(line::company_record_not_written, written);
   return true;
 }
 
@@ -63,7 +65,9 @@ void edit_note_line() {
   const auto path = records::company_file_path(ui::path_prefix.data(), ui::company_number.data());
   console::RecordFile file;
   const bool show = !path || !file.open(*path, "rb+") || edit_in_file(file);
-  if (file.is_open() && !file.close()) ui::show_message(ui::message(line::company_record_not_written));
+  if (file.is_open()) {
+    if (console::IoResult closed = file.close(); !closed) app::show_failed_call(line::company_record_not_written, closed);
+  }
   ui::set_edit_buffer("");
   if (show) show_note_line();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/failed_call.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/file_streams.h"
@@ -12,7 +13,6 @@
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
-#include "ui/messages.h"
 #include "ui/saved_area.h"
 
 namespace taviro {
@@ -63,14 +63,14 @@ void append_run_log(int item, RunLogFlag flag) {
   const console::CalendarDate date = console::today();
   const console::TimeOfDay time = console::now();
   std::FILE* log = nullptr;
-  if (!console::open_file(kRunLogName, "a+", log)) {
-    ui::show_message("No space left on the disk");
+  if (console::IoResult opened = console::open_file(kRunLogName, "a+", log); !opened) {
+    app::show_failed_call(line::run_log_not_written, opened);
     return;
   }
   std::fprintf(log, "%c;%02d-%02d-%d;%02d:%02d:%02d;%s;%s;%s;%d;%s\n", static_cast<char>(flag), date.day, date.month,
                date.year, time.hour, time.minute, time.second, ui::path_prefix.data(), ui::company_number.data(),
                text_language.data(), item, user_name.data());
-  if (!console::close_file(log)) ui::show_message("No space left on the disk");
+  if (console::IoResult closed = console::close_file(log); !closed) app::show_failed_call(line::run_log_not_written, closed);
 }
 
 void check_run_log() {
@@ -98,10 +98,7 @@ void check_run_log() {
       check.previous = line;
     }
     // A log that could not be read to its end may hide a run left wrongly.
-    if (console::IoResult read = console::close_file(log); !read) {
-      const std::string text = std::string(ui::message(line::run_log_unreadable)) + " " + std::string(read.file());
-      ui::show_message(text.c_str());
-    }
+    if (console::IoResult read = console::close_file(log); !read) app::show_failed_call(line::run_log_unreadable, read);
   }
   saved.restore();
 }

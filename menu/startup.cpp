@@ -72,24 +72,27 @@ app::ProgramEnd start_menu_program() {
     // The palette holds for this run; a template that did not take it
     // gets it again at the next start (and with the steps below).
     if (record.colours[0] == 0) static_cast<void>(init_colours(file));
+    // The texts come before the steps (no step moves the language code),
+    // so that a missing setting is said with its file and the reason.
+    std::snprintf(text_language.data(), text_language.size(), "%s",
+                  std::string(records::slot_text(ui::company_record.language_code)).c_str());
+    if (app::ProgramEnd end = load_menu_texts(records::slot_text(ui::company_record.language_code)); end.ends())
+      return end;
     // The template must never stay at an old layout that new companies
     // would copy: without the operations password setting it cannot be
     // raised, and when a step cannot be written it is not raised; the
     // program stops.
-    switch (run_template_steps(file)) {
-      case StepResult::done:
+    const StepResult raised = run_template_steps(file);
+    switch (raised.outcome) {
+      case StepResult::Outcome::done:
         break;
-      case StepResult::no_operations_password:
-        return app::fail_start("Operations password not set", 0);
-      case StepResult::not_written:
+      case StepResult::Outcome::no_operations_password:
+        return app::fail_start_on(line::no_operations_password, raised.failure, 0);
+      case StepResult::Outcome::not_written:
         return template_lost();
     }
   }
   const std::string title = records::slot_string(ui::company_record.title_line);
-  std::snprintf(text_language.data(), text_language.size(), "%s",
-                std::string(records::slot_text(ui::company_record.language_code)).c_str());
-  if (app::ProgramEnd end = load_menu_texts(records::slot_text(ui::company_record.language_code)); end.ends())
-    return end;
 
   if (ui::company_record.display_mode == records::DisplayMode::not_chosen) {
     if (app::ProgramEnd end = ask_display_mode(); end.ends()) return end;

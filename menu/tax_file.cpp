@@ -1,5 +1,7 @@
 #include "menu/tax_file.h"
 
+#include <cerrno>
+
 #include "app/replacement_message.h"
 #include "console/file_lookup.h"
 #include "menu/menu_texts.h"
@@ -9,12 +11,15 @@
 
 namespace taviro {
 
-bool ensure_tax_file() {
+console::IoResult ensure_tax_file() {
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path) return false;
-  if (console::file_exists(console::resolve_path(*path))) return true;
+  // A company number that names no table: there is no file to make.
+  if (!path) return console::IoResult::failure(console::IoCall::open, "", ENOENT);
+  if (console::file_exists(console::resolve_path(*path))) return {};
   records::VatTable table{};
-  if (records::read_vat_table("tasse.def", table).state != records::VatTableState::read) return false;
+  if (records::VatTableRead read = records::read_vat_table("tasse.def", table);
+      read.state != records::VatTableState::read)
+    return read.failure;
   // Written whole under a temporary name first, so that a failed write
   // leaves no partial table that a later login would take for a good one.
   // A table in place whose directory could not be put on the disk serves
@@ -22,7 +27,7 @@ bool ensure_tax_file() {
   const console::ReplaceResult written = records::write_vat_table(*path, table);
   if (written.outcome() == console::Replaced::in_place)
     app::show_replaced_not_on_disk(line::replaced_not_on_disk, written.file());
-  return written.in_place();
+  return written.in_place() ? console::IoResult{} : written.failure();
 }
 
 }  // namespace taviro

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/default_operations_password.h"
 #include "records/record_file.h"
@@ -36,8 +37,8 @@ unsigned char old_byte(const records::CompanyRecord& old, std::size_t offset) {
   return reinterpret_cast<const unsigned char*>(&old)[offset];
 }
 
-[[nodiscard]] bool write(console::RecordFile& file, const records::CompanyRecord& record) {
-  return records::write_record(file, record, 0).ok();
+console::IoResult write(console::RecordFile& file, const records::CompanyRecord& record) {
+  return records::write_record(file, record, 0);
 }
 
 }  // namespace
@@ -94,11 +95,13 @@ enum class RecordKind { template_record, company_record };
 // and up to 4 for a company. Nothing is written when the operations
 // password is due and not set up.
 StepResult run_steps(console::RecordFile& file, RecordKind kind) {
+  using Outcome = StepResult::Outcome;
   auto& record = ui::company_record;
   std::optional<std::string> password;
   if (record.record_version < 3) {
-    password = app::default_operations_password();
-    if (!password) return StepResult::no_operations_password;
+    app::OperationsPasswordSetting setting = app::default_operations_password();
+    if (!setting.password) return {Outcome::no_operations_password, std::move(setting.read)};
+    password = std::move(setting.password);
   }
   if (record.record_version == 0) {
     if (kind == RecordKind::template_record) {
@@ -106,29 +109,29 @@ StepResult run_steps(console::RecordFile& file, RecordKind kind) {
     } else {
       company_step_to_1(record);
     }
-    if (!write(file, record)) return StepResult::not_written;
+    if (console::IoResult written = write(file, record); !written) return {Outcome::not_written, std::move(written)};
   }
   if (record.record_version < 2) {
     step_to_2(record);
-    if (!write(file, record)) return StepResult::not_written;
+    if (console::IoResult written = write(file, record); !written) return {Outcome::not_written, std::move(written)};
   }
   if (record.record_version < 3) {
     step_to_3(record, *password);
     password->assign(password->size(), '\0');
-    if (!write(file, record)) return StepResult::not_written;
+    if (console::IoResult written = write(file, record); !written) return {Outcome::not_written, std::move(written)};
   }
   if (record.record_version < 4) {
     step_to_4(record);
-    if (!write(file, record)) return StepResult::not_written;
+    if (console::IoResult written = write(file, record); !written) return {Outcome::not_written, std::move(written)};
   }
-  if (kind == RecordKind::company_record) return StepResult::done;
+  if (kind == RecordKind::company_record) return {};
   for (const records::CompanyVersion v : {records::CompanyVersion{5}, records::kTemplateVersion}) {
     if (record.record_version < v) {
       record.record_version = v;
-      if (!write(file, record)) return StepResult::not_written;
+      if (console::IoResult written = write(file, record); !written) return {Outcome::not_written, std::move(written)};
     }
   }
-  return StepResult::done;
+  return {};
 }
 
 }  // namespace

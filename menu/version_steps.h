@@ -23,10 +23,17 @@ void step_to_3(records::CompanyRecord& record, std::string_view operations_passw
 // Version 4: the note line emptied.
 void step_to_4(records::CompanyRecord& record);
 
-enum class [[nodiscard]] StepResult {
-  done,
-  no_operations_password,  // a step to 3 was due and the setting is missing
-  not_written,
+struct [[nodiscard]] StepResult {
+  enum class Outcome {
+    done,
+    no_operations_password,  // a step to 3 was due and the setting is missing
+    not_written,
+  };
+  Outcome outcome = Outcome::done;
+  // The failed call: the setting's file that could not be read, or the
+  // record's write; a result that did not fail for a setting that holds no
+  // valid password.
+  console::IoResult failure;
 };
 
 // The template steps up to version 6 on ui::company_record, each written

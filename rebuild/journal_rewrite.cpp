@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "app/failed_call.h"
 #include "app/replacement_message.h"
 #include "rebuild/rebuild_boxes.h"
 #include "rebuild/rebuild_files.h"
@@ -39,10 +40,10 @@ constexpr int kReplacedNotOnDiskLine = 79;
     case JournalReplacement::Outcome::replaced:
       return true;
     case JournalReplacement::Outcome::not_written:
-      ui::show_message(ui::message(kJournalUnchangedLine));
+      app::show_failed_call(kJournalUnchangedLine, replacement.failure);
       return false;
     case JournalReplacement::Outcome::not_reopened:
-      ui::show_message(ui::message(kJournalUnreadableLine));
+      app::show_failed_call(kJournalUnreadableLine, replacement.failure);
       return false;
     case JournalReplacement::Outcome::not_synced:
       // The new journal is in place and the work goes on with it, but it
@@ -64,7 +65,7 @@ bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index) {
     return false;
   }
   if (!read) {
-    ui::show_message(ui::message(kJournalUnreadableLine));
+    app::show_failed_call(kJournalUnreadableLine, read);
     return false;
   }
   last_index = std::max(journal.header().last_index, 0);
@@ -75,8 +76,11 @@ bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed,
   console::RecordFile& file = fespo.files.journal;
   long size = 0;
   records::JournalFileHeader header{};
-  if (!file.size(size) || size < static_cast<long>(sizeof header) || !records::read_record(file, header, 0)) {
-    ui::show_message(ui::message(kJournalUnreadableLine));
+  console::IoResult read = file.size(size);
+  if (read && size < static_cast<long>(sizeof header)) read = console::IoResult::past_end_of(file.path());
+  if (read) read = records::read_record(file, header, 0);
+  if (!read) {
+    app::show_failed_call(kJournalUnreadableLine, read);
     return false;
   }
   last_index = std::max(header.last_index, 0);
@@ -90,8 +94,8 @@ bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed,
   records::RecordScan scan = records::journal_scan(file, last_index);
   records::JournalRecord entry{};
   for (int i = 1; i <= last_index; ++i) {
-    if (!scan.read(entry, i)) {
-      ui::show_message(ui::message(kJournalUnreadableLine));
+    if (const console::IoResult entry_read = scan.read(entry, i); !entry_read) {
+      app::show_failed_call(kJournalUnreadableLine, entry_read);
       return false;
     }
     keyed[static_cast<std::size_t>(i)] = {key(entry), i};

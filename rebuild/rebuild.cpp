@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/failed_call.h"
 #include "console/screen.h"
 #include "rebuild/fespo_lines.h"
 #include "rebuild/fespo_program.h"
@@ -74,7 +75,7 @@ void show_entry_fault(const EntryCheck& check) {
       show_stop_box(73, 74, "", 35, check.record, 69);
       break;
     case EntryFault::read_error:
-      ui::show_message(ui::message(kJournalUnreadableLine));
+      app::show_failed_call(kJournalUnreadableLine, check.read);
       break;
     case EntryFault::none:
       break;
@@ -84,14 +85,14 @@ void show_entry_fault(const EntryCheck& check) {
 // under_progress: the screen under the progress bar.
 [[nodiscard]] int run_rebuild(FespoProgram& fespo, const ui::SavedArea& under_progress) {
   records::JournalFileHeader header_before{};
-  if (!records::read_record(fespo.files.journal, header_before, 0)) {
-    ui::show_message(ui::message(kJournalUnreadableLine));
+  if (const console::IoResult read = records::read_record(fespo.files.journal, header_before, 0); !read) {
+    app::show_failed_call(kJournalUnreadableLine, read);
     return -1;
   }
   const int last_index = header_before.last_index > 0 ? header_before.last_index : 0;
   long journal_bytes = 0;
-  if (!fespo.files.journal.size(journal_bytes)) {
-    ui::show_message(ui::message(kJournalUnreadableLine));
+  if (const console::IoResult sized = fespo.files.journal.size(journal_bytes); !sized) {
+    app::show_failed_call(kJournalUnreadableLine, sized);
     return -1;
   }
   const long entries_in_file = journal_bytes / records::kJournalRecordSize - 1;
@@ -99,7 +100,7 @@ void show_entry_fault(const EntryCheck& check) {
   std::vector<records::AccountRecord> accounts;
   const int slot_count = app::account_index.account_slot_count;
   if (const console::IoResult read = read_accounts(fespo.files.accounts, slot_count, accounts); !read) {
-    ui::show_message(ui::message(kAccountsUnreadableLine));
+    app::show_failed_call(kAccountsUnreadableLine, read);
     return -1;
   }
 
@@ -121,7 +122,7 @@ void show_entry_fault(const EntryCheck& check) {
   }
   progress.show(static_cast<long>(slot_count) + 2L * last_index);
   if (const console::IoResult written = write_changes(fespo, accounts, plan, header_before); !written) {
-    ui::show_message(ui::message(kWriteFailedLine));
+    app::show_failed_call(kWriteFailedLine, written);
     return -1;
   }
   std::memcpy(&fespo.files.account_header, &accounts[0], sizeof fespo.files.account_header);

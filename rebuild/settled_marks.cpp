@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/company_change.h"
+#include "app/failed_call.h"
 #include "app/journal_record_line.h"
 #include "app/unfinished_change.h"
 #include "console/guarded_change.h"
@@ -41,47 +42,55 @@ void show_account(const records::AccountRecord& account, int slot) {
 
 // Walks the account's chain and marks every entry on it; an entry that
 // does not name the account belongs to another chain and is left alone
-// (the walk ends there). False when a mark could not be written or an
+// (the walk ends there). A failure when a mark could not be written or an
 // entry of the chain could not be read.
-[[nodiscard]] bool mark_chain(FespoProgram& fespo, records::RecordCache& journal, const records::AccountRecord& account) {
-  bool written = true;
+console::IoResult mark_chain(FespoProgram& fespo, records::RecordCache& journal, const records::AccountRecord& account) {
+  console::IoResult written;
   const records::ChainWalkResult walked = records::walk_chain(
       journal, fespo.files.journal_header.last_index, records::account_chain(account),
       [&](std::int32_t number, const records::JournalRecord& read, records::ChainSide side) {
         if (side == records::ChainSide::none) return true;
         records::JournalRecord entry = read;
         entry.entry_mark |= records::entry_settled;
-        if (!journal.write(entry, number)) {
-          written = false;
-          return false;
-        }
+        written = journal.write(entry, number);
+        if (!written) return false;
         app::show_journal_record_line(entry, number);
         return true;
       });
-  return written && !(walked.broken() && walked.fault == records::ChainBreak::read_failed);
+  if (!written) return written;
+  if (walked.broken() && walked.fault == records::ChainBreak::read_failed) return walked.read_failure;
+  return {};
 }
 
 // Bytes of the journal kept ahead of each mark that finds its entry not
 // yet kept: the chains go up the file, so the syncs are few.
 constexpr long kKeptAhead = 256L << 10;
 
-// The marks of every settled account set: -1, or the message line of what
-// stopped them (an account that cannot be read, a mark not written).
-[[nodiscard]] int mark_all(FespoProgram& fespo) {
+// What stopped the marks: the message line (-1: nothing did) and the
+// failed call.
+struct Stop {
+  int line = -1;
+  console::IoResult failure;
+};
+
+// The marks of every settled account set, or what stopped them (an account
+// that cannot be read, a mark not written).
+[[nodiscard]] Stop mark_all(FespoProgram& fespo) {
   // The chains of all accounts are walked through one cache, which the
   // marks written keep up to date.
   records::RecordCache journal = records::journal_cache(fespo.files.journal);
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot) {
     if (!in_settled_class(app::account_index.cells[static_cast<std::size_t>(slot)].account_number)) continue;
     records::AccountRecord account{};
-    if (!records::read_record(fespo.files.accounts, account, slot)) return kAccountsUnreadableLine;
+    if (console::IoResult read = records::read_record(fespo.files.accounts, account, slot); !read)
+      return {kAccountsUnreadableLine, read};
     if (!is_settled_account(account)) continue;
     show_account(account, slot);
-    const bool written = mark_chain(fespo, journal, account);
+    console::IoResult written = mark_chain(fespo, journal, account);
     console::reset_window();
-    if (!written) return kMarksNotSetLine;
+    if (!written) return {kMarksNotSetLine, written};
   }
-  return -1;
+  return {};
 }
 
 }  // namespace
@@ -101,18 +110,19 @@ void mark_settled_postings() {
   // journal is back as it was.
   console::GuardedChange change;
   change.guard(fespo.files.journal, kKeptAhead);
-  if (!app::begin_company_change(change, app::ChangeKind::settled_marks)) {
-    ui::show_message(ui::message(kMarksNotSetLine));
+  if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::settled_marks); !begun) {
+    app::show_failed_call(kMarksNotSetLine, begun);
     return;
   }
-  int stopped = mark_all(fespo);
-  if (stopped < 0) {
-    if (change.commit()) return;
-    stopped = kMarksNotSetLine;
+  Stop stopped = mark_all(fespo);
+  if (stopped.line < 0) {
+    stopped.failure = change.commit();
+    if (stopped.failure) return;
+    stopped.line = kMarksNotSetLine;
   }
   const console::IoResult back = change.undo();
   console::reset_window();
-  ui::show_message(ui::message(stopped));
+  app::show_failed_call(stopped.line, stopped.failure);
   if (!back) app::show_change_not_put_back(back);
 }
 

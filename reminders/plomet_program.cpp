@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/company_hold_step.h"
+#include "app/failed_call.h"
 #include "app/main_loop.h"
 #include "app/read_failure.h"
 #include "console/directory_changes.h"
@@ -66,12 +67,12 @@ app::ProgramEnd open_text_blocks(PlometProgram& p) {
   }
   const TextBlockFileOpen opened =
       open_text_block_file(p.text_block_file, *blocks_path, imported.value_or(ImportedLines{}));
-  if (opened == TextBlockFileOpen::failed) return app::fail_start(ui::message(55), 0);
+  if (opened.state == TextBlockFileOpen::State::failed) return app::fail_start_on(55, opened.failure, 0);
   if (!imported) return {};
-  const bool created = opened == TextBlockFileOpen::created;
+  const bool created = opened.state == TextBlockFileOpen::State::created;
   if (!created && !store_imported_lines(p.text_block_file, *imported)) return {};
-  if (!keep_imported_lines(p.text_block_file, *blocks_path, created)) {
-    ui::show_message("PLOMET:Error Write");
+  if (console::IoResult kept = keep_imported_lines(p.text_block_file, *blocks_path, created); !kept) {
+    app::show_failed_call(kBlockNotWrittenLine, kept);
     return {};
   }
   // An import file that cannot be removed is read again at the next start,
@@ -81,8 +82,8 @@ app::ProgramEnd open_text_blocks(PlometProgram& p) {
 }
 
 app::ProgramEnd open_address_files(PlometProgram& p) {
-  if (!open_first_of(p.address_file, {"INDIR.DAT", company_file_name("INDIR.")}))
-    return app::fail_start(ui::message(59), 0);
+  if (console::IoResult opened = open_first_of(p.address_file, {"INDIR.DAT", company_file_name("INDIR.")}); !opened)
+    return app::fail_start_on(59, opened, 0);
   try {
     // Without every key a customer would seem to have no address, and the
     // letter to the customer would be left out.
@@ -93,7 +94,8 @@ app::ProgramEnd open_address_files(PlometProgram& p) {
   } catch (const std::bad_alloc&) {
     return app::ProgramEnd::with_status(0);
   }
-  if (!open_first_of(p.info_file, {"INFO.DAT", company_file_name("INFO.")})) return app::fail_start(ui::message(60), 0);
+  if (console::IoResult opened = open_first_of(p.info_file, {"INFO.DAT", company_file_name("INFO.")}); !opened)
+    return app::fail_start_on(60, opened, 0);
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/failed_call.h"
 #include "console/screen.h"
 #include "records/text_slot.h"
 #include "ui/messages.h"
@@ -16,12 +17,22 @@ namespace {
 // caller has set (the lists and letters read blocks inside their window);
 // the window and the cursor are put back afterwards, and the attribute
 // stays the one the message leaves.
-void show_block_message(const char* text) {
+template <typename Show>
+void show_on_bottom_row(Show show) {
   const console::ConsoleInfo info = console::console_info();
   console::set_window(1, 1, 80, 25);
-  ui::show_message(text);
+  show();
   console::set_window(info.window_left, info.window_top, info.window_right, info.window_bottom);
   console::go_to(info.cursor_x, info.cursor_y);
+}
+
+void show_block_message(const char* text) {
+  show_on_bottom_row([text] { ui::show_message(text); });
+}
+
+// A failed call on a block: the line, the file and the reason.
+void show_block_failure(int line, const console::IoResult& failure) {
+  show_on_bottom_row([line, &failure] { app::show_failed_call(line, failure); });
 }
 
 }  // namespace
@@ -116,7 +127,7 @@ console::IoResult read_text_block(console::RecordFile& file, int b, TextBlock& b
     return no_such_block(file, console::IoCall::read);
   }
   console::IoResult read = load_text_block(file, b, block);
-  if (!read) show_block_message("PLOMET:Error Read");
+  if (!read) show_block_failure(kBlockNotReadLine, read);
   return read;
 }
 
@@ -126,7 +137,7 @@ console::IoResult write_text_block(console::RecordFile& file, int b, const TextB
     return no_such_block(file, console::IoCall::write);
   }
   console::IoResult written = records::write_record(file, &block, b, kTextBlockSize);
-  if (!written) show_block_message("PLOMET:Error Write");
+  if (!written) show_block_failure(kBlockNotWrittenLine, written);
   return written;
 }
 

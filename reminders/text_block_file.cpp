@@ -1,5 +1,7 @@
 #include "reminders/text_block_file.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -96,17 +98,19 @@ console::IoResult fill_new_text_block_file(console::RecordFile& file, const Impo
 
 TextBlockFileOpen open_text_block_file(console::RecordFile& file, const std::string& path,
                                        const ImportedLines& block_one) {
-  if (file.open(path, "rb+")) return TextBlockFileOpen::opened;
-  if (console::file_exists(console::resolve_path(path))) return TextBlockFileOpen::failed;
-  if (!file.open(path, "wb+")) return TextBlockFileOpen::failed;
-  if (!fill_new_text_block_file(file, block_one)) {
+  using State = TextBlockFileOpen::State;
+  console::IoResult opened = file.open(path, "rb+");
+  if (opened) return {};
+  if (console::file_exists(console::resolve_path(path))) return {State::failed, std::move(opened)};
+  if (console::IoResult created = file.open(path, "wb+"); !created) return {State::failed, std::move(created)};
+  if (console::IoResult filled = fill_new_text_block_file(file, block_one); !filled) {
     // The file is not whole and goes; the start fails with its message,
     // which stands for a close or remove that fails as well.
     static_cast<void>(file.close());
     static_cast<void>(console::remove_file(path));
-    return TextBlockFileOpen::failed;
+    return {State::failed, std::move(filled)};
   }
-  return TextBlockFileOpen::created;
+  return {State::created, {}};
 }
 
 console::IoResult store_imported_lines(console::RecordFile& file, const ImportedLines& lines) {

@@ -31,7 +31,11 @@ std::string placeholder_line(int b, int l);
 // first block that could not be written.
 console::IoResult fill_new_text_block_file(console::RecordFile& file, const ImportedLines& block_one);
 
-enum class [[nodiscard]] TextBlockFileOpen { opened, created, failed };
+struct [[nodiscard]] TextBlockFileOpen {
+  enum class State { opened, created, failed };
+  State state = State::opened;
+  console::IoResult failure;  // the call that failed, for State::failed
+};
 
 // Opens the text-block file "rb+"; when it does not exist, creates it
 // ("wb+") and fills it with block_one as block 1. A file that exists but

@@ -1,10 +1,9 @@
 #include "settings/settings_state.h"
 
+#include "app/failed_call.h"
 #include "records/record_file.h"
 #include "settings/settings_lines.h"
 #include "ui/globals.h"
-#include "ui/message_table.h"
-#include "ui/messages.h"
 
 namespace settings {
 
@@ -16,7 +15,7 @@ SettingsState& state() {
 void write_company_record() { report_write(records::write_record(state().files.company, ui::company_record, 0)); }
 
 void report_write(const console::IoResult& written) {
-  if (!written) ui::show_message(ui::message(line::record_not_written));
+  if (!written) app::show_failed_call(line::record_not_written, written);
 }
 
 }  // namespace settings

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/failed_call.h"
 #include "app/read_failure.h"
 #include "app/report.h"
 #include "app/row_fields.h"
@@ -475,7 +476,7 @@ void stop_period_run(const console::IoResult& failure, bool printing) {
     app::stop_report_on_read_failure(failure);
     return;
   }
-  ui::show_message(ui::message(kAccountFileFailedLine));
+  app::show_failed_call(kAccountFileFailedLine, failure);
   if (printing) close_statement_device();
   console::reset_window();
 }

@@ -1,6 +1,7 @@
 #include "trialbalance/class_sums.h"
 
 #include "app/account_sorts.h"
+#include "app/read_failure.h"
 #include "app/startup.h"
 #include "records/company_record.h"
 #include "records/record_blocks.h"
@@ -55,11 +56,13 @@ console::IoResult sum_classes_from_file() {
 bool sort_accounts_when_unsorted() {
   TreskState& t = program();
   records::AccountFileHeader header{};
-  // A header that cannot be read does not show the file sorted: the sort
-  // reads it again and says what fails.
-  if (records::read_record(t.files.accounts, header, 0) &&
-      header.state_word == records::AccountFileState::sorted_by_number_text)
-    return true;
+  // A header that cannot be read stops here with the read failure: a
+  // failing disk is not given a sort of the whole chart to write.
+  if (const console::IoResult read = records::read_record(t.files.accounts, header, 0); !read) {
+    app::show_read_failure(read);
+    return false;
+  }
+  if (header.state_word == records::AccountFileState::sorted_by_number_text) return true;
   return app::sort_accounts_by_number(t.files.accounts, app::account_index, records::order_as_text,
                                     records::AccountFileState::sorted_by_number_text,
                                     app::number_sort_variant(ui::Program::tresk));

@@ -20,7 +20,8 @@ console::IoResult sum_classes_from_file();
 
 // Sorts the accounts file in number-text order unless its header says it
 // is sorted that way already. False when the file is not in that order
-// (the sort refused or stopped, and said so).
+// (the header could not be read, or the sort refused or stopped; each is
+// said).
 [[nodiscard]] bool sort_accounts_when_unsorted();
 
 }  // namespace tresk

@@ -10,6 +10,7 @@
 #include "app/amounts.h"
 #include "app/company_change.h"
 #include "app/company_hold_step.h"
+#include "app/failed_call.h"
 #include "app/unfinished_change.h"
 #include "app/program_profiles.h"
 #include "app/read_failure.h"
@@ -96,8 +97,12 @@ int import_previous_year_balances() {
   const auto path = records::accounts_file_path(ui::path_prefix.data(), number);
   console::RecordFile other;
   records::AccountFileHeader header{};
-  if (!path || !other.open(*path, "rb")) {
+  if (!path) {
     ui::show_message(ui::message(53));
+    return -1;
+  }
+  if (const console::IoResult opened = other.open(*path, "rb"); !opened) {
+    app::show_failed_call(53, opened);
     return -1;
   }
   if (const console::IoResult read = records::read_record(other, header, 0); !read) {
@@ -152,7 +157,7 @@ int import_previous_year_balances() {
   if (done.call() == console::IoCall::read) {
     app::show_read_failure(done);
   } else {
-    ui::show_message(ui::message(kWriteFailureLine));
+    app::show_failed_call(kWriteFailureLine, done);
   }
   if (!back) app::show_change_not_put_back(back);
   return -1;

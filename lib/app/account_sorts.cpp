@@ -8,6 +8,7 @@
 
 #include "app/account_frame.h"
 #include "app/company_change.h"
+#include "app/failed_call.h"
 #include "app/named_message.h"
 #include "app/safety_copy.h"
 #include "console/directory_changes.h"
@@ -167,12 +168,16 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
     change.creates(*path);
     change.creates(console::replacement_working_path(*path));
   }
-  const bool copied = path && begin_company_change(change, ChangeKind::account_sort) &&
-                      keep_chart(change, accounts, n) && make_safety_copy(accounts, *path, index, n, screen);
-  if (!copied) {
+  console::IoResult copied;
+  if (path) {
+    copied = begin_company_change(change, ChangeKind::account_sort);
+    if (copied) copied = keep_chart(change, accounts, n);
+    if (copied) copied = make_safety_copy(accounts, *path, index, n, screen);
+  }
+  if (!path || !copied) {
     static_cast<void>(change.undo());  // nothing moved: the failure to tell is the copy's
     screen.close();
-    ui::show_message(ui::message(v.create_failure_line));
+    show_failed_call(v.create_failure_line, copied);
     return false;
   }
   index.cells[0].account_number = 0;

@@ -34,9 +34,14 @@ CompanyChange::CompanyChange(ChangeKind kind, std::initializer_list<Guarded> fil
   begun_ = failure_.ok();
 }
 
+console::IoResult CompanyChange::step(console::IoResult result) {
+  if (!result && failure_) failure_ = result;
+  return result;
+}
+
 console::IoResult CompanyChange::keep_records(console::RecordFile& file, long first, long last, int size) {
   if (last < first) return {};
-  return change_.keep(file, first * size, (last - first + 1) * size);
+  return step(change_.keep(file, first * size, (last - first + 1) * size));
 }
 
 bool CompanyChange::commit() {

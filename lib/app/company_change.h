@@ -74,12 +74,18 @@ class CompanyChange {
   CompanyChange& operator=(const CompanyChange&) = delete;
 
   // False when the change could not begin: nothing was changed, and
-  // failure() says why.
+  // failure() says why. failure() also tells what stopped a change
+  // begun: a step noted, or the commit.
   [[nodiscard]] bool begun() const { return begun_; }
   const console::IoResult& failure() const { return failure_; }
 
+  // A step of the change passed through, its failure noted as the one that
+  // stopped the change (the first noted stays), so that whoever says so
+  // can name the file and the reason.
+  console::IoResult step(console::IoResult result);
+
   // Records first to last of `size` bytes each kept ahead of their writes,
-  // so that one sync serves them all.
+  // so that one sync serves them all (a failure is noted as a step's).
   [[nodiscard]] console::IoResult keep_records(console::RecordFile& file, long first, long last, int size);
 
   // Every write on the disk and the change file gone; false when that

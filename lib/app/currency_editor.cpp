@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/failed_call.h"
+
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/record_file.h"
@@ -121,8 +123,8 @@ int edit_currency_table(console::RecordFile& company_file, const CurrencyEditorT
                         void (*show_prompt)(int line)) {
   const ui::SavedArea saved(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom);
   CurrencyEditor(text, show_prompt).run();
-  if (!records::write_record(company_file, ui::company_record, 0))
-    ui::show_message(ui::message(text.write_failed_line));
+  if (console::IoResult written = records::write_record(company_file, ui::company_record, 0); !written)
+    show_failed_call(text.write_failed_line, written);
   saved.restore();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "console/file_streams.h"
 
@@ -14,16 +15,19 @@ bool is_valid_operations_password(std::string_view password) {
   return true;
 }
 
-std::optional<std::string> default_operations_password() {
+OperationsPasswordSetting default_operations_password() {
   std::FILE* file = nullptr;
-  if (!console::open_file(kOperationsPasswordFile, "r", file)) return std::nullopt;
+  if (console::IoResult opened = console::open_file(kOperationsPasswordFile, "r", file); !opened)
+    return {std::nullopt, std::move(opened)};
   char line[64] = {};
   const bool read = console::read_text_line(line, sizeof line, file) != nullptr;
-  if (!console::close_file(file) || !read) return std::nullopt;
+  // The close reports a read of the stream that failed.
+  if (console::IoResult closed = console::close_file(file); !closed) return {std::nullopt, std::move(closed)};
+  if (!read) return {};
   std::string password(line);
   if (!password.empty() && password.back() == '\n') password.pop_back();
-  if (!is_valid_operations_password(password)) return std::nullopt;
-  return password;
+  if (!is_valid_operations_password(password)) return {};
+  return {std::move(password), {}};
 }
 
 }  // namespace app

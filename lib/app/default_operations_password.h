@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/io_result.h"
+
 namespace app {
 
 // The setting's file in the data directory: the password on its first line.
@@ -18,8 +20,15 @@ inline constexpr std::size_t kOperationsPasswordMax = 31;
 // them a control character.
 bool is_valid_operations_password(std::string_view password);
 
-// The setting, read from the data directory; nothing when the file is
-// missing or holds no valid password.
-[[nodiscard]] std::optional<std::string> default_operations_password();
+// The setting as read from the data directory: the password, or why there
+// is none. A file that could not be opened or read gives its failed call;
+// one that was read but holds no valid password gives a result that did
+// not fail.
+struct OperationsPasswordSetting {
+  std::optional<std::string> password;
+  console::IoResult read;
+};
+
+[[nodiscard]] OperationsPasswordSetting default_operations_password();
 
 }  // namespace app

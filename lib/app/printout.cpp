@@ -1,20 +1,19 @@
 #include "app/printout.h"
 
-#include "app/named_message.h"
+#include "app/failed_call.h"
 #include "app/program_profiles.h"
 #include "console/file_streams.h"
 #include "console/io_result.h"
 #include "console/printer.h"
 #include "records/company_record.h"
 #include "ui/globals.h"
-#include "ui/message_table.h"
-#include "ui/messages.h"
 
 namespace app {
 
 bool open_printout(std::FILE*& device) {
-  if (console::open_printer(records::active_printer_device(ui::company_record), device)) return true;
-  if (const int line = startup_profile().printer_open_failed_line; line >= 0) ui::show_message(ui::message(line));
+  const console::IoResult opened = console::open_printer(records::active_printer_device(ui::company_record), device);
+  if (opened) return true;
+  if (const int line = startup_profile().printer_open_failed_line; line >= 0) show_failed_call(line, opened);
   return false;
 }
 
@@ -25,7 +24,7 @@ bool close_printout(std::FILE*& device) {
 }
 
 void show_printout_failure(const console::IoResult& failure) {
-  show_message_naming(startup_profile().printout_failed_line, failure.file());
+  show_failed_call(startup_profile().printout_failed_line, failure);
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@ ProgramRow taviro_row() {
   r.startup.company_held_line = 198;
   r.startup.company_hold_failed_line = 199;
   r.startup.unfinished_change_line = 200;
+  r.startup.failure_reason_line = 222;
   return r;
 }
 
@@ -50,6 +51,7 @@ ProgramRow vosk_row() {
   r.startup.company_held_line = 219;
   r.startup.company_hold_failed_line = 220;
   r.startup.unfinished_change_line = 221;
+  r.startup.failure_reason_line = 243;
   return r;
 }
 
@@ -75,6 +77,7 @@ ProgramRow voridi_row() {
   r.startup.company_held_line = 153;
   r.startup.company_hold_failed_line = 154;
   r.startup.unfinished_change_line = 155;
+  r.startup.failure_reason_line = 177;
   return r;
 }
 
@@ -98,6 +101,7 @@ ProgramRow dazezid_row() {
   r.startup.company_held_line = 141;
   r.startup.company_hold_failed_line = 142;
   r.startup.unfinished_change_line = 143;
+  r.startup.failure_reason_line = 165;
   return r;
 }
 
@@ -129,6 +133,7 @@ ProgramRow quorvent_row() {
   r.startup.company_held_line = 206;
   r.startup.company_hold_failed_line = 207;
   r.startup.unfinished_change_line = 208;
+  r.startup.failure_reason_line = 230;
   return r;
 }
 
@@ -159,6 +164,7 @@ ProgramRow conti_row() {
   r.startup.company_held_line = 74;
   r.startup.company_hold_failed_line = 75;
   r.startup.unfinished_change_line = 76;
+  r.startup.failure_reason_line = 98;
   return r;
 }
 
@@ -185,6 +191,7 @@ ProgramRow tresk_row() {
   r.startup.company_held_line = 92;
   r.startup.company_hold_failed_line = 93;
   r.startup.unfinished_change_line = 94;
+  r.startup.failure_reason_line = 116;
   return r;
 }
 
@@ -217,6 +224,7 @@ ProgramRow lumbra_row() {
   r.startup.company_held_line = 85;
   r.startup.company_hold_failed_line = 86;
   r.startup.unfinished_change_line = 87;
+  r.startup.failure_reason_line = 109;
   return r;
 }
 
@@ -238,6 +246,8 @@ ProgramRow darvik_row() {
   r.startup.company_held_line = 81;
   r.startup.company_hold_failed_line = 82;
   r.startup.unfinished_change_line = 83;
+  r.startup.failure_reason_line = 105;
+  r.startup.read_failed_line = 110;
   return r;
 }
 
@@ -266,6 +276,8 @@ ProgramRow fespo_row() {
   r.startup.company_held_line = 80;
   r.startup.company_hold_failed_line = 81;
   r.startup.unfinished_change_line = 82;
+  r.startup.failure_reason_line = 104;
+  r.startup.read_failed_line = 109;
   return r;
 }
 
@@ -295,6 +307,7 @@ ProgramRow plomet_row() {
   r.startup.company_held_line = 74;
   r.startup.company_hold_failed_line = 75;
   r.startup.unfinished_change_line = 76;
+  r.startup.failure_reason_line = 98;
   return r;
 }
 
@@ -325,6 +338,7 @@ ProgramRow convert_row() {
   r.startup.company_held_line = 76;
   r.startup.company_hold_failed_line = 77;
   r.startup.unfinished_change_line = 78;
+  r.startup.failure_reason_line = 100;
   return r;
 }
 

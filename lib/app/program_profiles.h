@@ -98,6 +98,11 @@ struct StartupProfile {
   // needed, not put back, then the name of each kind of change.
   int unfinished_change_line = -1;
 
+  // The first of the five reasons a file call failed, in the order of
+  // app::FailureReason: disk full, no permission, file missing, read or
+  // write error, other.
+  int failure_reason_line = -1;
+
   // Line end of report_rule (conti: "\n\r").
   const char* report_line_end = "\n";
 };

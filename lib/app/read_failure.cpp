@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/failed_call.h"
 #include "app/printout.h"
 #include "app/program_profiles.h"
 #include "console/file_streams.h"
@@ -37,7 +38,7 @@ void show_read_failure(const console::IoResult& failure) {
   // The run has stopped: the prompt on the bottom row's left half asks for
   // nothing any more, so it goes before the message is shown beside it.
   clear_prompt();
-  ui::show_message(line_with_file(startup_profile().read_failed_line, failure).c_str());
+  show_failed_call(startup_profile().read_failed_line, failure);
 }
 
 console::IoResult end_output_incomplete(std::FILE*& output, const console::IoResult& failure) {

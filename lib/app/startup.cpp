@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/company_hold_step.h"
+#include "app/failed_call.h"
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
 #include "app/unfinished_change.h"
@@ -50,6 +51,11 @@ const char* program_data_prefix() {
 
 ProgramEnd fail_start(const char* text, int exit_code) {
   ui::show_message(text);
+  return ProgramEnd::with_status(exit_code);
+}
+
+ProgramEnd fail_start_on(int line, const console::IoResult& failure, int exit_code) {
+  show_failed_call(line, failure);
   return ProgramEnd::with_status(exit_code);
 }
 
@@ -127,14 +133,15 @@ ProgramEnd read_program_vat_table(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
   if (s.vat_table_missing_line < 0) return {};
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  const records::VatTableState state =
-      path ? records::read_vat_table(*path, files.vat_table).state : records::VatTableState::missing;
-  if (state == records::VatTableState::read) return {};
+  records::VatTableRead read;
+  if (path) read = records::read_vat_table(*path, files.vat_table);
+  else read.state = records::VatTableState::missing;
+  if (read.ok()) return {};
   files.vat_table = records::VatTable{};
   // A table that is there but cannot be read ends the program: working
   // with zero rates would post wrong VAT and could write the zeros back.
-  if (state == records::VatTableState::unreadable) return fail_start(ui::message(s.vat_table_missing_line), -1);
-  ui::show_message(ui::message(s.vat_table_missing_line));
+  if (read.state == records::VatTableState::unreadable) return fail_start_on(s.vat_table_missing_line, read.failure, -1);
+  show_failed_call(s.vat_table_missing_line, read.failure);
   return {};
 }
 
@@ -170,20 +177,22 @@ ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHoo
   const StartupProfile& s = startup_profile();
   if (s.accounts_missing_line < 0) return {};
   const auto path = records::accounts_file_path(program_data_prefix(), ui::company_number.data());
-  if (!path || !files.accounts.open(*path, "rb+"))
-    return fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
+  if (!path) return fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
+  if (const console::IoResult opened = files.accounts.open(*path, "rb+"); !opened)
+    return fail_start_on(s.accounts_missing_line, opened, s.accounts_missing_exit);
   // A header or record that the file holds and that cannot be read is a
-  // failing file: the program ends with its message rather than work on
-  // part of the chart.
-  if (!records::read_record(files.accounts, files.account_header, 0)) {
+  // failing file: the program ends with the read failure rather than work
+  // on part of the chart.
+  if (const console::IoResult read = records::read_record(files.accounts, files.account_header, 0); !read) {
     if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
-      return fail_start(message_or_empty(s.accounts_damaged_line), -1);
+      return fail_start_on(s.read_failed_line, read, -1);
     return ProgramEnd::with_status(-1);
   }
   if (ProgramEnd end = end_if_damaged(files.account_header, files.accounts); end.ends()) return end;
-  if (!records::build_account_index(account_index, files.accounts, files.account_header.account_count,
-                                    s.index_name_keys, on_record))
-    return fail_start(message_or_empty(s.accounts_damaged_line), -1);
+  if (const console::IoResult indexed = records::build_account_index(
+          account_index, files.accounts, files.account_header.account_count, s.index_name_keys, on_record);
+      !indexed)
+    return fail_start_on(s.read_failed_line, indexed, -1);
   return {};
 }
 
@@ -191,9 +200,11 @@ ProgramEnd open_journal_file(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
   if (s.journal_missing_line < 0) return {};
   const auto path = records::journal_file_path(program_data_prefix(), ui::company_number.data());
-  if (!path || !files.journal.open(*path, "rb+")) return fail_start(message_or_empty(s.journal_missing_line), -1);
-  if (!records::read_record(files.journal, files.journal_header, 0))
-    return fail_start(message_or_empty(s.journal_header_line), -1);
+  if (!path) return fail_start(message_or_empty(s.journal_missing_line), -1);
+  if (const console::IoResult opened = files.journal.open(*path, "rb+"); !opened)
+    return fail_start_on(s.journal_missing_line, opened, -1);
+  if (const console::IoResult read = records::read_record(files.journal, files.journal_header, 0); !read)
+    return fail_start_on(s.journal_header_line, read, -1);
   return end_if_damaged(files.journal_header, files.journal);
 }
 

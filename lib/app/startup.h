@@ -46,6 +46,9 @@ extern records::AccountIndex account_index;
 
 // show_message of the text, and the end with the exit code.
 ProgramEnd fail_start(const char* text, int exit_code);
+// The same for a failed file call: message line `line` with the file and
+// the reason.
+ProgramEnd fail_start_on(int line, const console::IoResult& failure, int exit_code);
 
 // Step 1: starts the console for the program, chooses the program's row,
 // sets W = 96, H = 25, the edit buffer and the help command.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/company_change.h"
+#include "app/failed_call.h"
 #include "app/named_message.h"
 #include "app/program_profiles.h"
 #include "console/record_file.h"
@@ -64,7 +65,7 @@ std::string unfinished_change_message(const console::ChangeRecovery& recovery, s
   const int first = startup_profile().unfinished_change_line;
   if (recovery.outcome == Outcome::none || first < 0) return "";
   if (recovery.outcome == Outcome::not_put_back)
-    return message_naming(first + not_put_back_line, recovery.failure.file());
+    return failed_call_text(first + not_put_back_line, recovery.failure);
   int outcome = recovery.outcome == Outcome::finished ? completed_line : put_back_line;
   if (made_good_by_rebuild(recovery.kind) && journal_marked(prefix, number)) outcome = rebuild_needed_line;
   const bool known = recovery.kind >= 1 && recovery.kind <= kChangeKinds;
@@ -73,7 +74,7 @@ std::string unfinished_change_message(const console::ChangeRecovery& recovery, s
 
 void show_change_not_put_back(const console::IoResult& failure) {
   const int first = startup_profile().unfinished_change_line;
-  if (first >= 0) show_message_naming(first + not_put_back_line, failure.file());
+  if (first >= 0) show_failed_call(first + not_put_back_line, failure);
 }
 
 ProgramEnd tell_unfinished_change() {

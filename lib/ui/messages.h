@@ -2,6 +2,7 @@
 // prompt on the left half, and the warning some programs give for a menu
 // item without a function.
 #pragma once
+#include <string>
 
 namespace ui {
 
@@ -11,6 +12,12 @@ namespace ui {
 // Text that would pass the right edge of the screen is cut there, so the
 // screen never wraps or scrolls. An empty text does nothing.
 void show_message(const char* text);
+
+// The same for a text that must be read whole (a failure naming its file
+// and reason): one longer than the message half of the row starts further
+// left, over the prompt, so that it ends at the window's right edge; the
+// blanks after the pause cover all of it, so that no end of it stays.
+void show_whole_message(const std::string& text);
 
 // The prompt: message line n at (1, 25) in colour 1022, padded to the
 // program's width (40, or 39), then colour 1010 is set. n below 0 clears

@@ -394,7 +394,7 @@ TEST(Import, NoFileOrEscChangesNothingAndKeepsTheCounts) {
   const auto result = run_convert(dir.path(), import_keys("N", "missing.txt") + "\"1\" \"N\" \"exists.txt\" <Esc> " +
                                                   export_keys(k) + "\"0\"");
   ASSERT_EQ(result.exit_status, 0);
-  EXPECT_EQ(shown_message(result), convert_line(44));
+  EXPECT_EQ(shown_message(result), convert_line(44) + " missing.txt: file missing");
   EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
 
   // One of the company's own files is not read as an exchange file.
@@ -460,7 +460,7 @@ TEST(Import, ARecordThatCannotBeWrittenStopsTheRunAndPutsTheCompanyBack) {
   run.snapshot_on_pause = true;
   const auto result = test_support::run_program(run);
   ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
-  EXPECT_EQ(shown_message(result), convert_line(60));
+  EXPECT_EQ(shown_message(result), convert_line(60) + " MASDAT.001: other failure");
   EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
 }
 

@@ -173,7 +173,7 @@ TEST(StoppedImport, EveryLargeAllocationFailedInTurnLeavesTheCompanyAsItWasOrWho
 
 // The import refused at its last line puts back everything it wrote; a
 // read or write failed during that is said apart from the refusal, naming
-// the file it could not put back, and the company stays marked for the
+// the file it could not put back and why, and the company stays marked for the
 // rebuild. Any other failure stops the import earlier, which then puts the
 // company back whole and says nothing of a put-back.
 TEST(StoppedImport, APutBackThatFailsNamesTheFileAndTheNextStartPutsItBack) {
@@ -202,8 +202,10 @@ TEST(StoppedImport, APutBackThatFailsNamesTheFileAndTheNextStartPutsItBack) {
           continue;
         }
         ++not_put_back;
+        // The injected failures: a full disk on a write, a read error on a read.
+        const std::string reason = kind == "write" ? "disk full" : "read/write error";
         const std::vector<std::string> expected = {
-            refusal, convert_line(kNotPutBack) + " " + file_of_failure(result.events, kind, n)};
+            refusal, convert_line(kNotPutBack) + " " + file_of_failure(result.events, kind, n) + ": " + reason};
         EXPECT_EQ(shown, expected) << label;
         expect_next_start_puts_back(dir, before, kImportName, label);
       }

@@ -213,9 +213,10 @@ void check_printer_open_failure(const ReadPath& path, const std::string& message
   EXPECT_TRUE(failure_seen(run.view, "open", opens.front()).reached) << label;
   expect_sound_end(run.view.result, label);
   EXPECT_FALSE(run.outputs.at(name).has_value()) << label << ": the printout was begun";
+  // The file and the reason follow the line; a message longer than the
+  // message half of the row starts left of column 41.
   bool said = false;
-  for (const auto& shot : run.view.shots)
-    said = said || shot.text(25, 41, 40 + static_cast<int>(message.size())) == message;
+  for (const auto& shot : run.view.shots) said = said || shot.text(25, 1, 96).find(message) != std::string::npos;
   EXPECT_TRUE(said) << label << ": \"" << message << "\" is not said";
 }
 

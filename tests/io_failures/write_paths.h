@@ -72,4 +72,9 @@ void copy_installation(const std::string& directory);
 // "pw", accounts and journal in their old record sizes).
 void write_old_company(const std::string& directory);
 
+// The payment-reminder program: its text-block file made at the first
+// start, and a block edited in the file that start made.
+WritePath text_block_file_path();
+WritePath text_block_editor_path();
+
 }  // namespace io_failures

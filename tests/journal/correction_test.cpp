@@ -228,7 +228,7 @@ TEST(Correction, AnAccountsFileThatCannotBeWrittenStopsTheCorrection) {
   const auto before = company_bytes(engine.path());
   ASSERT_TRUE(vosk.files.accounts.open(engine.path() + "/MASDAT.001", "rb"));
   journal::correct_entry();
-  EXPECT_EQ(engine.messages(), std::vector<std::string>{text_line(210)});
+  EXPECT_EQ(engine.messages(), std::vector<std::string>{std::string(text_line(210)) + " MASDAT.001: other failure"});
   EXPECT_EQ(company_bytes(engine.path()), before);
 }
 

@@ -29,7 +29,7 @@ class NotingBackend : public console::Backend {
   int read_byte() override { return inner_->read_byte(); }
   bool key_available() override { return inner_->key_available(); }
   void pause(int) override {
-    std::string text = EngineHarness::row_text(25, 41, 71);
+    std::string text = EngineHarness::row_text(25, 41, 96);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     messages_->push_back(text);
   }

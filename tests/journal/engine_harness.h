@@ -29,8 +29,8 @@ class EngineHarness {
   static std::string row_text(int y, int x1 = 1, int x2 = 96);
   static int attribute(int x, int y);
 
-  // The messages shown with show_message so far: the text at (41, 25)
-  // during each pause, trailing blanks removed.
+  // The messages shown with show_message so far: the text from (41, 25)
+  // to the row's end during each pause, trailing blanks removed.
   const std::vector<std::string>& messages() const { return *messages_; }
 
  private:

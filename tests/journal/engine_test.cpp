@@ -146,7 +146,9 @@ TEST(PostingFailure, AFileThatCannotBeWrittenStopsThePostingAndPutsBackWhatItWro
 
     prepare_entry(test_support::make_entry(pack_date(4, 3, 2024), 1000, 1100, 40, "two"));
     EXPECT_EQ(journal::post_current_entry(), -1) << read_only;
-    EXPECT_EQ(engine.messages(), std::vector<std::string>{text_line(210)}) << read_only;
+    EXPECT_EQ(engine.messages(),
+              std::vector<std::string>{std::string(text_line(210)) + " " + read_only + ": other failure"})
+        << read_only;
     EXPECT_EQ(vosk.next_entry_number, 2) << read_only;
     EXPECT_EQ(vosk.archive_state_at_start, 0) << read_only;
     EXPECT_TRUE(vosk_test::company_bytes(engine.path()) == before) << read_only << ": put back";

@@ -196,7 +196,9 @@ TEST(EntryInsert, AFileThatCannotBeWrittenLosesNoEntry) {
     auto& file = std::string(read_only) == "MASDAT.001" ? vosk.files.accounts : vosk.files.journal;
     ASSERT_TRUE(file.open(engine.path() + "/" + read_only, "rb"));
     EXPECT_EQ(journal::browse_journal(BrowserUse::correction), -1) << read_only << ": the browser ends at the failure";
-    EXPECT_EQ(engine.messages(), std::vector<std::string>{vosk_test::text_line(210)}) << read_only;
+    EXPECT_EQ(engine.messages(),
+              std::vector<std::string>{std::string(vosk_test::text_line(210)) + " " + read_only + ": other failure"})
+        << read_only;
     EXPECT_EQ(vosk.archive_state_at_start, 0) << read_only;
     EXPECT_EQ(vosk.next_entry_number, 8) << read_only;
     const CompanyFixture after = engine.load();

@@ -170,7 +170,7 @@ TEST(CurrencyEditor, ARecordThatCannotBeWrittenIsReported) {
   ASSERT_TRUE(vosk.files.company.open(engine.path() + "/DITTA.001", "rb"));
   ASSERT_TRUE(run_currency_editor());
   ASSERT_EQ(engine.messages().size(), 1u);
-  EXPECT_EQ(engine.messages()[0], text_line(185));
+  EXPECT_EQ(engine.messages()[0], text_line(185) + " DITTA.001: other failure");
   EXPECT_EQ(records::currency_code(ui::company_record, 1), "CHF") << "the program goes on with its copy";
   EXPECT_EQ(records::currency_code(engine.load().company, 1), "USD");
 }

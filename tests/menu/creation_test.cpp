@@ -94,14 +94,15 @@ TEST(CompanyCreation, ACreationThatFailsOnTheWayRemovesWhatItMade) {
   std::filesystem::create_symlink(dir.file("missing/VOSKNA.003"), dir.file("VOSKNA.003"));
   const auto result = run_taviro(dir.path(), login_keys("", "003", "anna", "pw") + "\"Y\"");
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(menu_test::messages_shown(result), "err.open VOSKNA\n");
+  EXPECT_EQ(menu_test::messages_shown(result), "err.open VOSKNA VOSKNA.003: file missing\n");
   EXPECT_FALSE(exists(dir.file("DITTA.003")));
   EXPECT_FALSE(exists(dir.file("MASDAT.003")));
 
   // The company record cannot be made on a drive that is missing.
   const auto missing_drive = run_taviro(dir.path(), login_keys("q", "001", "anna", "pw") + "\"Y\"");
   EXPECT_EQ(missing_drive.exit_status, 255);
-  EXPECT_EQ(menu_test::messages_shown(missing_drive), "err.open ditta\n");
+  const std::string said = menu_test::messages_shown(missing_drive);
+  EXPECT_TRUE(said.starts_with("err.open ditta ") && said.ends_with(": file missing\n")) << said;
 }
 
 TEST(CompanyCreation, TheScreenShowsTheFilesAsTheyAreMade) {

@@ -156,7 +156,7 @@ TEST(Login, AnUnreadableCompanyRecordIsLeftAsItIs) {
   test_support::write_file(files.company, std::string(100, 'd'));
   const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "<Screen> <Esc>");
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(menu_test::messages_shown(result), "Company file cannot be read\n");
+  EXPECT_EQ(menu_test::messages_shown(result), "Company file cannot be read DITTA.001: read/write error\n");
   EXPECT_EQ(test_support::read_file(files.company), std::string(100, 'd'));
   EXPECT_EQ(status_prompt(parse_snapshots(result.screens).back()), "Drive letter") << "the login again";
 }

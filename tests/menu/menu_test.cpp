@@ -297,7 +297,8 @@ TEST(ProgramMenu, AMenuTextFileThatCannotBeRewrittenIsKept) {
   const auto& result = *run;
   EXPECT_EQ(result.exit_status, 255);
   // The run log cannot be made in the read-only directory either.
-  EXPECT_EQ(menu_test::messages_shown(result), "No space left on the disk\ncannot open TAVIRO.TXT\n");
+  EXPECT_EQ(menu_test::messages_shown(result), "Run log not written: CRON.TAB: no permission\n"
+            "Menu texts not saved: TAVIRO.ENG.new: no permission\n");
   EXPECT_EQ(read_file(dir.file("TAVIRO.ENG")), before);
 }
 
@@ -312,7 +313,7 @@ TEST(ProgramMenu, AMenuTextFileSavedWithoutItsDirectoryOnTheDiskIsSaidSo) {
                                  {{"TAVIRO_FAIL_IO", "sync:2"}});
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_NE(result.events.find("io-fail sync 2"), std::string::npos) << result.events;
-  EXPECT_EQ(menu_test::messages_shown(result), "Written, not yet safe on disk:\n") << "that message alone";
+  EXPECT_EQ(menu_test::messages_shown(result), "Written, not yet safe on disk: TAVIRO.ENG\n") << "that message alone";
   const std::string message = "Written, not yet safe on disk: TAVIRO.ENG";
   const auto shots = parse_snapshots(result.screens);
   EXPECT_TRUE(std::any_of(shots.begin(), shots.end(), [&](const test_support::Snapshot& shot) {

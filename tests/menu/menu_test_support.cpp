@@ -146,7 +146,7 @@ std::string messages_shown(const test_support::ProgramResult& result) {
   std::string out;
   for (const auto& shot : test_support::parse_snapshots(result.screens)) {
     if (shot.reason != "pause") continue;
-    std::string text = shot.text(25, 41, 71);
+    std::string text = shot.text(25, 41, 96);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     if (!text.empty()) out += text + "\n";
   }

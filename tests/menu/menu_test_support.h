@@ -72,7 +72,8 @@ int count_events(const std::string& events, const std::string& what);
 // The snapshots taken by <Screen> in the key script, in order.
 std::vector<test_support::Snapshot> screens_taken(const test_support::ProgramResult& result);
 
-// The texts shown at (41, 25) during the pauses of a run, in order.
+// The texts shown from (41, 25) to the row's end during the pauses of a
+// run, in order.
 std::string messages_shown(const test_support::ProgramResult& result);
 
 }  // namespace menu_test

@@ -147,25 +147,41 @@ TEST(VersionSteps, ACompanyIsRaisedToFiveAtItsLogin) {
   }
 }
 
+// Without a usable operations password setting nothing old is raised: a
+// setting file that cannot be read is said with its name and the reason,
+// one that holds no valid password with the line alone.
 TEST(VersionSteps, WithoutTheOperationsPasswordSettingNothingOldIsRaised) {
-  TempDir dir;
-  prepare_installation(dir.path());
-  std::filesystem::remove(dir.file("operpass.def"));
-  // A template at version 6 needs no setting; an old company does.
-  const Bytes company = old_record(read_file_bytes(dir.file("DITTA.DEF")), 2, 1);
-  write_file_bytes(dir.file("DITTA.001"), company);
-  write_empty_old_files(dir, "001");
-  auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\" <Enter>");
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(menu_test::messages_shown(result), "Operations password not set\n");
-  EXPECT_EQ(read_file_bytes(dir.file("DITTA.001")), company);
+  const struct {
+    const char* name;
+    const char* setting;  // the file's content; nullptr: no file
+    const char* message;
+  } cases[] = {
+      {"no setting file", nullptr, "Operations password not set operpass.def: file missing\n"},
+      {"an empty setting file", "", "Operations password not set\n"},
+      {"a password with a control character", "pass\tword\n", "Operations password not set\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    prepare_installation(dir.path());
+    std::filesystem::remove(dir.file("operpass.def"));
+    if (c.setting) test_support::write_file(dir.file("operpass.def"), c.setting);
+    // A template at version 6 needs no setting; an old company does.
+    const Bytes company = old_record(read_file_bytes(dir.file("DITTA.DEF")), 2, 1);
+    write_file_bytes(dir.file("DITTA.001"), company);
+    write_empty_old_files(dir, "001");
+    auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\" <Enter>");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(menu_test::messages_shown(result), c.message);
+    EXPECT_EQ(read_file_bytes(dir.file("DITTA.001")), company);
 
-  const Bytes old_template = old_record(read_file_bytes(dir.file("DITTA.DEF")), 1, 1);
-  write_file_bytes(dir.file("DITTA.DEF"), old_template);
-  result = run_taviro(dir.path(), "<Esc>");
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(menu_test::messages_shown(result), "Operations password not set\n");
-  EXPECT_EQ(read_file_bytes(dir.file("DITTA.DEF")), old_template);
+    const Bytes old_template = old_record(read_file_bytes(dir.file("DITTA.DEF")), 1, 1);
+    write_file_bytes(dir.file("DITTA.DEF"), old_template);
+    result = run_taviro(dir.path(), "<Esc>");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(menu_test::messages_shown(result), c.message);
+    EXPECT_EQ(read_file_bytes(dir.file("DITTA.DEF")), old_template);
+  }
 }
 
 // An old company 001 at version 4 with three accounts and three entries

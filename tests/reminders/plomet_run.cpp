@@ -108,7 +108,7 @@ int messages_shown(const test_support::ProgramResult& result, int n) {
   const std::string text = plomet_line(n);
   int count = 0;
   for (const auto& s : test_support::parse_snapshots(result.screens))
-    if (s.reason == "bell" && s.text(25, 41, 40 + static_cast<int>(text.size())) == text) ++count;
+    if (s.reason == "bell" && s.text(25, 1, 96).find(text) != std::string::npos) ++count;
   return count;
 }
 

@@ -109,7 +109,7 @@ TEST(PlometStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
   struct Case {
     const char* what;
     std::function<void(const TempDir&)> damage;
-    std::string text;  // at (41, 25); empty: no message at all
+    std::string text;  // the bottom row's text; empty: no message at all
     int exit_status;
   };
   const auto remove = [](const char* name) {
@@ -119,16 +119,18 @@ TEST(PlometStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
       {"company record missing", remove("DITTA.001"), "File DITTA.nnn !", 0},
       {"text file missing", remove("PLOMET.ENG"), "File PLOMET.ttt !", 0},
       {"text-block file cannot be made",
-       [](const TempDir& d) { std::filesystem::create_directory(d.file("PLOMET.DEF")); }, plomet_line(55), 0},
-      {"accounts file missing", remove("MASDAT.001"), plomet_line(56), 255},
+       [](const TempDir& d) { std::filesystem::create_directory(d.file("PLOMET.DEF")); },
+       plomet_line(55) + " PLOMET.DEF: other failure", 0},
+      {"accounts file missing", remove("MASDAT.001"), plomet_line(56) + " MASDAT.001: file missing", 255},
       {"accounts header unreadable",
        [](const TempDir& d) { test_support::write_file(d.file("MASDAT.001"), std::string(10, '\0')); }, "", 255},
-      {"journal file missing", remove("VOSKNA.001"), plomet_line(57), 255},
+      {"journal file missing", remove("VOSKNA.001"), plomet_line(57) + " VOSKNA.001: file missing", 255},
       {"journal header unreadable",
        [](const TempDir& d) { test_support::write_file(d.file("VOSKNA.001"), std::string(100, '\0')); },
-       plomet_line(58), 255},
-      {"no address file", remove("INDIR.DAT"), plomet_line(59), 0},
-      {"no info file", remove("INFO.DAT"), plomet_line(60), 0},
+       plomet_line(58) + " VOSKNA.001: read/write error", 255},
+      // The installation's file is looked for first, then the company's.
+      {"no address file", remove("INDIR.DAT"), plomet_line(59) + " INDIR.001: file missing", 0},
+      {"no info file", remove("INFO.DAT"), plomet_line(60) + " INFO.001: file missing", 0},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -144,7 +146,11 @@ TEST(PlometStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
     const auto shots = parse_snapshots(result.screens);
     ASSERT_EQ(shots.size(), 1u) << c.what;
     EXPECT_EQ(shots[0].reason, "bell") << c.what;
-    EXPECT_EQ(shots[0].text(25, 41, 71), c.text + std::string(31 - c.text.size(), ' ')) << c.what;
+    // A message longer than the message half starts left of column 41.
+    std::string row = shots[0].text(25, 1, 96);
+    row.erase(0, std::min(row.find_first_not_of(' '), row.size()));
+    row.erase(row.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row, c.text) << c.what;
   }
 
   TempDir dir;

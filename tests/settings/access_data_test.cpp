@@ -15,6 +15,7 @@ namespace {
 
 using settings_test::same_record;
 using settings_test::SettingsHarness;
+using settings_test::record_not_written_message;
 using settings_test::text_line;
 
 constexpr int kAccessItem = 6;
@@ -105,7 +106,7 @@ TEST(AccessData, TheOperationsPasswordFieldStartsEmptyAndAFailedWriteIsReported)
   ASSERT_TRUE(h.run([] { return settings::edit_access_data(kAccessItem); }));
   EXPECT_EQ(records::slot_text(ui::company_record.operations_password), "Z");
   ASSERT_EQ(h.messages().size(), 1u);
-  EXPECT_EQ(h.messages()[0], text_line(140));
+  EXPECT_EQ(h.messages()[0], record_not_written_message());
   EXPECT_EQ(records::slot_text(h.file_record().operations_password), "Oper9x");
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 using settings_test::same_record;
 using settings_test::SettingsHarness;
+using settings_test::record_not_written_message;
 using settings_test::text_line;
 
 // Pick-list keys: Down from entry 1 passes the separator of entry 3.
@@ -52,7 +53,7 @@ TEST(Colours, AFailedWriteIsReported) {
   h.make_writes_fail();
   ASSERT_TRUE(h.run(settings::edit_colours));
   ASSERT_EQ(h.messages().size(), 1u);
-  EXPECT_EQ(h.messages()[0], text_line(140));
+  EXPECT_EQ(h.messages()[0], record_not_written_message());
 }
 
 TEST(Colours, EntryFiveOfGroupOneTakesThePaletteCell) {

@@ -15,6 +15,7 @@ namespace {
 
 using settings_test::same_record;
 using settings_test::SettingsHarness;
+using settings_test::record_not_written_message;
 using settings_test::text_line;
 
 const records::CompanyRecord& memory() { return ui::company_record; }
@@ -62,7 +63,7 @@ TEST(AddressLines, AFailedWriteIsReported) {
   h.make_writes_fail();
   ASSERT_TRUE(h.run([] { return settings::edit_address_lines(1); }));
   ASSERT_EQ(h.messages().size(), 1u);
-  EXPECT_EQ(h.messages()[0], text_line(140));
+  EXPECT_EQ(h.messages()[0], record_not_written_message());
 }
 
 TEST(OptionBits, ToggledBitsAreStoredByEnterAndDroppedByEsc) {

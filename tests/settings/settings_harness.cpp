@@ -42,7 +42,7 @@ class NotingBackend : public console::Backend {
   }
   bool key_available() override { return inner_->key_available(); }
   void pause(int) override {
-    std::string text = SettingsHarness::row_text(25, 41, 71);
+    std::string text = SettingsHarness::row_text(25, 41, 96);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     messages_->push_back(text);
   }
@@ -54,6 +54,8 @@ class NotingBackend : public console::Backend {
 };
 
 }  // namespace
+
+std::string record_not_written_message() { return text_line(140) + " DITTA.001: other failure"; }
 
 std::string text_line(int n) {
   std::ifstream in(shipped("DAZEZID.ENG"));

@@ -23,6 +23,10 @@ struct ScriptUsedUp {};
 // Line n of the shipped DAZEZID.ENG.
 std::string text_line(int n);
 
+// The message of a company record write that make_writes_fail refuses: the
+// line, the file and the reason (a write on a stream opened to read).
+std::string record_not_written_message();
+
 // The company of the tests: the fixture's default company 001 in language
 // ENG, with a few fields set so that a write of the whole record shows.
 test_support::CompanyFixture settings_company();

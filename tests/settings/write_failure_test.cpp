@@ -16,7 +16,7 @@ namespace {
 
 using settings_test::keys_times;
 using settings_test::SettingsHarness;
-using settings_test::text_line;
+using settings_test::record_not_written_message;
 
 TEST(WriteFailure, EachEditorShowsItsMessage) {
   const std::string keep = "<Enter> <Enter>";
@@ -46,7 +46,7 @@ TEST(WriteFailure, EachEditorShowsItsMessage) {
     h.make_writes_fail();
     ASSERT_TRUE(h.run(c.editor)) << c.name;
     ASSERT_EQ(h.messages().size(), 1u) << c.name;
-    EXPECT_EQ(h.messages()[0], text_line(140)) << c.name;
+    EXPECT_EQ(h.messages()[0], record_not_written_message()) << c.name;
   }
 }
 

@@ -1,0 +1,178 @@
+// What a user reads when a file call fails: one failure each at the places
+// a bookkeeper meets most (a full disk while posting, rebuilding, adding an
+// account, printing or keeping the reminders' text blocks; a read error in the browser, a correction, the
+// rebuild, a report and at a program's start; a missing VAT table, journal
+// or printer folder). The message on the bottom row names the file and
+// says why, in the program's own words: a full disk is told from a missing
+// file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/io_result.h"
+#include "io_failures/failure_runs.h"
+#include "io_failures/io_trace.h"
+#include "io_failures/read_runs.h"
+#include "io_failures/standard_company.h"
+#include "io_failures/write_paths.h"
+#include "records/text_slot.h"
+#include "support/company_fixture.h"
+#include "support/temp_dir.h"
+
+namespace io_failures {
+namespace {
+
+// The reasons as the shipped text files word them.
+const std::string kDiskFull = "disk full";
+const std::string kFileMissing = "file missing";
+const std::string kReadError = "read/write error";
+
+struct FailureCase {
+  std::string name;
+  std::string program;
+  std::function<std::map<std::string, std::string>(const std::string&)> prepare;
+  std::string keys;
+  // The call to fail: the first of its kind on `file` after the run's
+  // `after_keys`-th key read (found in a traced run without a failure);
+  // none for a file the preparation took away.
+  std::string call;
+  int after_keys = 0;
+  std::string file;
+  std::string reason;
+};
+
+FailureCase from_path(const std::string& name, const WritePath& path, const std::string& call, int after_keys,
+                      const std::string& file, const std::string& reason) {
+  return {name, path.program, path.prepare, path.keys, call, after_keys, file, reason};
+}
+
+// "call:N" for the case's call in a traced run without a failure; "" when
+// the run makes no such call.
+std::string fault_of(const FailureCase& c) {
+  test_support::TempDir dir;
+  auto environment = c.prepare(dir.path());
+  environment["TAVIRO_TRACE_IO"] = "1";
+  const auto result =
+      test_support::run_program(failure_run(c.program, {"C:", "001", "ENG"}, dir.path(), c.keys, environment, ""));
+  int keys = 0;
+  long calls = 0;
+  for (const TracedEvent& event : traced_events(result.events)) {
+    if (event.what == "key") ++keys;
+    if (event.what != "io" || event.call != c.call) continue;
+    ++calls;
+    if (keys >= c.after_keys && console::file_name_of(event.path) == c.file) return c.call + ":" + std::to_string(calls);
+  }
+  return "";
+}
+
+// The bottom rows the run showed at its bells.
+std::vector<std::string> message_rows(const test_support::ProgramResult& result) {
+  std::vector<std::string> rows;
+  for (const auto& shot : test_support::parse_snapshots(result.screens))
+    if (shot.bells > 0) rows.push_back(shot.text(25));
+  return rows;
+}
+
+// The message row that names the file and the reason, or "".
+std::string naming_row(const std::vector<std::string>& rows, const FailureCase& c) {
+  for (const std::string& row : rows)
+    if (row.find(c.file) != std::string::npos && row.find(c.reason) != std::string::npos) return row;
+  return "";
+}
+
+void check_case(const FailureCase& c) {
+  SCOPED_TRACE(c.name);
+  std::string fault;
+  if (!c.call.empty()) {
+    fault = fault_of(c);
+    ASSERT_FALSE(fault.empty()) << "the run makes no " << c.call << " of " << c.file;
+  }
+  test_support::TempDir dir;
+  const auto environment = c.prepare(dir.path());
+  const auto result = test_support::run_program(
+      failure_run(c.program, {"C:", "001", "ENG"}, dir.path(), c.keys, environment, fault));
+  expect_sound_end(result, c.name);
+  const auto rows = message_rows(result);
+  std::string shown;
+  for (const std::string& row : rows) shown += "\n" + row;
+  EXPECT_NE(naming_row(rows, c), "") << "no message names " << c.file << " and " << c.reason << " (" << fault
+                                     << "):" << shown;
+}
+
+// The company of the write paths, one of its files taken away.
+std::function<std::map<std::string, std::string>(const std::string&)> without(const std::string& program,
+                                                                               const std::string& file) {
+  const auto prepare = company_path("", program, "").prepare;
+  return [prepare, file](const std::string& directory) {
+    auto environment = prepare(directory);
+    std::remove((directory + "/" + file).c_str());
+    return environment;
+  };
+}
+
+// The generated company of the report paths, its printer in a folder that
+// is not there.
+std::map<std::string, std::string> printer_in_missing_folder(const std::string& directory) {
+  auto environment = write_generated_company(directory);
+  test_support::CompanyFixture company = test_support::load_company(directory, "001");
+  static_cast<void>(records::set_slot_text(company.company.printer_device_1, "nofolder/lpt1"));
+  company.write(directory);
+  return environment;
+}
+
+const std::string kJournalList = report_script("journal_list") + " \"0\"";
+
+TEST(FailureMessages, NameTheFileAndTheReason) {
+  const std::vector<FailureCase> cases = {
+      from_path("full disk on a posting", posting_path(), "write", 0, "MASDAT.001", kDiskFull),
+      from_path("full disk in the rebuild", rebuild_path(), "write", 0, "MASDAT.001", kDiskFull),
+      from_path("full disk on an account appended", chart_append_path(), "write", 0, "MASDAT.001", kDiskFull),
+      {"full disk on a printout", "vosk", write_generated_company, kJournalList, "write", 0, "lpt1", kDiskFull},
+      from_path("read error in the browser", vosk_path("", "\"2\" \"1\" <Enter> <End> <Esc> \"0\""), "read", 4, "VOSKNA.001",
+                kReadError),
+      from_path("read error in a correction", correction_path(), "read", 12, "VOSKNA.001", kReadError),
+      from_path("read error in the rebuild", rebuild_path(), "read", 1, "VOSKNA.001", kReadError),
+      {"read error in a report", "vosk", write_generated_company, kJournalList, "read", 4, "VOSKNA.001",
+       kReadError},
+      from_path("read error at the start of the rebuild program", rebuild_path(), "read", 0, "MASDAT.001",
+                kReadError),
+      from_path("read error as the trial balance starts", trial_balance_sort_path(), "read", 1, "MASDAT.001",
+                kReadError),
+      {"VAT table missing", "vosk", without("vosk", "TASSE.001"), "\"0\"", "", 0, "TASSE.001", kFileMissing},
+      {"journal missing", "vosk", without("vosk", "VOSKNA.001"), "\"0\"", "", 0, "VOSKNA.001", kFileMissing},
+      {"printer folder missing", "vosk", printer_in_missing_folder, kJournalList, "", 0, "lpt1", kFileMissing},
+      from_path("full disk as the reminders' text blocks are made", text_block_file_path(), "write", 0,
+                "PLOMET.DEF", kDiskFull),
+      from_path("full disk on a text block edited", text_block_editor_path(), "write", 0, "PLOMET.DEF", kDiskFull),
+  };
+  for (const FailureCase& c : cases) check_case(c);
+}
+
+// The trial balance whose first read of the accounts header fails says so
+// and writes nothing: a failing disk is not given the whole chart to sort.
+TEST(FailureMessages, TrialBalanceStopsOnAFailedHeaderReadWithoutAWrite) {
+  const FailureCase c = from_path("read error as the trial balance starts", trial_balance_sort_path(), "read", 1,
+                                  "MASDAT.001", kReadError);
+  const std::string fault = fault_of(c);
+  ASSERT_FALSE(fault.empty());
+  test_support::TempDir dir;
+  auto environment = c.prepare(dir.path());
+  environment["TAVIRO_TRACE_IO"] = "1";
+  const auto result =
+      test_support::run_program(failure_run(c.program, {"C:", "001", "ENG"}, dir.path(), c.keys, environment, fault));
+  expect_sound_end(result, c.name);
+  EXPECT_NE(naming_row(message_rows(result), c), "");
+  bool failed = false;
+  for (const TracedEvent& event : traced_events(result.events)) {
+    if (event.what == "io-fail") failed = true;
+    if (failed && event.what == "io") EXPECT_NE(event.call, "write") << event.path;
+  }
+  EXPECT_TRUE(failed);
+}
+
+}  // namespace
+}  // namespace io_failures
