@@ -52,7 +52,7 @@ void append_accounts() {
     // appending stops.
     ChartChange change(app::ChangeKind::account_form);
     if (!change.begun() || !change.step(records::write_record(voridi.files.accounts, voridi.account_buffer, record))) {
-      change.stop(kWriteFailedLine);
+      change.stop(voridi::line::accounts_not_written);
       return;
     }
     ++slot_count();
@@ -61,7 +61,7 @@ void append_accounts() {
     static_cast<void>(change.step(header_failure));
     if (header_failed >= 0 || !change.commit()) {
       --slot_count();
-      change.stop(header_failed >= 0 ? header_failed : kWriteFailedLine);
+      change.stop(header_failed >= 0 ? header_failed : voridi::line::accounts_not_written);
       return;
     }
     index().cells[static_cast<std::size_t>(record)].account_number = voridi.account_buffer.account_number;

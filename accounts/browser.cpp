@@ -115,11 +115,11 @@ void delete_current() {
     moved = change.step(records::write_record(voridi.files.accounts, moving[static_cast<std::size_t>(j + 1 - current())], j)).ok();
   --slot_count();
   console::IoResult header_failure;
-  const int header_failed = moved ? write_accounts_header(header_failure) : kWriteFailedLine;
+  const int header_failed = moved ? write_accounts_header(header_failure) : voridi::line::accounts_not_written;
   static_cast<void>(change.step(header_failure));
   if (header_failed >= 0 || !change.commit()) {
     ++slot_count();
-    change.stop(header_failed >= 0 ? header_failed : kWriteFailedLine);
+    change.stop(header_failed >= 0 ? header_failed : voridi::line::accounts_not_written);
     static_cast<void>(read_account(current()));
     show_current_row();
     return;

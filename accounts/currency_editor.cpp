@@ -12,7 +12,7 @@ namespace voridi {
 // program's write-failure line.
 int edit_currency_table() {
   static const app::CurrencyEditorText text{line::currencies_title, line::currency_code_prompt,
-                                            line::currency_rate_prompt, kCompanyNotWrittenLine};
+                                            line::currency_rate_prompt, voridi::line::company_not_written};
   return app::edit_currency_table(voridi.files.company, text, ui::status_line);
 }
 

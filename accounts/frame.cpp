@@ -32,12 +32,12 @@ int write_accounts_header(console::IoResult& failure) {
   failure = records::read_record(voridi.files.accounts, header, 0);
   if (!failure && records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
     // Written from a failed read, the header would lose its totals.
-    return kAccountsDamagedLine;
+    return voridi::line::accounts_damaged;
   }
   header.account_count = static_cast<std::int16_t>(slot_count() - 1);
   header.state_word = records::AccountFileState::accounts_added_or_removed;
   failure = records::write_record(voridi.files.accounts, header, 0);
-  return failure ? -1 : kWriteFailedLine;
+  return failure ? -1 : voridi::line::accounts_not_written;
 }
 
 bool update_accounts_header() {
@@ -61,13 +61,13 @@ console::IoResult read_account(int record) {
 
 console::IoResult read_account_to_change(int record) {
   console::IoResult result = read_account(record);
-  if (!result) app::show_failed_call(kAccountsDamagedLine, result);
+  if (!result) app::show_failed_call(voridi::line::accounts_damaged, result);
   return result;
 }
 
 console::IoResult write_account(int record) {
   console::IoResult result = records::write_record(voridi.files.accounts, voridi.account_buffer, record);
-  if (!result) app::show_failed_call(kWriteFailedLine, result);
+  if (!result) app::show_failed_call(voridi::line::accounts_not_written, result);
   return result;
 }
 

@@ -7,13 +7,6 @@
 
 namespace voridi {
 
-// Message lines this program adds: failures its operations report.
-constexpr int kWriteFailedLine = 137;         // an account record could not be written
-constexpr int kVatTableNotSavedLine = 138;    // the VAT table could not be written
-constexpr int kReplacedNotOnDiskLine = 152;   // written, but its directory not on the disk
-constexpr int kCompanyNotWrittenLine = 139;   // the company record could not be written
-constexpr int kAccountsDamagedLine = 144;     // a count the file cannot hold, a record it holds unreadable
-
 // Row 4 in colour 981: the column titles of the account rows.
 void draw_account_column_titles();
 

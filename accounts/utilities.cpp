@@ -60,18 +60,18 @@ void zero_account_totals() {
   int stopped = change.begun() && change.keep_records(voridi.files.accounts, 1, slot_count() - 1,
                                                       records::kAccountRecordSize)
                     ? -1
-                    : kWriteFailedLine;
+                    : voridi::line::accounts_not_written;
   for (int j = 1; stopped < 0 && j < slot_count(); ++j) {
     // Nothing is written over a record that was not read.
     if (!change.step(read_account(j))) {
-      stopped = kAccountsDamagedLine;
+      stopped = voridi::line::accounts_damaged;
       break;
     }
     records::reset_movements(voridi.account_buffer, records::PostedTo::account, records::kZeroTotalsReset);
     ui::print_at(ui::screen_width - 4, ui::screen_height - 3, ui::colour(978), "%4d", j);
-    if (!change.step(records::write_record(voridi.files.accounts, voridi.account_buffer, j))) stopped = kWriteFailedLine;
+    if (!change.step(records::write_record(voridi.files.accounts, voridi.account_buffer, j))) stopped = voridi::line::accounts_not_written;
   }
-  if (stopped < 0 && !change.commit()) stopped = kWriteFailedLine;
+  if (stopped < 0 && !change.commit()) stopped = voridi::line::accounts_not_written;
   if (stopped >= 0) change.stop(stopped);
   ui::status_line(-1);
   console::set_attribute(ui::colour(1010));
@@ -95,7 +95,7 @@ app::ProgramEnd set_account_count() {
     if (console::IoResult read = records::read_record(voridi.files.accounts, header, 0);
         !read && records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {
       // Writing a header that was not read would put zeros over its totals.
-      app::show_failed_call(kAccountsDamagedLine, read);
+      app::show_failed_call(voridi::line::accounts_damaged, read);
       return {};
     }
     as_read = header;
@@ -112,7 +112,7 @@ app::ProgramEnd set_account_count() {
   }
   std::memset(&header, 0, 4);
   if (console::IoResult written = records::write_record(voridi.files.accounts, header, 0); !written) {
-    app::show_failed_call(kWriteFailedLine, written);
+    app::show_failed_call(voridi::line::accounts_not_written, written);
     // The count stays as the file holds it.
     header = as_read;
     app::clear_status_band();
@@ -122,7 +122,7 @@ app::ProgramEnd set_account_count() {
   // ends the program.
   if (console::IoResult built = records::build_account_index(index(), voridi.files.accounts, header.account_count, false);
       !built)
-    return app::fail_start_on(kAccountsDamagedLine, built, -1);
+    return app::fail_start_on(voridi::line::accounts_damaged, built, -1);
   app::clear_status_band();
   return {};
 }

@@ -40,12 +40,12 @@ void show_name(int code, int attr, const char* format) {
 // The whole table to its file, through a temporary file renamed into place.
 void write_vat_rates() {
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path) return ui::show_message(ui::message(kVatTableNotSavedLine));
+  if (!path) return ui::show_message(ui::message(voridi::line::vat_table_not_saved));
   const console::ReplaceResult written = records::write_vat_table(*path, voridi.files.vat_table);
   if (written.outcome() == console::Replaced::in_place) {
-    app::show_replaced_not_on_disk(kReplacedNotOnDiskLine, written.file());
+    app::show_replaced_not_on_disk(voridi::line::written_not_on_disk, written.file());
   } else if (!written) {
-    app::show_failed_call(kVatTableNotSavedLine, written.failure());
+    app::show_failed_call(voridi::line::vat_table_not_saved, written.failure());
   }
 }
 

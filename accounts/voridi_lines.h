@@ -55,5 +55,11 @@ constexpr int note_label = 140;
 constexpr int print_note_label = 141;
 constexpr int vat_rates_prompt = 142;
 constexpr int currency_rate_prompt = 143;
+constexpr int accounts_not_written = 137;
+constexpr int vat_table_not_saved = 138;
+constexpr int written_not_on_disk = 152;
+constexpr int company_not_written = 139;
+constexpr int accounts_damaged = 144;
+constexpr int accounts_missing = 57;
 
 }  // namespace voridi::line

@@ -31,20 +31,20 @@ char first_letter(int line, char fallback) {
 app::ProgramEnd open_accounts() {
   app::ProgramFiles& files = voridi.files;
   const auto path = records::accounts_file_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path) return app::fail_start(ui::message(57), -1);
-  if (console::IoResult opened = files.accounts.open(*path, "rb+"); !opened) return app::fail_start_on(57, opened, -1);
+  if (!path) return app::fail_start(ui::message(voridi::line::accounts_missing), -1);
+  if (console::IoResult opened = files.accounts.open(*path, "rb+"); !opened) return app::fail_start_on(voridi::line::accounts_missing, opened, -1);
   if (console::IoResult read = records::read_record(files.accounts, files.account_header, 0); !read) {
     // A header the file holds but that cannot be read is a failing file,
     // not a new one whose count is still to be set.
     if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
-      return app::fail_start_on(kAccountsDamagedLine, read, -1);
+      return app::fail_start_on(voridi::line::accounts_damaged, read, -1);
     if (app::ProgramEnd end = set_account_count(); end.ends()) return end;
   }
   // A count the file cannot hold is reported and offered to the set-count
   // utility like an unreadable header; left damaged, it ends the program
   // before anything uses it.
   if (!records::account_count_is_sound(files.account_header, files.accounts)) {
-    ui::show_message(ui::message(kAccountsDamagedLine));
+    ui::show_message(ui::message(voridi::line::accounts_damaged));
     if (app::ProgramEnd end = set_account_count(); end.ends()) return end;
     if (!records::account_count_is_sound(files.account_header, files.accounts))
       return app::ProgramEnd::with_status(-1);
@@ -65,7 +65,7 @@ app::ProgramEnd load_index() {
           index(), voridi.files.accounts, count, false,
           [&](int slot, const records::AccountRecord&) { ui::print_at(w - 4, h - 4, ui::colour(978), "%4d", slot); });
       !built)
-    return app::fail_start_on(kAccountsDamagedLine, built, -1);
+    return app::fail_start_on(voridi::line::accounts_damaged, built, -1);
   const int read = slot_count() - 1;
   const int expected = count < 0 ? 0 : (count < records::kMaxIndexedAccounts ? count : records::kMaxIndexedAccounts);
   if (read < expected) {

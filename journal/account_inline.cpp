@@ -31,8 +31,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kFileErrorLine = 210;
-
 constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 constexpr int kLastCurrency = 11;
 
@@ -213,7 +211,7 @@ console::IoResult update_file_header(records::AccountFileState state, int accoun
   records::AccountIndex& index = app::account_index;
   records::AccountFileHeader header{};
   if (const console::IoResult read = records::read_record(vosk.files.accounts, header, 0); !read) {
-    app::show_failed_call(kFileErrorLine, read);
+    app::show_failed_call(journal::line::posting_failed, read);
     return false;
   }
   const int count = header.account_count;
@@ -227,12 +225,12 @@ console::IoResult update_file_header(records::AccountFileState state, int accoun
   if (count != index.account_slot_count - 1) {
     if (const console::IoResult rebuilt = records::build_account_index(index, vosk.files.accounts, count, true);
         !rebuilt) {
-      app::show_failed_call(kFileErrorLine, rebuilt);
+      app::show_failed_call(journal::line::posting_failed, rebuilt);
       return false;
     }
   }
   if (index.account_slot_count != count + 1) {
-    ui::show_message(ui::message(kFileErrorLine));
+    ui::show_message(ui::message(journal::line::posting_failed));
     return false;
   }
   return true;

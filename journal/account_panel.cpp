@@ -23,8 +23,6 @@
 namespace journal {
 namespace {
 
-constexpr int kPanelNotReadLine = 216;
-
 bool is_foreign_currency(int index) { return index >= 1 && index <= 11; }
 
 using app::currency_text;
@@ -87,7 +85,7 @@ void print_figure_before_end_number(double figure, int x, int width, long n, int
 // names the file and the reason: the figures of an empty record must not pass for the
 // account's.
 void say_panel_not_read(const console::IoResult& failure) {
-  app::show_failed_call(kPanelNotReadLine, failure);
+  app::show_failed_call(journal::line::account_not_shown, failure);
 }
 
 // The panel of side `side` for the account record panel_slot; with

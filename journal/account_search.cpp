@@ -217,7 +217,7 @@ int pick_account(EntryWork work) {
   if (!ask_prefix(line::description, 9, kNamePrefixMask, filters.name)) return 0;
 
   clear_bottom_panel(0);
-  ui::draw_box(ui::box_shadow, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, colour(1002), ui::message(133));
+  ui::draw_box(ui::box_shadow, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, colour(1002), ui::message(journal::line::accounts_title));
   clear_list();
 
   int count = 0;

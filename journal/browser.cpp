@@ -34,7 +34,6 @@ namespace key = ui::key;
 // screen's right edge.
 constexpr const char* kNumberMask = "#######";
 constexpr int kNumberWidth = 7;
-constexpr int kWriteFailedLine = 210;
 // Entries shown above the selected one.
 constexpr int kRowsAbove = 11;
 // Up or Down steps of Page Up and Page Down.
@@ -219,7 +218,7 @@ class Browser {
     }
     redraw_selected();
     if (const console::IoResult written = records::write_record(vosk.files.journal, e, n_); !written) {
-      app::show_failed_call(kWriteFailedLine, written);
+      app::show_failed_call(journal::line::posting_failed, written);
       return -1;
     }
     return 0;

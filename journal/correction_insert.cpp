@@ -22,8 +22,6 @@
 namespace journal {
 namespace {
 
-constexpr int kFileErrorLine = 210;
-
 // A link held by an entry that moves up: every entry it names at or after
 // c has moved up too. 0 (a chain end) stays 0.
 std::int32_t moved_link(std::int32_t link, int c) { return link >= c ? link + 1 : link; }
@@ -129,7 +127,7 @@ int insert_empty_entry(int c) {
   if (read) read = records::read_record(vosk.files.accounts, header, 0);
   if (!read) {
     // Nothing has been changed.
-    app::show_failed_call(kFileErrorLine, read);
+    app::show_failed_call(journal::line::posting_failed, read);
     return -1;
   }
   const bool chained[2] = {in_chain(selected, 0, c, header), in_chain(selected, 1, c, header)};

@@ -8,11 +8,10 @@
 #include "records/journal_record.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
+#include "journal/vosk_lines.h"
 
 namespace journal {
 namespace {
-
-constexpr int kFileFailedLine = 210;
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void report_change_failure(JournalChange& change, ReadFailureSaid read) {
   if (read == ReadFailureSaid::as_read && !failure && failure.call() == console::IoCall::read)
     app::show_read_failure(failure);
   else
-    app::show_failed_call(kFileFailedLine, failure);
+    app::show_failed_call(journal::line::posting_failed, failure);
   if (!back) app::show_change_not_put_back(back);
 }
 

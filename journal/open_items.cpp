@@ -36,8 +36,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kFileErrorLine = 210;
-
 constexpr int kTopRow = 5;
 constexpr int kWindowRows = 8;  // rows 5 to H-13
 constexpr int kLastRow = kWindowRows - 1;
@@ -194,12 +192,12 @@ class OpenItemList {
     const std::int32_t entry = entry_of(cursor_);
     records::JournalRecord record{};
     if (const console::IoResult read = records::read_record(vosk.files.journal, record, entry); !read) {
-      app::show_failed_call(kFileErrorLine, read);
+      app::show_failed_call(journal::line::posting_failed, read);
       return;
     }
     record.entry_mark ^= records::entry_settled;
     if (const console::IoResult written = records::write_record(vosk.files.journal, record, entry); !written) {
-      app::show_failed_call(kFileErrorLine, written);
+      app::show_failed_call(journal::line::posting_failed, written);
       return;
     }
     sum_ += records::is_settled(record) ? record.amount : -record.amount;
@@ -217,12 +215,12 @@ class OpenItemList {
     const std::int32_t entry = entry_of(cursor_);
     records::JournalRecord record{};
     if (const console::IoResult read = records::read_record(vosk.files.journal, record, entry); !read) {
-      app::show_failed_call(kFileErrorLine, read);
+      app::show_failed_call(journal::line::posting_failed, read);
       return false;
     }
     record.entry_mark = records::entry_settled;
     if (const console::IoResult written = records::write_record(vosk.files.journal, record, entry); !written) {
-      app::show_failed_call(kFileErrorLine, written);
+      app::show_failed_call(journal::line::posting_failed, written);
       return false;
     }
     write_cell(cursor_, row_, 986);
@@ -247,7 +245,7 @@ struct TypedEntry {
   // disk that refuses it is said at once.
   explicit TypedEntry(const records::JournalRecord& e) : entry(e) {
     if (const console::IoResult written = records::write_record(vosk.files.journal, entry, vosk.next_entry_number); !written)
-      app::show_failed_call(kFileErrorLine, written);
+      app::show_failed_call(journal::line::posting_failed, written);
     vosk.working_date = entry.entry_date;
     vosk.entry_debit_number = entry.debit_account;
     vosk.entry_credit_number = entry.credit_account;

@@ -15,11 +15,10 @@
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
+#include "journal/vosk_lines.h"
 
 namespace journal {
 namespace {
-
-constexpr int kPostingFailedLine = 210;
 
 // Live posting keeps dates and chain ends only in the posting loop.
 const records::PostingRules& posting_rules(EntryWork work) {
@@ -94,7 +93,7 @@ console::IoResult mark_journal_for_rebuild() {
 }
 
 void report_posting_failure(const console::IoResult& failure) {
-  app::show_failed_call(kPostingFailedLine, failure);
+  app::show_failed_call(journal::line::posting_failed, failure);
   // The program keeps the state for the run, so its warning box asks for
   // the rebuild even when the header could not take it; the message has
   // said that a file failed.

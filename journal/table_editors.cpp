@@ -25,10 +25,6 @@ namespace {
 
 namespace key = ui::key;
 
-constexpr int kVatTableNotWrittenLine = 184;
-constexpr int kReplacedNotOnDiskLine = 218;  // written, but its directory not on the disk
-constexpr int kCurrenciesNotWrittenLine = 185;
-
 // The VAT editor's box, and where each row's fields stand.
 constexpr int kVatRowColumn = 22;
 constexpr int kVatFirstRow = 7;
@@ -143,7 +139,7 @@ class VatTableEditor {
 
 int edit_currency_table() {
   const app::CurrencyEditorText text{line::currencies_title, line::currency_code_prompt, line::rate_prompt,
-                                     kCurrenciesNotWrittenLine};
+                                     journal::line::currencies_not_written};
   return app::edit_currency_table(vosk.files.company, text, show_status_text);
 }
 
@@ -159,9 +155,9 @@ int edit_vat_table() {
         path ? records::write_vat_table(*path, vosk.files.vat_table)
              : console::ReplaceResult("", console::Replaced::not_at_all);
     if (written.outcome() == console::Replaced::in_place) {
-      app::show_replaced_not_on_disk(kReplacedNotOnDiskLine, written.file());
+      app::show_replaced_not_on_disk(journal::line::written_not_on_disk, written.file());
     } else if (!written) {
-      ui::show_message(ui::message(kVatTableNotWrittenLine));
+      ui::show_message(ui::message(journal::line::vat_table_not_written));
     }
   }
   area.restore();

@@ -21,8 +21,6 @@
 namespace journal {
 namespace {
 
-constexpr int kHeaderNotWrittenLine = 187;
-
 constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 // A size of seven digits: the journal holds record numbers of seven digits.
 constexpr const char* kSizeMask = "#######";
@@ -73,7 +71,7 @@ int set_journal_size() {
   vosk.next_entry_number = static_cast<int>(size) + 1;
   if (const console::IoResult written = rewrite_file_header(2); !written) {
     vosk.next_entry_number = previous_next_entry;
-    app::show_failed_call(kHeaderNotWrittenLine, written);
+    app::show_failed_call(journal::line::journal_header_not_written, written);
     return -1;
   }
   return 0;

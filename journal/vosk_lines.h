@@ -81,5 +81,12 @@ constexpr int size_beyond_journal = 186;  // a size beyond the journal file's re
 constexpr int empty_entry = 189;          // the text of an inserted entry
 constexpr int stored_amounts_title = 201; // 202 to 206: the amounts
 constexpr int currency_has_no_rate = 211;
+constexpr int posting_failed = 210;
+constexpr int journal_header_not_written = 187;
+constexpr int vat_table_not_written = 184;
+constexpr int written_not_on_disk = 218;
+constexpr int currencies_not_written = 185;
+constexpr int account_not_shown = 216;
+constexpr int accounts_title = 133;
 
 }  // namespace journal::line

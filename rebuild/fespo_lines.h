@@ -25,5 +25,14 @@ constexpr int press_a_key = 66;
 constexpr int debit_and_credit_same = 67;  // the title of the box
 constexpr int both_sides_one_account = 68;
 constexpr int nothing_changed = 69;        // "Nothing changed - press a key"
+constexpr int no_memory = 62;
+constexpr int journal_unreadable = 70;
+constexpr int entry_unreadable = 73;
+constexpr int journal_ends_before = 74;
+constexpr int write_failed_journal_unchanged = 75;
+constexpr int written_not_on_disk = 79;
+constexpr int accounts_unreadable = 71;
+constexpr int write_failed_rebuild_again = 72;
+constexpr int write_failed_no_mark = 76;
 
 }  // namespace fespo::line

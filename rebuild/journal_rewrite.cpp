@@ -11,26 +11,19 @@
 #include "records/record_file.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
+#include "rebuild/fespo_lines.h"
 
 namespace fespo {
 
 namespace {
-
-constexpr int kNoMemoryLine = 62;
-constexpr int kJournalUnreadableLine = 70;
-constexpr int kEntryMissingTitleLine = 73;
-constexpr int kEntryMissingLine = 74;
-constexpr int kNothingChangedLine = 69;
-constexpr int kJournalUnchangedLine = 75;
-constexpr int kReplacedNotOnDiskLine = 79;
 
 // The journal's size is known: false (told) when it ends before entry
 // last_index.
 [[nodiscard]] bool holds_last_entry(long file_size, int last_index) {
   const long whole_entries = file_size / records::kJournalRecordSize - 1;
   if (whole_entries >= last_index) return true;
-  show_stop_box(kEntryMissingTitleLine, kEntryMissingLine, "", 35, static_cast<int>(whole_entries) + 1,
-                kNothingChangedLine);
+  show_stop_box(fespo::line::entry_unreadable, fespo::line::journal_ends_before, "", 35, static_cast<int>(whole_entries) + 1,
+                fespo::line::nothing_changed);
   return false;
 }
 
@@ -40,15 +33,15 @@ constexpr int kReplacedNotOnDiskLine = 79;
     case JournalReplacement::Outcome::replaced:
       return true;
     case JournalReplacement::Outcome::not_written:
-      app::show_failed_call(kJournalUnchangedLine, replacement.failure);
+      app::show_failed_call(fespo::line::write_failed_journal_unchanged, replacement.failure);
       return false;
     case JournalReplacement::Outcome::not_reopened:
-      app::show_failed_call(kJournalUnreadableLine, replacement.failure);
+      app::show_failed_call(fespo::line::journal_unreadable, replacement.failure);
       return false;
     case JournalReplacement::Outcome::not_synced:
       // The new journal is in place and the work goes on with it, but it
       // may not outlast a power cut.
-      app::show_replaced_not_on_disk(kReplacedNotOnDiskLine, fespo.files.journal.name());
+      app::show_replaced_not_on_disk(fespo::line::written_not_on_disk, fespo.files.journal.name());
       return true;
   }
   return false;
@@ -61,11 +54,11 @@ bool load_journal(FespoProgram& fespo, JournalImage& journal, int& last_index) {
   try {
     read = read_journal(fespo.files.journal, journal);
   } catch (const std::bad_alloc&) {
-    ui::show_message(ui::message(kNoMemoryLine));
+    ui::show_message(ui::message(fespo::line::no_memory));
     return false;
   }
   if (!read) {
-    app::show_failed_call(kJournalUnreadableLine, read);
+    app::show_failed_call(fespo::line::journal_unreadable, read);
     return false;
   }
   last_index = std::max(journal.header().last_index, 0);
@@ -80,7 +73,7 @@ bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed,
   if (read && size < static_cast<long>(sizeof header)) read = console::IoResult::past_end_of(file.path());
   if (read) read = records::read_record(file, header, 0);
   if (!read) {
-    app::show_failed_call(kJournalUnreadableLine, read);
+    app::show_failed_call(fespo::line::journal_unreadable, read);
     return false;
   }
   last_index = std::max(header.last_index, 0);
@@ -88,14 +81,14 @@ bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed,
   try {
     keyed.assign(static_cast<std::size_t>(last_index) + 1, KeyedEntry{});
   } catch (const std::bad_alloc&) {
-    ui::show_message(ui::message(kNoMemoryLine));
+    ui::show_message(ui::message(fespo::line::no_memory));
     return false;
   }
   records::RecordScan scan = records::journal_scan(file, last_index);
   records::JournalRecord entry{};
   for (int i = 1; i <= last_index; ++i) {
     if (const console::IoResult entry_read = scan.read(entry, i); !entry_read) {
-      app::show_failed_call(kJournalUnreadableLine, entry_read);
+      app::show_failed_call(fespo::line::journal_unreadable, entry_read);
       return false;
     }
     keyed[static_cast<std::size_t>(i)] = {key(entry), i};

@@ -28,10 +28,6 @@ namespace fespo {
 namespace {
 
 // Message lines of the rebuild.
-constexpr int kNoMemoryLine = 62;
-constexpr int kJournalUnreadableLine = 70;
-constexpr int kAccountsUnreadableLine = 71;
-constexpr int kWriteFailedLine = 72;
 
 // The progress bar of the rebuild over accounts + 2 x entries records.
 class RebuildProgress {
@@ -75,7 +71,7 @@ void show_entry_fault(const EntryCheck& check) {
       show_stop_box(73, 74, "", 35, check.record, 69);
       break;
     case EntryFault::read_error:
-      app::show_failed_call(kJournalUnreadableLine, check.read);
+      app::show_failed_call(fespo::line::journal_unreadable, check.read);
       break;
     case EntryFault::none:
       break;
@@ -86,13 +82,13 @@ void show_entry_fault(const EntryCheck& check) {
 [[nodiscard]] int run_rebuild(FespoProgram& fespo, const ui::SavedArea& under_progress) {
   records::JournalFileHeader header_before{};
   if (const console::IoResult read = records::read_record(fespo.files.journal, header_before, 0); !read) {
-    app::show_failed_call(kJournalUnreadableLine, read);
+    app::show_failed_call(fespo::line::journal_unreadable, read);
     return -1;
   }
   const int last_index = header_before.last_index > 0 ? header_before.last_index : 0;
   long journal_bytes = 0;
   if (const console::IoResult sized = fespo.files.journal.size(journal_bytes); !sized) {
-    app::show_failed_call(kJournalUnreadableLine, sized);
+    app::show_failed_call(fespo::line::journal_unreadable, sized);
     return -1;
   }
   const long entries_in_file = journal_bytes / records::kJournalRecordSize - 1;
@@ -100,7 +96,7 @@ void show_entry_fault(const EntryCheck& check) {
   std::vector<records::AccountRecord> accounts;
   const int slot_count = app::account_index.account_slot_count;
   if (const console::IoResult read = read_accounts(fespo.files.accounts, slot_count, accounts); !read) {
-    app::show_failed_call(kAccountsUnreadableLine, read);
+    app::show_failed_call(fespo::line::accounts_unreadable, read);
     return -1;
   }
 
@@ -122,7 +118,7 @@ void show_entry_fault(const EntryCheck& check) {
   }
   progress.show(static_cast<long>(slot_count) + 2L * last_index);
   if (const console::IoResult written = write_changes(fespo, accounts, plan, header_before); !written) {
-    app::show_failed_call(kWriteFailedLine, written);
+    app::show_failed_call(fespo::line::write_failed_rebuild_again, written);
     return -1;
   }
   std::memcpy(&fespo.files.account_header, &accounts[0], sizeof fespo.files.account_header);
@@ -139,7 +135,7 @@ int rebuild_accounts_from_journal() {
   try {
     result = run_rebuild(program(), area);
   } catch (const std::bad_alloc&) {
-    ui::show_message(ui::message(kNoMemoryLine));
+    ui::show_message(ui::message(fespo::line::no_memory));
     return -1;
   }
   if (result == 0) area.restore();

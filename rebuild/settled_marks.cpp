@@ -16,13 +16,11 @@
 #include "ui/message_table.h"
 #include "ui/messages.h"
 #include "ui/screen_primitives.h"
+#include "rebuild/fespo_lines.h"
 
 namespace fespo {
 
 namespace {
-
-constexpr int kAccountsUnreadableLine = 71;
-constexpr int kMarksNotSetLine = 76;
 
 bool in_settled_class(std::int32_t account_number) {
   char text[16];
@@ -83,12 +81,12 @@ struct Stop {
     if (!in_settled_class(app::account_index.cells[static_cast<std::size_t>(slot)].account_number)) continue;
     records::AccountRecord account{};
     if (console::IoResult read = records::read_record(fespo.files.accounts, account, slot); !read)
-      return {kAccountsUnreadableLine, read};
+      return {fespo::line::accounts_unreadable, read};
     if (!is_settled_account(account)) continue;
     show_account(account, slot);
     console::IoResult written = mark_chain(fespo, journal, account);
     console::reset_window();
-    if (!written) return {kMarksNotSetLine, written};
+    if (!written) return {fespo::line::write_failed_no_mark, written};
   }
   return {};
 }
@@ -111,14 +109,14 @@ void mark_settled_postings() {
   console::GuardedChange change;
   change.guard(fespo.files.journal, kKeptAhead);
   if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::settled_marks); !begun) {
-    app::show_failed_call(kMarksNotSetLine, begun);
+    app::show_failed_call(fespo::line::write_failed_no_mark, begun);
     return;
   }
   Stop stopped = mark_all(fespo);
   if (stopped.line < 0) {
     stopped.failure = change.commit();
     if (stopped.failure) return;
-    stopped.line = kMarksNotSetLine;
+    stopped.line = fespo::line::write_failed_no_mark;
   }
   const console::IoResult back = change.undo();
   console::reset_window();

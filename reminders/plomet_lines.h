@@ -28,5 +28,10 @@ constexpr int text_block_line_prompt_first = 63;  // 63 + i: line i (0 to 2) of 
 constexpr int screen_or_printer_question = 66;
 constexpr int note_label = 67;
 constexpr int reference_label = 68;
+constexpr int block_not_read = 103;
+constexpr int block_not_written = 104;
+constexpr int text_block_file_not_created = 55;
+constexpr int address_file_missing = 59;
+constexpr int info_file_missing = 60;
 
 }  // namespace plomet::line

@@ -26,6 +26,7 @@
 #include "ui/message_table.h"
 #include "ui/messages.h"
 #include "ui/screen_primitives.h"
+#include "reminders/plomet_lines.h"
 
 namespace plomet {
 
@@ -60,19 +61,19 @@ console::IoResult keep_imported_lines(console::RecordFile& blocks, const std::st
 app::ProgramEnd open_text_blocks(PlometProgram& p) {
   const auto import_path = console::data_file_path(ui::path_prefix.data(), "PLOMET.", ui::company_number.data());
   const auto blocks_path = console::data_file_path(ui::path_prefix.data(), "PLOMET.DEF");
-  if (!blocks_path) return app::fail_start(ui::message(55), 0);
+  if (!blocks_path) return app::fail_start(ui::message(plomet::line::text_block_file_not_created), 0);
   std::optional<ImportedLines> imported;
   if (import_path) {
     if (console::IoResult read = read_import_file(*import_path, imported); !read) app::show_read_failure(read);
   }
   const TextBlockFileOpen opened =
       open_text_block_file(p.text_block_file, *blocks_path, imported.value_or(ImportedLines{}));
-  if (opened.state == TextBlockFileOpen::State::failed) return app::fail_start_on(55, opened.failure, 0);
+  if (opened.state == TextBlockFileOpen::State::failed) return app::fail_start_on(plomet::line::text_block_file_not_created, opened.failure, 0);
   if (!imported) return {};
   const bool created = opened.state == TextBlockFileOpen::State::created;
   if (!created && !store_imported_lines(p.text_block_file, *imported)) return {};
   if (console::IoResult kept = keep_imported_lines(p.text_block_file, *blocks_path, created); !kept) {
-    app::show_failed_call(kBlockNotWrittenLine, kept);
+    app::show_failed_call(plomet::line::block_not_written, kept);
     return {};
   }
   // An import file that cannot be removed is read again at the next start,
@@ -83,7 +84,7 @@ app::ProgramEnd open_text_blocks(PlometProgram& p) {
 
 app::ProgramEnd open_address_files(PlometProgram& p) {
   if (console::IoResult opened = open_first_of(p.address_file, {"INDIR.DAT", company_file_name("INDIR.")}); !opened)
-    return app::fail_start_on(59, opened, 0);
+    return app::fail_start_on(plomet::line::address_file_missing, opened, 0);
   try {
     // Without every key a customer would seem to have no address, and the
     // letter to the customer would be left out.
@@ -95,7 +96,7 @@ app::ProgramEnd open_address_files(PlometProgram& p) {
     return app::ProgramEnd::with_status(0);
   }
   if (console::IoResult opened = open_first_of(p.info_file, {"INFO.DAT", company_file_name("INFO.")}); !opened)
-    return app::fail_start_on(60, opened, 0);
+    return app::fail_start_on(plomet::line::info_file_missing, opened, 0);
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "records/text_slot.h"
 #include "ui/messages.h"
+#include "reminders/plomet_lines.h"
 
 namespace plomet {
 
@@ -127,7 +128,7 @@ console::IoResult read_text_block(console::RecordFile& file, int b, TextBlock& b
     return no_such_block(file, console::IoCall::read);
   }
   console::IoResult read = load_text_block(file, b, block);
-  if (!read) show_block_failure(kBlockNotReadLine, read);
+  if (!read) show_block_failure(plomet::line::block_not_read, read);
   return read;
 }
 
@@ -137,7 +138,7 @@ console::IoResult write_text_block(console::RecordFile& file, int b, const TextB
     return no_such_block(file, console::IoCall::write);
   }
   console::IoResult written = records::write_record(file, &block, b, kTextBlockSize);
-  if (!written) show_block_failure(kBlockNotWrittenLine, written);
+  if (!written) show_block_failure(plomet::line::block_not_written, written);
   return written;
 }
 

@@ -23,10 +23,6 @@ constexpr int kTextBlockSize = 240;
 constexpr int kTextBlockCount = 256;  // blocks 0 to 255
 constexpr int kBlockLineCount = 3;
 constexpr int kBlockLineSize = 80;
-// Message lines of a block that could not be read or written; the file
-// and the reason follow them.
-constexpr int kBlockNotReadLine = 103;
-constexpr int kBlockNotWrittenLine = 104;
 
 using records::AddressRecord;
 using records::InfoRecord;

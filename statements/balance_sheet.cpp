@@ -39,7 +39,6 @@ namespace {
 constexpr int kRuleWidth = 115;
 constexpr int kLastMonth = 12;
 constexpr int kScreenPageRows = 15;
-constexpr int kAccountFileFailedLine = 175;
 
 bool printing_mode(int mode) { return mode == year_printed || mode == period_printed; }
 bool period_mode(int mode) { return mode == period_on_screen || mode == period_printed; }
@@ -476,7 +475,7 @@ void stop_period_run(const console::IoResult& failure, bool printing) {
     app::stop_report_on_read_failure(failure);
     return;
   }
-  app::show_failed_call(kAccountFileFailedLine, failure);
+  app::show_failed_call(quorvent::line::account_file_failed, failure);
   if (printing) close_statement_device();
   console::reset_window();
 }

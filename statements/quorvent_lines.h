@@ -68,5 +68,6 @@ constexpr int reading_the_journal = 173;
 constexpr int month = 174;
 constexpr int information_title = 177;  // 178 to 185: its entries
 constexpr int month_names_before = 188; // month m (1 to 12): line 188 + m
+constexpr int account_file_failed = 175;
 
 }  // namespace quorvent::line

@@ -38,7 +38,6 @@ namespace {
 
 // The message line shown when an account of this company cannot be
 // written back.
-constexpr int kWriteFailureLine = 75;
 
 struct Balances {
   double home = 0;
@@ -98,18 +97,18 @@ int import_previous_year_balances() {
   console::RecordFile other;
   records::AccountFileHeader header{};
   if (!path) {
-    ui::show_message(ui::message(53));
+    ui::show_message(ui::message(tresk::line::accounts_missing));
     return -1;
   }
   if (const console::IoResult opened = other.open(*path, "rb"); !opened) {
-    app::show_failed_call(53, opened);
+    app::show_failed_call(tresk::line::accounts_missing, opened);
     return -1;
   }
   if (const console::IoResult read = records::read_record(other, header, 0); !read) {
     // A file too short for its header is no accounts file; one whose
     // header the disk cannot give is named in the read-failure message.
     if (read.past_end()) {
-      ui::show_message(ui::message(53));
+      ui::show_message(ui::message(tresk::line::accounts_missing));
     } else {
       app::show_read_failure(read);
     }
@@ -157,7 +156,7 @@ int import_previous_year_balances() {
   if (done.call() == console::IoCall::read) {
     app::show_read_failure(done);
   } else {
-    app::show_failed_call(kWriteFailureLine, done);
+    app::show_failed_call(tresk::line::accounts_not_written, done);
   }
   if (!back) app::show_change_not_put_back(back);
   return -1;

@@ -46,5 +46,7 @@ constexpr int increase = 77;
 constexpr int decrease = 78;
 constexpr int unchanged = 79;
 constexpr int print_note_label = 84;
+constexpr int accounts_not_written = 75;
+constexpr int accounts_missing = 53;
 
 }  // namespace tresk::line
