@@ -181,7 +181,7 @@ TEST(ClosingFailures, AVatTableThatCannotBeWrittenLeavesNoNewCompanyAndTheReplac
     if (c.replacing) replaced = d.company_bytes("002");
     const auto result = d.run(keys, false, environment);
     EXPECT_EQ(result.exit_status, 0) << c.what;
-    EXPECT_TRUE(message_shown(result, darvik_line(73) + " TASSE.002")) << c.what << ": the message names the table";
+    EXPECT_TRUE(message_shown(result, darvik_line(73) + " NEWTASSE.002")) << c.what << ": the message names the table being written";
     EXPECT_EQ(d.file_names(), names) << c.what << ": no new company file, working file or temporary copy";
     EXPECT_EQ(d.company_bytes("001"), old_company) << c.what;
     if (c.replacing) {

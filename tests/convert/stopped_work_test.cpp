@@ -231,14 +231,18 @@ TEST(StoppedWidening, APutBackThatFailsNamesTheFileAndTheNextStartPutsItBack) {
       // A put-back whose write failed says so even where the write it was
       // to undo had not changed the file.
       if (shown.size() < 2) {
-        EXPECT_EQ(shown, std::vector<std::string>{convert_line(kWriteFailed)}) << calls;
+        // The failed write is named with its file and the reason.
+        ASSERT_EQ(shown.size(), 1u) << calls;
+        EXPECT_EQ(shown[0].rfind(convert_line(kWriteFailed) + " ", 0), 0u) << calls << ": " << shown[0];
         EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << calls;
         continue;
       }
       ++not_put_back;
+      // Each failed write named with its file and the reason (the test's
+      // failures are a full disk).
       const std::vector<std::string> expected = {
-          convert_line(kWriteFailed),
-          convert_line(kNotPutBack) + " " + file_of_failure(result.events, "write", second)};
+          convert_line(kWriteFailed) + " " + file_of_failure(result.events, "write", first) + ": disk full",
+          convert_line(kNotPutBack) + " " + file_of_failure(result.events, "write", second) + ": disk full"};
       EXPECT_EQ(shown, expected) << calls;
       expect_next_start_puts_back(dir, before, kWideningName, calls);
     }

@@ -176,8 +176,8 @@ void expect_output_failure_said(const ReadPath& path, const std::string& fail_io
   int said_at = -1, before_at = -1;
   for (int i = 0; i < static_cast<int>(run.view.shots.size()); ++i) {
     const auto& shot = run.view.shots[static_cast<std::size_t>(i)];
-    if (said_at < 0 && shot.text(25, 41, 40 + static_cast<int>(said.size())) == said) said_at = i;
-    if (before_at < 0 && !before.empty() && shot.text(25, 41, 40 + static_cast<int>(before.size())) == before)
+    if (said_at < 0 && shot.text(25, 1, 96).find(said) != std::string::npos) said_at = i;
+    if (before_at < 0 && !before.empty() && shot.text(25, 1, 96).find(before) != std::string::npos)
       before_at = i;
   }
   EXPECT_GE(said_at, 0) << label << ": the output's failure is not said";

@@ -228,7 +228,7 @@ TEST(JournalSorts, AJournalThatCannotBeWrittenStaysAsItWasAndTheUserIsTold) {
     const auto shots = parse_snapshots(result.screens);
     ASSERT_GE(shots.size(), 1u) << keys;
     const std::string message = fespo_line(75);
-    EXPECT_EQ(shots[0].text(25, 41, 40 + static_cast<int>(message.size())), message) << keys;
+    EXPECT_NE(shots[0].text(25, 1, 96).find(message + " VOSKNA.001"), std::string::npos) << keys << ": " << shots[0].text(25, 1, 96);
     EXPECT_EQ(shots[0].bells, 1) << keys;
   }
 }

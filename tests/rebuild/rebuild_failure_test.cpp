@@ -101,7 +101,7 @@ TEST(RebuildInterrupted, ARefusedWriteIsReportedAndChangesNothing) {
   const auto shots = test_support::parse_snapshots(result.screens);
   ASSERT_GE(shots.size(), 1u);
   const std::string message = rebuild_tests::fespo_line(72);
-  EXPECT_EQ(shots[0].text(25, 41, 40 + static_cast<int>(message.size())), message);
+  EXPECT_NE(shots[0].text(25, 1, 96).find(message), std::string::npos) << shots[0].text(25, 1, 96);
   EXPECT_EQ(shots[0].bells, 1);
 }
 
