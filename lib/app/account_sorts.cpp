@@ -187,20 +187,18 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   // A record that cannot be read from the copy or written to the accounts
   // file stops the sort.
   console::RecordFile temp;
-  bool whole = temp.open(*path, "rb").ok();
+  console::IoResult done = temp.open(*path, "rb");
   std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
   records::AccountRecord record{};
-  for (int j = 1; j <= n && whole; ++j) {
-    if (!records::read_record(temp, record, j)) {
-      whole = false;
-      break;
-    }
+  for (int j = 1; j <= n && done; ++j) {
+    done = records::read_record(temp, record, j);
+    if (!done) break;
     for (int k = 1; k <= n; ++k) {
       if (taken[static_cast<std::size_t>(k)] ||
           index.cells[static_cast<std::size_t>(k)].account_number != record.account_number)
         continue;
       taken[static_cast<std::size_t>(k)] = true;
-      whole = records::write_record(accounts, record, k).ok();
+      done = records::write_record(accounts, record, k);
       break;
     }
     screen.advance(n + j);
@@ -208,14 +206,14 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   // Only read: its close changes nothing.
   static_cast<void>(temp.close());
   screen.close();
-  // The state word belongs to the sorted order; and the sorted file is on
-  // the disk before its copy goes.
-  // The sorted file is on the disk before its copy goes, and the copy goes
-  // before the change is committed.
-  if (whole) whole = write_state_word(accounts, state_word) && accounts.sync();
-  const bool copy_removed = whole && console::remove_file(*path).ok();
-  if (whole) whole = change.commit().ok();
-  if (!whole) {
+  // The state word belongs to the sorted order; the sorted file is on the
+  // disk before its copy goes, and the copy goes before the change is
+  // committed.
+  if (done) done = write_state_word(accounts, state_word);
+  if (done) done = accounts.sync();
+  const bool copy_removed = done && console::remove_file(*path).ok();
+  if (done) done = change.commit();
+  if (!done) {
     // Every record back in its old place (the copy goes with the change);
     // the message says whether they went back. Records that could not go
     // back stay in the change file, and the next start puts them back; the
@@ -271,32 +269,33 @@ bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
   // that a stop between the two writes of an exchange loses no account.
   console::GuardedChange change;
   change.guard(accounts);
-  bool failed = !begin_company_change(change, ChangeKind::account_sort) || !keep_chart(change, accounts, n);
+  console::IoResult done = begin_company_change(change, ChangeKind::account_sort);
+  if (done) done = keep_chart(change, accounts, n);
   // The chart is read once and sorted in memory, record for record as the
   // exchanges in the file would move them; then each record whose place
   // changed is written once. The change file holds the whole chart, so a
   // stop among these writes is put back as one among the exchanges was.
   std::vector<records::AccountRecord> chart(static_cast<std::size_t>(n) + 1);
   records::RecordScan scan(accounts, records::kAccountRecordSize, n);
-  for (int j = 1; j <= n && !failed; ++j) failed = !scan.read(chart[static_cast<std::size_t>(j)], j);
+  for (int j = 1; j <= n && done; ++j) done = scan.read(chart[static_cast<std::size_t>(j)], j);
   const std::vector<records::AccountRecord> before = chart;
-  if (!failed) exchanges = shell_sort_by_name(chart, n);
-  for (int j = 1; j <= n && !failed; ++j) {
+  if (done) exchanges = shell_sort_by_name(chart, n);
+  for (int j = 1; j <= n && done; ++j) {
     const auto k = static_cast<std::size_t>(j);
-    if (std::memcmp(&chart[k], &before[k], sizeof chart[k]) != 0) failed = !records::write_record(accounts, chart[k], j);
+    if (std::memcmp(&chart[k], &before[k], sizeof chart[k]) != 0) done = records::write_record(accounts, chart[k], j);
     index.cells[k].account_number = chart[k].account_number;
   }
-  if (!failed && !write_state_word(accounts, state_word)) failed = true;
-  if (!failed && !change.commit()) failed = true;
-  if (failed) {
+  if (done) done = write_state_word(accounts, state_word);
+  if (done) done = change.commit();
+  if (!done) {
     // Every record back in its place (should that fail, the change file
     // stays and the next start puts them back), and the index with them.
     static_cast<void>(change.undo());
     refill_index(accounts, index, n);
   }
   clear_list_band();
-  if (failed) {
-    ui::show_message(ui::message(kNameSortFailureLine));
+  if (!done) {
+    show_failed_call(kNameSortFailureLine, done);
     return false;
   }
   ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(40), exchanges);
