@@ -7,7 +7,6 @@
 #include "app/startup.h"
 #include "console/screen.h"
 #include "records/account_record.h"
-#include "records/company_record.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "statements/conti_lines.h"
@@ -68,7 +67,7 @@ void show_account_search_line(int slot) {
   console::print("%-32.32s ", name.c_str());
   ui::put_spaces(w - 83);
   console::set_attribute(ui::colour(1022));
-  console::print("%-3s ", std::string(records::currency_code(ui::company_record, a.currency_index)).c_str());
+  console::print("%-3s ", app::currency_text(a.currency_index).c_str());
   console::set_attribute(ui::colour(1023));
   // A total too wide for its sixteen columns fills them with '*'.
   console::print("%s ", app::screen_amount(a.debit_total, 16).c_str());

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/amounts.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -20,7 +21,7 @@ RowEcho::RowEcho(const EntryRowsForm& form, int rows)
       rows_(static_cast<std::size_t>(rows) * 2, [this](ui::RowRing<Rows>& ring) { write_rows(ring); }) {
   for (int c = 0; c < records::kCurrencyCount; ++c)
     plain_currency_[static_cast<std::size_t>(c)] =
-        !console::has_control_characters(records::currency_code(ui::company_record, c));
+        !console::has_control_characters(app::currency_text(c));
 }
 
 // An entry's rows fill whole rows only when its texts hold no character

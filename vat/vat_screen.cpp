@@ -7,7 +7,6 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
-#include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -57,7 +56,7 @@ RowWidths vat_journal_row_widths(const records::JournalRecord& e, int n) {
   int taken = grown(w.debit, app::decimal_length(e.debit_account));
   taken += grown(w.credit, app::decimal_length(e.credit_account));
   if (e.vat_code == 0) taken += grown(w.document, app::decimal_length(e.document_number));
-  taken += grown(w.currency, static_cast<int>(records::currency_code(ui::company_record, e.entry_currency).size()));
+  taken += grown(w.currency, static_cast<int>(app::currency_text(e.entry_currency).size()));
   w.text = std::max(w.text - taken, 0);
   w.amount -= grown(w.number, app::decimal_length(n));
   return w;

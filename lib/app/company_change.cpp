@@ -17,14 +17,10 @@ std::optional<std::string> change_file_of(std::string_view prefix, std::string_v
   return records::change_file_path(prefix, number);
 }
 
-const char* company_data_prefix() {
-  return startup_profile().data_files_without_prefix ? "" : ui::path_prefix.data();
-}
-
 console::IoResult begin_company_change(console::GuardedChange& change, ChangeKind kind, bool finish_on_recovery) {
-  const auto path = change_file_of(company_data_prefix(), ui::company_number.data());
+  const auto path = change_file_of(program_data_prefix(), ui::company_number.data());
   if (!path)
-    return console::IoResult::failure(console::IoCall::open, std::string(company_data_prefix()) + "CHANGE.", ENOENT);
+    return console::IoResult::failure(console::IoCall::open, std::string(program_data_prefix()) + "CHANGE.", ENOENT);
   return change.begin(*path, static_cast<int>(kind), finish_on_recovery);
 }
 

@@ -51,10 +51,6 @@ constexpr int kChangeKinds = static_cast<int>(ChangeKind::company_creation);
 // nothing on a missing drive.
 [[nodiscard]] std::optional<std::string> change_file_of(std::string_view prefix, std::string_view number);
 
-// The running program's data prefix ("" for the program that takes its
-// data files from the current directory).
-[[nodiscard]] const char* company_data_prefix();
-
 // Begins `change` for the running company (the files it guards, makes and
 // replaces already named). A failure leaves every file as it was.
 console::IoResult begin_company_change(console::GuardedChange& change, ChangeKind kind,

@@ -177,7 +177,7 @@ void ReportLine::entry_numbers(const records::JournalRecord& entry, int document
   text(" ");
 }
 
-void ReportLine::currency(int index) { left_text(records::currency_code(ui::company_record, index), 3); }
+void ReportLine::currency(int index) { left_text(currency_text(index), 3); }
 
 void ReportLine::code(int slot) { text(records::printer_code(ui::company_record, slot)); }
 

@@ -23,6 +23,7 @@
 #include "ui/header.h"
 #include "ui/help.h"
 #include "ui/message_table.h"
+#include "ui/menu_bar.h"
 #include "ui/messages.h"
 
 namespace app {
@@ -44,10 +45,6 @@ void copy_argument(char* slot, std::size_t size, const char* text) { std::snprin
 const char* message_or_empty(int line) { return line >= 0 ? ui::message(line) : ""; }
 
 }  // namespace
-
-const char* program_data_prefix() {
-  return startup_profile().data_files_without_prefix ? "" : ui::path_prefix.data();
-}
 
 ProgramEnd fail_start(const char* text, int exit_code) {
   ui::show_message(text);
@@ -147,8 +144,7 @@ ProgramEnd read_program_vat_table(ProgramFiles& files) {
 
 void prepare_index() {
   account_index.account_slot_count = 1;
-  ui::menu_current = 1;
-  ui::menu_page_first = 1;
+  ui::place_menu_cursor(1);
 }
 
 void draw_main_screen(const std::function<void()>& draw_frame) {

@@ -15,8 +15,6 @@ const ProgramProfile default_profile{};
 int screen_width = 96;
 int screen_height = 25;
 char* edit_buffer = default_edit_buffer;
-int menu_current = 1;
-int menu_page_first = 1;
 records::CompanyRecord company_record{};
 std::array<char, 40> help_command{};
 console::CalendarDate system_date{};
