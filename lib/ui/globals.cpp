@@ -20,7 +20,6 @@ std::array<char, 40> help_command{};
 console::CalendarDate system_date{};
 console::TimeOfDay system_time{};
 int banner_shown = 0;
-std::FILE* report_file = nullptr;
 int printer_code_base = 0;
 std::array<char, 3> path_prefix{};
 std::array<char, 4> company_number{};

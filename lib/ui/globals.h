@@ -2,7 +2,6 @@
 // input and report routines read.
 #pragma once
 #include <array>
-#include <cstdio>
 
 #include "console/clock.h"
 #include "records/company_record.h"
@@ -41,8 +40,6 @@ extern console::TimeOfDay system_time;
 // 1 while the banner box is on screen.
 extern int banner_shown;
 
-// The open printer device or report file of the report being printed.
-extern std::FILE* report_file;
 // The active printer code set x 20.
 extern int printer_code_base;
 
