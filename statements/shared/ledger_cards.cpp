@@ -78,7 +78,7 @@ struct CardRun {
   int rows_on_page = 0;
   // Esc at a screen pause ended the whole run.
   bool ended = false;
-  // While printing, the entries' rows where the form lets them be put off.
+  // While printing, the entries' rows, put off (RowEcho).
   std::optional<RowEcho> echo;
 
   int first_row(int record, bool currency_mode) {
