@@ -59,7 +59,7 @@ void show_account_balance_row(const records::AccountRecord& account, int cell) {
   foreground(1010);
   console::print("%-*.*s ", name_width, name_width, records::slot_string(account.account_name).c_str());
   foreground(1014);
-  const std::string currency = app::currency_text(account.currency_index);
+  const app::CurrencyText currency = app::currency_text(account.currency_index);
   console::print("%-3s ", currency.c_str());
   foreground(1023);
   console::print("%s ", app::screen_plain_amount(account.debit_total - account.credit_total, 15).c_str());

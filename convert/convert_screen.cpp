@@ -104,7 +104,7 @@ void clear_convert_work_areas() {
 
 void show_convert_account_line(const records::AccountRecord& account, long record_number) {
   const std::string name(records::slot_text(account.account_name).substr(0, 29));
-  const std::string currency = app::currency_text(account.currency_index);
+  const app::CurrencyText currency = app::currency_text(account.currency_index);
   console::print("%-7ld ", static_cast<long>(account.account_number));
   console::print("%-32.32s ", name.c_str());
   console::print("%-3s ", currency.c_str());
@@ -124,7 +124,7 @@ void show_convert_journal_line(const records::JournalRecord& entry, long record_
   int wanted = c.beyond;
   const int text_width = kTextCut + app::give_columns(kTextColumns - kTextCut, wanted);
   const std::string text(records::slot_text(entry.entry_text).substr(0, static_cast<std::size_t>(kTextCut)));
-  const std::string currency = app::currency_text(entry.entry_currency);
+  const app::CurrencyText currency = app::currency_text(entry.entry_currency);
   console::set_foreground(15);
   console::print("%08ld ", static_cast<long>(records::date_to_ddmmyyyy(entry.entry_date)));
   console::set_foreground(3);

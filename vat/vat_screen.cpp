@@ -28,7 +28,7 @@ using app::currency_text;
 // field takes its columns from the blanks between them, so that the
 // amount keeps its place at columns 76 to 90.
 void show_detail_row(std::int32_t debit_link, std::int32_t credit_link, int link_colour, int currency, double amount) {
-  const std::string code = currency_text(currency);
+  const app::CurrencyText code = currency_text(currency);
   const int debit_width = std::max(6, app::decimal_length(debit_link));
   const int credit_width = std::max(6, app::decimal_length(credit_link));
   const int code_width = std::max(3, static_cast<int>(code.size()));

@@ -25,6 +25,7 @@ Printout* open_printout = nullptr;
 std::FILE* report_file = nullptr;
 
 void empty_lines(int n, const char* line_end = "\n") {
+  if (!report_file) return;
   for (int i = 0; i < n; ++i) std::fputs(line_end, report_file);
 }
 

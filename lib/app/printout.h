@@ -34,7 +34,9 @@ class Printout {
   // Opens the device of the active printer profile (the second device when
   // the profile says so) for writing ("w") and takes the profile's page
   // geometry; nothing is written, and the counters are left to the report.
-  // False, with the program's message shown, when it cannot be opened.
+  // A printout still open (a report that stopped without its close) is
+  // closed first. False, with the program's message shown, when the device
+  // cannot be opened.
   [[nodiscard]] bool open();
   bool is_open() const;
 

@@ -118,7 +118,7 @@ void show_layout_n(records::ChainSide side, int record, int number_width) {
 // keep figures apart take their columns from the description.
 void show_layout_with_balance(records::ChainSide side, int record) {
   const records::JournalRecord& e = state.entry;
-  const std::string code = e.entry_currency != 0 ? currency_text(e.entry_currency) : std::string();
+  const app::CurrencyText code = e.entry_currency != 0 ? currency_text(e.entry_currency) : app::CurrencyText();
   const int letter = code.empty() ? 0 : 1;
   const bool debit = side == records::ChainSide::debit;
   const bool credit = side == records::ChainSide::credit;

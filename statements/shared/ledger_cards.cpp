@@ -126,7 +126,7 @@ using app::currency_text;
 // A sum row's label in `width` columns that ends with the code of the
 // currency its amounts are in: the currency view shows home amounts and
 // the account's currency amounts side by side.
-std::string label_with_code(const char* label, const std::string& code, int width) {
+std::string label_with_code(const char* label, const app::CurrencyText& code, int width) {
   char text[80];
   std::snprintf(text, sizeof text, "%-*.*s %3s", width - 4, width - 4, label, code.c_str());
   return text;
