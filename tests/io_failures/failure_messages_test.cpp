@@ -154,19 +154,21 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
 }
 
 // The numbers (among all calls of their kind) of a path's calls of `call`
-// on `file`, from a traced run without a failure.
+// on `file` (on a directory for an empty name), from a traced run without
+// a failure.
 std::vector<long> calls_on(const WritePath& path, const std::string& call, const std::string& file) {
   test_support::TempDir dir;
   auto environment = path.prepare(dir.path());
   environment["TAVIRO_TRACE_IO"] = "1";
   const auto result =
-      test_support::run_program(failure_run(path.program, {"C:", "001", "ENG"}, dir.path(), path.keys, environment, ""));
+      test_support::run_program(failure_run(path.program, path.arguments, dir.path(), path.keys, environment, ""));
   std::vector<long> numbers;
   long n = 0;
   for (const TracedEvent& event : traced_events(result.events)) {
     if (event.what != "io" || event.call != call) continue;
     ++n;
-    if (console::file_name_of(event.path) == file) numbers.push_back(n);
+    const bool directory = !event.path.empty() && event.path.back() == '/';
+    if (file.empty() ? directory : console::file_name_of(event.path) == file) numbers.push_back(n);
   }
   return numbers;
 }
@@ -223,6 +225,57 @@ TEST(FailureMessages, TheNumberSortNamesTheFileAndTheReasonOfEveryFailure) {
       for (const std::string& row : message_rows(result)) shown += "\n" + row;
       EXPECT_EQ(said, c.said) << shown;
     }
+  }
+}
+
+// The name a message gives before ": read/write error" (the reason of a
+// failed sync), or "" for a row without it.
+std::string name_before_reason(const std::string& row) {
+  const auto at = row.find(": read/write error");
+  if (at == std::string::npos) return "";
+  const auto start = row.rfind(' ', at);
+  return row.substr(start == std::string::npos ? 0 : start + 1, at - (start == std::string::npos ? 0 : start + 1));
+}
+
+// A sync of a directory that fails is said with the name of the file whose
+// creation, rename or removal it was to put on the disk (the change file,
+// the file replaced, the new company's record ...), never as the
+// directory's "." or a folder's name: in the rebuild, the journal sorts,
+// the account sort, a posting, the import, the closing onto another drive,
+// the creation of a company and the reminders' text blocks.
+TEST(FailureMessages, AFailedDirectorySyncNamesTheFileItWasToKeep) {
+  const WritePath paths[] = {
+      rebuild_path(),
+      date_sort_path(),
+      chart_sort_path("voridi sort by number", "n"),
+      posting_path(),
+      import_path("convert import, overwrite", "N"),
+      closing_path("darvik closing into a new company", "D", false),
+      company_creation_path(),
+  };
+  for (const WritePath& path : paths) {
+    const std::vector<long> syncs = calls_on(path, "sync", "");
+    ASSERT_FALSE(syncs.empty()) << path.name;
+    int named = 0;
+    for (const long n : syncs) {
+      const std::string fail_io = "sync:" + std::to_string(n);
+      SCOPED_TRACE(path.name + " " + fail_io);
+      test_support::TempDir dir;
+      const auto environment = path.prepare(dir.path());
+      const auto result = test_support::run_program(
+          failure_run(path.program, path.arguments, dir.path(), path.keys, environment, fail_io));
+      expect_sound_end(result, path.name);
+      for (const std::string& row : message_rows(result)) {
+        const std::string name = name_before_reason(row);
+        if (name.empty()) continue;
+        ++named;
+        const auto dot = name.find('.');
+        EXPECT_TRUE(dot != std::string::npos && dot > 0 && dot + 1 < name.size() &&
+                    name.find('/') == std::string::npos)
+            << "the message names no file: " << row;
+      }
+    }
+    EXPECT_GT(named, 0) << path.name << ": no failed sync is said with its reason";
   }
 }
 
