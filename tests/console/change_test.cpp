@@ -44,6 +44,14 @@ Files files_in(const TempDir& dir) {
   return files;
 }
 
+// The probe's change may touch its watched files only.
+console::ChangeScope probe_scope(const TempDir& dir) {
+  std::vector<std::string> paths;
+  for (const auto& name : kWatched) paths.push_back(dir.file(name));
+  paths.push_back(dir.file("name.dat.new"));
+  return console::ChangeScope(paths);
+}
+
 Bytes pattern(std::size_t size, unsigned char seed) {
   Bytes bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(seed + i * 7);
@@ -118,7 +126,7 @@ TEST(GuardedChange, StoppedBeforeAnyOfItsCallsTheNextStartFindsTheFilesAsBeforeO
       const ProbeResult probe = run_probe(dir, stop, false);
       ASSERT_EQ(probe.result.exit_status, kKilled) << stop;
       const bool change_file_left = fs::exists(dir.file("CHANGE.000"));
-      const console::ChangeRecovery back = console::recover_change(dir.file("CHANGE.000"));
+      const console::ChangeRecovery back = console::recover_change(dir.file("CHANGE.000"), probe_scope(dir));
       const Files now = files_in(dir);
       const bool as_before = now.at("up.dat") == ref.before.at("up.dat") &&
                              now.at("spot.dat") == ref.before.at("spot.dat") &&
@@ -263,7 +271,7 @@ TEST(GuardedChange, APartCutShortCountsAsNeverWrittenAndThePartsBeforeItGoBack) 
     Bytes spot = spot_before;
     if (cut >= region_end) std::copy(written.begin(), written.end(), spot.begin() + 10);
     test_support::write_file_bytes(dir.file("spot.dat"), spot);
-    const console::ChangeRecovery back = console::recover_change(dir.file("CHANGE.000"));
+    const console::ChangeRecovery back = console::recover_change(dir.file("CHANGE.000"), probe_scope(dir));
     EXPECT_EQ(back.outcome, cut < plan_end ? console::ChangeRecovery::Outcome::none
                                            : console::ChangeRecovery::Outcome::undone)
         << cut;
