@@ -47,6 +47,13 @@ bool journal_marked(std::string_view prefix, std::string_view number) {
   return header.archive_state != records::ArchiveState::normal;
 }
 
+// The change file's name as a message names a file: without its
+// directory, and with the drive where the drive is missing.
+std::string untrusted_name(std::string_view prefix, std::string_view number) {
+  const auto path = change_file_of(prefix, number);
+  return path ? std::string(console::file_name_of(*path)) : records::change_file_name(prefix, number);
+}
+
 // Puts back the change of company `number` on drive `prefix` that did not
 // finish, acting only on that company's files; the outcome stays noted in
 // the change file until it has been told.
@@ -99,7 +106,7 @@ std::string unfinished_change_message(const console::ChangeRecovery& recovery, s
   const int first = startup_profile().unfinished_change_line;
   if (recovery.outcome == Outcome::none || first < 0) return "";
   if (recovery.outcome == Outcome::refused)
-    return message_naming(startup_profile().untrusted_change_line, records::change_file_name(prefix, number));
+    return message_naming(startup_profile().untrusted_change_line, untrusted_name(prefix, number));
   if (recovery.outcome == Outcome::not_put_back)
     return failed_call_text(first + not_put_back_line, recovery.failure);
   int outcome = recovery.outcome == Outcome::finished ? completed_line : put_back_line;
