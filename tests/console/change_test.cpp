@@ -232,6 +232,11 @@ TEST(GuardedChange, TheCopyIsOnTheDiskBeforeTheFirstWriteAndTheFilesBeforeTheCop
     EXPECT_LT(last(std::string("write ") + file), last(std::string("sync ") + file)) << file;
     EXPECT_LT(last(std::string("sync ") + file), copy_removed) << file;
   }
+  // The removal that commits is on the disk before the run ends.
+  const long removed = last("remove DIR/CHANGE.000");
+  ASSERT_GE(removed, 0);
+  ASSERT_LT(removed + 1, static_cast<long>(trace.size()));
+  EXPECT_EQ(trace[static_cast<std::size_t>(removed) + 1], "sync DIR/");
   // The renames come after the decision reached the disk.
   EXPECT_LT(last("sync DIR/CHANGE.000"), first("rename DIR/name.dat DIR/name.old"));
 }
