@@ -21,8 +21,9 @@ namespace console {
 namespace {
 
 constexpr std::size_t kPiece = kChecksumPiece;
-// A plan names a few files: a longer body is no plan this suite wrote.
-constexpr std::uint64_t kLargestPlan = 1u << 20;
+// No part this suite writes has a larger body (a region: 256 KiB and its
+// place; a plan: a few names).
+constexpr std::uint64_t kLargestPart = 1u << 20;
 
 // A region kept by the change: where its bytes lie in the change file.
 struct Region {
@@ -54,7 +55,15 @@ struct PartRead {
   long length = 0;  // head, body and tail
 };
 
-IoResult read_part(RecordFile& file, long size, long at, PartRead& out, std::vector<unsigned char>* body) {
+// Looking for whole parts after one that is not, only heads that could be
+// this suite's are read on: of the change's nonce (when known), claiming
+// no sync past their own place, no larger than the change writes them.
+struct Search {
+  const std::uint64_t* nonce = nullptr;
+};
+
+IoResult read_part(RecordFile& file, long size, long at, PartRead& out, std::vector<unsigned char>* body,
+                   const Search* search = nullptr) {
   out = PartRead{};
   unsigned char head[kChangePartHead];
   long got = 0;
@@ -63,9 +72,12 @@ IoResult read_part(RecordFile& file, long size, long at, PartRead& out, std::vec
   if (got != static_cast<long>(sizeof head) || !read_part_head(head, out.head)) return {};
   const long room = size - at - static_cast<long>(kChangePartHead + kChangePartTail);
   if (out.head.body_size > static_cast<std::uint64_t>(room)) return {};
+  if (search && ((search->nonce && out.head.stamp.nonce != *search->nonce) ||
+                 out.head.stamp.sealed > static_cast<std::uint64_t>(at) || out.head.body_size > kLargestPart))
+    return {};
   const long body_size = static_cast<long>(out.head.body_size);
   // A small body is kept for the caller; a large one only checked.
-  const bool keep = body && out.head.body_size <= kLargestPlan;
+  const bool keep = body && out.head.body_size <= kLargestPart;
   if (body) body->clear();
   if (keep) body->assign(static_cast<std::size_t>(body_size), 0);
   std::uint32_t sum = checksum(head, sizeof head);
@@ -112,8 +124,9 @@ IoResult sealed_after(RecordFile& file, long size, long from, const std::uint64_
     for (long i = 0; i + static_cast<long>(sizeof mark) <= got; ++i) {
       if (std::memcmp(piece.data() + i, mark, sizeof mark) != 0) continue;
       PartRead part;
-      if (IoResult read = read_part(file, size, at + i, part, nullptr); !read) return read;
-      if (!part.whole || (nonce && part.head.stamp.nonce != *nonce)) continue;
+      const Search search{nonce};
+      if (IoResult read = read_part(file, size, at + i, part, nullptr, &search); !read) return read;
+      if (!part.whole) continue;
       sealed = std::max(sealed, part.head.stamp.sealed);
       next = at + i + part.length;  // the next part, if any, follows it
       break;
