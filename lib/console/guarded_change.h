@@ -4,8 +4,10 @@
 // change's own file, named and on the disk (the copy is synced, and its
 // directory with it the first time, before the write it guards). The
 // guarded files are synced before the change file is removed: removing it
-// is the commit. A change that stops half-way leaves its file behind, and
-// the next start (change_recovery.h) puts the files back from it.
+// is the commit, on the disk (its directory synced) before the commit
+// returns. A change that stops half-way leaves its file behind, and the
+// next start (change_recovery.h) puts the files back from it. The file's
+// layout and what the recovery trusts are described in change_file.h.
 //
 // What a change may do:
 //  - write and cut files it guards (RecordFile's writes ask the change
