@@ -21,7 +21,7 @@ ProgramRow taviro_row() {
   r.startup.company_held_line = 198;
   r.startup.company_hold_failed_line = 199;
   r.startup.unfinished_change_line = 200;
-  r.startup.untrusted_change_line = 233;
+  r.startup.untrusted_change_line = 234;
   r.startup.failure_reason_line = 222;
   return r;
 }
@@ -197,7 +197,7 @@ ProgramRow tresk_row() {
   r.startup.company_held_line = 92;
   r.startup.company_hold_failed_line = 93;
   r.startup.unfinished_change_line = 94;
-  r.startup.untrusted_change_line = 121;
+  r.startup.untrusted_change_line = 123;
   r.startup.failure_reason_line = 116;
   return r;
 }
