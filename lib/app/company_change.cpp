@@ -20,7 +20,9 @@ std::optional<std::string> change_file_of(std::string_view prefix, std::string_v
 console::IoResult begin_company_change(console::GuardedChange& change, ChangeKind kind, bool finish_on_recovery) {
   const auto path = change_file_of(program_data_prefix(), ui::company_number.data());
   if (!path)
-    return console::IoResult::failure(console::IoCall::open, std::string(program_data_prefix()) + "CHANGE.", ENOENT);
+    return console::IoResult::failure(console::IoCall::open,
+                                      records::change_file_name(program_data_prefix(), ui::company_number.data()),
+                                      ENOENT);
   return change.begin(*path, static_cast<int>(kind), finish_on_recovery);
 }
 

@@ -21,6 +21,7 @@ ProgramRow taviro_row() {
   r.startup.company_held_line = 198;
   r.startup.company_hold_failed_line = 199;
   r.startup.unfinished_change_line = 200;
+  r.startup.untrusted_change_line = 234;
   r.startup.failure_reason_line = 222;
   return r;
 }
@@ -51,6 +52,7 @@ ProgramRow vosk_row() {
   r.startup.company_held_line = 219;
   r.startup.company_hold_failed_line = 220;
   r.startup.unfinished_change_line = 221;
+  r.startup.untrusted_change_line = 248;
   r.startup.failure_reason_line = 243;
   return r;
 }
@@ -77,6 +79,7 @@ ProgramRow voridi_row() {
   r.startup.company_held_line = 153;
   r.startup.company_hold_failed_line = 154;
   r.startup.unfinished_change_line = 155;
+  r.startup.untrusted_change_line = 182;
   r.startup.failure_reason_line = 177;
   return r;
 }
@@ -101,6 +104,7 @@ ProgramRow dazezid_row() {
   r.startup.company_held_line = 141;
   r.startup.company_hold_failed_line = 142;
   r.startup.unfinished_change_line = 143;
+  r.startup.untrusted_change_line = 170;
   r.startup.failure_reason_line = 165;
   return r;
 }
@@ -133,6 +137,7 @@ ProgramRow quorvent_row() {
   r.startup.company_held_line = 206;
   r.startup.company_hold_failed_line = 207;
   r.startup.unfinished_change_line = 208;
+  r.startup.untrusted_change_line = 235;
   r.startup.failure_reason_line = 230;
   return r;
 }
@@ -164,6 +169,7 @@ ProgramRow conti_row() {
   r.startup.company_held_line = 74;
   r.startup.company_hold_failed_line = 75;
   r.startup.unfinished_change_line = 76;
+  r.startup.untrusted_change_line = 103;
   r.startup.failure_reason_line = 98;
   return r;
 }
@@ -191,6 +197,7 @@ ProgramRow tresk_row() {
   r.startup.company_held_line = 92;
   r.startup.company_hold_failed_line = 93;
   r.startup.unfinished_change_line = 94;
+  r.startup.untrusted_change_line = 123;
   r.startup.failure_reason_line = 116;
   return r;
 }
@@ -224,6 +231,7 @@ ProgramRow lumbra_row() {
   r.startup.company_held_line = 85;
   r.startup.company_hold_failed_line = 86;
   r.startup.unfinished_change_line = 87;
+  r.startup.untrusted_change_line = 114;
   r.startup.failure_reason_line = 109;
   return r;
 }
@@ -246,6 +254,7 @@ ProgramRow darvik_row() {
   r.startup.company_held_line = 81;
   r.startup.company_hold_failed_line = 82;
   r.startup.unfinished_change_line = 83;
+  r.startup.untrusted_change_line = 111;
   r.startup.failure_reason_line = 105;
   r.startup.read_failed_line = 110;
   return r;
@@ -276,6 +285,7 @@ ProgramRow fespo_row() {
   r.startup.company_held_line = 80;
   r.startup.company_hold_failed_line = 81;
   r.startup.unfinished_change_line = 82;
+  r.startup.untrusted_change_line = 110;
   r.startup.failure_reason_line = 104;
   r.startup.read_failed_line = 109;
   return r;
@@ -307,6 +317,7 @@ ProgramRow plomet_row() {
   r.startup.company_held_line = 74;
   r.startup.company_hold_failed_line = 75;
   r.startup.unfinished_change_line = 76;
+  r.startup.untrusted_change_line = 105;
   r.startup.failure_reason_line = 98;
   return r;
 }
@@ -338,6 +349,7 @@ ProgramRow convert_row() {
   r.startup.company_held_line = 76;
   r.startup.company_hold_failed_line = 77;
   r.startup.unfinished_change_line = 78;
+  r.startup.untrusted_change_line = 105;
   r.startup.failure_reason_line = 100;
   return r;
 }

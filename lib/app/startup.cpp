@@ -96,8 +96,14 @@ ProgramEnd open_company_record(ProgramFiles& files) {
   put_back_unfinished_change(program_data_prefix(), ui::company_number.data());
   const auto path = records::company_file_path(program_data_prefix(), ui::company_number.data());
   console::RecordFile file;
-  if (!path || !file.open(*path, "rb+") || !records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize))
+  if (!path || !file.open(*path, "rb+") || !records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize)) {
+    // What the put-back did is said all the same (a closing stopped before
+    // the new company stood leaves none), in the language of argument 3.
+    if (unfinished_change_to_tell()) {
+      if (ProgramEnd end = load_program_texts_in(ui::language_argument.data()); end.ends()) return end;
+    }
     return fail_start(s.company_missing_text, s.company_missing_exit);
+  }
   if (s.keeps_company_file_open) {
     files.company = std::move(file);
   } else if (!file.close()) {
