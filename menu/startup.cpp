@@ -27,7 +27,7 @@ namespace {
 // The end of the program for a template that cannot be used.
 app::ProgramEnd template_lost() {
   const app::StartupProfile& s = app::startup_profile();
-  return app::fail_start(s.company_missing_text, s.company_missing_exit);
+  return app::fail_start(s.company_missing_text, app::kRefusedAtStart);
 }
 
 // Opens the template with the mode and reads it into company_record; a

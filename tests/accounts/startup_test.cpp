@@ -67,9 +67,9 @@ TEST(VoridiStartup, FailuresShowTheirTextAndEndWithTheirCode) {
   };
   const std::vector<Case> cases = {
       {"company record missing", [](const VoridiDir& d) { std::remove(d.file("DITTA.001").c_str()); },
-       "file : DITTA.nnn !", 0},
+       "file : DITTA.001 !", 255},
       {"text file missing", [](const VoridiDir& d) { std::remove(d.file("VORIDI.ENG").c_str()); },
-       "file : VORIDI.ttt", 0},
+       "file : VORIDI.ttt", 255},
       {"accounts file missing", [](const VoridiDir& d) { std::remove(d.file("MASDAT.001").c_str()); },
        voridi_line(57), 255},
   };
