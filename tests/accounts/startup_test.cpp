@@ -58,6 +58,19 @@ TEST(VoridiStartup, AnEmptyChartShowsCountZero) {
   EXPECT_EQ(last_screen(result).text(21, 93, 96), "   0");
 }
 
+// The count at (W - 3, H - 4) stands alone on row 21, with nothing of the
+// counter that the index build wrote one column to its left.
+TEST(VoridiStartup, TheAccountCountStandsAloneAtEverySize) {
+  for (int count : {32, 999, 1000, 4999}) {
+    VoridiDir d(company_of(count));
+    const auto result = d.run("<Screen> \"0\"");
+    ASSERT_EQ(result.exit_status, 0) << count;
+    char expected[8];
+    std::snprintf(expected, sizeof expected, "%5d", count);
+    EXPECT_EQ(last_screen(result).text(21, 92, 96), expected) << count;
+  }
+}
+
 TEST(VoridiStartup, FailuresShowTheirTextAndEndWithTheirCode) {
   struct Case {
     const char* what;

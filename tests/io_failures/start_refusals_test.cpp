@@ -1,9 +1,10 @@
-// What every program says when a file of its start cannot be opened: the
-// file's own name and the reason, "missing" only for a file that is not
-// there; and a program that cannot start ends with a status other than 0.
-// Each file each program opens at its start fails in three ways: taken
-// away, there without permission to open it, and an open that the disk
-// fails.
+// What every program says when it cannot work on its company: a file of
+// its start that cannot be opened is named with the reason, "missing" only
+// for a file that is not there; a chart of more accounts than the index
+// holds is said with its count. A program that cannot start ends with a
+// status other than 0. Each file each program opens at its start fails in
+// three ways: taken away, there without permission to open it, and an
+// open that the disk fails.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "io_failures/standard_company.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
+#include "support/shipped_texts.h"
 #include "support/temp_dir.h"
 
 namespace io_failures {
@@ -214,6 +216,46 @@ TEST_P(StartOpenFailures, EachFileIsNamedWithItsReasonAndCalledMissingOnlyWhenIt
 INSTANTIATE_TEST_SUITE_P(EveryProgram, StartOpenFailures,
                          testing::Values("vosk", "voridi", "dazezid", "quorvent", "conti", "tresk", "lumbra", "darvik",
                                          "fespo", "plomet", "convert"));
+
+// A chart of 6499 accounts, entries on accounts past the first 4999 among
+// them: every program says the count at its start. Those that work through
+// the index end there without a write (appending would write over account
+// 5000, the rebuild would call the accounts past it missing); the VAT
+// journal and the exchange program, which do not use it, go on.
+TEST(StartOverALargeChart, EveryProgramSaysTheCount) {
+  test_support::TempDir dir;
+  prepare(dir.path());
+  test_support::CompanyFixture company = standard_fixture();
+  company.accounts.clear();
+  for (int i = 0; i < 6499; ++i) company.add_account(10000 + i, "Account " + std::to_string(i));
+  company.entries.clear();
+  company.add_entry(records::pack_date(5, 1, 2024), 10000, 16498, 100.0, "Past the index");
+  company.link_chains();
+  company.write(dir.path());
+  const Files before = read_files(dir.path(), kCompanyFiles);
+  struct Program {
+    std::string name, text_file;
+    int line;  // "Too many accounts (max 4999):"
+  };
+  const Program programs[] = {{"vosk", "VOSK.ENG", 249},      {"voridi", "VORIDI.ENG", 183},
+                              {"quorvent", "QUORVENT.ENG", 236}, {"conti", "ZIZEZ.ENG", 104},
+                              {"tresk", "TRESK.ENG", 122},      {"lumbra", "LUMBRA.ENG", 115},
+                              {"darvik", "DARVIK.ENG", 112},    {"fespo", "FESPO.ENG", 111},
+                              {"plomet", "PLOMET.ENG", 106},    {"convert", "CONVERT.ENG", 106}};
+  for (const Program& program : programs) {
+    SCOPED_TRACE(program.name);
+    const auto result =
+        test_support::run_program(failure_run(program.name, {"C:", "001", "ENG"}, dir.path(), "\"0\"", {}, ""));
+    expect_sound_end(result, program.name);
+    const std::string said = test_support::shipped_text_line(program.text_file, program.line) + " 6499";
+    bool shown = false;
+    for (const std::string& message : message_rows(result)) shown = shown || message.find(said) != std::string::npos;
+    EXPECT_TRUE(shown) << said << "\n" << result.screens;
+    const bool goes_on = program.name == "lumbra" || program.name == "convert";
+    EXPECT_EQ(result.exit_status, goes_on ? 0 : 255);
+    EXPECT_TRUE(read_files(dir.path(), kCompanyFiles) == before) << "the company's files changed";
+  }
+}
 
 }  // namespace
 }  // namespace io_failures
