@@ -12,6 +12,7 @@
 
 #include "app/company_change.h"
 #include "app/program_profiles.h"
+#include "console/console.h"
 #include "console/guarded_change.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
@@ -134,16 +135,7 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
   return false;
 }
 
-// The attribute of a line's head, by its kind, and the one set after a
-// line is stored.
-int kind_attribute(ExchangeKind kind) {
-  switch (kind) {
-    case ExchangeKind::company: return 0x3E;
-    case ExchangeKind::account: return 0x02;
-    case ExchangeKind::journal: return 0x0F;
-  }
-  return 0x02;
-}
+// The attribute set after a line is stored.
 constexpr int kStoredAttribute = 0x02;
 
 // The headers get the counts of what was written, the journal the state 19.
@@ -203,7 +195,7 @@ Writing write_exchange_file(ConvertProgram& p, ExchangeLineReader& reader, Impor
     if (r == Reading::end) break;
     if (r == Reading::failed) return writing;
     if (r == Reading::skipped) continue;
-    heads.show(kind_attribute(line.kind), std::span(line.fields.data(), std::min<std::size_t>(line.fields.size(), 2)));
+    heads.show(head_attribute(line.kind), std::span(line.fields.data(), std::min<std::size_t>(line.fields.size(), 2)));
     const bool stored = store_line(line, reader.line_number(), buffers, writing.stop);
     heads.set_attribute(kStoredAttribute);
     if (!stored) return writing;
@@ -216,6 +208,7 @@ Writing write_exchange_file(ConvertProgram& p, ExchangeLineReader& reader, Impor
       writing.failed_call = record;
       return writing;
     }
+    if (console::progress_due()) console::show();
   }
   writing.failed_call = writers.flush();
   writing.whole = writing.failed_call.ok();
