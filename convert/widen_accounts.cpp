@@ -30,6 +30,7 @@ constexpr int kPasswordWidth = 31;
 // Asks for the operations password at (2, 23); true when the text typed is
 // the company's password exactly.
 [[nodiscard]] bool password_given() {
+  clear_convert_dialog_band();
   console::set_attribute(0x02);
   convert_status_line(line::operations_password);
   return app::ask_operations_password(2, 23, kPasswordMask).matches;
