@@ -87,7 +87,7 @@ app::ProgramEnd start_menu_program() {
       case StepResult::Outcome::done:
         break;
       case StepResult::Outcome::no_operations_password:
-        return app::fail_start_on(line::no_operations_password, raised.failure, 0);
+        return app::fail_start_on(line::no_operations_password, raised.failure, app::kRefusedAtStart);
       case StepResult::Outcome::not_written:
         return template_lost();
     }
