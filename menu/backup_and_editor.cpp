@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/named_message.h"
 #include "console/drive_paths.h"
 #include "console/process.h"
 #include "console/screen.h"
@@ -100,15 +101,24 @@ int backup_to_floppy() {
   if (same_drive(*drive, ui::path_prefix.data())) return -1;
   const BackupCommands commands = backup_commands(*drive, ui::company_number.data());
   if (commands.format.empty()) return -1;
+  // The commands run in the directory of the company logged in, which is
+  // the login drive's: the archive takes that company's files, wherever
+  // the data directory is. A drive whose directory is gone gets none.
+  const auto company_directory = console::drive_directory(ui::path_prefix.data());
+  std::error_code error;
+  if (!company_directory || !std::filesystem::is_directory(*company_directory, error)) {
+    app::show_message_naming(line::backup_drive_missing, ui::path_prefix.data());
+    return -1;
+  }
 
   ui::set_edit_buffer("");
   console::set_attribute(ui::colour(kScreenColour));
   console::clear_window();
   // Whether the format succeeded or was cancelled, the archive is written.
-  static_cast<void>(console::run_command(commands.format));
+  static_cast<void>(console::run_command(commands.format, *company_directory));
   console::clear_window();
   // How the archiver ended is said by its own messages on the screen.
-  static_cast<void>(console::run_command(commands.archive));
+  static_cast<void>(console::run_command(commands.archive, *company_directory));
   return 0;
 }
 

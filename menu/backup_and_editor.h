@@ -9,11 +9,13 @@
 namespace taviro {
 
 // Asks for the diskette drive (A or B; Enter alone is A), formats the
-// diskette and adds every file of the current directory with the
-// company's number as extension to the archive "dura" + number on it.
-// 0 after the backup or when the user leaves with Esc; -1, with nothing
-// formatted or written, when the drive is the data drive of the login or
-// the company number is not one to three digits.
+// diskette and adds every file of the login drive's directory with the
+// company's number as extension to the archive "dura" + number on it,
+// both commands run in that directory. 0 after the backup or when the
+// user leaves with Esc; -1, with nothing formatted or written, when the
+// drive is the data drive of the login or the company number is not one
+// to three digits, and (with a message) when the login drive's directory
+// is gone.
 [[nodiscard]] int backup_to_floppy();
 
 // The two command lines of the backup for a drive ("A:") and a company

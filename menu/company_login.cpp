@@ -101,6 +101,9 @@ PasswordOutcome open_held_company(std::string_view typed, app::ProgramEnd& end) 
   }
   auto& record = ui::company_record;
   record = read;
+  // Compared exactly, whole. A password that fills its slot without an end
+  // (a damaged record) is read to the slot's end only, never into the next
+  // field; being longer than any password typed, it opens nothing.
   if (records::slot_text(record.login_password) != typed) return PasswordOutcome::refused;
 
   if (record.colours[0] == 0) {

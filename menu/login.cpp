@@ -30,6 +30,11 @@ namespace {
 
 constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 30 characters
 constexpr int kNameWidth = 30;
+// The password takes the 31 characters the company record holds, as the
+// settings program's password field does: every password set there can be
+// typed here.
+constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 characters
+constexpr int kPasswordWidth = 31;
 constexpr int kMaxPasswordAttempts = 3;
 // The data directory is drive C.
 constexpr char kCurrentDrive = 'C';
@@ -72,9 +77,9 @@ void prepare_field(int prompt_line, int colour_number) {
   ui::set_edit_buffer("");
 }
 
-void blank_name_field(int y) {
+void blank_field(int y, int width) {
   console::go_to(half_width() - 16, y);
-  ui::put_spaces(kNameWidth);
+  ui::put_spaces(width);
 }
 
 bool goes_back(int key) { return key == ui::key::up || key == ui::key::left; }
@@ -122,7 +127,7 @@ app::ProgramEnd run_fields(bool& logged_in) {
       case Field::user_name: {
         prepare_field(line::user_name, 984);
         const int key = ui::edit_field(0, mid - 16, 13, kNameMask);
-        blank_name_field(13);
+        blank_field(13, kNameWidth);
         if (key == ui::key::esc) return leave();
         if (goes_back(key)) {
           field = Field::company;
@@ -142,10 +147,10 @@ app::ProgramEnd run_fields(bool& logged_in) {
           return leave();
         }
         prepare_field(line::password, 977);
-        const int key = ui::edit_secret_field(0, mid - 16, 17, kNameMask);
-        blank_name_field(17);
+        const int key = ui::edit_secret_field(0, mid - 16, 17, kPasswordMask);
+        blank_field(17, kPasswordWidth);
         // The typed password leaves the shared buffer at once.
-        char typed[kNameWidth + 1] = {};
+        char typed[kPasswordWidth + 1] = {};
         std::snprintf(typed, sizeof typed, "%s", ui::edit_buffer);
         std::memset(ui::edit_buffer, 0, ui::kEditBufferSize);
         if (key == ui::key::esc) return leave();

@@ -60,6 +60,7 @@ constexpr int company_record_not_made = 229;
 constexpr int accounts_file_not_made = 230;
 constexpr int journal_file_not_made = 231;
 constexpr int template_unreadable = 232;
+constexpr int backup_drive_missing = 233;  // followed by the login's drive
 }  // namespace line
 
 // Loads "TAVIRO." + language into the message table. A language code

@@ -11,6 +11,7 @@
 #include "app/failed_call.h"
 #include "app/named_message.h"
 #include "app/safety_copy.h"
+#include "app/unfinished_change.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/drive_paths.h"
@@ -46,9 +47,10 @@ NumberSortVariant tresk_number_sort() {
   v.title_line = 56;
   v.caption_line = 57;
   v.create_failure_line = 58;
-  v.delete_failure_line = 59;
+  v.delete_failure_line = 122;
   v.copy_found_line = 90;
   v.write_failure_line = 86;
+  v.stopped_line = 121;
   v.put_back_failure_line = 91;
   v.exchanges_line = 40;
   v.exchanges_line_by_order = false;
@@ -211,25 +213,28 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   // committed.
   if (done) done = write_state_word(accounts, state_word);
   if (done) done = accounts.sync();
-  const bool copy_removed = done && console::remove_file(*path).ok();
+  console::IoResult copy_removed;
+  if (done) copy_removed = console::remove_file(*path);
   if (done) done = change.commit();
   if (!done) {
     // Every record back in its old place (the copy goes with the change);
-    // the message says whether they went back. Records that could not go
+    // the messages say whether they went back. Records that could not go
     // back stay in the change file, and the next start puts them back; the
-    // copy, named in the message, stays with them.
-    const bool put_back = change.undo().ok();
+    // copy, named in the last message, stays with them.
+    const console::IoResult back = change.undo();
     refill_index(accounts, index, n);
-    if (put_back) {
-      ui::show_message(ui::message(v.write_failure_line));
+    if (back) {
+      show_failed_call(v.write_failure_line, done);
     } else {
+      show_failed_call(v.stopped_line, done);
+      show_change_not_put_back(back);
       show_message_naming(v.put_back_failure_line, console::file_name_of(*path));
     }
     return false;
   }
   const int line = v.exchanges_line + (v.exchanges_line_by_order ? order : 0);
   ui::print_at(v.exchanges_x, v.exchanges_y, ui::colour(990), v.exchanges_format, ui::message(line), exchanges);
-  if (!copy_removed) ui::show_message(ui::message(v.delete_failure_line));
+  if (!copy_removed) show_failed_call(v.delete_failure_line, copy_removed);
   return true;
 }
 

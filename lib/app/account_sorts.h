@@ -25,17 +25,25 @@ struct NumberSortVariant {
   int status_line = 60;
   int title_line = 60;
   int caption_line = 61;
+  // Each failed call below is said with its file and the reason after the
+  // line (app/failed_call.h).
   int create_failure_line = 62;
+  // The copy that cannot be deleted after a whole sort.
   int delete_failure_line = 63;
   // A copy of the chart that stands there already (a sort whose records
   // could not go back kept it): nothing is sorted, and the message names
   // it.
   int copy_found_line = 150;
   // A record that cannot be moved: the sort stops and the records go back
-  // to their places, the copy with the sort. The message says whether they
-  // went back (write_failure_line) or not (put_back_failure_line, naming
-  // the copy, which then holds the chart as it was before the sort).
+  // to their places, the copy with the sort. When they went back, one
+  // message says so with the failed call (write_failure_line). When they
+  // could not, three say in turn the call that stopped the sort
+  // (stopped_line), the call that failed to put the records back (the
+  // program's line for a change not put back) and the copy, which then
+  // holds the chart as it was before the sort (put_back_failure_line, its
+  // name after it).
   int write_failure_line = 145;
+  int stopped_line = 146;
   int put_back_failure_line = 151;
   // The exchanges: message line (plus the order where by_order is set),
   // format, place.

@@ -187,8 +187,8 @@ ProgramRow tresk_row() {
   s.text_stem = "TRESK.";
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 121;
-  s.chart_too_large_line = 122;
+  s.company_unreadable_line = 123;
+  s.chart_too_large_line = 124;
   s.text_missing_text = "File TRESK.ttt !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+
 #include "console/file_calls.h"
 #include "console/file_lookup.h"
 
@@ -19,7 +21,7 @@ IoResult sync_file(const std::string& path) {
 
 IoResult sync_directory_of(const std::string& path) {
   const std::string directory = directory_of(path) + "/";
-  if (directory_sync_call(directory) != 0) return failed(IoCall::sync, directory);
+  if (directory_sync_call(directory) != 0) return IoResult::directory_failure(IoCall::sync, directory, path, errno);
   return {};
 }
 

@@ -12,8 +12,10 @@ namespace console {
 // it (one open, sync and close call).
 IoResult sync_file(const std::string& path);
 // Puts the directory that holds `path` on the disk, with the renames,
-// creations and removals made in it (a sync call). A failure names the
-// directory with a closing '/', so that it is told apart from a file's.
+// creations and removals made in it (a sync call). A failure has the
+// directory as its path, with a closing '/' (on_directory), and names the
+// file at `path` to the user: the file whose new name, creation or
+// removal may not outlast a power cut.
 IoResult sync_directory_of(const std::string& path);
 
 }  // namespace console

@@ -11,7 +11,7 @@ std::optional<std::string> drive_directory(std::string_view prefix) {
     return std::nullopt;
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(prefix[0])));
   if (letter == 'C') return std::string(".");
-  const std::string variable = std::string("TAVIRO_DRIVE_") + letter;
+  const std::string variable = std::string(kDriveVariablePrefix) + letter;
   const char* dir = std::getenv(variable.c_str());
   if (!dir || !*dir) return std::nullopt;
   return std::string(dir);

@@ -10,6 +10,9 @@
 
 namespace console {
 
+// The environment variable of drive X is this prefix and the letter.
+inline constexpr const char* kDriveVariablePrefix = "TAVIRO_DRIVE_";
+
 // The directory of a drive prefix, or nothing for a missing drive.
 [[nodiscard]] std::optional<std::string> drive_directory(std::string_view prefix);
 

@@ -13,7 +13,13 @@ IoResult IoResult::failure(IoCall call, std::string_view path, int error) {
   return result;
 }
 
-std::string_view IoResult::file() const { return file_name_of(path_); }
+IoResult IoResult::directory_failure(IoCall call, std::string_view directory, std::string_view file_path, int error) {
+  IoResult result = failure(call, directory, error);
+  result.kept_file_ = std::string(file_path);
+  return result;
+}
+
+std::string_view IoResult::file() const { return file_name_of(kept_file_.empty() ? path_ : kept_file_); }
 
 std::string IoResult::describe() const {
   if (ok()) return "ok";

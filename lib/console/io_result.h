@@ -22,12 +22,19 @@ class [[nodiscard]] IoResult {
   // A read of `path` that found the end of the file before all it was to
   // read: the file is shorter than its header promises (past_end()).
   static IoResult past_end_of(std::string_view path) { return failure(IoCall::read, path, 0); }
+  // A call on the directory `directory` (its path ending with '/') that
+  // failed while it was to put on the disk what became of the file at
+  // `file_path` (its creation, rename or removal): the user is told that
+  // file's name, the directory stays the path.
+  static IoResult directory_failure(IoCall call, std::string_view directory, std::string_view file_path, int error);
 
   bool ok() const { return !failed_; }
   explicit operator bool() const { return !failed_; }
 
   IoCall call() const { return call_; }
-  // The file's name as the user knows it (no directory), and its path.
+  // The file's name as the user knows it (no directory), and its path. For
+  // a failure on a directory, the name is that of the file whose change it
+  // was to keep: a bookkeeper reads "VOSKNA.001", not ".".
   std::string_view file() const;
   const std::string& path() const { return path_; }
   int error() const { return error_; }
@@ -46,6 +53,7 @@ class [[nodiscard]] IoResult {
   IoCall call_ = IoCall::open;
   int error_ = 0;
   std::string path_;
+  std::string kept_file_;  // for a failure on a directory: the file it was to keep
 };
 
 // The name of a path without its directory; a directory's path ends with

@@ -10,6 +10,7 @@
 
 #include "console/company_hold.h"
 #include "console/console.h"
+#include "console/drive_paths.h"
 #include "console/file_lookup.h"
 #include "console/io_faults.h"
 
@@ -19,14 +20,17 @@ namespace console {
 namespace {
 
 // Starts the file with the arguments and environment and waits; `closed`,
-// when not -1, is a descriptor the child does not get.
-int spawn_and_wait(const std::string& path, const std::vector<std::string>& arguments, char** env, int closed = -1) {
+// when not -1, is a descriptor the child does not get; `directory`, when
+// not empty, the directory it starts in.
+int spawn_and_wait(const std::string& path, const std::vector<std::string>& arguments, char** env, int closed = -1,
+                   const std::string& directory = {}) {
   std::vector<char*> argv;
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   ::posix_spawn_file_actions_init(&actions);
   if (closed >= 0) ::posix_spawn_file_actions_addclose(&actions, closed);
+  if (!directory.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   suspend_for_child();
   pid_t pid = 0;
   const int started = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), env);
@@ -56,12 +60,14 @@ int run_program(const std::string& file, const std::vector<std::string>& argumen
   return spawn_and_wait(path, arguments, environ);
 }
 
-int run_command(const std::string& command_line) {
+int run_command(const std::string& command_line, const std::string& directory) {
   take_io_faults_from_environment();
   record_event("run " + command_line);
   // The child's environment, with the current directory first on the path.
   // The company's hold stays with the programs of the suite: the command
-  // gets neither its descriptor nor the variable naming it.
+  // gets neither its descriptor nor the variable naming it. A drive's
+  // directory given relative to this one is given whole, so that it names
+  // the same directory wherever the command runs.
   std::vector<std::string> entries;
   char cwd[4096];
   const std::string here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
@@ -73,13 +79,17 @@ int run_command(const std::string& command_line) {
       entry = "PATH=" + here + ":" + entry.substr(5);
       path_seen = true;
     }
+    const std::size_t equals = entry.find('=');
+    if (entry.rfind(kDriveVariablePrefix, 0) == 0 && equals != std::string::npos && equals + 1 < entry.size() &&
+        entry[equals + 1] != '/')
+      entry = entry.substr(0, equals + 1) + here + "/" + entry.substr(equals + 1);
     entries.push_back(entry);
   }
   if (!path_seen) entries.push_back("PATH=" + here + ":/usr/bin:/bin");
   std::vector<char*> env;
   for (auto& e : entries) env.push_back(e.data());
   env.push_back(nullptr);
-  return spawn_and_wait("/bin/sh", {"sh", "-c", command_line}, env.data(), handed_on_hold_descriptor());
+  return spawn_and_wait("/bin/sh", {"sh", "-c", command_line}, env.data(), handed_on_hold_descriptor(), directory);
 }
 
 }  // namespace console

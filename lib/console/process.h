@@ -16,8 +16,11 @@ constexpr int kStartFailed = -1;
 [[nodiscard]] int run_program(const std::string& file, const std::vector<std::string>& arguments);
 
 // Runs a command line through /bin/sh -c and waits, as the old command
-// interpreter did: commands are looked up in the current directory first.
-// The exit status, or kStartFailed.
-[[nodiscard]] int run_command(const std::string& command_line);
+// interpreter did: commands are looked up in the current directory (the
+// data directory) first. With a directory given, the command runs there,
+// and the drive letters of its environment (TAVIRO_DRIVE_X) still stand
+// for the directories they stand for here. The exit status, or
+// kStartFailed (also when the directory cannot be entered).
+[[nodiscard]] int run_command(const std::string& command_line, const std::string& directory = {});
 
 }  // namespace console

@@ -127,7 +127,8 @@ std::vector<long> accounts_calls(const VoridiDir& d, const std::string& keys, co
 
 // Every write and sync of the accounts file that the number sort makes
 // failed in turn: the records go back to their places, the copy goes with
-// the sort, the message says so, and the index follows the records back.
+// the sort, the message says so with the file and the reason, and the
+// index follows the records back.
 TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBack) {
   auto company = company_with_accounts({3000, 1000, 4000, 2000});
   company.account_header.state_word = records::AccountFileState::sorted_by_number_text;
@@ -144,7 +145,10 @@ TEST(VoridiSort, AFailedWriteOfTheNumberSortPutsTheRecordsBack) {
     const auto before = test_support::read_file(d.file("MASDAT.001"));
     const auto result = d.run(keys, false, {{"TAVIRO_FAIL_IO", failure}});
     ASSERT_EQ(result.exit_status, 0) << failure;
-    EXPECT_TRUE(message_shown(result, voridi_line(145))) << failure;
+    const std::string reason = failure.rfind("write", 0) == 0 ? "disk full" : "read/write error";
+    std::string rows;
+    for (const auto& shot : test_support::parse_snapshots(result.screens)) rows += "\n" + shot.text(25);
+    EXPECT_TRUE(message_shown(result, voridi_line(145) + " MASDAT.001: " + reason)) << failure << rows;
     EXPECT_EQ(test_support::read_file(d.file("MASDAT.001")), before) << failure << ": records and state word as before";
     EXPECT_FALSE(std::filesystem::exists(d.file("MASTMP.001"))) << failure << ": the copy goes with the sort";
     EXPECT_FALSE(std::filesystem::exists(d.file("CHANGE.001"))) << failure;

@@ -53,7 +53,7 @@ test_support::Snapshot last_screen(const test_support::ProgramResult& result) {
 
 bool message_shown(const test_support::ProgramResult& result, const std::string& text) {
   for (const auto& shot : test_support::parse_snapshots(result.screens))
-    if (shot.reason == "pause" && shot.text(25, 41, 40 + static_cast<int>(text.size())) == text) return true;
+    if (shot.reason == "pause" && shot.text(25, 1, 96).find(text) != std::string::npos) return true;
   return false;
 }
 

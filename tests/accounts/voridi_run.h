@@ -33,7 +33,8 @@ struct VoridiDir {
 
 // The last snapshot of a run.
 test_support::Snapshot last_screen(const test_support::ProgramResult& result);
-// The first snapshot taken at a pause whose row 25 shows `text` from column 41.
+// Whether a snapshot taken at a pause shows `text` on row 25, wherever the
+// message starts (a long one starts left of column 41 to be read whole).
 bool message_shown(const test_support::ProgramResult& result, const std::string& text);
 
 // The account numbers of a loaded company, records 1 to account_count.

@@ -254,8 +254,9 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
        "GIOTMP.001", false},
       {"a sync of a missing file", console::sync_file(dir.file("NEWTASSE.002")), console::IoCall::open,
        "NEWTASSE.002", false},
+      // The user is told the file whose name the sync was to keep.
       {"a sync of a missing directory", console::sync_directory_of(dir.file("gone/DITTA.002")),
-       console::IoCall::sync, "gone", false},
+       console::IoCall::sync, "DITTA.002", false},
       {"a replacement in a missing directory", console::replace_file(dir.file("gone/TASSE.002"), "x", 1).failure(),
        console::IoCall::open, "TASSE.002.new", false},
   };
@@ -266,6 +267,9 @@ TEST(Files, AFailedCallNamesTheCallAndTheFile) {
     EXPECT_EQ(c.result.past_end(), c.past_end) << c.what;
     EXPECT_NE(c.result.describe().find(console::io_call_name(c.call)), std::string::npos) << c.what;
   }
+  const console::IoResult directory_synced = console::sync_directory_of(dir.file("gone/DITTA.002"));
+  EXPECT_TRUE(directory_synced.on_directory()) << "the failed call's path stays the directory's";
+  EXPECT_EQ(directory_synced.path(), dir.file("gone") + "/");
   EXPECT_EQ(bytes, 0) << "no size told for a file no longer open";
   EXPECT_TRUE(accounts.read_at(256, record, sizeof record, got)) << "a short read at the end is no failure";
   EXPECT_EQ(got, 44);

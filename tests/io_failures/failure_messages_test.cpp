@@ -21,6 +21,7 @@
 #include "io_failures/write_paths.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"
+#include "support/shipped_texts.h"
 #include "support/temp_dir.h"
 
 namespace io_failures {
@@ -152,6 +153,132 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
   for (const FailureCase& c : cases) check_case(c);
 }
 
+// The numbers (among all calls of their kind) of a path's calls of `call`
+// on `file` (on a directory for an empty name), from a traced run without
+// a failure.
+std::vector<long> calls_on(const WritePath& path, const std::string& call, const std::string& file) {
+  test_support::TempDir dir;
+  auto environment = path.prepare(dir.path());
+  environment["TAVIRO_TRACE_IO"] = "1";
+  const auto result =
+      test_support::run_program(failure_run(path.program, path.arguments, dir.path(), path.keys, environment, ""));
+  std::vector<long> numbers;
+  long n = 0;
+  for (const TracedEvent& event : traced_events(result.events)) {
+    if (event.what != "io" || event.call != call) continue;
+    ++n;
+    const bool directory = !event.path.empty() && event.path.back() == '/';
+    if (file.empty() ? directory : console::file_name_of(event.path) == file) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+// Every message of the number sort after a failed call names the file and
+// the reason through the one routine: in the chart of accounts (item 7)
+// and in the trial balance's sort before its list. A record that cannot
+// be moved stops the sort and the records go back; when they cannot go
+// back either, the stop, the failed put-back and the copy that holds the
+// chart are said in turn; a copy that cannot be deleted after a whole
+// sort is said with its name.
+TEST(FailureMessages, TheNumberSortNamesTheFileAndTheReasonOfEveryFailure) {
+  struct Program {
+    WritePath path;
+    std::string texts;
+    int put_back, stopped, not_back, not_put_back, not_deleted;
+  };
+  const Program programs[] = {
+      {chart_sort_path("voridi sort by number", "n"), "VORIDI.ENG", 145, 146, 151, 158, 63},
+      {trial_balance_sort_path(), "TRESK.ENG", 86, 121, 91, 97, 122},
+  };
+  for (const Program& p : programs) {
+    const auto line = [&p](int n) { return test_support::shipped_text_line(p.texts, n); };
+    const std::vector<long> writes = calls_on(p.path, "write", "MASDAT.001");
+    const std::vector<long> removes = calls_on(p.path, "remove", "MASTMP.001");
+    ASSERT_GE(writes.size(), 3u) << p.path.name;
+    ASSERT_EQ(removes.size(), 1u) << p.path.name;
+    struct Case {
+      std::string fail_io;
+      std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"write:" + std::to_string(writes[0]), {line(p.put_back) + " MASDAT.001: disk full"}},
+        {"write:" + std::to_string(writes[1]) + ",write:" + std::to_string(writes[1] + 1),
+         {line(p.stopped) + " MASDAT.001: disk full", line(p.not_put_back) + " MASDAT.001: disk full",
+          line(p.not_back) + " MASTMP.001"}},
+        {"remove:" + std::to_string(removes[0]), {line(p.not_deleted) + " MASTMP.001: read/write error"}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(p.path.name + " " + c.fail_io);
+      test_support::TempDir dir;
+      const auto environment = p.path.prepare(dir.path());
+      const auto result = test_support::run_program(
+          failure_run(p.path.program, {"C:", "001", "ENG"}, dir.path(), p.path.keys, environment, c.fail_io));
+      expect_sound_end(result, p.path.name);
+      // The messages in the order said, each once.
+      std::vector<std::string> said;
+      for (const std::string& row : message_rows(result)) {
+        for (const std::string& text : c.said) {
+          if (row.find(text) != std::string::npos && (said.empty() || said.back() != text)) said.push_back(text);
+        }
+      }
+      std::string shown;
+      for (const std::string& row : message_rows(result)) shown += "\n" + row;
+      EXPECT_EQ(said, c.said) << shown;
+    }
+  }
+}
+
+// The name a message gives before ": read/write error" (the reason of a
+// failed sync), or "" for a row without it.
+std::string name_before_reason(const std::string& row) {
+  const auto at = row.find(": read/write error");
+  if (at == std::string::npos) return "";
+  const auto start = row.rfind(' ', at);
+  return row.substr(start == std::string::npos ? 0 : start + 1, at - (start == std::string::npos ? 0 : start + 1));
+}
+
+// A sync of a directory that fails is said with the name of the file whose
+// creation, rename or removal it was to put on the disk (the change file,
+// the file replaced, the new company's record ...), never as the
+// directory's "." or a folder's name: in the rebuild, the journal sorts,
+// the account sort, a posting, the import, the closing onto another drive,
+// the creation of a company and the reminders' text blocks.
+TEST(FailureMessages, AFailedDirectorySyncNamesTheFileItWasToKeep) {
+  const WritePath paths[] = {
+      rebuild_path(),
+      date_sort_path(),
+      chart_sort_path("voridi sort by number", "n"),
+      posting_path(),
+      import_path("convert import, overwrite", "N"),
+      closing_path("darvik closing into a new company", "D", false),
+      company_creation_path(),
+  };
+  for (const WritePath& path : paths) {
+    const std::vector<long> syncs = calls_on(path, "sync", "");
+    ASSERT_FALSE(syncs.empty()) << path.name;
+    int named = 0;
+    for (const long n : syncs) {
+      const std::string fail_io = "sync:" + std::to_string(n);
+      SCOPED_TRACE(path.name + " " + fail_io);
+      test_support::TempDir dir;
+      const auto environment = path.prepare(dir.path());
+      const auto result = test_support::run_program(
+          failure_run(path.program, path.arguments, dir.path(), path.keys, environment, fail_io));
+      expect_sound_end(result, path.name);
+      for (const std::string& row : message_rows(result)) {
+        const std::string name = name_before_reason(row);
+        if (name.empty()) continue;
+        ++named;
+        const auto dot = name.find('.');
+        EXPECT_TRUE(dot != std::string::npos && dot > 0 && dot + 1 < name.size() &&
+                    name.find('/') == std::string::npos)
+            << "the message names no file: " << row;
+      }
+    }
+    EXPECT_GT(named, 0) << path.name << ": no failed sync is said with its reason";
+  }
+}
+
 // The trial balance whose first read of the accounts header fails says so
 // and writes nothing: a failing disk is not given the whole chart to sort.
 TEST(FailureMessages, TrialBalanceStopsOnAFailedHeaderReadWithoutAWrite) {
@@ -169,7 +296,9 @@ TEST(FailureMessages, TrialBalanceStopsOnAFailedHeaderReadWithoutAWrite) {
   bool failed = false;
   for (const TracedEvent& event : traced_events(result.events)) {
     if (event.what == "io-fail") failed = true;
-    if (failed && event.what == "io") EXPECT_NE(event.call, "write") << event.path;
+    if (failed && event.what == "io") {
+      EXPECT_NE(event.call, "write") << event.path;
+    }
   }
   EXPECT_TRUE(failed);
 }

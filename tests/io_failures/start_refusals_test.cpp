@@ -239,7 +239,7 @@ TEST(StartOverALargeChart, EveryProgramSaysTheCount) {
   };
   const Program programs[] = {{"vosk", "VOSK.ENG", 249},      {"voridi", "VORIDI.ENG", 183},
                               {"quorvent", "QUORVENT.ENG", 236}, {"conti", "ZIZEZ.ENG", 104},
-                              {"tresk", "TRESK.ENG", 122},      {"lumbra", "LUMBRA.ENG", 115},
+                              {"tresk", "TRESK.ENG", 124},      {"lumbra", "LUMBRA.ENG", 115},
                               {"darvik", "DARVIK.ENG", 112},    {"fespo", "FESPO.ENG", 111},
                               {"plomet", "PLOMET.ENG", 106},    {"convert", "CONVERT.ENG", 106}};
   for (const Program& program : programs) {

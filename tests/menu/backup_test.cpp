@@ -11,6 +11,7 @@
 
 #include "menu/menu_test_support.h"
 #include "support/file_bytes.h"
+#include "support/record_fields.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -144,6 +145,60 @@ TEST(Backup, TheDriveOfTheDataIsRefused) {
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_TRUE(commands_run(result).empty());
   EXPECT_TRUE(std::filesystem::exists(in.company.company));
+}
+
+// A company logged in on another drive (D, its own directory) is archived
+// from its own directory, whether or not the data directory holds a
+// company of the same number (another firm's): the archive holds D's
+// files. A drive D whose directory went away after the login is refused
+// with a message, and nothing is run.
+TEST(Backup, ACompanyOnAnotherDriveIsArchivedFromItsOwnDirectory) {
+  for (const bool other_firm_in_data : {true, false}) {
+    TempDir drive_d;
+    Installation in(drive_d.path());
+    if (other_firm_in_data) {
+      test_support::CompanyFixture other;
+      test_support::put_slot_text(other.company.title_line, "Another firm");
+      other.write(in.dir.path());
+    }
+    auto drives = in.drives();
+    drives["TAVIRO_DRIVE_D"] = drive_d.path();
+    // Drive A given relative to the data directory stands for the same
+    // directory where the commands run.
+    std::string archive = in.drive_a.file("dura001.tgz");
+    if (!other_firm_in_data) {
+      std::filesystem::create_directory(in.dir.file("floppy"));
+      drives["TAVIRO_DRIVE_A"] = "floppy";
+      archive = in.dir.file("floppy/dura001.tgz");
+    }
+    const auto result = run_taviro(in.dir.path(), login_keys("D", "001", "anna", "pw") + "\"31\" <Enter> <Enter> " +
+                                                      kLeave, drives);
+    EXPECT_EQ(result.exit_status, 0) << other_firm_in_data;
+    EXPECT_EQ(commands_run(result), (std::vector<std::string>{"format A: /u /v", "lharc A A:dura001 *.001"}));
+    EXPECT_EQ(menu_test::archive_names(archive), "DITTA.001\nMASDAT.001\nTASSE.001\nVOSKNA.001\n") << other_firm_in_data;
+    TempDir restored;
+    menu_test::command_output("tar -xzf '" + archive + "' -C '" + restored.path() + "' DITTA.001");
+    EXPECT_TRUE(read_file(restored.file("DITTA.001")) == read_file(drive_d.file("DITTA.001")))
+        << "drive D's company, not the data directory's";
+  }
+
+  Installation in;
+  const std::string gone = in.dir.file("drive_d");
+  std::filesystem::create_directory(gone);
+  menu_test::write_company(gone, "pw");
+  // The directory goes while the menu runs: the editor item removes it.
+  test_support::write_file(in.dir.file("my-editor"), "#!/bin/sh\nrm -rf '" + gone + "'\n");
+  std::filesystem::permissions(in.dir.file("my-editor"), std::filesystem::perms::owner_all);
+  auto environment = in.drives();
+  environment["TAVIRO_DRIVE_D"] = gone;
+  environment["VISUAL"] = in.dir.file("my-editor");
+  const auto result = run_taviro(in.dir.path(), login_keys("D", "001", "anna", "pw") + "\"32\" <Enter> \"31\" <Enter> "
+                                                    "<Enter> " + kLeave, environment);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(commands_run(result), (std::vector<std::string>{"edit"})) << "no backup command";
+  EXPECT_NE(menu_test::messages_shown(result).find("D:"), std::string::npos) << menu_test::messages_shown(result);
+  EXPECT_FALSE(std::filesystem::exists(in.drive_a.file("dura001.tgz")));
+  EXPECT_EQ(read_file(in.drive_a.file("OLD.TXT")), "old a");
 }
 
 // The editor: "edit" (the stand-in opens the program in VISUAL), and

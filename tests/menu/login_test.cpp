@@ -1,6 +1,7 @@
 // The login fields and the password attempts.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -130,6 +131,42 @@ TEST(Login, ThePasswordIsComparedExactly) {
     std::filesystem::remove(files.vat_table);
     run_taviro(dir.path(), login_keys("", "001", "anna", c.typed) + "<Esc>");
     EXPECT_EQ(std::filesystem::exists(files.vat_table), c.opens) << c.stored << " / " << c.typed;
+  }
+}
+
+// The login password set in the settings program can always be typed at
+// the login: both fields take the 31 characters the record holds. A
+// password of 31 characters set through the menu's item 3 opens the
+// company at the next login; one stored without its end (32 characters,
+// a damaged record) is none that can be typed, and the login refuses it.
+TEST(Login, APasswordSetInTheSettingsCanBeTypedAtTheLogin) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  write_company(dir, "pw");
+  std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/data/DAZEZID.ENG", dir.file("DAZEZID.ENG"));
+  std::filesystem::create_symlink(test_support::built_program("dazezid"), dir.file("dazezid"));
+  const std::string longest(31, 'k');
+  // Item 3, its access data (item 6): the present password, the new one,
+  // the access text, the note line and the operations password; then 0
+  // back to the menu, F8 to the login, and the new password.
+  const std::string settings = "\"3\" <Enter> \"6\" " + typed("pw") + "<Enter> " + typed(longest) + "<Enter> " +
+                               typed("Text") + "<Enter> " + typed("Note") + "<Enter> " + typed("ops") + "<Enter> \"0\" ";
+  const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + settings + "<F8> " +
+                                                 login_keys("", "001", "anna", longest) + "<Screen> \"0\" <Enter>");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(records::slot_text(menu_test::read_company_record(dir.file("DITTA.001")).login_password), longest);
+  EXPECT_EQ(menu_test::messages_shown(result), "") << "no refusal";
+  const auto shots = menu_test::screens_taken(result);
+  ASSERT_FALSE(shots.empty());
+  EXPECT_EQ(shots.back().text(19, 40, 62), "31 - Backup to diskette") << "the menu after the second login";
+
+  // A stored password that fills its slot without an end.
+  auto record = menu_test::read_company_record(dir.file("DITTA.001"));
+  std::memset(record.login_password, 'k', sizeof record.login_password);
+  menu_test::write_company_record(dir.file("DITTA.001"), record);
+  for (const std::string& password : {longest, longest + "k"}) {
+    const auto refused = run_taviro(dir.path(), login_keys("", "001", "anna", password) + "<Esc>");
+    EXPECT_EQ(menu_test::messages_shown(refused), "Access not authorised !\n") << password.size();
   }
 }
 

@@ -108,6 +108,55 @@ TEST(FormatStandIn, RefusesMissingDrivesTheDataDirectoryAndUnknownSwitches) {
   }
 }
 
+// The backup runs the formatter in the directory of the company logged
+// in, which may be another drive's (D) than the data directory. Neither
+// that directory nor any directory holding a company's files, at any
+// depth, is ever formatted: not the parent of the login drive's directory,
+// nor a folder above another company, nor the data directory with its
+// template.
+TEST(FormatStandIn, RefusesEveryDirectoryThatHoldsACompanyOrTheLoginDrive) {
+  struct Case {
+    std::string drive_b;  // relative to the parent of the data and the login drive's directories
+    std::string runs_in;  // "data" or "login"
+  };
+  const Case cases[] = {
+      {".", "data"},  // above the data directory and the login drive
+      {".", "login"},
+      {"books", "data"},  // holds the login drive's directory
+      {"books", "login"},
+      {"books/drive_d", "data"},  // the login drive's directory
+      {"floppy", "data"},  // holds another company two levels down
+      {"data", "login"},  // the data directory, with the template
+  };
+  for (const Case& c : cases) {
+    TempDir root;
+    const std::string data = root.file("data"), login = root.file("books/drive_d");
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(login);
+    std::filesystem::create_directories(root.file("floppy/old/year"));
+    menu_test::install_outside_commands(data);
+    write_file(data + "/DITTA.DEF", "template");
+    menu_test::write_company(login, "pw");
+    write_file(root.file("floppy/old/year/masdat.007"), "an old chart of accounts");
+    const std::string script = "cd '" + (c.runs_in == "data" ? data : login) + "' && PATH='" + data +
+                               ":'\"$PATH\" format B: /u /v <'" + root.file("yes.txt") + "' >'" +
+                               root.file("output.txt") + "' 2>&1";
+    write_file(root.file("yes.txt"), "Y\n");
+    test_support::ProgramRun run;
+    run.program = "/bin/sh";
+    run.arguments = {"-c", script};
+    run.directory = data;
+    run.environment = {{"TAVIRO_DRIVE_B", root.file(c.drive_b)}};
+    const auto result = test_support::run_program(run);
+    const std::string output = read_file(root.file("output.txt"));
+    EXPECT_EQ(result.exit_status, 1) << c.drive_b << " from " << c.runs_in << ": " << output;
+    EXPECT_NE(output.find("cannot be formatted"), std::string::npos) << c.drive_b << ": " << output;
+    EXPECT_TRUE(std::filesystem::exists(login + "/DITTA.001")) << c.drive_b;
+    EXPECT_TRUE(std::filesystem::exists(data + "/DITTA.DEF")) << c.drive_b;
+    EXPECT_TRUE(std::filesystem::exists(root.file("floppy/old/year/masdat.007"))) << c.drive_b;
+  }
+}
+
 std::string archived_file(const std::string& archive, const std::string& name) {
   return menu_test::command_output("tar -xzOf '" + archive + "' '" + name + "'");
 }
