@@ -16,6 +16,9 @@
 # the file it writes; of the rebuild, the journal sorts, the import and the
 # widening, one copy of the journal; of the account sorts, one copy of the
 # chart. Operations that change the company run on fresh copies. The
+# overwrite import is also shown in wall seconds beside one synced copy of
+# the journal, with the largest size of its change file and the bytes it
+# writes against the new files. The
 # changes of the company (the import, the widening, the sorts) keep what
 # they write over and sync it, as they must to be all or nothing: their
 # times include that. The last rows give their peak memory (largest
@@ -31,6 +34,7 @@ source "$root/tools/ensure_packages.sh"
 ensure_packages cmake ninja-build g++ libncurses-dev
 if ((peer_runs > 0)); then ensure_packages ledger hledger; fi
 ensure_packages time  # /usr/bin/time: the peak memory of the changes
+ensure_packages strace  # the overwrite import's writes
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
@@ -133,6 +137,60 @@ peer_time() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }'; }
 
+# Wall seconds of a command.
+wall_seconds() {
+  local TIMEFORMAT='%3R' t
+  t=$({ time "$@" >/dev/null 2>&1; } 2>&1) || true
+  tail -1 <<<"$t"
+}
+
+# The overwrite import in directory $1, its command put after the words
+# $2... (a tracer, say).
+import_in() {
+  local dir="$1"
+  shift
+  printf '%s "0"\n' "$(cat "$scripts/import.keys")" >"$dir/keys"
+  (cd "$dir" && env TAVIRO_KEYS=keys TAVIRO_SCREEN=/dev/null TAVIRO_TODAY=2024-02-01 \
+    "$@" "$build/bin/convert" C: 001 ENG >/dev/null 2>&1) || true
+}
+
+declare -A import_wall dd_wall change_kib writes_mib new_mib
+# The overwrite import's own figures at $2 entries, each run on a fresh
+# copy of the company in $1 (the exchange file from $3): its wall time
+# beside one synced copy of the journal (dd conv=fsync), and, traced, the
+# largest size its change file reached and the bytes it wrote to the data
+# directory, against the new journal and chart.
+import_figures() {
+  local from="$1" entries="$2" exchange="$3" dir="$work/run" times="" copies="" run
+  for ((run = 1; run <= runs; run++)); do
+    lay_out "$from" "$dir"
+    cp "$exchange" "$dir/"
+    sync
+    times+=" $(wall_seconds import_in "$dir")"
+    copies+=" $(wall_seconds dd if="$from/VOSKNA.001" of="$work/journal.copy" bs=1M conv=fsync status=none)"
+    rm -f "$work/journal.copy"
+  done
+  import_wall["$entries"]=$(echo "$times" | median)
+  dd_wall["$entries"]=$(echo "$copies" | median)
+  lay_out "$from" "$dir"
+  cp "$exchange" "$dir/"
+  import_in "$dir" strace -f -y -s 0 -e trace=write,pwrite64 -o "$work/import.trace"
+  read -r change_bytes written < <(perl -ne '
+    BEGIN { ($dir) = @ARGV; @ARGV = (); $peak = 0; $all = 0 }
+    if (/\bpwrite64\(\d+<([^>]+)>, .*, (\d+), (\d+)\)\s+=\s+(\d+)$/) { ($p, $o, $n) = ($1, $3, $4) }
+    elsif (/\bwrite\(\d+<([^>]+)>, .*, (\d+)\)\s+=\s+(\d+)$/) { ($p, $o, $n) = ($1, 0, $3) }
+    else { next }
+    next unless index($p, "$dir/") == 0;
+    $all += $n;
+    $peak = $o + $n if $p =~ m{/CHANGE\.001$} && $o + $n > $peak;
+    END { print "$peak $all\n" }' "$dir" <"$work/import.trace")
+  change_kib["$entries"]=$(awk -v b="$change_bytes" 'BEGIN { printf "%.1f", b / 1024 }')
+  writes_mib["$entries"]=$(awk -v b="$written" 'BEGIN { printf "%.1f", b / 1048576 }')
+  new_mib["$entries"]=$(awk -v b="$(($(stat -c %s "$dir/VOSKNA.001") + $(stat -c %s "$dir/MASDAT.001")))" \
+    'BEGIN { printf "%.1f", b / 1048576 }')
+  rm -f "$work/import.trace"
+}
+
 # The operations whose peak memory the table shows.
 peak_operations="import widening sort_by_date sort_stable sort_by_number account_sort_number account_sort_name"
 
@@ -187,6 +245,7 @@ for entries in $sizes; do
       [[ -f "$shared/exchange.txt" ]] && cp "$shared/exchange.txt" "$dir/"
       peak["$label $entries"]=$(peak_mib "$dir" "$program" "$names")
     fi
+    [[ "$names" == import ]] && import_figures "$company" "$entries" "$shared/exchange.txt"
     case "$writes" in
       -) floor["$label $entries"]="-" ;;
       journal) floor["$label $entries"]=$journal_copy ;;
@@ -242,5 +301,15 @@ for line in "${operations[@]}"; do
   done
   printf '\n'
 done
+printf '\n%-48s' "overwrite import (Convert 1), wall s"
+printf ' %9s %9s %7s %11s %11s %9s %6s\n' "import" "dd fsync" "x" "change KiB" "writes MiB" "new MiB" "x"
+for entries in $sizes; do
+  printf '%-48s' "  $entries entries"
+  printf ' %9s %9s %7s %11s %11s %9s %6s\n' "${import_wall[$entries]}" "${dd_wall[$entries]}" \
+    "$(ratio "${import_wall[$entries]}" "${dd_wall[$entries]}")" "${change_kib[$entries]}" \
+    "${writes_mib[$entries]}" "${new_mib[$entries]}" "$(ratio "${writes_mib[$entries]}" "${new_mib[$entries]}")"
+done
+echo "the import's writes (traced) to the data directory against its new journal and chart; its change file at"
+echo "its largest; dd: one synced copy of the journal (bs=1M conv=fsync)"
 echo "medians of $runs runs; peers ($peer_runs run(s)) on the same transactions at $peer_size entries;"
 echo "growth: time at $last over time at $first entries (linear growth is $(ratio "$last" "$first"))"

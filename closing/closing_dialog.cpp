@@ -8,6 +8,7 @@
 
 #include "app/company_hold_step.h"
 #include "app/startup.h"
+#include "app/unfinished_change.h"
 #include "closing/closing_run.h"
 #include "closing/darvik_lines.h"
 #include "closing/darvik_program.h"
@@ -113,6 +114,9 @@ class ClosingDialog {
     // that another program works on is not written over, and no program
     // starts on the new one while it is made.
     if (!app::take_company_hold(drive, choice_.number, target_hold_)) return Step::number;
+    // A change of the target that did not finish is put back (or finished)
+    // before the closing looks at its files.
+    if (!app::put_back_other_company_change(drive, choice_.number)) return Step::number;
     const auto target = records::company_file_path(drive, choice_.number);
     if (!target || !console::file_exists(console::resolve_path(*target))) return Step::date;
     return confirm_existing_company();

@@ -140,7 +140,9 @@ class ClosingRun {
     const console::IoResult begun =
         target_change_path
             ? target_change_.begin(*target_change_path, static_cast<int>(app::ChangeKind::closing))
-            : console::IoResult::failure(console::IoCall::open, choice_.number, ENOENT);
+            : console::IoResult::failure(
+                  console::IoCall::open,
+                  records::change_file_name(std::string(1, choice_.drive) + ":", choice_.number), ENOENT);
     if (!begun) {
       // A name held by a file put aside by an earlier closing is named: it
       // may hold the only copy of a company.

@@ -26,8 +26,8 @@ std::string_view stem_of(NewFile which) {
   return {};
 }
 
-constexpr std::string_view kWorkingMark = "NEW";
-constexpr std::string_view kAsideMark = "OLD";
+constexpr std::string_view kWorkingMark = records::kNewFileMark;
+constexpr std::string_view kAsideMark = records::kOldFileMark;
 constexpr NewFile kAllFiles[] = {NewFile::company, NewFile::accounts, NewFile::journal, NewFile::vat_table};
 
 std::size_t slot(NewFile which) { return static_cast<std::size_t>(which); }

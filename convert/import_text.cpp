@@ -1,6 +1,7 @@
 #include "convert/import_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -22,6 +23,7 @@
 #include "convert/exchange_lines.h"
 #include "convert/import_echo.h"
 #include "convert/import_writers.h"
+#include "convert/overwrite_files.h"
 #include "records/account_index.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -226,8 +228,9 @@ struct ProgramBefore {
 // record too), then the stop said: the line or call that stopped it, and,
 // when the company could not be put back whole (its change file stays for
 // the next start), the file not put back.
-void stop_import(ConvertProgram& p, console::GuardedChange& change, const ProgramBefore& before,
-                 const Writing& writing, bool memory_short) {
+void stop_import(ConvertProgram& p, console::GuardedChange& change, OverwriteFiles& overwrite,
+                 const ProgramBefore& before, const Writing& writing, bool memory_short) {
+  overwrite.put_back(p);
   const console::IoResult back = change.undo();
   p.account_slot_count = before.account_slot_count;
   p.journal_count = before.journal_count;
@@ -239,15 +242,17 @@ void stop_import(ConvertProgram& p, console::GuardedChange& change, const Progra
   if (!back) show_not_put_back(back);
 }
 
-// Bytes kept ahead of the import's writes in the accounts and the journal:
-// the records it writes over are kept in a few large stretches, each put
-// on the disk once.
+// Bytes kept ahead of the appending import's writes in the accounts and
+// the journal: the records it writes over are kept in a few large
+// stretches, each put on the disk once.
 constexpr long kKeptAhead = 4L << 20;
 
 // The import of the open exchange file, all or nothing: the company
 // record, the accounts and the journal are guarded by one change of the
 // company's files (app/company_change.h), and every way out but the whole
-// import puts them back.
+// import puts them back. The appending import writes the accounts and the
+// journal in place; the overwriting one writes them anew under working
+// names and renames them in (convert/overwrite_files.h).
 void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
   // What the writing needs is had before the first write.
   ExchangeLineReader reader(file);
@@ -256,16 +261,20 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
   if (!writers->has_memory()) return show_convert_message(line::memory_short);
   const ProgramBefore before{p.account_slot_count, p.journal_count, ui::company_record};
   console::GuardedChange change;
+  OverwriteFiles files;
   change.guard(p.files.company);
-  change.guard(p.files.accounts, kKeptAhead);
-  change.guard(p.files.journal, kKeptAhead);
+  if (!overwrite) {
+    change.guard(p.files.accounts, kKeptAhead);
+    change.guard(p.files.journal, kKeptAhead);
+  } else if (!files.plan(p, change)) {
+    return show_failed_call(console::IoResult::failure(console::IoCall::open, p.files.journal.path(), ENOENT));
+  }
   if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::import); !begun)
     return show_failed_call(begun);
   Writing writing;
-  if (console::IoResult marked = mark_imported(p); !marked) {
-    writing.failed_call = marked;
-    return stop_import(p, change, before, writing, false);
-  }
+  if (overwrite) writing.failed_call = files.open(p);
+  if (writing.failed_call) writing.failed_call = mark_imported(p);
+  if (!writing.failed_call) return stop_import(p, change, files, before, writing, false);
 
   if (overwrite) {
     p.account_slot_count = 1;
@@ -284,11 +293,21 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
   console::reset_window();
   if (writing.whole) {
     writing.failed_call = write_headers(p);
+    bool decided = false;
+    if (writing.failed_call && overwrite) writing.failed_call = files.put_in_place(p, change, decided);
+    if (decided) {
+      // The new files stand: an old one that stays, or a file that cannot
+      // be opened again, is said. A change file that cannot go stays
+      // decided, and the next start finishes it (nothing is left but itself).
+      if (!writing.failed_call) show_failed_call(writing.failed_call);
+      if (const console::IoResult committed = change.commit(); !committed) show_failed_call(committed);
+      return;
+    }
     if (writing.failed_call) writing.failed_call = change.commit();
     if (writing.failed_call) return;
     writing.whole = false;
   }
-  stop_import(p, change, before, writing, memory_short);
+  stop_import(p, change, files, before, writing, memory_short);
 }
 
 }  // namespace

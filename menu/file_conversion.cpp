@@ -104,10 +104,10 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
                                        const std::function<console::IoResult()>& write_record_v5) {
   const auto accounts = records::accounts_file_path(prefix, number);
   const auto journal = records::journal_file_path(prefix, number);
-  const auto new_accounts = console::data_file_path(prefix, "MASTMP.", number);
-  const auto new_journal = console::data_file_path(prefix, "GIOTMP.", number);
-  const auto old_accounts = console::data_file_path(prefix, "MASOLD.", number);
-  const auto old_journal = console::data_file_path(prefix, "GIOOLD.", number);
+  const auto new_accounts = console::data_file_path(prefix, records::kAccountsCopyStem, number);
+  const auto new_journal = console::data_file_path(prefix, records::kJournalCopyStem, number);
+  const auto old_accounts = console::data_file_path(prefix, records::kOldAccountsStem, number);
+  const auto old_journal = console::data_file_path(prefix, records::kOldJournalStem, number);
   if (!accounts || !new_accounts || !old_accounts) return ConversionResult::accounts_unreadable;
   if (!journal || !new_journal || !old_journal) return ConversionResult::journal_unreadable;
   // The names as they are spelled on disk, so that undoing gives them back.

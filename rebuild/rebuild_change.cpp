@@ -1,7 +1,9 @@
 #include "rebuild/rebuild_change.h"
 
+#include "app/replacement_message.h"
 #include "console/file_replacement.h"
 #include "console/guarded_change.h"
+#include "rebuild/fespo_lines.h"
 #include "rebuild/fespo_program.h"
 #include "records/company_files.h"
 #include "ui/globals.h"
@@ -25,8 +27,18 @@ void run_made_good_by_rebuild(app::ChangeKind kind, const std::function<void()>&
   // Whatever the work came to, it has told it, and the journal's archive
   // state says whether the rebuild is still needed: the change file has
   // nothing more to tell. One that cannot go is undone, which leaves the
-  // files as the work left them (nothing was kept) and removes it.
-  if (change.active() && !change.commit()) static_cast<void>(change.undo());
+  // files as the work left them (nothing was kept) and removes it; one
+  // gone whose removal did not reach the disk is said: a power cut could
+  // bring it back.
+  if (!change.active()) return;
+  const std::string change_file(change.path());
+  if (const console::IoResult committed = change.commit(); !committed) {
+    if (change.active()) {
+      static_cast<void>(change.undo());
+    } else {
+      app::show_replaced_not_on_disk(line::written_not_on_disk, console::file_name_of(change_file));
+    }
+  }
 }
 
 console::IoResult begin_running_change() {

@@ -11,10 +11,10 @@
 #include "app/company_change.h"
 #include "app/company_hold_step.h"
 #include "app/failed_call.h"
-#include "app/unfinished_change.h"
 #include "app/program_profiles.h"
 #include "app/read_failure.h"
 #include "app/startup.h"
+#include "app/unfinished_change.h"
 #include "console/company_hold.h"
 #include "console/record_file.h"
 #include "console/screen.h"
@@ -90,6 +90,9 @@ int import_previous_year_balances() {
   // sorts there could otherwise hand over balances it has half written.
   console::CompanyHold other_hold;
   if (!app::take_company_hold(ui::path_prefix.data(), number, other_hold)) return -1;
+  // Its change that did not finish is put back first: half-written totals
+  // are no balances.
+  if (!app::put_back_other_company_change(ui::path_prefix.data(), number)) return -1;
 
   // The other company's file is only read; its header must be readable
   // before anything of this company changes.

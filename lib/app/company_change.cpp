@@ -24,7 +24,9 @@ const char* company_data_prefix() {
 console::IoResult begin_company_change(console::GuardedChange& change, ChangeKind kind, bool finish_on_recovery) {
   const auto path = change_file_of(company_data_prefix(), ui::company_number.data());
   if (!path)
-    return console::IoResult::failure(console::IoCall::open, std::string(company_data_prefix()) + "CHANGE.", ENOENT);
+    return console::IoResult::failure(console::IoCall::open,
+                                      records::change_file_name(company_data_prefix(), ui::company_number.data()),
+                                      ENOENT);
   return change.begin(*path, static_cast<int>(kind), finish_on_recovery);
 }
 

@@ -20,6 +20,7 @@ ProgramRow taviro_row() {
   r.startup.company_held_line = 198;
   r.startup.company_hold_failed_line = 199;
   r.startup.unfinished_change_line = 200;
+  r.startup.untrusted_change_line = 234;
   r.startup.failure_reason_line = 222;
   return r;
 }
@@ -32,8 +33,8 @@ ProgramRow vosk_row() {
   s.text_stem = "VOSK.";
   s.text_buffer_size = 38;
   s.company_missing_text = "file %s !";
-  s.company_unreadable_line = 248;
-  s.chart_too_large_line = 249;
+  s.company_unreadable_line = 249;
+  s.chart_too_large_line = 250;
   s.text_missing_text = "File VOSKNA.ttt !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
@@ -52,6 +53,7 @@ ProgramRow vosk_row() {
   r.startup.company_held_line = 219;
   r.startup.company_hold_failed_line = 220;
   r.startup.unfinished_change_line = 221;
+  r.startup.untrusted_change_line = 248;
   r.startup.failure_reason_line = 243;
   return r;
 }
@@ -64,8 +66,8 @@ ProgramRow voridi_row() {
   s.text_stem = "VORIDI.";
   s.text_buffer_size = 33;
   s.company_missing_text = "file : %s !";
-  s.company_unreadable_line = 182;
-  s.chart_too_large_line = 183;
+  s.company_unreadable_line = 183;
+  s.chart_too_large_line = 184;
   s.text_missing_text = "file : VORIDI.ttt";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
@@ -80,6 +82,7 @@ ProgramRow voridi_row() {
   r.startup.company_held_line = 153;
   r.startup.company_hold_failed_line = 154;
   r.startup.unfinished_change_line = 155;
+  r.startup.untrusted_change_line = 182;
   r.startup.failure_reason_line = 177;
   return r;
 }
@@ -95,7 +98,7 @@ ProgramRow dazezid_row() {
   s.text_language_from_argument = true;
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s missing !";
-  s.company_unreadable_line = 170;
+  s.company_unreadable_line = 171;
   s.text_missing_text = "File DAZEZID.ttt missing !";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
@@ -105,6 +108,7 @@ ProgramRow dazezid_row() {
   r.startup.company_held_line = 141;
   r.startup.company_hold_failed_line = 142;
   r.startup.unfinished_change_line = 143;
+  r.startup.untrusted_change_line = 170;
   r.startup.failure_reason_line = 165;
   return r;
 }
@@ -117,8 +121,8 @@ ProgramRow quorvent_row() {
   s.text_stem = "QUORVENT.";
   s.text_buffer_size = 38;
   s.company_missing_text = "file %s !";
-  s.company_unreadable_line = 235;
-  s.chart_too_large_line = 236;
+  s.company_unreadable_line = 236;
+  s.chart_too_large_line = 237;
   s.text_missing_text = "File QUORVENT.ttt !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
@@ -139,6 +143,7 @@ ProgramRow quorvent_row() {
   r.startup.company_held_line = 206;
   r.startup.company_hold_failed_line = 207;
   r.startup.unfinished_change_line = 208;
+  r.startup.untrusted_change_line = 235;
   r.startup.failure_reason_line = 230;
   return r;
 }
@@ -151,8 +156,8 @@ ProgramRow conti_row() {
   s.text_stem = "ZIZEZ.";
   s.text_buffer_size = 38;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 103;
-  s.chart_too_large_line = 104;
+  s.company_unreadable_line = 104;
+  s.chart_too_large_line = 105;
   s.text_missing_text = "File ZIZEZ.nnn !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
@@ -172,6 +177,7 @@ ProgramRow conti_row() {
   r.startup.company_held_line = 74;
   r.startup.company_hold_failed_line = 75;
   r.startup.unfinished_change_line = 76;
+  r.startup.untrusted_change_line = 103;
   r.startup.failure_reason_line = 98;
   return r;
 }
@@ -187,8 +193,8 @@ ProgramRow tresk_row() {
   s.text_stem = "TRESK.";
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 123;
-  s.chart_too_large_line = 124;
+  s.company_unreadable_line = 124;
+  s.chart_too_large_line = 125;
   s.text_missing_text = "File TRESK.ttt !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
@@ -201,6 +207,7 @@ ProgramRow tresk_row() {
   r.startup.company_held_line = 92;
   r.startup.company_hold_failed_line = 93;
   r.startup.unfinished_change_line = 94;
+  r.startup.untrusted_change_line = 123;
   r.startup.failure_reason_line = 116;
   return r;
 }
@@ -216,8 +223,8 @@ ProgramRow lumbra_row() {
   s.text_stem = "LUMBRA.";
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 114;
-  s.chart_too_large_line = 115;
+  s.company_unreadable_line = 115;
+  s.chart_too_large_line = 116;
   s.uses_account_index = false;
   s.text_missing_text = "File LUMBRA.txt !";
   s.no_argument_exit = -1;
@@ -237,6 +244,7 @@ ProgramRow lumbra_row() {
   r.startup.company_held_line = 85;
   r.startup.company_hold_failed_line = 86;
   r.startup.unfinished_change_line = 87;
+  r.startup.untrusted_change_line = 114;
   r.startup.failure_reason_line = 109;
   return r;
 }
@@ -250,8 +258,8 @@ ProgramRow darvik_row() {
   s.text_stem_after_prefix = true;
   s.text_buffer_size = 33;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 111;
-  s.chart_too_large_line = 112;
+  s.company_unreadable_line = 112;
+  s.chart_too_large_line = 113;
   s.text_missing_text = "File DARVIK.ttt !";
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
@@ -260,6 +268,7 @@ ProgramRow darvik_row() {
   r.startup.company_held_line = 81;
   r.startup.company_hold_failed_line = 82;
   r.startup.unfinished_change_line = 83;
+  r.startup.untrusted_change_line = 111;
   r.startup.failure_reason_line = 105;
   r.startup.read_failed_line = 110;
   return r;
@@ -277,8 +286,8 @@ ProgramRow fespo_row() {
   s.text_stem = "FESPO.";
   s.text_buffer_size = 33;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 110;
-  s.chart_too_large_line = 111;
+  s.company_unreadable_line = 111;
+  s.chart_too_large_line = 112;
   s.text_missing_text = "File FESPO.nnn !";
   s.banner_paint = 1002;
   s.hides_banner_after_menu = true;
@@ -292,6 +301,7 @@ ProgramRow fespo_row() {
   r.startup.company_held_line = 80;
   r.startup.company_hold_failed_line = 81;
   r.startup.unfinished_change_line = 82;
+  r.startup.untrusted_change_line = 110;
   r.startup.failure_reason_line = 104;
   r.startup.read_failed_line = 109;
   return r;
@@ -308,8 +318,8 @@ ProgramRow plomet_row() {
   s.text_stem = "PLOMET.";
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 105;
-  s.chart_too_large_line = 106;
+  s.company_unreadable_line = 106;
+  s.chart_too_large_line = 107;
   s.text_missing_text = "File PLOMET.ttt !";
   s.computes_printer_code_base = true;
   s.accounts_missing_line = 56;
@@ -325,6 +335,7 @@ ProgramRow plomet_row() {
   r.startup.company_held_line = 74;
   r.startup.company_hold_failed_line = 75;
   r.startup.unfinished_change_line = 76;
+  r.startup.untrusted_change_line = 105;
   r.startup.failure_reason_line = 98;
   return r;
 }
@@ -340,8 +351,8 @@ ProgramRow convert_row() {
   s.text_stem = "CONVERT.";
   s.text_buffer_size = 33;
   s.company_missing_text = "file : %s!";
-  s.company_unreadable_line = 105;
-  s.chart_too_large_line = 106;
+  s.company_unreadable_line = 106;
+  s.chart_too_large_line = 107;
   s.uses_account_index = false;
   s.text_missing_text = "file : CONVERT.ENG (FRA, GER..)!";
   s.no_argument_exit = -1;
@@ -359,6 +370,7 @@ ProgramRow convert_row() {
   r.startup.company_held_line = 76;
   r.startup.company_hold_failed_line = 77;
   r.startup.unfinished_change_line = 78;
+  r.startup.untrusted_change_line = 105;
   r.startup.failure_reason_line = 100;
   return r;
 }

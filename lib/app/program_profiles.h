@@ -109,6 +109,9 @@ struct StartupProfile {
   // not finish (app/unfinished_change.h): put back, completed, rebuild
   // needed, not put back, then the name of each kind of change.
   int unfinished_change_line = -1;
+  // A change file that cannot be trusted (app/unfinished_change.h): the
+  // line, the change file's name after it.
+  int untrusted_change_line = -1;
 
   // The first of the five reasons a file call failed, in the order of
   // app::FailureReason: disk full, no permission, file missing, read or

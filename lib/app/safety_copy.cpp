@@ -3,12 +3,13 @@
 #include "console/drive_paths.h"
 #include "console/file_lookup.h"
 #include "console/io_result.h"
+#include "records/company_files.h"
 #include "ui/globals.h"
 
 namespace app {
 
 std::optional<std::string> safety_copy_path() {
-  return console::data_file_path("", "MASTMP.", ui::company_number.data());
+  return console::data_file_path("", records::kAccountsCopyStem, ui::company_number.data());
 }
 
 std::optional<std::string> safety_copy_found() {

@@ -68,14 +68,20 @@ std::string company_missing_message(std::string_view file) {
 // The end of a start whose company record could not be opened or read.
 // A missing record is said with the program's fixed text; one that is
 // there and fails is said with the program's line, the file and the
-// reason, in the language of argument 3 (the record holds the company's
-// language, and it could not be read).
+// reason. The texts for that line come in the language of argument 3 (the
+// record holds the company's language, and it could not be read), and so
+// does what the put-back of an unfinished change did, which is said all
+// the same (a closing stopped before the new company stood leaves none).
 ProgramEnd fail_company_record(std::string_view file, const console::IoResult& failure) {
   const StartupProfile& s = startup_profile();
-  if (failure_reason(failure) != FailureReason::file_missing && s.company_unreadable_line >= 0 &&
-      load_texts(ui::language_argument.data())) {
-    if (ProgramEnd end = tell_unfinished_change(); end.ends()) return end;
-    return fail_start_on(s.company_unreadable_line, failure, kRefusedAtStart);
+  const bool unreadable = failure_reason(failure) != FailureReason::file_missing && s.company_unreadable_line >= 0;
+  if (unreadable || unfinished_change_to_tell()) {
+    if (load_texts(ui::language_argument.data())) {
+      if (ProgramEnd end = tell_unfinished_change(); end.ends()) return end;
+      if (unreadable) return fail_start_on(s.company_unreadable_line, failure, kRefusedAtStart);
+    } else if (unfinished_change_to_tell()) {
+      return fail_start(s.text_missing_text, kRefusedAtStart);
+    }
   }
   return fail_start(company_missing_message(file).c_str(), kRefusedAtStart);
 }

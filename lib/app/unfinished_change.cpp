@@ -29,6 +29,7 @@ enum ChangeLine : int {
 struct Found {
   console::ChangeRecovery recovery;
   std::string prefix, number;
+  std::string path;  // the change file
   bool told = true;
 };
 
@@ -46,17 +47,57 @@ bool journal_marked(std::string_view prefix, std::string_view number) {
   return header.archive_state != records::ArchiveState::normal;
 }
 
-}  // namespace
+// The change file's name as a message names a file: without its
+// directory, and with the drive where the drive is missing.
+std::string untrusted_name(std::string_view prefix, std::string_view number) {
+  const auto path = change_file_of(prefix, number);
+  return path ? std::string(console::file_name_of(*path)) : records::change_file_name(prefix, number);
+}
 
-void put_back_unfinished_change(std::string_view prefix, std::string_view number) {
-  Found& f = found();
-  f = Found{};
+// Puts back the change of company `number` on drive `prefix` that did not
+// finish, acting only on that company's files; the outcome stays noted in
+// the change file until it has been told.
+Found recover(std::string_view prefix, std::string_view number) {
+  Found f;
   f.prefix = std::string(prefix);
   f.number = std::string(number);
   const auto path = change_file_of(prefix, number);
-  if (!path) return;
-  f.recovery = console::recover_change(*path);
+  if (!path) return f;
+  f.path = *path;
+  const console::ChangeScope scope(records::company_change_paths(prefix, number));
+  f.recovery = console::recover_change(*path, scope, console::RecoveryDirection::as_planned,
+                                       console::AfterRecovery::note);
   f.told = f.recovery.outcome == console::ChangeRecovery::Outcome::none;
+  return f;
+}
+
+// Shows the line of what was found; the note of an outcome goes once the
+// line was shown. False for a change that was refused or not put back:
+// its files are not in a state to work on.
+bool tell(Found& f) {
+  using Outcome = console::ChangeRecovery::Outcome;
+  if (f.told) return true;
+  f.told = true;
+  const std::string text = unfinished_change_message(f.recovery, f.prefix, f.number);
+  if (!text.empty()) ui::show_message(text.c_str());
+  const Outcome outcome = f.recovery.outcome;
+  if (outcome == Outcome::not_put_back || outcome == Outcome::refused) return false;
+  // Told: should the note stay all the same, the next start tells it again.
+  static_cast<void>(console::forget_change(f.path));
+  return true;
+}
+
+}  // namespace
+
+void put_back_unfinished_change(std::string_view prefix, std::string_view number) {
+  found() = recover(prefix, number);
+}
+
+bool unfinished_change_to_tell() { return !found().told; }
+
+bool put_back_other_company_change(std::string_view prefix, std::string_view number) {
+  Found other = recover(prefix, number);
+  return tell(other);
 }
 
 std::string unfinished_change_message(const console::ChangeRecovery& recovery, std::string_view prefix,
@@ -64,6 +105,8 @@ std::string unfinished_change_message(const console::ChangeRecovery& recovery, s
   using Outcome = console::ChangeRecovery::Outcome;
   const int first = startup_profile().unfinished_change_line;
   if (recovery.outcome == Outcome::none || first < 0) return "";
+  if (recovery.outcome == Outcome::refused)
+    return message_naming(startup_profile().untrusted_change_line, untrusted_name(prefix, number));
   if (recovery.outcome == Outcome::not_put_back)
     return failed_call_text(first + not_put_back_line, recovery.failure);
   int outcome = recovery.outcome == Outcome::finished ? completed_line : put_back_line;
@@ -78,12 +121,7 @@ void show_change_not_put_back(const console::IoResult& failure) {
 }
 
 ProgramEnd tell_unfinished_change() {
-  Found& f = found();
-  if (f.told) return {};
-  f.told = true;
-  const std::string text = unfinished_change_message(f.recovery, f.prefix, f.number);
-  if (!text.empty()) ui::show_message(text.c_str());
-  if (f.recovery.outcome == console::ChangeRecovery::Outcome::not_put_back) return ProgramEnd::with_status(-1);
+  if (!tell(found())) return ProgramEnd::with_status(-1);
   return {};
 }
 

@@ -22,18 +22,30 @@ void put_back_unfinished_change(std::string_view prefix, std::string_view number
 
 // The line for what put_back_unfinished_change found, or "" when it found
 // nothing: the outcome's line of the running program's text file and the
-// change's name. For a change the rebuild makes good: "rebuild needed"
+// change's name; for a change file that cannot be trusted, its line and
+// the change file's name. For a change the rebuild makes good: "rebuild needed"
 // while the journal is marked, else "put back".
 [[nodiscard]] std::string unfinished_change_message(const console::ChangeRecovery& found, std::string_view prefix,
                                                     std::string_view number);
+
+// True while what put_back_unfinished_change found is still to be said.
+[[nodiscard]] bool unfinished_change_to_tell();
+
+// A second company the program reads or writes, held already: its change
+// that did not finish put back (or finished) first, acting only on that
+// company's files, and said with the program's lines. False, after the
+// line, when it was refused or could not be put back: nothing of that
+// company is to be read.
+[[nodiscard]] bool put_back_other_company_change(std::string_view prefix, std::string_view number);
 
 // A change that failed at work and whose undo failed too: "Not put back,
 // file:" and the file's name (its change file stays for the next start).
 void show_change_not_put_back(const console::IoResult& failure);
 
-// Says, once, what the start-up found (nothing when it found nothing). A
-// change that could not be put back ends the program (-1) after the line
-// naming the file: its files are not in a state to work on.
+// Says, once, what the start-up found (nothing when it found nothing),
+// then lets the change file that kept it go. A change that could not be
+// put back, or a change file that cannot be trusted, ends the program (-1)
+// after the line naming the file: its files are not in a state to work on.
 ProgramEnd tell_unfinished_change();
 
 }  // namespace app

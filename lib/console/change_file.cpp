@@ -7,9 +7,7 @@
 namespace console {
 namespace {
 
-// The first bytes of every part.
-constexpr std::uint32_t kPartMark = 0x48435654u;
-constexpr std::uint32_t kPlanVersion = 1;
+constexpr std::uint32_t kPlanVersion = 2;
 
 void put_text(std::vector<unsigned char>& out, const std::string& text) {
   unsigned char length[4];
@@ -79,11 +77,22 @@ std::uint32_t part_checksum(const unsigned char* head, const unsigned char* body
   return sum;
 }
 
-void put_part_head(unsigned char* head, ChangePart part, std::uint64_t body_size) {
+void put_part_head(unsigned char* head, ChangePart part, std::uint64_t body_size, const PartStamp& stamp) {
   put_u32(head, kPartMark);
   head[4] = static_cast<unsigned char>(part);
   head[5] = head[6] = head[7] = 0;
   put_u64(head + 8, body_size);
+  put_u64(head + 16, stamp.nonce);
+  put_u64(head + 24, stamp.sealed);
+}
+
+std::vector<unsigned char> small_part(ChangePart part, const std::vector<unsigned char>& body, const PartStamp& stamp) {
+  std::vector<unsigned char> whole(kChangePartHead + body.size() + kChangePartTail);
+  put_part_head(whole.data(), part, body.size(), stamp);
+  std::copy(body.begin(), body.end(), whole.begin() + kChangePartHead);
+  put_part_tail(whole.data() + kChangePartHead + body.size(),
+                part_checksum(whole.data(), whole.data() + kChangePartHead, body.size()));
+  return whole;
 }
 
 void put_part_tail(unsigned char* tail, std::uint32_t checksum) { put_u32(tail, checksum); }
@@ -91,16 +100,18 @@ void put_part_tail(unsigned char* tail, std::uint32_t checksum) { put_u32(tail, 
 bool read_part_head(const unsigned char* head, PartHead& out) {
   if (get_u32(head) != kPartMark || head[5] != 0 || head[6] != 0 || head[7] != 0) return false;
   const unsigned char part = head[4];
-  if (part < static_cast<unsigned char>(ChangePart::plan) || part > static_cast<unsigned char>(ChangePart::decision))
+  if (part < static_cast<unsigned char>(ChangePart::plan) || part > static_cast<unsigned char>(ChangePart::outcome))
     return false;
   out.part = static_cast<ChangePart>(part);
   out.body_size = get_u64(head + 8);
+  out.stamp.nonce = get_u64(head + 16);
+  out.stamp.sealed = get_u64(head + 24);
   return true;
 }
 
 std::uint32_t read_part_tail(const unsigned char* tail) { return get_u32(tail); }
 
-std::vector<unsigned char> plan_part(const ChangePlan& plan) {
+std::vector<unsigned char> plan_part(const ChangePlan& plan, const PartStamp& stamp) {
   std::vector<unsigned char> body;
   put_number(body, kPlanVersion);
   put_number(body, static_cast<std::uint64_t>(static_cast<std::int64_t>(plan.kind)));
@@ -117,12 +128,7 @@ std::vector<unsigned char> plan_part(const ChangePlan& plan) {
     put_text(body, r.aside);
     put_number(body, r.target_was_there ? 1 : 0);
   }
-  std::vector<unsigned char> part(kChangePartHead + body.size() + kChangePartTail);
-  put_part_head(part.data(), ChangePart::plan, body.size());
-  std::copy(body.begin(), body.end(), part.begin() + kChangePartHead);
-  put_part_tail(part.data() + kChangePartHead + body.size(),
-                part_checksum(part.data(), part.data() + kChangePartHead, body.size()));
-  return part;
+  return small_part(ChangePart::plan, body, stamp);
 }
 
 bool read_plan(const unsigned char* body, std::size_t size, ChangePlan& plan) {

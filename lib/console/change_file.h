@@ -1,21 +1,60 @@
-// The layout of a change file: the named copy of what a change of several
-// files writes over (guarded_change.h), read back by the recovery
-// (change_recovery.h). The file is a row of parts, each whole in itself:
+// The change file: the named copy of what a change of several files writes
+// over (guarded_change.h), read back by the recovery (change_recovery.h).
+// This comment is the one description of its layout and of what the
+// recovery trusts, refuses and finishes.
 //
-//   head   u32 mark, u8 part, 3 bytes 0, u64 length of the body
+// LAYOUT. The file is a row of parts, each whole in itself:
+//
+//   head   u32 mark "TVC2", u8 part, 3 bytes 0, u64 length of the body,
+//          u64 nonce, u64 sealed          (kChangePartHead = 32 bytes)
 //   body   the part's bytes
 //   tail   u32 checksum of the head, then of the body in pieces of
 //          kChecksumPiece bytes, each going on from the last
 //
-// A part whose writing was cut short (a stop while it was written, a
-// power cut before it reached the disk) fails its checksum, and it and
-// everything after it count as never written: no write into the guarded
-// files was made before the parts it relies on were on the disk.
+// All numbers little-endian. The nonce is a random number the change draws
+// when it begins: every part of one change carries the same. `sealed` is
+// how many bytes of the change file were on the disk (synced) when the
+// part was made: 0 for the parts before the first sync, and never more
+// than the part's own offset.
 //
-// Parts: first the plan (what the change touches, below), then the regions
-// (bytes of a guarded file as they stood before the change first wrote
-// them), and, for a change that is to be finished rather than undone once
-// its new files are all on the disk, the decision.
+// Parts, in order: the plan (what the change touches: the files it writes
+// in place with their old sizes, the files it makes, the replacements of
+// one file by another with the name the old one is put aside under), then
+// the regions (bytes of a guarded file as they stood before the change
+// first wrote them: u32 file number in the plan, 4 bytes 0, u64 offset,
+// then the bytes), and, for a change that is to be finished rather than
+// undone once its new files are all on the disk, the decision. The
+// recovery adds the outcome (u8: 1 put back, 2 finished) once the files
+// are as it left them: the note that the start-up's line is still to be
+// shown; the file goes once it has been.
+//
+// WHAT IS RELIED ON. A change syncs the file before each write it guards,
+// and writes nothing after a sync that the sync did not cover. So a part
+// that fails its checksum (or whose head is no head) is one of two things:
+//  - cut short: no whole part after it says that a sync covered it. It
+//    and everything after it were never relied on (a stop or a power cut
+//    while they were written); the recovery trusts the parts before it.
+//  - damaged: a whole part of the same change after it has `sealed` past
+//    its offset, so it was on the disk whole once and no longer is.
+// A file is also damaged when the parts it holds make no sense together
+// (a second plan, a region of a file the plan does not write in place,
+// an outcome without a plan).
+//
+// WHAT IS REFUSED. The recovery acts only on the files of the company
+// whose change file it reads, in their own directories: every path of a
+// plan must be one of the names its caller allows (change_recovery.h).
+// A plan that names anything else, a damaged file, a file that does not
+// begin as a change file does (neither a head's first bytes nor zeros)
+// and a file of the earlier layout (mark "TVCH", without nonces or seals,
+// so that a damaged part could not be told from a cut one) are refused:
+// nothing is touched, the change file stays, and the program says so.
+//
+// WHAT IS DONE. A plan that was never whole leaves nothing to put back:
+// the file is removed. Otherwise the regions go back last first, grown
+// files are cut to their old sizes, made files go and replacements are
+// taken back; or, for a decided change, the renames are finished and the
+// files put aside removed. The recovery can itself stop at any point and
+// be run again.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -24,15 +63,18 @@
 
 namespace console {
 
-enum class ChangePart : std::uint8_t { plan = 1, region = 2, decision = 3 };
+enum class ChangePart : std::uint8_t { plan = 1, region = 2, decision = 3, outcome = 4 };
 
-constexpr std::size_t kChangePartHead = 16;
+constexpr std::size_t kChangePartHead = 32;
 constexpr std::size_t kChangePartTail = 4;
 // The body of a region part before its bytes: file number, 4 bytes 0, offset.
 constexpr std::size_t kRegionPartHead = 16;
 // The pieces the checksum of a body is taken in (and the recovery reads it
 // in).
 constexpr std::size_t kChecksumPiece = std::size_t{256} << 10;
+// The first bytes of every part; those of the earlier layout.
+constexpr std::uint32_t kPartMark = 0x32435654u;        // "TVC2"
+constexpr std::uint32_t kEarlierPartMark = 0x48435654u;  // "TVCH"
 
 // What a change says of itself before its first write.
 struct ChangePlan {
@@ -56,8 +98,14 @@ struct ChangePlan {
   std::vector<Replacement> replacements;
 };
 
+// What a part says of the change it belongs to and of the file before it.
+struct PartStamp {
+  std::uint64_t nonce = 0;
+  std::uint64_t sealed = 0;
+};
+
 // The whole part (head, body, tail) of a plan.
-std::vector<unsigned char> plan_part(const ChangePlan& plan);
+std::vector<unsigned char> plan_part(const ChangePlan& plan, const PartStamp& stamp);
 // The plan in a part's body; false when the body is not one.
 [[nodiscard]] bool read_plan(const unsigned char* body, std::size_t size, ChangePlan& plan);
 
@@ -66,13 +114,16 @@ std::vector<unsigned char> plan_part(const ChangePlan& plan);
 
 // The head of a part of `body_size` bytes, and its tail once the checksum
 // of head and body is known.
-void put_part_head(unsigned char* head, ChangePart part, std::uint64_t body_size);
+void put_part_head(unsigned char* head, ChangePart part, std::uint64_t body_size, const PartStamp& stamp);
 void put_part_tail(unsigned char* tail, std::uint32_t checksum);
+// A whole part with a small body (the decision, the outcome).
+std::vector<unsigned char> small_part(ChangePart part, const std::vector<unsigned char>& body, const PartStamp& stamp);
 
 // A part head read back: false when it is no head.
 struct PartHead {
   ChangePart part = ChangePart::plan;
   std::uint64_t body_size = 0;
+  PartStamp stamp;
 };
 [[nodiscard]] bool read_part_head(const unsigned char* head, PartHead& out);
 [[nodiscard]] std::uint32_t read_part_tail(const unsigned char* tail);

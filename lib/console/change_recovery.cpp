@@ -1,7 +1,10 @@
 #include "console/change_recovery.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +21,9 @@ namespace console {
 namespace {
 
 constexpr std::size_t kPiece = kChecksumPiece;
+// No part this suite writes has a larger body (a region: 256 KiB and its
+// place; a plan: a few names).
+constexpr std::uint64_t kLargestPart = 1u << 20;
 
 // A region kept by the change: where its bytes lie in the change file.
 struct Region {
@@ -27,80 +33,202 @@ struct Region {
   long size = 0;
 };
 
+enum class Trust { whole, damaged };
+
 struct ChangeContents {
+  Trust trust = Trust::whole;
   bool plan_whole = false;
   ChangePlan plan;
+  std::uint64_t nonce = 0;
   std::vector<Region> regions;
   bool decided = false;
+  ChangeRecovery::Outcome noted = ChangeRecovery::Outcome::none;  // an outcome told before
+  long trusted_end = 0;  // the parts before it are whole; nothing after it was relied on
+  long size = 0;
 };
 
-// The parts of the change file, up to the first that is not whole.
-IoResult read_contents(RecordFile& file, ChangeContents& out) {
-  long size = 0;
-  if (IoResult sized = file.size(size); !sized) return sized;
-  std::vector<unsigned char> buffer;
-  long at = 0;
-  for (;;) {
-    unsigned char head[kChangePartHead];
-    long got = 0;
-    if (at + static_cast<long>(kChangePartHead) > size) break;
-    if (IoResult read = file.read_at(at, head, sizeof head, got); !read) return read;
-    PartHead part;
-    if (got != static_cast<long>(sizeof head) || !read_part_head(head, part)) break;
-    const long whole = static_cast<long>(kChangePartHead + kChangePartTail);
-    if (part.body_size > static_cast<std::uint64_t>(size - at - whole)) break;
-    const long body_size = static_cast<long>(part.body_size);
-    // The body is checked in pieces; a plan is read whole (it is small).
-    std::uint32_t sum = checksum(head, sizeof head);
-    if (part.part == ChangePart::plan) buffer.assign(static_cast<std::size_t>(body_size), 0);
-    for (long done = 0; done < body_size;) {
-      const long n = std::min<long>(static_cast<long>(kPiece), body_size - done);
-      std::vector<unsigned char> piece_buffer;
-      unsigned char* piece = nullptr;
-      if (part.part == ChangePart::plan) {
-        piece = buffer.data() + done;
-      } else {
-        piece_buffer.resize(static_cast<std::size_t>(n));
-        piece = piece_buffer.data();
-      }
-      if (IoResult read = file.read_at(at + static_cast<long>(kChangePartHead) + done, piece,
-                                       static_cast<std::size_t>(n), got);
-          !read)
-        return read;
-      if (got != n) return {};
-      sum = checksum(piece, static_cast<std::size_t>(n), sum);
-      done += n;
+// The part at `at`, checked whole: its head, its body within the file and
+// its checksum. The body is kept in `body` when asked for and small.
+struct PartRead {
+  bool whole = false;
+  PartHead head;
+  long length = 0;  // head, body and tail
+};
+
+// Looking for whole parts after one that is not, only heads that could be
+// this suite's are read on: of the change's nonce (when known), claiming
+// no sync past their own place, no larger than the change writes them.
+struct Search {
+  const std::uint64_t* nonce = nullptr;
+};
+
+IoResult read_part(RecordFile& file, long size, long at, PartRead& out, std::vector<unsigned char>* body,
+                   const Search* search = nullptr) {
+  out = PartRead{};
+  unsigned char head[kChangePartHead];
+  long got = 0;
+  if (at < 0 || size - at < static_cast<long>(kChangePartHead + kChangePartTail)) return {};
+  if (IoResult read = file.read_at(at, head, sizeof head, got); !read) return read;
+  if (got != static_cast<long>(sizeof head) || !read_part_head(head, out.head)) return {};
+  const long room = size - at - static_cast<long>(kChangePartHead + kChangePartTail);
+  if (out.head.body_size > static_cast<std::uint64_t>(room)) return {};
+  if (search && ((search->nonce && out.head.stamp.nonce != *search->nonce) ||
+                 out.head.stamp.sealed > static_cast<std::uint64_t>(at) || out.head.body_size > kLargestPart))
+    return {};
+  const long body_size = static_cast<long>(out.head.body_size);
+  // A small body is kept for the caller; a large one only checked.
+  const bool keep = body && out.head.body_size <= kLargestPart;
+  if (body) body->clear();
+  if (keep) body->assign(static_cast<std::size_t>(body_size), 0);
+  std::uint32_t sum = checksum(head, sizeof head);
+  std::vector<unsigned char> piece_buffer;
+  for (long done = 0; done < body_size;) {
+    const long n = std::min<long>(static_cast<long>(kPiece), body_size - done);
+    unsigned char* piece = nullptr;
+    if (keep) {
+      piece = body->data() + done;
+    } else {
+      piece_buffer.resize(static_cast<std::size_t>(n));
+      piece = piece_buffer.data();
     }
-    unsigned char tail[kChangePartTail];
-    if (IoResult read = file.read_at(at + static_cast<long>(kChangePartHead) + body_size, tail, sizeof tail, got);
+    if (IoResult read = file.read_at(at + static_cast<long>(kChangePartHead) + done, piece,
+                                     static_cast<std::size_t>(n), got);
         !read)
       return read;
-    if (got != static_cast<long>(sizeof tail) || read_part_tail(tail) != sum) break;
+    if (got != n) return {};
+    sum = checksum(piece, static_cast<std::size_t>(n), sum);
+    done += n;
+  }
+  unsigned char tail[kChangePartTail];
+  if (IoResult read = file.read_at(at + static_cast<long>(kChangePartHead) + body_size, tail, sizeof tail, got); !read)
+    return read;
+  if (got != static_cast<long>(sizeof tail) || read_part_tail(tail) != sum) return {};
+  out.whole = true;
+  out.length = static_cast<long>(kChangePartHead + kChangePartTail) + body_size;
+  return {};
+}
 
-    if (!out.plan_whole) {
-      // The first part must be the plan.
-      if (part.part != ChangePart::plan || !read_plan(buffer.data(), buffer.size(), out.plan)) break;
-      out.plan_whole = true;
-    } else if (part.part == ChangePart::region) {
-      unsigned char region_head[kRegionPartHead];
-      if (body_size < static_cast<long>(kRegionPartHead)) break;
-      if (IoResult read = file.read_at(at + static_cast<long>(kChangePartHead), region_head, sizeof region_head, got);
-          !read)
-        return read;
-      Region r;
-      r.file = get_u32(region_head);
-      r.offset = static_cast<long>(get_u64(region_head + 8));
-      r.bytes_at = at + static_cast<long>(kChangePartHead + kRegionPartHead);
-      r.size = body_size - static_cast<long>(kRegionPartHead);
-      if (r.file >= out.plan.files.size() || r.offset < 0) break;
-      out.regions.push_back(r);
-    } else if (part.part == ChangePart::decision) {
-      out.decided = true;
-    } else {
+// The most that any whole part from `from` on says was on the disk: the
+// parts after one that is not whole, looked for at every place their mark
+// stands (of the change's nonce, when its plan was read).
+IoResult sealed_after(RecordFile& file, long size, long from, const std::uint64_t* nonce, std::uint64_t& sealed) {
+  unsigned char mark[4];
+  put_u32(mark, kPartMark);
+  std::vector<unsigned char> piece(kPiece + sizeof mark);
+  for (long at = from; at < size;) {
+    long got = 0;
+    const long n = std::min<long>(static_cast<long>(piece.size()), size - at);
+    if (IoResult read = file.read_at(at, piece.data(), static_cast<std::size_t>(n), got); !read) return read;
+    if (got <= 0) return {};
+    long next = at + std::max<long>(1, got - static_cast<long>(sizeof mark) + 1);
+    for (long i = 0; i + static_cast<long>(sizeof mark) <= got; ++i) {
+      if (std::memcmp(piece.data() + i, mark, sizeof mark) != 0) continue;
+      PartRead part;
+      const Search search{nonce};
+      if (IoResult read = read_part(file, size, at + i, part, nullptr, &search); !read) return read;
+      if (!part.whole) continue;
+      sealed = std::max(sealed, part.head.stamp.sealed);
+      next = at + i + part.length;  // the next part, if any, follows it
       break;
     }
-    at += whole + body_size;
+    at = next;
   }
+  return {};
+}
+
+// Whether the file begins as a change file of this layout can: with a
+// head's first bytes, or with zeros where a write never reached the disk.
+enum class Beginning { ours, earlier_layout, foreign };
+
+IoResult read_beginning(RecordFile& file, long size, Beginning& out) {
+  unsigned char first[4] = {};
+  unsigned char mark[4], earlier[4];
+  put_u32(mark, kPartMark);
+  put_u32(earlier, kEarlierPartMark);
+  const long n = std::min<long>(size, 4);
+  long got = 0;
+  if (IoResult read = file.read_at(0, first, static_cast<std::size_t>(n), got); !read) return read;
+  const bool zeros = std::all_of(first, first + got, [](unsigned char b) { return b == 0; });
+  if (got == 4 && std::memcmp(first, earlier, 4) == 0) out = Beginning::earlier_layout;
+  else if (zeros || std::memcmp(first, mark, static_cast<std::size_t>(got)) == 0) out = Beginning::ours;
+  else out = Beginning::foreign;
+  return {};
+}
+
+// The region in a whole region part at `at`; false when the plan has no
+// such file to write back into.
+IoResult read_region(RecordFile& file, long at, const PartRead& part, const ChangePlan& plan, Region& r, bool& fits) {
+  unsigned char region_head[kRegionPartHead];
+  long got = 0;
+  fits = false;
+  if (part.head.body_size < kRegionPartHead) return {};
+  if (IoResult read = file.read_at(at + static_cast<long>(kChangePartHead), region_head, sizeof region_head, got);
+      !read)
+    return read;
+  r.file = get_u32(region_head);
+  const std::uint64_t offset = get_u64(region_head + 8);
+  r.bytes_at = at + static_cast<long>(kChangePartHead + kRegionPartHead);
+  r.size = static_cast<long>(part.head.body_size - kRegionPartHead);
+  if (got != static_cast<long>(sizeof region_head) || r.file >= plan.files.size() || get_u32(region_head + 4) != 0)
+    return {};
+  const long old_size = plan.files[r.file].old_size;
+  // Only bytes a file had when the change began are kept.
+  if (old_size < 0 || offset > static_cast<std::uint64_t>(old_size) ||
+      static_cast<std::uint64_t>(r.size) > static_cast<std::uint64_t>(old_size) - offset)
+    return {};
+  r.offset = static_cast<long>(offset);
+  fits = true;
+  return {};
+}
+
+// The parts of the change file, up to the first that is not whole; a file
+// with a damaged part, or parts that make no sense together, is marked so.
+IoResult read_contents(RecordFile& file, ChangeContents& out) {
+  if (IoResult sized = file.size(out.size); !sized) return sized;
+  const long size = out.size;
+  const auto damaged = [&out] {
+    out.trust = Trust::damaged;
+    return IoResult{};
+  };
+  std::uint64_t sealed = 0;
+  std::vector<unsigned char> body;
+  long at = 0;
+  while (at < size) {
+    PartRead part;
+    if (IoResult read = read_part(file, size, at, part, &body); !read) return read;
+    if (!part.whole) {
+      // Cut short, unless a whole part after it says it was on the disk.
+      if (IoResult read = sealed_after(file, size, at + 1, out.plan_whole ? &out.nonce : nullptr, sealed); !read)
+        return read;
+      if (sealed > static_cast<std::uint64_t>(at)) return damaged();
+      break;
+    }
+    const PartHead& h = part.head;
+    if (h.stamp.sealed > static_cast<std::uint64_t>(at)) return damaged();
+    sealed = std::max(sealed, h.stamp.sealed);
+    if (!out.plan_whole) {
+      // The first part must be the plan.
+      if (h.part != ChangePart::plan || !read_plan(body.data(), body.size(), out.plan)) return damaged();
+      out.plan_whole = true;
+      out.nonce = h.stamp.nonce;
+    } else if (h.stamp.nonce != out.nonce || h.part == ChangePart::plan ||
+               out.noted != ChangeRecovery::Outcome::none) {
+      return damaged();
+    } else if (h.part == ChangePart::region) {
+      Region r;
+      bool fits = false;
+      if (IoResult read = read_region(file, at, part, out.plan, r, fits); !read) return read;
+      if (!fits) return damaged();
+      out.regions.push_back(r);
+    } else if (h.part == ChangePart::decision) {
+      out.decided = true;
+    } else {
+      if (body.size() != 1 || (body[0] != 1 && body[0] != 2)) return damaged();
+      out.noted = body[0] == 1 ? ChangeRecovery::Outcome::undone : ChangeRecovery::Outcome::finished;
+    }
+    at += part.length;
+  }
+  out.trusted_end = at;
   return {};
 }
 
@@ -244,62 +372,136 @@ IoResult remove_change_file(const std::string& path) {
   return sync_directory_of(path);
 }
 
+// The outcome noted at the trusted end of the change file (anything after
+// it cut away first), the file synced before and after.
+IoResult note_outcome(const std::string& path, const ChangeContents& contents, ChangeRecovery::Outcome outcome) {
+  RecordFile change;
+  if (IoResult opened = change.open(path, "rb+"); !opened) return opened;
+  IoResult done;
+  if (contents.size > contents.trusted_end) done = change.truncate(contents.trusted_end);
+  if (done) done = change.sync();
+  const std::vector<unsigned char> part =
+      small_part(ChangePart::outcome, {static_cast<unsigned char>(outcome == ChangeRecovery::Outcome::undone ? 1 : 2)},
+                 {contents.nonce, static_cast<std::uint64_t>(contents.trusted_end)});
+  if (done) done = change.write_at(contents.trusted_end, part.data(), part.size());
+  if (done) done = change.sync();
+  return first_failure(done, change.close());
+}
+
+// Every path the plan names within the scope.
+bool within(const ChangePlan& plan, const ChangeScope& scope) {
+  for (const ChangePlan::File& f : plan.files)
+    if (!scope.allows(f.path)) return false;
+  for (const ChangePlan::Replacement& r : plan.replacements)
+    if (!scope.allows(r.target) || !scope.allows(r.working) || !scope.allows(r.aside)) return false;
+  return true;
+}
+
+// The directory as the disk resolves it and the name upper-cased; "" when
+// the directory is not there.
+std::string scope_name(const std::string& path) {
+  const std::string name(file_name_of(path));
+  if (name.empty() || name == "." || name == "..") return "";
+  std::error_code error;
+  const std::filesystem::path directory = std::filesystem::canonical(directory_of(path), error);
+  if (error) return "";
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return directory.string() + "/" + upper;
+}
+
 }  // namespace
 
-ChangeRecovery recover_change(const std::string& path, RecoveryDirection direction) {
+ChangeScope::ChangeScope(const std::vector<std::string>& paths) {
+  for (const std::string& p : paths)
+    if (std::string name = scope_name(p); !name.empty()) names_.push_back(std::move(name));
+}
+
+bool ChangeScope::allows(const std::string& path) const {
+  const std::string name = scope_name(path);
+  return !name.empty() && std::find(names_.begin(), names_.end(), name) != names_.end();
+}
+
+ChangeScope scope_of(const ChangePlan& plan) {
+  std::vector<std::string> paths;
+  for (const ChangePlan::File& f : plan.files) paths.push_back(f.path);
+  for (const ChangePlan::Replacement& r : plan.replacements) paths.insert(paths.end(), {r.target, r.working, r.aside});
+  return ChangeScope(paths);
+}
+
+IoResult forget_change(const std::string& path) {
+  const std::string there = resolve_path(path);
+  if (!is_regular_file(there)) return {};
+  return remove_change_file(there);
+}
+
+ChangeRecovery recover_change(const std::string& path, const ChangeScope& scope, RecoveryDirection direction,
+                              AfterRecovery after) {
+  using Outcome = ChangeRecovery::Outcome;
   ChangeRecovery result;
   const std::string there = resolve_path(path);
   if (!is_regular_file(there)) return result;
   RecordFile change;
   if (IoResult opened = change.open(there, "rb"); !opened) {
-    result.outcome = ChangeRecovery::Outcome::not_put_back;
+    result.outcome = Outcome::not_put_back;
     result.failure = opened;
     return result;
   }
-  ChangeContents contents;
-  if (IoResult read = read_contents(change, contents); !read) {
-    result.outcome = ChangeRecovery::Outcome::not_put_back;
-    result.failure = read;
+  // Read only: its close changes nothing.
+  const auto fail = [&](Outcome outcome, IoResult failure = {}) {
+    static_cast<void>(change.close());
+    result.outcome = outcome;
+    result.failure = std::move(failure);
     return result;
-  }
+  };
+  long size = 0;
+  if (IoResult sized = change.size(size); !sized) return fail(Outcome::not_put_back, sized);
+  Beginning beginning = Beginning::ours;
+  if (IoResult read = read_beginning(change, size, beginning); !read) return fail(Outcome::not_put_back, read);
+  if (beginning != Beginning::ours) return fail(Outcome::refused);
+  ChangeContents contents;
+  if (IoResult read = read_contents(change, contents); !read) return fail(Outcome::not_put_back, read);
+  if (contents.trust == Trust::damaged) return fail(Outcome::refused);
   if (!contents.plan_whole) {
     // Nothing was written under a plan that never reached the disk whole.
     static_cast<void>(change.close());
-    if (IoResult removed = remove_change_file(there); !removed) {
-      result.outcome = ChangeRecovery::Outcome::not_put_back;
-      result.failure = removed;
-    }
+    if (IoResult removed = remove_change_file(there); !removed) return fail(Outcome::not_put_back, removed);
     return result;
   }
+  if (!within(contents.plan, scope)) return fail(Outcome::refused);
   result.kind = contents.plan.kind;
-  const bool finish = direction == RecoveryDirection::as_planned &&
-                      (contents.decided || contents.plan.finish_on_recovery);
-  std::set<std::string> directories;
+  Outcome outcome = contents.noted;
   IoResult done;
-  if (finish) {
-    done = finish_replacements(contents.plan, directories);
-    // Files the change made for its own use go in either case.
-    for (const ChangePlan::File& f : contents.plan.files)
-      if (done && f.old_size < 0 && exists(f.path)) {
-        done = remove_file(f.path);
-        directories.insert(f.path);
-      }
-  } else {
-    TouchedFiles files(contents.plan);
-    done = put_regions_back(change, contents, files);
-    if (done) done = put_sizes_back(contents.plan, files, directories);
-    done = first_failure(done, files.sync_all());
-    if (done) done = take_replacements_back(contents.plan, directories);
+  if (outcome == Outcome::none) {
+    const bool finish =
+        direction == RecoveryDirection::as_planned && (contents.decided || contents.plan.finish_on_recovery);
+    std::set<std::string> directories;
+    if (finish) {
+      done = finish_replacements(contents.plan, directories);
+      // Files the change made for its own use go in either case.
+      for (const ChangePlan::File& f : contents.plan.files)
+        if (done && f.old_size < 0 && exists(f.path)) {
+          done = remove_file(f.path);
+          directories.insert(f.path);
+        }
+    } else {
+      TouchedFiles files(contents.plan);
+      done = put_regions_back(change, contents, files);
+      if (done) done = put_sizes_back(contents.plan, files, directories);
+      done = first_failure(done, files.sync_all());
+      if (done) done = take_replacements_back(contents.plan, directories);
+    }
+    if (done) done = sync_directories(directories);
+    outcome = finish ? Outcome::finished : Outcome::undone;
   }
-  if (done) done = sync_directories(directories);
   static_cast<void>(change.close());  // only read
-  if (done) done = remove_change_file(there);
-  if (!done) {
-    result.outcome = ChangeRecovery::Outcome::not_put_back;
-    result.failure = done;
-    return result;
-  }
-  result.outcome = finish ? ChangeRecovery::Outcome::finished : ChangeRecovery::Outcome::undone;
+  // The line that tells the outcome is still to come: the file keeps it
+  // until then. Should the note fail, the file goes as it always could.
+  const bool noted = done && after == AfterRecovery::note &&
+                     (contents.noted != Outcome::none || note_outcome(there, contents, outcome).ok());
+  if (done && !noted) done = remove_change_file(there);
+  if (!done) return fail(Outcome::not_put_back, done);
+  result.outcome = outcome;
   return result;
 }
 

@@ -1,7 +1,10 @@
 #include "console/guarded_change.h"
 
+#include <sys/random.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <vector>
 
 #include "console/change_recovery.h"
@@ -16,6 +19,16 @@ namespace {
 
 // The bytes of one region part at most: a longer stretch is kept in parts.
 constexpr long kPartBytes = 256L << 10;
+
+// The random number every part of one change carries. Should the system
+// give none, the clock and the process make one.
+std::uint64_t new_nonce() {
+  std::uint64_t nonce = 0;
+  if (getrandom(&nonce, sizeof nonce, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof nonce) && nonce != 0)
+    return nonce;
+  const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return (now * 0x9E3779B97F4A7C15ULL) ^ reinterpret_cast<std::uintptr_t>(&nonce);
+}
 
 }  // namespace
 
@@ -80,7 +93,9 @@ IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_
   if (IoResult opened = file_.open(path, "wb+"); !opened) return opened;
   path_ = file_.path();
   end_of_file_ = 0;
-  const std::vector<unsigned char> plan = plan_part(plan_);
+  synced_end_ = 0;
+  nonce_ = new_nonce();
+  const std::vector<unsigned char> plan = plan_part(plan_, stamp());
   pending_.clear();
   if (IoResult written = append(plan.data(), plan.size()); !written) {
     static_cast<void>(file_.close());  // the failed write is what is told
@@ -134,7 +149,7 @@ IoResult GuardedChange::keep_region(Guarded& g, long from, long to) {
     const long bytes = std::min(kPartBytes, to - at);
     const std::size_t body = kRegionPartHead + static_cast<std::size_t>(bytes);
     part.resize(kChangePartHead + body + kChangePartTail);
-    put_part_head(part.data(), ChangePart::region, body);
+    put_part_head(part.data(), ChangePart::region, body, stamp());
     unsigned char* region = part.data() + kChangePartHead;
     put_u32(region, static_cast<std::uint32_t>(g.number));
     put_u32(region + 4, 0);
@@ -197,6 +212,7 @@ IoResult GuardedChange::seal() {
   if (!unsealed_) return {};
   if (IoResult written = flush(); !written) return written;
   if (IoResult synced = file_.sync(); !synced) return synced;
+  synced_end_ = end_of_file_;
   // The first time, the change file's name goes on the disk with it.
   if (!sealed_once_) {
     if (IoResult named = sync_directory_of(path_); !named) return named;
@@ -235,10 +251,8 @@ IoResult GuardedChange::decide() {
       if (IoResult synced = g.file->sync(); !synced) return synced;
       g.written = false;
     }
-  unsigned char part[kChangePartHead + kChangePartTail];
-  put_part_head(part, ChangePart::decision, 0);
-  put_part_tail(part + kChangePartHead, part_checksum(part, part + kChangePartHead, 0));
-  if (IoResult written = append(part, sizeof part); !written) return written;
+  const std::vector<unsigned char> part = small_part(ChangePart::decision, {}, stamp());
+  if (IoResult written = append(part.data(), part.size()); !written) return written;
   if (IoResult sealed = seal(); !sealed) return sealed;
   decided_ = true;
   return {};
@@ -284,12 +298,19 @@ IoResult GuardedChange::commit() {
     static_cast<void>(file_.open(path_, "rb+"));
     return removed;
   }
+  // The removal on the disk before anything else is written or the change
+  // is said done: a power cut must not bring the copy back to undo it.
+  // Should the directory fail to reach the disk, the change stands done in
+  // the files but may still be undone by a power cut; there is nothing
+  // left to undo it with now, and its undo says so.
+  const IoResult removal_on_disk = sync_directory_of(path_);
   end();
-  return {};
+  if (!removal_on_disk) left_unsure_ = removal_on_disk;
+  return removal_on_disk;
 }
 
 IoResult GuardedChange::undo() {
-  if (!active_) return {};
+  if (!active_) return left_unsure_;
   if (outer_) {
     end();
     return {};
@@ -298,7 +319,7 @@ IoResult GuardedChange::undo() {
   pending_.clear();
   stop_guarding();
   static_cast<void>(file_.close());  // the recovery reads the copy from its name
-  const ChangeRecovery back = recover_change(path_, RecoveryDirection::undo);
+  const ChangeRecovery back = recover_change(path_, scope_of(plan_), RecoveryDirection::undo);
   end();
   return back.failure;
 }

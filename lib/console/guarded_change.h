@@ -4,8 +4,10 @@
 // change's own file, named and on the disk (the copy is synced, and its
 // directory with it the first time, before the write it guards). The
 // guarded files are synced before the change file is removed: removing it
-// is the commit. A change that stops half-way leaves its file behind, and
-// the next start (change_recovery.h) puts the files back from it.
+// is the commit, on the disk (its directory synced) before the commit
+// returns. A change that stops half-way leaves its file behind, and the
+// next start (change_recovery.h) puts the files back from it. The file's
+// layout and what the recovery trusts are described in change_file.h.
 //
 // What a change may do:
 //  - write and cut files it guards (RecordFile's writes ask the change
@@ -87,9 +89,12 @@ class GuardedChange final : public WriteGuard {
   // renames) rather than undoing it.
   IoResult decide();
 
-  // Every guarded file written is synced, then the change file is removed
-  // and the signals act again. A failure leaves the change running: the
-  // caller undoes it.
+  // Every guarded file written is synced, then the change file is removed,
+  // its directory synced, and the signals act again. A failure leaves the
+  // change running: the caller undoes it. Only when the removal is done
+  // but its directory cannot be synced does the change end all the same
+  // (the files hold it, with nothing left to undo it): the failure is
+  // returned, and undo() returns it again.
   IoResult commit();
   // Everything back as it was before begin(): kept bytes written back,
   // files cut to their old sizes, files made removed, renames taken back;
@@ -116,6 +121,7 @@ class GuardedChange final : public WriteGuard {
   IoResult keep_region(Guarded& g, long from, long to);
   IoResult append(const void* bytes, std::size_t size);
   IoResult flush();
+  PartStamp stamp() const { return {nonce_, static_cast<std::uint64_t>(synced_end_)}; }
   void stop_guarding();
   void end();
 
@@ -129,6 +135,9 @@ class GuardedChange final : public WriteGuard {
   std::string path_;
   std::vector<unsigned char> pending_;  // parts not written yet
   long end_of_file_ = 0;
+  long synced_end_ = 0;  // the bytes of the change file on the disk
+  std::uint64_t nonce_ = 0;
+  IoResult left_unsure_;  // a commit whose removal did not reach the disk
   bool active_ = false;
   bool decided_ = false;
   bool sealed_once_ = false;

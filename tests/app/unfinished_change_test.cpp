@@ -5,7 +5,10 @@
 // that cannot be put back ends the program naming the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,12 +161,81 @@ TEST(UnfinishedChange, AChangeFileCutInItsPlanGoesWithoutAWord) {
   TempDir dir;
   write_company(dir);
   const auto before = test_support::read_file_bytes(dir.file("MASDAT.001"));
-  test_support::write_file(dir.file("CHANGE.001"), std::string("\x54\x56\x43\x48\x01", 5));
+  test_support::write_file(dir.file("CHANGE.001"), std::string("\x54\x56\x43\x32\x01", 5));
   const auto result = start("voridi", dir);
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_FALSE(shown(result, "Not "));
   EXPECT_FALSE(fs::exists(dir.file("CHANGE.001")));
   EXPECT_EQ(test_support::read_file_bytes(dir.file("MASDAT.001")), before);
+}
+
+// The line that tells of a put-back is never lost: the start that puts the
+// change back is stopped at each call that changes the disk (or opens a
+// file) in turn, and the line is shown by it or by the next start.
+TEST(UnfinishedChange, ItsLineIsShownEvenWhenTheStartThatPutsItBackIsStopped) {
+  std::map<std::string, int> calls;
+  {
+    TempDir dir;
+    write_company(dir);
+    leave_stopped_change(dir, app::ChangeKind::account_sort);
+    const auto traced = start("vosk", dir, {{"TAVIRO_TRACE_IO", "1"}});
+    std::istringstream events(traced.events);
+    for (std::string line; std::getline(events, line);)
+      for (const char* kind : {"open", "write", "sync", "remove"})
+        if (line.find(std::string(" io ") + kind + " ") != std::string::npos) ++calls[kind];
+  }
+  ASSERT_GE(calls["remove"], 1);
+  const std::string line = said("vosk", 0, app::ChangeKind::account_sort);
+  int stopped = 0;
+  for (const auto& [kind, count] : calls) {
+    for (int n = 1; n <= std::min(count, 8); ++n) {
+      const std::string stop = kind + ":" + std::to_string(n);
+      TempDir dir;
+      write_company(dir);
+      const auto before = test_support::read_file_bytes(dir.file("MASDAT.001"));
+      leave_stopped_change(dir, app::ChangeKind::account_sort);
+      const auto first = start("vosk", dir, {{"TAVIRO_STOP_IO", stop}});
+      if (first.exit_status != 128 + 9) continue;
+      ++stopped;
+      const auto next = start("vosk", dir);
+      EXPECT_EQ(next.exit_status, 0) << stop;
+      EXPECT_TRUE(shown(first, line) || shown(next, line)) << stop << ": the put-back was never said";
+      EXPECT_EQ(test_support::read_file_bytes(dir.file("MASDAT.001")), before) << stop;
+      EXPECT_FALSE(fs::exists(dir.file("CHANGE.001"))) << stop;
+    }
+  }
+  EXPECT_GE(stopped, 4);
+}
+
+// A closing into a new company stopped before the new company stood: a
+// program started on the new company directly removes what the closing
+// made and says so before it says the company is missing.
+TEST(UnfinishedChange, AClosingPutBackOnACompanyThatIsNotThereIsSaid) {
+  TempDir dir;
+  write_company(dir);
+  const std::vector<std::string> made = {"NEWDITTA.106", "NEWMASDAT.106", "NEWVOSKNA.106", "NEWTASSE.106"};
+  {
+    console::GuardedChange change;
+    for (const std::string& name : made) {
+      const std::string final_name = name.substr(3);
+      change.creates(dir.file(name));
+      change.replaces(dir.file(final_name), dir.file(name), dir.file("OLD" + final_name));
+    }
+    ASSERT_TRUE(change.begin(dir.file("CHANGE.106"), static_cast<int>(app::ChangeKind::closing)));
+    fs::copy_file(dir.file("CHANGE.106"), dir.file("kept.106"));
+    ASSERT_TRUE(change.undo());
+  }
+  fs::rename(dir.file("kept.106"), dir.file("CHANGE.106"));
+  test_support::write_file(dir.file("NEWDITTA.106"), std::string(1024, 'd'));
+  test_support::write_file(dir.file("NEWMASDAT.106"), std::string(100, 'm'));
+  test_support::ProgramRun run = test_support::company_program_run("vosk", dir.path(), "\"0\"");
+  run.arguments = {"C:", "106", "ENG"};
+  run.snapshot_on_bell = true;
+  const auto result = test_support::run_program(run);
+  EXPECT_TRUE(shown(result, said("vosk", 0, app::ChangeKind::closing)));
+  EXPECT_TRUE(shown(result, "file DITTA.nnn !")) << "then the company is missing";
+  for (const std::string& name : made) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+  EXPECT_FALSE(fs::exists(dir.file("CHANGE.106")));
 }
 
 }  // namespace

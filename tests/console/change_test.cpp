@@ -44,6 +44,14 @@ Files files_in(const TempDir& dir) {
   return files;
 }
 
+// The probe's change may touch its watched files only.
+console::ChangeScope probe_scope(const TempDir& dir) {
+  std::vector<std::string> paths;
+  for (const auto& name : kWatched) paths.push_back(dir.file(name));
+  paths.push_back(dir.file("name.dat.new"));
+  return console::ChangeScope(paths);
+}
+
 Bytes pattern(std::size_t size, unsigned char seed) {
   Bytes bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(seed + i * 7);
@@ -118,7 +126,7 @@ TEST(GuardedChange, StoppedBeforeAnyOfItsCallsTheNextStartFindsTheFilesAsBeforeO
       const ProbeResult probe = run_probe(dir, stop, false);
       ASSERT_EQ(probe.result.exit_status, kKilled) << stop;
       const bool change_file_left = fs::exists(dir.file("CHANGE.000"));
-      const console::ChangeRecovery back = console::recover_change(dir.file("CHANGE.000"));
+      const console::ChangeRecovery back = console::recover_change(dir.file("CHANGE.000"), probe_scope(dir));
       const Files now = files_in(dir);
       const bool as_before = now.at("up.dat") == ref.before.at("up.dat") &&
                              now.at("spot.dat") == ref.before.at("spot.dat") &&
@@ -224,6 +232,11 @@ TEST(GuardedChange, TheCopyIsOnTheDiskBeforeTheFirstWriteAndTheFilesBeforeTheCop
     EXPECT_LT(last(std::string("write ") + file), last(std::string("sync ") + file)) << file;
     EXPECT_LT(last(std::string("sync ") + file), copy_removed) << file;
   }
+  // The removal that commits is on the disk before the run ends.
+  const long removed = last("remove DIR/CHANGE.000");
+  ASSERT_GE(removed, 0);
+  ASSERT_LT(removed + 1, static_cast<long>(trace.size()));
+  EXPECT_EQ(trace[static_cast<std::size_t>(removed) + 1], "sync DIR/");
   // The renames come after the decision reached the disk.
   EXPECT_LT(last("sync DIR/CHANGE.000"), first("rename DIR/name.dat DIR/name.old"));
 }
@@ -263,7 +276,7 @@ TEST(GuardedChange, APartCutShortCountsAsNeverWrittenAndThePartsBeforeItGoBack) 
     Bytes spot = spot_before;
     if (cut >= region_end) std::copy(written.begin(), written.end(), spot.begin() + 10);
     test_support::write_file_bytes(dir.file("spot.dat"), spot);
-    const console::ChangeRecovery back = console::recover_change(dir.file("CHANGE.000"));
+    const console::ChangeRecovery back = console::recover_change(dir.file("CHANGE.000"), probe_scope(dir));
     EXPECT_EQ(back.outcome, cut < plan_end ? console::ChangeRecovery::Outcome::none
                                            : console::ChangeRecovery::Outcome::undone)
         << cut;

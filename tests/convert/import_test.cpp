@@ -137,9 +137,12 @@ TEST(Import, ExportedCompanyComesBackInOverwriteMode) {
     EXPECT_TRUE(same_account(imported.accounts[i], source.accounts[i])) << "account record " << i + 1;
   for (std::size_t i = 0; i < source.entries.size(); ++i)
     EXPECT_TRUE(same_entry(imported.entries[i], source.entries[i])) << "journal record " << i + 1;
-  EXPECT_EQ(records::slot_string(imported.accounts[5].account_name), "Old 5000")
-      << "records beyond the new count stay in the file";
-  EXPECT_EQ(imported.entries.size(), 9u);
+  // The files are written anew: nothing of the old ones beyond the new counts.
+  EXPECT_EQ(imported.accounts.size(), 5u);
+  EXPECT_EQ(imported.entries.size(), 6u);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("MASDAT.001.new")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("MASOLD.001")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("GIOOLD.001")));
   EXPECT_EQ(records::slot_string(imported.company.title_line), "Target title");
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(records::slot_string(imported.company.address_lines[i]), "Source line " + std::to_string(i + 1));
@@ -222,7 +225,9 @@ TEST(Import, AFileWithoutLinesOnlyRewritesTheHeaders) {
     EXPECT_EQ(imported.account_header.account_count, mode == "Y" ? 2 : 0) << mode;
     EXPECT_EQ(imported.journal_header.last_index, mode == "Y" ? 1 : 0) << mode;
     EXPECT_EQ(static_cast<int>(imported.journal_header.archive_state), kImported) << mode;
-    EXPECT_EQ(test_support::read_file(dir.file("MASDAT.001")).substr(256), accounts_before) << mode;
+    // Appending keeps the records; overwriting writes the header alone.
+    EXPECT_EQ(test_support::read_file(dir.file("MASDAT.001")).substr(256), mode == "Y" ? accounts_before : "")
+        << mode;
   }
 }
 
@@ -396,7 +401,7 @@ TEST(Import, AChartBeyondTheIndexIsRefusedWholeWithItsCount) {
     const std::string before = convert_tests::company_bytes(dir.path());
     const auto result = run_convert(dir.path(), import_keys(c.mode, "in.txt") + "\"0\"");
     ASSERT_EQ(result.exit_status, 0) << c.what;
-    EXPECT_EQ(shown_message(result), convert_line(106) + " " + c.count) << c.what;
+    EXPECT_EQ(shown_message(result), convert_line(107) + " " + c.count) << c.what;
     EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << c.what;
   }
 
@@ -483,15 +488,15 @@ TEST(Import, ARecordThatCannotBeWrittenStopsTheRunAndPutsTheCompanyBack) {
   run.snapshot_on_pause = true;
   const auto result = test_support::run_program(run);
   ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
-  EXPECT_EQ(shown_message(result), convert_line(60) + " MASDAT.001: other failure");
+  // The new chart is written under its working name.
+  EXPECT_EQ(shown_message(result), convert_line(60) + " MASDAT.001.new: other failure");
   EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
 }
 
 // Two writes that fail: the first stops the import, the second hits what
-// it puts back. A company not put back whole stays marked as imported, so
-// that the programs warn of it until the rebuild; a company that goes
-// back unmarked is the one it was.
-TEST(Import, ACompanyThatCannotBePutBackWholeStaysMarked) {
+// it puts back. A company not put back whole keeps its change file, so
+// that the next start puts it back: then it is the one it was.
+TEST(Import, ACompanyThatCannotBePutBackWholeIsPutBackByTheNextStart) {
   const std::string file = "D;0;T;New one;New two;New three;New four;L5\n" +
                            complete_line("M;1;7000") + "\n" + complete_line("M;2;7100") + "\n" +
                            complete_line("G;1;01032022;7000;7100") + "\n" +
@@ -518,7 +523,7 @@ TEST(Import, ACompanyThatCannotBePutBackWholeStaysMarked) {
     ASSERT_EQ(static_cast<int>(dir.load().journal_header.archive_state), kImported);
     writes = write_calls(result.events);
   }
-  int marked = 0;
+  int not_put_back = 0;
   for (int first = 1; first <= writes; ++first) {
     for (int second = first + 1; second <= first + 8; ++second) {
       const DataDir dir(source_company());
@@ -528,11 +533,15 @@ TEST(Import, ACompanyThatCannotBePutBackWholeStaysMarked) {
       const auto result = import_run(dir.path(), fail_io);
       ASSERT_EQ(result.exit_status, 0) << fail_io << result.stderr_text;
       if (convert_tests::company_bytes(dir.path()) == before) continue;
-      EXPECT_EQ(static_cast<int>(dir.load().journal_header.archive_state), kImported) << fail_io;
-      ++marked;
+      EXPECT_TRUE(std::filesystem::exists(dir.file("CHANGE.001"))) << fail_io;
+      EXPECT_EQ(test_support::run_program(test_support::company_program_run("convert", dir.path(), "\"0\"")).exit_status,
+                0)
+          << fail_io;
+      EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << fail_io;
+      ++not_put_back;
     }
   }
-  EXPECT_GT(marked, 0) << "some second failure leaves a record not put back";
+  EXPECT_GT(not_put_back, 0) << "some second failure leaves a record not put back";
 }
 
 }  // namespace

@@ -45,6 +45,25 @@ std::vector<TracedEvent> traced_events(const std::string& events) {
   return out;
 }
 
+namespace {
+
+// What came first after the event at `i` among the sync of `directory` and
+// anything that relies on that event: "" when the sync did (other renames
+// may come before it), else what relied on it, or the end of the run.
+std::string relied_on_before_sync(const std::vector<TracedEvent>& events, std::size_t i, const std::string& directory) {
+  std::size_t j = i + 1;
+  for (; j < events.size(); ++j) {
+    const TracedEvent& later = events[j];
+    if (is_call(later, "sync") && plain(later.path) == directory) return "";
+    if (is_call(later, "remove") || is_call(later, "write") || later.what == "bell" || later.what == "pause" ||
+        later.what == "key")
+      break;
+  }
+  return j < events.size() ? events[j].what + " " + events[j].call + " " + events[j].path : "the end of the run";
+}
+
+}  // namespace
+
 std::vector<std::string> replacement_findings(const std::vector<TracedEvent>& events) {
   std::vector<std::string> findings;
   for (std::size_t i = 0; i < events.size(); ++i) {
@@ -53,26 +72,22 @@ std::vector<std::string> replacement_findings(const std::vector<TracedEvent>& ev
     const std::string from = plain(e.path);
     if (written_unsynced(events, from, i))
       findings.push_back(from + " renamed to " + e.to + " without a sync after its last write");
-    // The directory's sync must come before anything that relies on the
-    // rename; other renames may come first.
     const std::string directory = plain(traced_directory(e.to));
-    bool synced = false;
-    std::size_t j = i + 1;
-    for (; j < events.size(); ++j) {
-      const TracedEvent& later = events[j];
-      if (is_call(later, "sync") && plain(later.path) == directory) {
-        synced = true;
-        break;
-      }
-      if (is_call(later, "remove") || is_call(later, "write") || later.what == "bell" || later.what == "pause" ||
-          later.what == "key")
-        break;
-    }
-    if (!synced) {
-      const std::string what = j < events.size() ? events[j].what + " " + events[j].call + " " + events[j].path
-                                                 : "the end of the run";
+    if (const std::string what = relied_on_before_sync(events, i, directory); !what.empty())
       findings.push_back("rename to " + e.to + ": " + what + " before the directory " + directory + " was synced");
-    }
+  }
+  return findings;
+}
+
+std::vector<std::string> commit_findings(const std::vector<TracedEvent>& events) {
+  std::vector<std::string> findings;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const TracedEvent& e = events[i];
+    const std::string name = e.path.substr(e.path.rfind('/') == std::string::npos ? 0 : e.path.rfind('/') + 1);
+    if (!is_call(e, "remove") || name.rfind("CHANGE.", 0) != 0) continue;
+    const std::string directory = plain(traced_directory(e.path));
+    if (const std::string what = relied_on_before_sync(events, i, directory); !what.empty())
+      findings.push_back("removal of " + e.path + ": " + what + " before the directory " + directory + " was synced");
   }
   return findings;
 }

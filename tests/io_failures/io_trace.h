@@ -5,7 +5,7 @@
 //  - after a rename, the directory it lands in is synced before anything
 //    that relies on it: a remove, a write, a message (bell or pause), a
 //    key read (the program waits on what its screen says), or the end of
-//    the run;
+//    the run; so is the directory of a change file after its removal;
 //  - a safety copy (or a change file) is synced before the file it guards
 //    is first written, and the guarded file is synced after its last
 //    write before the copy is removed; a copy written under its working
@@ -31,6 +31,11 @@ std::vector<TracedEvent> traced_events(const std::string& events);
 // The findings of the first two rules on the whole run, one line each;
 // empty when it keeps them.
 std::vector<std::string> replacement_findings(const std::vector<TracedEvent>& events);
+
+// The findings of the rule of a commit: the removal of a change file
+// ("CHANGE.nnn") is followed by the sync of its directory before anything
+// that relies on it, as after a rename.
+std::vector<std::string> commit_findings(const std::vector<TracedEvent>& events);
 
 // The findings of the third rule for a copy and the file it guards (paths
 // as traced, e.g. "MASTMP.001" and "MASDAT.001"); a finding too when the

@@ -237,11 +237,11 @@ TEST(StartOverALargeChart, EveryProgramSaysTheCount) {
     std::string name, text_file;
     int line;  // "Too many accounts (max 4999):"
   };
-  const Program programs[] = {{"vosk", "VOSK.ENG", 249},      {"voridi", "VORIDI.ENG", 183},
-                              {"quorvent", "QUORVENT.ENG", 236}, {"conti", "ZIZEZ.ENG", 104},
-                              {"tresk", "TRESK.ENG", 124},      {"lumbra", "LUMBRA.ENG", 115},
-                              {"darvik", "DARVIK.ENG", 112},    {"fespo", "FESPO.ENG", 111},
-                              {"plomet", "PLOMET.ENG", 106},    {"convert", "CONVERT.ENG", 106}};
+  const Program programs[] = {{"vosk", "VOSK.ENG", 250},      {"voridi", "VORIDI.ENG", 184},
+                              {"quorvent", "QUORVENT.ENG", 237}, {"conti", "ZIZEZ.ENG", 105},
+                              {"tresk", "TRESK.ENG", 125},      {"lumbra", "LUMBRA.ENG", 116},
+                              {"darvik", "DARVIK.ENG", 113},    {"fespo", "FESPO.ENG", 112},
+                              {"plomet", "PLOMET.ENG", 107},    {"convert", "CONVERT.ENG", 107}};
   for (const Program& program : programs) {
     SCOPED_TRACE(program.name);
     const auto result =

@@ -168,7 +168,10 @@ class StopChecker {
                                                      << result.exit_status << "\n" << result.stderr_text;
     done_ = read_files(dir.path(), p_.path.files);
     EXPECT_NE(done_, before_) << p_.path.name << ": the run without a stop changes no file";
-    const std::vector<Stop> all = calls_of(traced_events(result.events), console_name());
+    const std::vector<TracedEvent> events = traced_events(result.events);
+    // Every commit on the disk before anything relies on it.
+    for (const std::string& finding : commit_findings(events)) ADD_FAILURE() << p_.path.name << ": " << finding;
+    const std::vector<Stop> all = calls_of(events, console_name());
     stops_ = choose_stops(all, p_.every_stop_up_to);
     // The files as each change committed left them: the path stopped at
     // the call after each change file's removal.

@@ -118,7 +118,7 @@ TEST(VoskStartup, AFunctionKeyFileThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(run.result.exit_status, 255);
   ASSERT_EQ(run.shots.size(), 2u);
   EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text_line(63).size())), text_line(63));
-  const std::string not_written = text_line(251) + " fkey.def: file missing";
+  const std::string not_written = text_line(252) + " fkey.def: file missing";
   EXPECT_EQ(run.shots[1].text(25, 41, 40 + static_cast<int>(not_written.size())), not_written);
   EXPECT_EQ(run.result.events, "vosk bell\nvosk pause 3\nvosk bell\nvosk pause 3\n") << "no menu was offered";
 }
@@ -141,7 +141,7 @@ TEST(VoskStartup, AFunctionKeyFileThatIsThereButCannotBeOpenedIsKept) {
                       {.snapshot_on_pause = true, .environment = {{"TAVIRO_FAIL_IO", "open:" + std::to_string(fkey_open)}}});
   EXPECT_EQ(run.result.exit_status, 255);
   ASSERT_FALSE(run.shots.empty());
-  const std::string not_read = text_line(250) + " fkey.def: read/write error";
+  const std::string not_read = text_line(251) + " fkey.def: read/write error";
   EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(not_read.size())), not_read)
       << "neither called missing nor created";
   EXPECT_EQ(test_support::read_file(data.file("fkey.def")), "mine\n") << "the user's texts are not replaced";

@@ -101,8 +101,8 @@ TEST(CompanyCreation, ACreationThatFailsOnTheWayRemovesWhatItMade) {
   // The company record cannot be made on a drive that is missing.
   const auto missing_drive = run_taviro(dir.path(), login_keys("q", "001", "anna", "pw") + "\"Y\"");
   EXPECT_EQ(missing_drive.exit_status, 255);
-  const std::string said = menu_test::messages_shown(missing_drive);
-  EXPECT_TRUE(said.starts_with("err.open ditta ") && said.ends_with(": file missing\n")) << said;
+  // The change file is named with the company's number.
+  EXPECT_EQ(menu_test::messages_shown(missing_drive), "err.open ditta q:CHANGE.001: file missing\n");
 }
 
 TEST(CompanyCreation, TheScreenShowsTheFilesAsTheyAreMade) {

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/company_change.h"
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
 #include "app/startup.h"
+#include "console/guarded_change.h"
+#include "console/record_file.h"
 #include "records/account_index.h"
 #include "support/file_bytes.h"
 #include "support/program_in_help.h"
@@ -83,6 +86,44 @@ TEST(PreviousYear, EveryAccountGetsTheOtherCompanysBalanceOfItsNumberOrZero) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].text(22, 1, 40), "00000001 --> 00000002 :          1000.00");
   EXPECT_EQ(shots[0].text(23, 6, 13), "00000003");
+}
+
+// The other company left with a change that did not finish (its totals
+// half zeroed when the program was stopped): the change is put back under
+// that company's hold, and said, before its balances are read.
+TEST(PreviousYear, TheOtherCompanysUnfinishedChangeIsPutBackBeforeItsBalancesAreRead) {
+  TempDir dir;
+  install_both(dir);
+  TempDir whole;
+  install_both(whole);
+  tresk_tests::run_tresk(whole, "\"y\" \"002\" <Enter> \"0\"");
+  const test_support::Bytes other_before = accounts_bytes(dir, "002");
+  {
+    console::RecordFile accounts;
+    ASSERT_TRUE(accounts.open(dir.file("MASDAT.002"), "rb+"));
+    console::GuardedChange change;
+    change.guard(accounts);
+    ASSERT_TRUE(change.begin(dir.file("CHANGE.002"), static_cast<int>(app::ChangeKind::totals_zeroing)));
+    const std::string zeros(256, '\0');
+    ASSERT_TRUE(accounts.write_at(256, zeros.data(), zeros.size()));
+    const test_support::Bytes half = accounts_bytes(dir, "002");
+    std::filesystem::copy_file(dir.file("CHANGE.002"), dir.file("kept.002"));
+    ASSERT_TRUE(change.undo());
+    test_support::write_file_bytes(dir.file("MASDAT.002"), half);
+    std::filesystem::rename(dir.file("kept.002"), dir.file("CHANGE.002"));
+  }
+  test_support::ProgramRun run = test_support::company_program_run("tresk", dir.path(), "\"y\" \"002\" <Enter> \"0\"");
+  run.snapshot_on_bell = true;
+  const auto result = test_support::run_program(run);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(accounts_bytes(dir, "001"), accounts_bytes(whole, "001")) << "the balances of the whole company";
+  EXPECT_EQ(accounts_bytes(dir, "002"), other_before);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("CHANGE.002")));
+  const std::string line = tresk_line(94) + " " + tresk_line(94 + 4 + static_cast<int>(app::ChangeKind::totals_zeroing) - 1);
+  bool said = false;
+  for (const auto& shot : test_support::parse_snapshots(result.screens))
+    said = said || shot.text(25, 41, 40 + static_cast<int>(line.size())) == line;
+  EXPECT_TRUE(said) << line;
 }
 
 TEST(PreviousYear, RunningItTwiceGivesTheSameFile) {
