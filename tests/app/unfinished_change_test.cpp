@@ -233,7 +233,7 @@ TEST(UnfinishedChange, AClosingPutBackOnACompanyThatIsNotThereIsSaid) {
   run.snapshot_on_bell = true;
   const auto result = test_support::run_program(run);
   EXPECT_TRUE(shown(result, said("vosk", 0, app::ChangeKind::closing)));
-  EXPECT_TRUE(shown(result, "file DITTA.nnn !")) << "then the company is missing";
+  EXPECT_TRUE(shown(result, "file DITTA.106 !")) << "then the company is missing";
   for (const std::string& name : made) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
   EXPECT_FALSE(fs::exists(dir.file("CHANGE.106")));
 }
