@@ -1,6 +1,6 @@
-// The message lines of the chart-of-accounts program's text file
-// ("VORIDI." + language) that its own screens show, by what they say.
-// The lines of the shared start-up frame and reports are in its profile.
+// The message lines of the chart-of-accounts program's text file ("VORIDI."
+// + language) that its own screens show, by what they say. The lines that
+// the library shows for it are named in app/program_lines.h.
 #pragma once
 
 namespace voridi::line {

@@ -38,18 +38,6 @@ namespace darvik {
 
 namespace {
 
-// Message lines of the run.
-constexpr int kTemporaryNotCreated = 28;
-constexpr int kCompanyNotCreated = 29;
-constexpr int kAccountsNotCreated = 32;
-constexpr int kTemporaryNotDeleted = 49;
-constexpr int kJournalNotCreated = 50;
-constexpr int kVatTableMissing = 72;
-constexpr int kVatTableNotCreated = 73;
-constexpr int kFileNotReplaced = 77;
-constexpr int kCopyFound = 78;
-constexpr int kNewFilesLeft = 79;
-constexpr int kReplacedFilesAside = 80;
 constexpr int kNoMessage = -1;
 
 records::AccountIndexEntry& cell(int j) { return app::account_index.cells[static_cast<std::size_t>(j)]; }
@@ -75,7 +63,7 @@ class ClosingRun {
     // left; it is named and left as it is (the change below would take it
     // for its own).
     if (const auto found = app::safety_copy_found()) {
-      app::show_message_naming(kCopyFound, *found);
+      app::show_message_naming(line::copy_found, *found);
       return;
     }
     if (!begin_changes()) return;
@@ -91,20 +79,20 @@ class ClosingRun {
     console::set_window(2, 5, ui::screen_width - 1, ui::screen_height - 5);
     if (!write_journal_file()) return;
     console::reset_window();
-    if (!finish_new_file(accounts_, kAccountsNotCreated) || !finish_new_file(journal_, kJournalNotCreated) ||
+    if (!finish_new_file(accounts_, line::accounts_not_created) || !finish_new_file(journal_, line::journal_not_created) ||
         !write_vat_table())
       return;
     // Every new file is on the disk: from here on a stop leaves the names
     // to the next start on the new company, which finishes them.
     if (!target_change_.decide()) {
-      static_cast<void>(fail(kCompanyNotCreated));
+      static_cast<void>(fail(line::company_not_created));
       return;
     }
     const CommitResult committed = target_.commit();
     if (!committed) {
       // The change takes back whatever the commit's own way back left; only
       // when even that fails are the names where the files stand told.
-      static_cast<void>(abandon({app::message_naming(kFileNotReplaced, committed.failed_name)},
+      static_cast<void>(abandon({app::message_naming(line::file_not_replaced, committed.failed_name)},
                                 not_replaced_messages(committed)));
       end_ = app::ProgramEnd::with_status(0);
       return;
@@ -112,7 +100,7 @@ class ClosingRun {
     // The new company stands whole: a change file that cannot go is said
     // (the next start finds nothing left to finish but itself).
     const console::IoResult target_gone = target_change_.commit();
-    if (committed.left_files_aside || !target_gone) app::show_failed_call(kTemporaryNotDeleted, target_gone);
+    if (committed.left_files_aside || !target_gone) app::show_failed_call(line::temporary_not_deleted, target_gone);
     end_ = reload_company();
   }
 
@@ -131,11 +119,11 @@ class ClosingRun {
       const auto working = target_.working_path(which);
       const auto final_name = target_.final_path(which);
       const auto aside = target_.aside_path(which);
-      if (!working || !final_name || !aside) return abandon(kCompanyNotCreated);
+      if (!working || !final_name || !aside) return abandon(line::company_not_created);
       target_change_.creates(*working);
       target_change_.replaces(*final_name, *working, *aside);
     }
-    if (!app::begin_company_change(source_change_, app::ChangeKind::closing)) return abandon(kTemporaryNotCreated);
+    if (!app::begin_company_change(source_change_, app::ChangeKind::closing)) return abandon(line::temporary_not_created);
     const auto target_change_path = app::change_file_of(std::string(1, choice_.drive) + ":", choice_.number);
     const console::IoResult begun =
         target_change_path
@@ -147,8 +135,8 @@ class ClosingRun {
       // A name held by a file put aside by an earlier closing is named: it
       // may hold the only copy of a company.
       if (begun.call() == console::IoCall::rename)
-        return abandon({app::message_naming(kFileNotReplaced, begun.file())});
-      return abandon(kCompanyNotCreated);
+        return abandon({app::message_naming(line::file_not_replaced, begun.file())});
+      return abandon(line::company_not_created);
     }
     return true;
   }
@@ -201,9 +189,9 @@ class ClosingRun {
   // failed too, the names that hold files of the new company and the
   // names that hold the replaced company's files.
   static std::vector<std::string> not_replaced_messages(const CommitResult& committed) {
-    std::vector<std::string> messages = {app::message_naming(kFileNotReplaced, committed.failed_name)};
-    for (const auto& more : {app::messages_naming(kNewFilesLeft, committed.new_files_left),
-                             app::messages_naming(kReplacedFilesAside, committed.replaced_files_aside)})
+    std::vector<std::string> messages = {app::message_naming(line::file_not_replaced, committed.failed_name)};
+    for (const auto& more : {app::messages_naming(line::new_files_left, committed.new_files_left),
+                             app::messages_naming(line::replaced_files_aside, committed.replaced_files_aside)})
       messages.insert(messages.end(), more.begin(), more.end());
     return messages;
   }
@@ -247,16 +235,16 @@ class ClosingRun {
           return false;
         }
         if (const console::IoResult written = copy.write(&p_.account, sizeof p_.account); !written)
-          return abandon(kTemporaryNotCreated, written);
+          return abandon(line::temporary_not_created, written);
         cell(j).account_number = p_.account.account_number;
         if (j > 0) advance();
       }
       if (const console::ReplaceResult made = copy.commit(); !made)
-        return abandon(kTemporaryNotCreated, made.failure());
+        return abandon(line::temporary_not_created, made.failure());
     }
     temporary_made_ = true;
     if (const console::IoResult opened = temporary_.open(temporary_path(), "rb"); !opened)
-      return abandon(kTemporaryNotCreated, opened);
+      return abandon(line::temporary_not_created, opened);
     return true;
   }
 
@@ -270,7 +258,7 @@ class ClosingRun {
     console::IoResult made = target_.create(NewFile::company, file);
     if (made) made = records::write_record(file, &ui::company_record, 0, records::kCompanyRecordSize);
     if (made) made = NewCompanyFiles::finish(file);
-    return step(made, kCompanyNotCreated);
+    return step(made, line::company_not_created);
   }
 
   // A step of the run: true when it did what was asked, else fail() with
@@ -278,22 +266,22 @@ class ClosingRun {
   [[nodiscard]] bool step(const console::IoResult& done, int line) { return done || fail(line, done); }
 
   [[nodiscard]] bool read_temporary(int j) {
-    return step(records::read_record(temporary_, p_.account, j), kAccountsNotCreated);
+    return step(records::read_record(temporary_, p_.account, j), line::accounts_not_created);
   }
   [[nodiscard]] bool write_account(int j) {
-    return step(records::write_record(accounts_, p_.account, j), kAccountsNotCreated);
+    return step(records::write_record(accounts_, p_.account, j), line::accounts_not_created);
   }
   [[nodiscard]] bool read_account(int j) {
-    return step(records::read_record(accounts_, p_.account, j), kAccountsNotCreated);
+    return step(records::read_record(accounts_, p_.account, j), line::accounts_not_created);
   }
   [[nodiscard]] bool write_entry(const records::JournalRecord& entry, int e) {
-    return step(records::write_record(journal_, entry, e), kJournalNotCreated);
+    return step(records::write_record(journal_, entry, e), line::journal_not_created);
   }
 
   // Steps 4 to 7: the accounts in the text order of their numbers, each
   // with its balance carried forward; the header with state 8.
   [[nodiscard]] bool write_accounts_file() {
-    if (!step(target_.create(NewFile::accounts, accounts_), kAccountsNotCreated)) return false;
+    if (!step(target_.create(NewFile::accounts, accounts_), line::accounts_not_created)) return false;
     for (int j = 0; j <= n_; ++j) {
       if (!read_temporary(j) || !write_account(j)) return false;
       if (j > 0) advance();
@@ -310,9 +298,9 @@ class ClosingRun {
       advance();
     }
     records::AccountFileHeader header{};
-    if (!step(records::read_record(temporary_, header, 0), kAccountsNotCreated)) return false;
+    if (!step(records::read_record(temporary_, header, 0), line::accounts_not_created)) return false;
     header.state_word = records::AccountFileState::sorted_by_number_text;
-    if (!step(records::write_record(accounts_, header, 0), kAccountsNotCreated)) return false;
+    if (!step(records::write_record(accounts_, header, 0), line::accounts_not_created)) return false;
     // The copy has been read back whole: only its removal matters now, and
     // with it the current company's change ends (what the closing still
     // does is the new company's, and its change tells of it).
@@ -320,7 +308,7 @@ class ClosingRun {
     temporary_made_ = false;
     const console::IoResult removed = console::remove_file(temporary_path());
     const console::IoResult committed = source_change_.commit();
-    if (!removed || !committed) app::show_failed_call(kTemporaryNotDeleted, console::first_failure(removed, committed));
+    if (!removed || !committed) app::show_failed_call(line::temporary_not_deleted, console::first_failure(removed, committed));
     return true;
   }
 
@@ -329,10 +317,10 @@ class ClosingRun {
   // posted to its account and, for its empty side, to the suspense record
   // in the accounts header, by the closing's posting rules.
   [[nodiscard]] bool write_journal_file() {
-    if (!step(target_.create(NewFile::journal, journal_), kJournalNotCreated)) return false;
+    if (!step(target_.create(NewFile::journal, journal_), line::journal_not_created)) return false;
     records::JournalFileHeader header{};
     header.opening_date = choice_.closing_date;
-    if (!step(records::write_record(journal_, header, 0), kJournalNotCreated)) return false;
+    if (!step(records::write_record(journal_, header, 0), line::journal_not_created)) return false;
     if (!read_suspense_record()) return false;
     const char* suffix = ui::message(line::opening_suffix);
     int e = 1;
@@ -350,8 +338,8 @@ class ClosingRun {
     if (!write_result_entry(e, suffix)) return false;
     ++e;
     header.last_index = e - 1;
-    if (!step(records::write_record(journal_, header, 0), kJournalNotCreated)) return false;
-    if (!step(records::write_record(accounts_, suspense_, 0), kAccountsNotCreated)) return false;
+    if (!step(records::write_record(journal_, header, 0), line::journal_not_created)) return false;
+    if (!step(records::write_record(accounts_, suspense_, 0), line::accounts_not_created)) return false;
     return true;
   }
 
@@ -359,7 +347,7 @@ class ClosingRun {
   // year's entries are posted to it: its totals and chain ends are those of
   // the old header, its month figures start from zero.
   [[nodiscard]] bool read_suspense_record() {
-    if (!step(records::read_record(accounts_, suspense_, 0), kAccountsNotCreated)) return false;
+    if (!step(records::read_record(accounts_, suspense_, 0), line::accounts_not_created)) return false;
     std::fill(std::begin(suspense_.monthly_movement), std::end(suspense_.monthly_movement), 0.0f);
     return true;
   }
@@ -372,7 +360,7 @@ class ClosingRun {
     const std::int32_t previous = post_result_entry(p_.account, suspense_, p_.entry, e);
     if (previous > 0) {
       records::JournalRecord opening{};
-      if (!step(records::read_record(journal_, opening, previous), kJournalNotCreated)) return false;
+      if (!step(records::read_record(journal_, opening, previous), line::journal_not_created)) return false;
       link_next(opening, p_.account.account_number, e);
       if (!write_entry(opening, previous)) return false;
     }
@@ -392,13 +380,13 @@ class ClosingRun {
     if (path) read = records::read_vat_table(*path, table);
     else read.state = records::VatTableState::missing;
     // A table that is there but cannot be read is not passed on as zeros.
-    if (read.state == records::VatTableState::unreadable) return fail(kVatTableNotCreated, read.failure);
-    if (read.state == records::VatTableState::missing) app::show_failed_call(kVatTableMissing, read.failure);
+    if (read.state == records::VatTableState::unreadable) return fail(line::vat_table_not_created, read.failure);
+    if (read.state == records::VatTableState::missing) app::show_failed_call(line::vat_table_missing, read.failure);
     console::RecordFile file;
     console::IoResult made = target_.create(NewFile::vat_table, file);
     if (made) made = records::write_record(file, table, 0);
     if (made) made = NewCompanyFiles::finish(file);
-    return step(made, kVatTableNotCreated);
+    return step(made, line::vat_table_not_created);
   }
 
   DarvikProgram& p_ = program();

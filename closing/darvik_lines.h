@@ -1,6 +1,6 @@
-// The message lines of the year-end closing program's text file
-// ("DARVIK." + language) that its own screens show, by what they say. The
-// lines of the shared start-up frame are in its profile.
+// The message lines of the year-end closing program's text file ("DARVIK."
+// + language) that its own screens show, by what they say. The lines that
+// the library shows for it are named in app/program_lines.h.
 #pragma once
 
 namespace darvik::line {
@@ -24,5 +24,18 @@ constexpr int result_account_list_title = 56;
 constexpr int key_bar_first = 60;        // 60 to 69: key and word in turn
 constexpr int this_company_itself = 74;
 constexpr int account_count_differs = 75;
+
+// The run of the closing: files it could not make, replace or remove.
+constexpr int temporary_not_created = 28;
+constexpr int company_not_created = 29;
+constexpr int accounts_not_created = 32;
+constexpr int temporary_not_deleted = 49;
+constexpr int journal_not_created = 50;
+constexpr int vat_table_missing = 72;  // "VAT table missing: zeros used"
+constexpr int vat_table_not_created = 73;
+constexpr int file_not_replaced = 77;
+constexpr int copy_found = 78;  // "Not closed, old copy there:"
+constexpr int new_files_left = 79;
+constexpr int replaced_files_aside = 80;
 
 }  // namespace darvik::line

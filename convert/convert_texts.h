@@ -1,6 +1,7 @@
 // The lines of the program's text file "CONVERT." + language that the
 // program shows by number (the menu items and column titles are read by
-// the shared frame).
+// the shared frame; the lines that the library shows for it are named in
+// app/program_lines.h).
 #pragma once
 
 namespace convert::line {
@@ -27,11 +28,6 @@ constexpr int export_accounts = 46;
 constexpr int first_entry = 47;
 constexpr int last_entry = 48;
 constexpr int operations_password = 50;
-constexpr int accounts_missing = 51;
-constexpr int journal_missing = 52;
-constexpr int journal_header_unreadable = 53;
-constexpr int warning_title = 54;
-constexpr int warning_text = 55;
 constexpr int account_prefix = 57;
 
 // Failures of the work itself.

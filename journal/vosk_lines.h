@@ -1,7 +1,11 @@
 // The message lines of the journal program's text file ("VOSK." +
 // language) that its own screens and printouts show, by what they say.
-// The lines of the shared start-up frame and reports are in its profile.
+// The lines that the library shows for it are named in app/program_lines.h
+// and its profile; those after the block of shared lines are named by their
+// distance from it.
 #pragma once
+
+#include "app/program_lines.h"
 
 namespace journal::line {
 
@@ -45,8 +49,8 @@ constexpr int category_code = 58;
 constexpr int second_code = 59;
 constexpr int vat_code = 61;
 constexpr int function_keys_created = 63; // "fkey.def missing: created"
-constexpr int function_keys_not_read = 251;     // "fkey.def" there but not read: its name and the reason after it
-constexpr int function_keys_not_written = 252;  // the new "fkey.def" not written: its name and the reason after it
+constexpr int function_keys_not_read = app::line::vosk::after_shared_block + 3;     // "fkey.def" there but not read: its name and the reason after it
+constexpr int function_keys_not_written = app::line::vosk::after_shared_block + 4;  // the new "fkey.def" not written: its name and the reason after it
 constexpr int no_memory_for_open_items = 68;
 constexpr int chart_full = 69;
 constexpr int esc_no_account = 72;

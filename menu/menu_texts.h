@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/program_end.h"
+#include "app/program_lines.h"
 
 namespace taviro {
 
@@ -52,15 +53,18 @@ constexpr int program_not_back_last = 194;
 constexpr int old_files_not_deleted = 195;
 constexpr int run_log_unreadable = 196;  // followed by the file's name
 constexpr int replaced_not_on_disk = 197;  // followed by the file's name
-constexpr int run_log_not_written = 227;   // followed by the file and the reason
-constexpr int menu_texts_not_saved = 228;  // followed by the file and the reason
+// The lines after the block of shared lines (app/program_lines.h), named by
+// their distance from it.
+constexpr int after_shared_block = app::line::taviro::after_shared_block;
+constexpr int run_log_not_written = after_shared_block;   // followed by the file and the reason
+constexpr int menu_texts_not_saved = after_shared_block + 1;  // followed by the file and the reason
 // A company file that cannot be made, and the template that cannot be
 // read for a new company; the file and the reason follow.
-constexpr int company_record_not_made = 229;
-constexpr int accounts_file_not_made = 230;
-constexpr int journal_file_not_made = 231;
-constexpr int template_unreadable = 232;
-constexpr int backup_drive_missing = 233;  // followed by the login's drive
+constexpr int company_record_not_made = after_shared_block + 2;
+constexpr int accounts_file_not_made = after_shared_block + 3;
+constexpr int journal_file_not_made = after_shared_block + 4;
+constexpr int template_unreadable = after_shared_block + 5;
+constexpr int backup_drive_missing = after_shared_block + 6;  // followed by the login's drive
 }  // namespace line
 
 // Loads "TAVIRO." + language into the message table. A language code

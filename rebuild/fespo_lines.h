@@ -1,6 +1,6 @@
 // The message lines of the rebuild and maintenance program's text file
 // ("FESPO." + language) that its own screens show, by what they say. The
-// lines of the shared start-up frame are in its profile.
+// lines that the library shows for it are named in app/program_lines.h.
 #pragma once
 
 namespace fespo::line {

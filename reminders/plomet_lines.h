@@ -1,8 +1,11 @@
 // The message lines of the payment-reminder program's text file
 // ("PLOMET." + language) that its own screens and printouts show, by what
-// they say. The lines of the shared start-up frame and reports are in its
-// profile.
+// they say. The lines that the library shows for it are named in
+// app/program_lines.h; those after the block of shared lines are named by
+// their distance from it.
 #pragma once
+
+#include "app/program_lines.h"
 
 namespace plomet::line {
 
@@ -28,8 +31,8 @@ constexpr int text_block_line_prompt_first = 63;  // 63 + i: line i (0 to 2) of 
 constexpr int screen_or_printer_question = 66;
 constexpr int note_label = 67;
 constexpr int reference_label = 68;
-constexpr int block_not_read = 103;
-constexpr int block_not_written = 104;
+constexpr int block_not_read = app::line::plomet::after_shared_block;
+constexpr int block_not_written = app::line::plomet::after_shared_block + 1;
 constexpr int text_block_file_not_created = 55;  // neither opened nor made: its name and the reason after it
 constexpr int address_file_missing = 59;
 constexpr int info_file_missing = 60;

@@ -1,5 +1,6 @@
 // The message lines of the company-settings program's text file
-// ("DAZEZID." + the language given as argument 3), by what they say.
+// ("DAZEZID." + the language given as argument 3), by what they say. The
+// lines that the library shows for it are named in app/program_lines.h.
 #pragma once
 
 namespace settings::line {

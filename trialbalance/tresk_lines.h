@@ -1,7 +1,9 @@
 // The message lines of the trial-balance program's text file ("TRESK." +
 // language) that its own screens and printouts show, by what they say.
-// The lines of the shared start-up frame and reports are in its profile.
+// The lines that the library shows for it are named in app/program_lines.h.
 #pragma once
+
+#include "app/program_lines.h"
 
 namespace tresk::line {
 
@@ -47,6 +49,6 @@ constexpr int decrease = 78;
 constexpr int unchanged = 79;
 constexpr int print_note_label = 84;
 constexpr int accounts_not_written = 75;
-constexpr int accounts_missing = 53;
+constexpr int accounts_missing = app::line::tresk::accounts_missing;
 
 }  // namespace tresk::line

@@ -1,11 +1,13 @@
 // The message lines of the VAT-journal program's text file ("LUMBRA." +
 // language) that its own screens and printouts show, by what they say.
-// The lines of the shared start-up frame and reports are in its profile.
+// The lines that the library shows for it are named in app/program_lines.h.
 #pragma once
+
+#include "app/program_lines.h"
 
 namespace lumbra::line {
 
-constexpr int warning_title = 14;          // the box of the registers switched off
+constexpr int warning_title = app::line::lumbra::archive_title;  // also the box of the registers switched off
 constexpr int press_a_key = 17;            // the pause of a screen page
 constexpr int date = 20;                   // column title
 constexpr int debit = 21;                  // 21 to 23: the side and document column titles

@@ -10,6 +10,7 @@
 #include "app/company_change.h"
 #include "app/failed_call.h"
 #include "app/named_message.h"
+#include "app/program_lines.h"
 #include "app/safety_copy.h"
 #include "app/unfinished_change.h"
 #include "console/directory_changes.h"
@@ -47,10 +48,10 @@ NumberSortVariant tresk_number_sort() {
   v.title_line = 56;
   v.caption_line = 57;
   v.create_failure_line = 58;
-  v.delete_failure_line = 122;
+  v.delete_failure_line = line::tresk::sort_copy_not_deleted;
   v.copy_found_line = 90;
   v.write_failure_line = 86;
-  v.stopped_line = 121;
+  v.stopped_line = line::tresk::sort_stopped;
   v.put_back_failure_line = 91;
   v.exchanges_line = 40;
   v.exchanges_line_by_order = false;

@@ -2,6 +2,7 @@
 
 #include "app/named_message.h"
 #include "app/program_profiles.h"
+#include "app/shared_lines.h"
 #include "app/startup.h"
 #include "ui/globals.h"
 
@@ -14,8 +15,8 @@ console::CompanyHold& program_company_hold() {
 
 void show_hold_refused(const console::HoldResult& result, std::string_view number) {
   const StartupProfile& s = startup_profile();
-  if (result.state == console::HoldState::held_elsewhere) show_message_naming(s.company_held_line, number);
-  if (result.state == console::HoldState::failed) show_message_naming(s.company_hold_failed_line, result.failure.file());
+  if (result.state == console::HoldState::held_elsewhere) show_message_naming(s.shared_line(company_held), number);
+  if (result.state == console::HoldState::failed) show_message_naming(s.shared_line(company_hold_failed), result.failure.file());
 }
 
 ProgramEnd hold_program_company() {

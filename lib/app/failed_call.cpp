@@ -4,6 +4,7 @@
 
 #include "app/named_message.h"
 #include "app/program_profiles.h"
+#include "app/shared_lines.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
 
@@ -34,7 +35,7 @@ FailureReason failure_reason(const console::IoResult& failure) {
 std::string failed_call_text(int place_line, const console::IoResult& failure) {
   if (failure.ok()) return message_naming(place_line, "");
   std::string text = message_naming(place_line, failure.file());
-  const int first_reason = startup_profile().failure_reason_line;
+  const int first_reason = startup_profile().shared_line(first_failure_reason);
   if (first_reason < 0) return text;
   const char* reason = ui::message(first_reason + static_cast<int>(failure_reason(failure)));
   if (*reason) text.append(text.empty() ? "" : ": ").append(reason);

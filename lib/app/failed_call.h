@@ -13,6 +13,7 @@ namespace app {
 // Why a call failed, in the words the user is given; the order of the
 // program's reason lines.
 enum class FailureReason { disk_full, no_permission, file_missing, read_write_error, other };
+constexpr int kFailureReasons = static_cast<int>(FailureReason::other) + 1;
 
 FailureReason failure_reason(const console::IoResult& failure);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/program_lines.h"
 #include "ui/globals.h"
 #include "ui/program_variants.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 ProgramRow taviro_row() {
   ProgramRow r;
+  namespace L = line::taviro;
   r.screen.program = ui::Program::taviro;
   r.screen.name = "taviro";
   r.screen.tee_rule = ui::kSingleTeeRule;
@@ -17,78 +19,72 @@ ProgramRow taviro_row() {
   r.startup.text_buffer_size = 33;
   r.startup.company_missing_text = "Error file DITTA.DEF lost";
   r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
-  r.startup.company_held_line = 198;
-  r.startup.company_hold_failed_line = 199;
-  r.startup.unfinished_change_line = 200;
-  r.startup.untrusted_change_line = 234;
-  r.startup.failure_reason_line = 222;
+  r.startup.shared_block_line = L::shared_block;
+  r.startup.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow vosk_row() {
   ProgramRow r;
+  namespace L = line::vosk;
   r.screen.program = ui::Program::vosk;
   r.screen.name = "vosk";
   auto& s = r.startup;
   s.text_stem = "VOSK.";
   s.text_buffer_size = 38;
   s.company_missing_text = "file %s !";
-  s.company_unreadable_line = 249;
-  s.chart_too_large_line = 250;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.text_missing_text = "File VOSKNA.ttt !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
-  s.vat_table_missing_line = 144;
-  s.accounts_missing_line = 64;
+  s.vat_table_missing_line = L::vat_table_missing;
+  s.accounts_missing_line = L::accounts_missing;
   s.index_name_keys = true;
-  s.journal_missing_line = 65;
-  s.journal_header_line = 66;
-  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 30, 12};
-  s.accounts_damaged_line = 212;
-  s.journal_damaged_line = 213;
-  r.startup.read_failed_line = 214;
-  r.startup.incomplete_line = 215;
-  r.startup.printer_open_failed_line = 70;
-  r.startup.printout_failed_line = 217;
-  r.startup.company_held_line = 219;
-  r.startup.company_hold_failed_line = 220;
-  r.startup.unfinished_change_line = 221;
-  r.startup.untrusted_change_line = 248;
-  r.startup.failure_reason_line = 243;
+  s.journal_missing_line = L::journal_missing;
+  s.journal_header_line = L::journal_header;
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, L::archive_title, L::archive_text, false, 30, 12};
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.journal_damaged_line = L::journal_damaged;
+  s.read_failed_line = L::read_failed;
+  s.incomplete_line = L::incomplete;
+  s.printer_open_failed_line = L::printer_open_failed;
+  s.printout_failed_line = L::printout_failed;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow voridi_row() {
   ProgramRow r;
+  namespace L = line::voridi;
   r.screen.program = ui::Program::voridi;
   r.screen.name = "voridi";
   auto& s = r.startup;
   s.text_stem = "VORIDI.";
   s.text_buffer_size = 33;
   s.company_missing_text = "file : %s !";
-  s.company_unreadable_line = 183;
-  s.chart_too_large_line = 184;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.text_missing_text = "file : VORIDI.ttt";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
-  s.vat_table_missing_line = 134;
+  s.vat_table_missing_line = L::vat_table_missing;
   s.banner_paint = 1002;
   s.hides_banner_after_menu = true;
-  r.startup.read_failed_line = 147;
-  r.startup.incomplete_line = 148;
-  r.startup.printer_open_failed_line = 59;
-  r.startup.printout_failed_line = 149;
-  r.startup.company_held_line = 153;
-  r.startup.company_hold_failed_line = 154;
-  r.startup.unfinished_change_line = 155;
-  r.startup.untrusted_change_line = 182;
-  r.startup.failure_reason_line = 177;
+  s.read_failed_line = L::read_failed;
+  s.incomplete_line = L::incomplete;
+  s.printer_open_failed_line = L::printer_open_failed;
+  s.printout_failed_line = L::printout_failed;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow dazezid_row() {
   ProgramRow r;
+  namespace L = line::dazezid;
   r.screen.program = ui::Program::dazezid;
   r.screen.name = "dazezid";
   r.screen.status_line_width = ui::kNarrowStatusLineWidth;
@@ -98,92 +94,86 @@ ProgramRow dazezid_row() {
   s.text_language_from_argument = true;
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s missing !";
-  s.company_unreadable_line = 171;
+  s.company_unreadable_line = L::company_unreadable;
   s.text_missing_text = "File DAZEZID.ttt missing !";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
   s.clears_status_after_menu = true;
   s.drains_typed_ahead = false;
   s.uses_warn_message = true;
-  r.startup.company_held_line = 141;
-  r.startup.company_hold_failed_line = 142;
-  r.startup.unfinished_change_line = 143;
-  r.startup.untrusted_change_line = 170;
-  r.startup.failure_reason_line = 165;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow quorvent_row() {
   ProgramRow r;
+  namespace L = line::quorvent;
   r.screen.program = ui::Program::quorvent;
   r.screen.name = "quorvent";
   auto& s = r.startup;
   s.text_stem = "QUORVENT.";
   s.text_buffer_size = 38;
   s.company_missing_text = "file %s !";
-  s.company_unreadable_line = 236;
-  s.chart_too_large_line = 237;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.text_missing_text = "File QUORVENT.ttt !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
-  s.vat_table_missing_line = 144;
+  s.vat_table_missing_line = L::vat_table_missing;
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
-  s.accounts_missing_line = 64;
+  s.accounts_missing_line = L::accounts_missing;
   s.index_name_keys = true;
-  s.journal_missing_line = 65;
-  s.journal_header_line = 66;
-  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 45, 12, " %s "};
-  s.accounts_damaged_line = 201;
-  s.journal_damaged_line = 202;
-  r.startup.read_failed_line = 203;
-  r.startup.incomplete_line = 204;
-  r.startup.printer_open_failed_line = 70;
-  r.startup.printout_failed_line = 205;
-  r.startup.company_held_line = 206;
-  r.startup.company_hold_failed_line = 207;
-  r.startup.unfinished_change_line = 208;
-  r.startup.untrusted_change_line = 235;
-  r.startup.failure_reason_line = 230;
+  s.journal_missing_line = L::journal_missing;
+  s.journal_header_line = L::journal_header;
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, L::archive_title, L::archive_text, false, 45, 12, " %s "};
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.journal_damaged_line = L::journal_damaged;
+  s.read_failed_line = L::read_failed;
+  s.incomplete_line = L::incomplete;
+  s.printer_open_failed_line = L::printer_open_failed;
+  s.printout_failed_line = L::printout_failed;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow conti_row() {
   ProgramRow r;
+  namespace L = line::conti;
   r.screen.program = ui::Program::conti;
   r.screen.name = "conti";
   auto& s = r.startup;
   s.text_stem = "ZIZEZ.";
   s.text_buffer_size = 38;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 104;
-  s.chart_too_large_line = 105;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.text_missing_text = "File ZIZEZ.nnn !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
-  s.accounts_missing_line = 51;
+  s.accounts_missing_line = L::accounts_missing;
   s.index_name_keys = true;
-  s.journal_missing_line = 52;
-  s.journal_header_line = 53;
-  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 15, 38, true, 0, 12};
+  s.journal_missing_line = L::journal_missing;
+  s.journal_header_line = L::journal_header;
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, L::archive_title, L::archive_text, true, 0, 12};
   s.report_line_end = "\n\r";
-  s.accounts_damaged_line = 69;
-  s.journal_damaged_line = 70;
-  r.startup.read_failed_line = 71;
-  r.startup.incomplete_line = 72;
-  r.startup.printer_open_failed_line = 55;
-  r.startup.printout_failed_line = 73;
-  r.startup.company_held_line = 74;
-  r.startup.company_hold_failed_line = 75;
-  r.startup.unfinished_change_line = 76;
-  r.startup.untrusted_change_line = 103;
-  r.startup.failure_reason_line = 98;
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.journal_damaged_line = L::journal_damaged;
+  s.read_failed_line = L::read_failed;
+  s.incomplete_line = L::incomplete;
+  s.printer_open_failed_line = L::printer_open_failed;
+  s.printout_failed_line = L::printout_failed;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow tresk_row() {
   ProgramRow r;
+  namespace L = line::tresk;
   r.screen.program = ui::Program::tresk;
   r.screen.name = "tresk";
   r.screen.status_line_on_row_h = true;
@@ -193,27 +183,25 @@ ProgramRow tresk_row() {
   s.text_stem = "TRESK.";
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 124;
-  s.chart_too_large_line = 125;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.text_missing_text = "File TRESK.ttt !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
-  s.accounts_missing_line = 53;
-  s.accounts_damaged_line = 85;
-  r.startup.read_failed_line = 87;
-  r.startup.incomplete_line = 88;
-  r.startup.printer_open_failed_line = 54;
-  r.startup.printout_failed_line = 89;
-  r.startup.company_held_line = 92;
-  r.startup.company_hold_failed_line = 93;
-  r.startup.unfinished_change_line = 94;
-  r.startup.untrusted_change_line = 123;
-  r.startup.failure_reason_line = 116;
+  s.accounts_missing_line = L::accounts_missing;
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.read_failed_line = L::read_failed;
+  s.incomplete_line = L::incomplete;
+  s.printer_open_failed_line = L::printer_open_failed;
+  s.printout_failed_line = L::printout_failed;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow lumbra_row() {
   ProgramRow r;
+  namespace L = line::lumbra;
   r.screen.program = ui::Program::lumbra;
   r.screen.name = "lumbra";
   r.screen.status_line_width = ui::kNarrowStatusLineWidth;
@@ -223,34 +211,32 @@ ProgramRow lumbra_row() {
   s.text_stem = "LUMBRA.";
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 115;
-  s.chart_too_large_line = 116;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.uses_account_index = false;
   s.text_missing_text = "File LUMBRA.txt !";
   s.no_argument_exit = -1;
   s.computes_printer_code_base = true;
   s.registers_help = false;
-  s.vat_table_missing_line = 31;
-  s.accounts_missing_line = 32;
-  s.journal_missing_line = 33;
-  s.journal_header_line = 35;
-  s.archive_box = ArchiveWarningBox{true, 28, 10, 68, 14, 1007, 14, 52, true, 0, 12};
-  s.accounts_damaged_line = 80;
-  s.journal_damaged_line = 81;
-  r.startup.read_failed_line = 82;
-  r.startup.incomplete_line = 83;
-  r.startup.printer_open_failed_line = 40;
-  r.startup.printout_failed_line = 84;
-  r.startup.company_held_line = 85;
-  r.startup.company_hold_failed_line = 86;
-  r.startup.unfinished_change_line = 87;
-  r.startup.untrusted_change_line = 114;
-  r.startup.failure_reason_line = 109;
+  s.vat_table_missing_line = L::vat_table_missing;
+  s.accounts_missing_line = L::accounts_missing;
+  s.journal_missing_line = L::journal_missing;
+  s.journal_header_line = L::journal_header;
+  s.archive_box = ArchiveWarningBox{true, 28, 10, 68, 14, 1007, L::archive_title, L::archive_text, true, 0, 12};
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.journal_damaged_line = L::journal_damaged;
+  s.read_failed_line = L::read_failed;
+  s.incomplete_line = L::incomplete;
+  s.printer_open_failed_line = L::printer_open_failed;
+  s.printout_failed_line = L::printout_failed;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow darvik_row() {
   ProgramRow r;
+  namespace L = line::darvik;
   r.screen.program = ui::Program::darvik;
   r.screen.name = "darvik";
   auto& s = r.startup;
@@ -258,24 +244,22 @@ ProgramRow darvik_row() {
   s.text_stem_after_prefix = true;
   s.text_buffer_size = 33;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 112;
-  s.chart_too_large_line = 113;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.text_missing_text = "File DARVIK.ttt !";
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
-  s.accounts_missing_line = 27;
-  s.accounts_damaged_line = 76;
-  r.startup.company_held_line = 81;
-  r.startup.company_hold_failed_line = 82;
-  r.startup.unfinished_change_line = 83;
-  r.startup.untrusted_change_line = 111;
-  r.startup.failure_reason_line = 105;
-  r.startup.read_failed_line = 110;
+  s.accounts_missing_line = L::accounts_missing;
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
+  s.read_failed_line = L::read_failed;
   return r;
 }
 
 ProgramRow fespo_row() {
   ProgramRow r;
+  namespace L = line::fespo;
   r.screen.program = ui::Program::fespo;
   r.screen.name = "fespo";
   r.screen.status_line_width = ui::kNarrowStatusLineWidth;
@@ -286,29 +270,27 @@ ProgramRow fespo_row() {
   s.text_stem = "FESPO.";
   s.text_buffer_size = 33;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 111;
-  s.chart_too_large_line = 112;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.text_missing_text = "File FESPO.nnn !";
   s.banner_paint = 1002;
   s.hides_banner_after_menu = true;
   s.clears_status_after_menu = true;
-  s.accounts_missing_line = 47;
-  s.journal_missing_line = 48;
-  s.journal_header_line = 49;
+  s.accounts_missing_line = L::accounts_missing;
+  s.journal_missing_line = L::journal_missing;
+  s.journal_header_line = L::journal_header;
   s.uses_warn_message = true;
-  s.accounts_damaged_line = 77;
-  s.journal_damaged_line = 78;
-  r.startup.company_held_line = 80;
-  r.startup.company_hold_failed_line = 81;
-  r.startup.unfinished_change_line = 82;
-  r.startup.untrusted_change_line = 110;
-  r.startup.failure_reason_line = 104;
-  r.startup.read_failed_line = 109;
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.journal_damaged_line = L::journal_damaged;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
+  s.read_failed_line = L::read_failed;
   return r;
 }
 
 ProgramRow plomet_row() {
   ProgramRow r;
+  namespace L = line::plomet;
   r.screen.program = ui::Program::plomet;
   r.screen.name = "plomet";
   r.screen.has_blank_line_box = false;
@@ -318,30 +300,28 @@ ProgramRow plomet_row() {
   s.text_stem = "PLOMET.";
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s !";
-  s.company_unreadable_line = 106;
-  s.chart_too_large_line = 107;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.text_missing_text = "File PLOMET.ttt !";
   s.computes_printer_code_base = true;
-  s.accounts_missing_line = 56;
+  s.accounts_missing_line = L::accounts_missing;
   s.index_name_keys = true;
-  s.journal_missing_line = 57;
-  s.journal_header_line = 58;
-  s.accounts_damaged_line = 69;
-  s.journal_damaged_line = 70;
-  r.startup.read_failed_line = 71;
-  r.startup.incomplete_line = 72;
-  r.startup.printer_open_failed_line = 61;
-  r.startup.printout_failed_line = 73;
-  r.startup.company_held_line = 74;
-  r.startup.company_hold_failed_line = 75;
-  r.startup.unfinished_change_line = 76;
-  r.startup.untrusted_change_line = 105;
-  r.startup.failure_reason_line = 98;
+  s.journal_missing_line = L::journal_missing;
+  s.journal_header_line = L::journal_header;
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.journal_damaged_line = L::journal_damaged;
+  s.read_failed_line = L::read_failed;
+  s.incomplete_line = L::incomplete;
+  s.printer_open_failed_line = L::printer_open_failed;
+  s.printout_failed_line = L::printout_failed;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 
 ProgramRow convert_row() {
   ProgramRow r;
+  namespace L = line::convert;
   r.screen.program = ui::Program::convert;
   r.screen.name = "convert";
   r.screen.work_area = ui::kConvertWorkArea;
@@ -351,27 +331,24 @@ ProgramRow convert_row() {
   s.text_stem = "CONVERT.";
   s.text_buffer_size = 33;
   s.company_missing_text = "file : %s!";
-  s.company_unreadable_line = 106;
-  s.chart_too_large_line = 107;
+  s.company_unreadable_line = L::company_unreadable;
+  s.chart_too_large_line = L::chart_too_large;
   s.uses_account_index = false;
   s.text_missing_text = "file : CONVERT.ENG (FRA, GER..)!";
   s.no_argument_exit = -1;
   s.data_files_without_prefix = true;
   s.keeps_company_file_open = true;
-  s.accounts_missing_line = 51;
-  s.journal_missing_line = 52;
-  s.journal_header_line = 53;
-  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 0x74, 54, 55, false, 30, 12};
+  s.accounts_missing_line = L::accounts_missing;
+  s.journal_missing_line = L::journal_missing;
+  s.journal_header_line = L::journal_header;
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 0x74, L::archive_title, L::archive_text, false, 30, 12};
   s.uses_warn_message = true;
-  s.accounts_damaged_line = 69;
-  s.journal_damaged_line = 70;
-  r.startup.read_failed_line = 72;
-  r.startup.incomplete_line = 73;
-  r.startup.company_held_line = 76;
-  r.startup.company_hold_failed_line = 77;
-  r.startup.unfinished_change_line = 78;
-  r.startup.untrusted_change_line = 105;
-  r.startup.failure_reason_line = 100;
+  s.accounts_damaged_line = L::accounts_damaged;
+  s.journal_damaged_line = L::journal_damaged;
+  s.read_failed_line = L::read_failed;
+  s.incomplete_line = L::incomplete;
+  s.shared_block_line = L::shared_block;
+  s.untrusted_change_line = L::untrusted_change;
   return r;
 }
 

@@ -14,8 +14,8 @@ struct ArchiveWarningBox {
   bool shown = false;
   int left = 20, top = 10, right = 60, bottom = 14;
   ui::Paint paint = 1007;
-  int title_line = 14;
-  int text_line = 52;
+  int title_line = -1;
+  int text_line = -1;
   bool text_centred = false;  // centred on text_y, else at (text_x, text_y)
   int text_x = 30, text_y = 12;
   const char* text_format = "%s";  // Quorvent: " %s "
@@ -38,12 +38,6 @@ struct StartupProfile {
   // line of the text file (loaded in the language of argument 3), the
   // file's name and the reason.
   int company_unreadable_line = -1;
-
-  // Message lines of a company that cannot be held at start (its number
-  // after the line when another program holds it; the lock file's name
-  // after the other line when that file could not be opened or locked).
-  int company_held_line = -1;
-  int company_hold_failed_line = -1;
 
   // Every other failure of the start ends with kRefusedAtStart
   // (app/program_end.h).
@@ -105,18 +99,18 @@ struct StartupProfile {
   // printout's name after it); -1 where the program prints nothing.
   int printout_failed_line = -1;
 
-  // The first of the lines about a change of the company's files that did
-  // not finish (app/unfinished_change.h): put back, completed, rebuild
-  // needed, not put back, then the name of each kind of change.
-  int unfinished_change_line = -1;
+  // The first line of the block of lines every program shares
+  // (app/shared_lines.h): the company hold, what became of a change that
+  // did not finish and the name of each kind, the reasons a file call
+  // failed. shared_line gives each of them.
+  int shared_block_line = -1;
   // A change file that cannot be trusted (app/unfinished_change.h): the
   // line, the change file's name after it.
   int untrusted_change_line = -1;
 
-  // The first of the five reasons a file call failed, in the order of
-  // app::FailureReason: disk full, no permission, file missing, read or
-  // write error, other.
-  int failure_reason_line = -1;
+  // The line of the shared block at `offset`, or -1 for a program without
+  // the block.
+  [[nodiscard]] int shared_line(int offset) const { return shared_block_line < 0 ? -1 : shared_block_line + offset; }
 
   // Line end of report_rule (conti: "\n\r").
   const char* report_line_end = "\n";

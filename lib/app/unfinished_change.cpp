@@ -7,6 +7,7 @@
 #include "app/failed_call.h"
 #include "app/named_message.h"
 #include "app/program_profiles.h"
+#include "app/shared_lines.h"
 #include "console/record_file.h"
 #include "records/company_files.h"
 #include "records/journal_record.h"
@@ -16,15 +17,6 @@
 
 namespace app {
 namespace {
-
-// Offsets from the program's first line about unfinished changes.
-enum ChangeLine : int {
-  put_back_line = 0,
-  completed_line = 1,
-  rebuild_needed_line = 2,
-  not_put_back_line = 3,
-  first_kind_line = 4,  // the kinds' names, in the order of ChangeKind
-};
 
 struct Found {
   console::ChangeRecovery recovery;
@@ -103,21 +95,21 @@ bool put_back_other_company_change(std::string_view prefix, std::string_view num
 std::string unfinished_change_message(const console::ChangeRecovery& recovery, std::string_view prefix,
                                       std::string_view number) {
   using Outcome = console::ChangeRecovery::Outcome;
-  const int first = startup_profile().unfinished_change_line;
-  if (recovery.outcome == Outcome::none || first < 0) return "";
-  if (recovery.outcome == Outcome::refused)
-    return message_naming(startup_profile().untrusted_change_line, untrusted_name(prefix, number));
+  const StartupProfile& s = startup_profile();
+  if (recovery.outcome == Outcome::none || s.shared_block_line < 0) return "";
+  if (recovery.outcome == Outcome::refused) return message_naming(s.untrusted_change_line, untrusted_name(prefix, number));
   if (recovery.outcome == Outcome::not_put_back)
-    return failed_call_text(first + not_put_back_line, recovery.failure);
-  int outcome = recovery.outcome == Outcome::finished ? completed_line : put_back_line;
-  if (made_good_by_rebuild(recovery.kind) && journal_marked(prefix, number)) outcome = rebuild_needed_line;
+    return failed_call_text(s.shared_line(change_not_put_back), recovery.failure);
+  SharedLine outcome = recovery.outcome == Outcome::finished ? change_completed : change_put_back;
+  if (made_good_by_rebuild(recovery.kind) && journal_marked(prefix, number)) outcome = change_rebuild_needed;
   const bool known = recovery.kind >= 1 && recovery.kind <= kChangeKinds;
-  return message_naming(first + outcome, known ? ui::message(first + first_kind_line + recovery.kind - 1) : "");
+  return message_naming(s.shared_line(outcome),
+                        known ? ui::message(s.shared_line(first_change_kind + recovery.kind - 1)) : "");
 }
 
 void show_change_not_put_back(const console::IoResult& failure) {
-  const int first = startup_profile().unfinished_change_line;
-  if (first >= 0) show_failed_call(first + not_put_back_line, failure);
+  const int line = startup_profile().shared_line(change_not_put_back);
+  if (line >= 0) show_failed_call(line, failure);
 }
 
 ProgramEnd tell_unfinished_change() {

@@ -1,8 +1,10 @@
 // The message lines of the account-statement program's text file
 // ("ZIZEZ." + language) that its own screens and printouts show, by what
-// they say. The lines of the shared start-up frame and reports are in its
-// profile.
+// they say. The lines that the library shows for it are named in
+// app/program_lines.h.
 #pragma once
+
+#include "app/program_lines.h"
 
 namespace conti::line {
 
@@ -22,7 +24,7 @@ constexpr int currency_question = 33;
 constexpr int yes = 34;                 // its first letter answers yes
 constexpr int account_number_prompt = 36;
 constexpr int total = 37;
-constexpr int totals_need_rebuild = 38; // the journal and the account's count disagree
+constexpr int totals_need_rebuild = app::line::conti::archive_text;  // the journal and the account's count disagree
 constexpr int broken_chain = 39;
 constexpr int accounts_beginning_with = 40;
 constexpr int account_number_begins_with = 41;

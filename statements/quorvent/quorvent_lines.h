@@ -1,7 +1,6 @@
-// The message lines of the balance-sheet program's text file
-// ("QUORVENT." + language) that its own screens and printouts show, by
-// what they say. The lines of the shared start-up frame and reports are in
-// its profile.
+// The message lines of the balance-sheet program's text file ("QUORVENT." +
+// language) that its own screens and printouts show, by what they say. The
+// lines that the library shows for it are named in app/program_lines.h.
 #pragma once
 
 namespace quorvent::line {

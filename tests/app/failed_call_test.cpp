@@ -9,6 +9,7 @@
 
 #include "app/failed_call.h"
 #include "app/program_profiles.h"
+#include "app/shared_lines.h"
 #include "console/io_result.h"
 #include "support/shipped_texts.h"
 #include "ui/messages.h"
@@ -54,7 +55,7 @@ TEST(FailureReasons, EveryProgramShipsTheReasonLines) {
       {ui::Program::fespo, "FESPO.ENG"},   {ui::Program::plomet, "PLOMET.ENG"},     {ui::Program::convert, "CONVERT.ENG"},
   };
   for (const auto& p : programs) {
-    const int first = app::program_row(p.program).startup.failure_reason_line;
+    const int first = app::program_row(p.program).startup.shared_line(app::first_failure_reason);
     ASSERT_GE(first, 0) << p.text_file;
     for (std::size_t i = 0; i < reasons.size(); ++i)
       EXPECT_EQ(test_support::shipped_text_line(p.text_file, first + static_cast<int>(i)), reasons[i]) << p.text_file;
@@ -66,7 +67,7 @@ class FailedCallMessage : public ui_test::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     app::use_program_row(ui::Program::vosk);
-    const int first = app::startup_profile().failure_reason_line;
+    const int first = app::startup_profile().shared_line(app::first_failure_reason);
     set_message(first, "disk full");
     set_message(first + 3, "read/write error");
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/program_profiles.h"
+#include "app/shared_lines.h"
 #include "journal/vosk_run.h"
 #include "records/packed_date.h"
 #include "support/file_bytes.h"
@@ -56,7 +57,7 @@ std::string text_file_of(const std::string& program) { return std::string(profil
 
 // The program's line for a company another program holds, with the number.
 std::string held_message(const std::string& program, const std::string& number) {
-  return test_support::shipped_text_line(text_file_of(program), profile_of(program).company_held_line) + " " + number;
+  return test_support::shipped_text_line(text_file_of(program), profile_of(program).shared_line(app::company_held)) + " " + number;
 }
 
 ProgramRun run_of(const std::string& program, const std::string& directory, const std::string& number,

@@ -12,6 +12,7 @@
 #include "app/company_change.h"
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
+#include "app/shared_lines.h"
 #include "app/startup.h"
 #include "console/guarded_change.h"
 #include "console/record_file.h"
@@ -183,7 +184,7 @@ TEST(PreviousYear, AnOtherCompanyOpenInAnotherProgramIsRefused) {
   const test_support::Bytes other_before = accounts_bytes(dir, "002");
   const auto result = tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> \"0\"");
   EXPECT_EQ(result.exit_status, 0);
-  const std::string held = tresk_line(app::program_row(ui::Program::tresk).startup.company_held_line) + " 002";
+  const std::string held = tresk_line(app::program_row(ui::Program::tresk).startup.shared_line(app::company_held)) + " 002";
   EXPECT_TRUE(test_support::shows_message(result, held)) << result.screens;
   EXPECT_EQ(accounts_bytes(dir, "001"), this_before);
   EXPECT_EQ(accounts_bytes(dir, "002"), other_before);
