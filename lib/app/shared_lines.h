@@ -29,10 +29,15 @@ enum SharedLine : int {
   first_failure_reason = first_change_kind + kChangeKinds,
   kSharedBlockLines = first_failure_reason + kFailureReasons,
 
-  // Lines of their own place.
+  // Lines of their own place, at the profile's line of the same meaning
+  // (untrusted_change_line and so on) in each program that has it.
   untrusted_change = kSharedBlockLines,  // "Cannot be trusted, kept:"
   company_unreadable,
   chart_too_large,
+  accounts_missing,
+  journal_missing,
+  journal_header_unreadable,
+  vat_table_missing,
   accounts_damaged,
   journal_damaged,
   report_incomplete,

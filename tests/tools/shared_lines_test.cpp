@@ -1,0 +1,144 @@
+// The lines every program shares have one source, data/sources/SHARED.ENG:
+// every shipped text file agrees with it, the check says where a text
+// file differs, and the writer puts the source's lines back in place,
+// also into a file that lacks a kind of change the source has.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/program_profiles.h"
+#include "app/shared_lines.h"
+#include "shared_text_lines.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using shared_text::Lines;
+using test_support::TempDir;
+
+const std::string kData = std::string(SUITE_SOURCE_DIR) + "/data";
+
+Lines lines_of(const std::string& path) {
+  auto lines = shared_text::read_lines(path);
+  EXPECT_TRUE(lines.has_value()) << path;
+  return lines.value_or(Lines{});
+}
+
+const Lines& source() {
+  static const Lines lines = lines_of(kData + "/sources/SHARED.ENG");
+  return lines;
+}
+
+const app::StartupProfile& profile_of(ui::Program p) { return app::program_row(p).startup; }
+
+std::string text_file_of(ui::Program p) { return std::string(profile_of(p).text_stem) + "ENG"; }
+
+constexpr ui::Program kPrograms[] = {
+    ui::Program::taviro, ui::Program::vosk,   ui::Program::voridi, ui::Program::dazezid,
+    ui::Program::quorvent, ui::Program::conti, ui::Program::tresk,  ui::Program::lumbra,
+    ui::Program::darvik, ui::Program::fespo,  ui::Program::plomet, ui::Program::convert,
+};
+
+// The shipped data directory copied, to be altered by a test.
+void copy_data(const TempDir& dir) {
+  std::filesystem::create_directory(dir.file("sources"));
+  std::filesystem::copy_file(kData + "/sources/SHARED.ENG", dir.file("sources/SHARED.ENG"));
+  for (ui::Program p : kPrograms) std::filesystem::copy_file(kData + "/" + text_file_of(p), dir.file(text_file_of(p)));
+}
+
+test_support::ProgramResult run_tool(const std::vector<std::string>& arguments) {
+  test_support::ProgramRun run;
+  run.program = "write_shared_lines";
+  run.arguments = arguments;
+  return test_support::run_program(run);
+}
+
+TEST(SharedLines, TheSourceHasALineForEverySlot) {
+  ASSERT_EQ(source().size(), static_cast<std::size_t>(app::kSharedLines));
+  EXPECT_EQ(source()[app::company_held], "Company in another program:");
+  EXPECT_EQ(source()[app::first_change_kind], "import");
+  EXPECT_EQ(source()[app::first_change_kind + app::kChangeKinds - 1], "creation of a company");
+  EXPECT_EQ(source()[app::first_failure_reason], "disk full");
+  EXPECT_EQ(source()[app::untrusted_change], "Cannot be trusted, kept:");
+  EXPECT_EQ(source()[app::kSharedLines - 1], "Printout not written:");
+}
+
+TEST(SharedLines, EveryShippedTextFileAgreesWithTheSource) {
+  for (ui::Program p : kPrograms) {
+    const app::StartupProfile& profile = profile_of(p);
+    EXPECT_GE(profile.shared_block_line, 0) << text_file_of(p);
+    EXPECT_GE(profile.untrusted_change_line, 0) << text_file_of(p);
+    for (const auto& d : shared_text::differences(lines_of(kData + "/" + text_file_of(p)), source(), profile))
+      ADD_FAILURE() << text_file_of(p) << " line " << d.line << ": \"" << d.found << "\", the source says \""
+                    << d.expected << "\"";
+  }
+  EXPECT_EQ(run_tool({"--check", kData}).exit_status, 0);
+}
+
+TEST(SharedLines, TheCheckNamesEachLineThatDiffersAndTheWriterPutsItBack) {
+  TempDir dir;
+  copy_data(dir);
+  const struct {
+    ui::Program program;
+    int line;
+  } altered[] = {
+      {ui::Program::vosk, profile_of(ui::Program::vosk).shared_line(app::first_change_kind + 6)},  // "posting"
+      {ui::Program::lumbra, profile_of(ui::Program::lumbra).shared_line(app::first_failure_reason + 4)},
+      {ui::Program::fespo, profile_of(ui::Program::fespo).untrusted_change_line},
+      {ui::Program::convert, profile_of(ui::Program::convert).journal_damaged_line},
+  };
+  for (const auto& a : altered) {
+    Lines text = lines_of(dir.file(text_file_of(a.program)));
+    text.at(static_cast<std::size_t>(a.line)) = "altered by hand";
+    ASSERT_TRUE(shared_text::write_lines(dir.file(text_file_of(a.program)), text));
+  }
+
+  const auto check = run_tool({"--check", dir.path()});
+  EXPECT_EQ(check.exit_status, 1);
+  for (const auto& a : altered)
+    EXPECT_NE(check.stderr_text.find(text_file_of(a.program) + " line " + std::to_string(a.line) +
+                                     ": \"altered by hand\""),
+              std::string::npos)
+        << check.stderr_text;
+
+  const auto write = run_tool({dir.path()});
+  EXPECT_EQ(write.exit_status, 0) << write.stderr_text;
+  for (ui::Program p : kPrograms)
+    EXPECT_EQ(lines_of(dir.file(text_file_of(p))), lines_of(kData + "/" + text_file_of(p))) << text_file_of(p);
+  EXPECT_EQ(run_tool({"--check", dir.path()}).exit_status, 0);
+}
+
+TEST(SharedLines, ASourceThatDiffersFromTheSlotsIsRefused) {
+  TempDir dir;
+  copy_data(dir);
+  Lines one_short = source();
+  one_short.pop_back();
+  ASSERT_TRUE(shared_text::write_lines(dir.file("sources/SHARED.ENG"), one_short));
+  const auto result = run_tool({dir.path()});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_NE(result.stderr_text.find("not one for each"), std::string::npos) << result.stderr_text;
+  EXPECT_EQ(lines_of(dir.file("VOSK.ENG")), lines_of(kData + "/VOSK.ENG"));
+}
+
+// A kind of change added to the source (and to ChangeKind) reaches a text
+// file that does not have it yet: the block grows by the line and every
+// line after it moves with it, as the program's names of those lines do.
+TEST(SharedLines, TheWriterInsertsAKindTheTextFileLacks) {
+  for (ui::Program p : {ui::Program::taviro, ui::Program::tresk, ui::Program::plomet}) {
+    const app::StartupProfile& profile = profile_of(p);
+    const Lines shipped = lines_of(kData + "/" + text_file_of(p));
+    Lines before = shipped;
+    before.erase(before.begin() + profile.shared_line(app::first_change_kind + app::kChangeKinds - 1));
+    EXPECT_FALSE(shared_text::differences(before, source(), profile).empty()) << text_file_of(p);
+    EXPECT_EQ(shared_text::with_shared_lines(before, source(), profile), shipped) << text_file_of(p);
+
+    // And a file with one kind too many loses it.
+    Lines after = shipped;
+    after.insert(after.begin() + profile.shared_line(app::first_failure_reason), "a kind no longer made");
+    EXPECT_EQ(shared_text::with_shared_lines(after, source(), profile), shipped) << text_file_of(p);
+  }
+}
+
+}  // namespace
