@@ -38,22 +38,35 @@ namespace app {
 
 namespace {
 
-// The chart of accounts' message when the name sort stops.
-constexpr int kNameSortFailureLine = 146;
+NumberSortVariant voridi_number_sort() {
+  namespace L = line::voridi;
+  NumberSortVariant v;
+  v.status_line = L::sort_title;
+  v.title_line = L::sort_title;
+  v.caption_line = L::sort_caption;
+  v.create_failure_line = L::sort_copy_not_created;
+  v.delete_failure_line = L::sort_copy_not_deleted;
+  v.copy_found_line = L::sort_copy_found;
+  v.write_failure_line = L::sort_put_back;
+  v.stopped_line = L::sort_stopped;
+  v.put_back_failure_line = L::sort_not_put_back;
+  v.exchanges_line = L::sort_exchanges;
+  return v;
+}
 
 NumberSortVariant tresk_number_sort() {
+  namespace L = line::tresk;
   NumberSortVariant v;
   v.progress_bar = false;
-  v.status_line = -1;
-  v.title_line = 56;
-  v.caption_line = 57;
-  v.create_failure_line = 58;
-  v.delete_failure_line = line::tresk::sort_copy_not_deleted;
-  v.copy_found_line = 90;
-  v.write_failure_line = 86;
-  v.stopped_line = line::tresk::sort_stopped;
-  v.put_back_failure_line = 91;
-  v.exchanges_line = 40;
+  v.title_line = L::sort_title;
+  v.caption_line = L::sort_caption;
+  v.create_failure_line = L::sort_copy_not_created;
+  v.delete_failure_line = L::sort_copy_not_deleted;
+  v.copy_found_line = L::sort_copy_found;
+  v.write_failure_line = L::sort_put_back;
+  v.stopped_line = L::sort_stopped;
+  v.put_back_failure_line = L::sort_not_put_back;
+  v.exchanges_line = L::sort_exchanges;
   v.exchanges_line_by_order = false;
   v.exchanges_format = "%30s %4d";
   v.exchanges_x = 45;
@@ -145,7 +158,7 @@ console::IoResult make_safety_copy(console::RecordFile& accounts, const std::str
 }  // namespace
 
 const NumberSortVariant& number_sort_variant(ui::Program program) {
-  static const NumberSortVariant chart_of_accounts{};
+  static const NumberSortVariant chart_of_accounts = voridi_number_sort();
   static const NumberSortVariant trial_balance = tresk_number_sort();
   return program == ui::Program::tresk ? trial_balance : chart_of_accounts;
 }
@@ -301,7 +314,7 @@ bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
   }
   clear_list_band();
   if (!done) {
-    show_failed_call(kNameSortFailureLine, done);
+    show_failed_call(line::voridi::sort_stopped, done);
     return false;
   }
   ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(40), exchanges);

@@ -18,22 +18,23 @@ namespace app {
 
 // How a program shows the number sort.
 struct NumberSortVariant {
+  // The message lines are the program's (app/program_lines.h).
   // Chart of accounts: a status prompt, the screen area under the progress
   // bar saved and put back. Trial balance: its body area cleared, a box
   // with a blinking text instead of the bar.
   bool progress_bar = true;
-  int status_line = 60;
-  int title_line = 60;
-  int caption_line = 61;
+  int status_line = -1;
+  int title_line = -1;
+  int caption_line = -1;
   // Each failed call below is said with its file and the reason after the
   // line (app/failed_call.h).
-  int create_failure_line = 62;
+  int create_failure_line = -1;
   // The copy that cannot be deleted after a whole sort.
-  int delete_failure_line = 63;
+  int delete_failure_line = -1;
   // A copy of the chart that stands there already (a sort whose records
   // could not go back kept it): nothing is sorted, and the message names
   // it.
-  int copy_found_line = 150;
+  int copy_found_line = -1;
   // A record that cannot be moved: the sort stops and the records go back
   // to their places, the copy with the sort. When they went back, one
   // message says so with the failed call (write_failure_line). When they
@@ -42,12 +43,12 @@ struct NumberSortVariant {
   // program's line for a change not put back) and the copy, which then
   // holds the chart as it was before the sort (put_back_failure_line, its
   // name after it).
-  int write_failure_line = 145;
-  int stopped_line = 146;
-  int put_back_failure_line = 151;
+  int write_failure_line = -1;
+  int stopped_line = -1;
+  int put_back_failure_line = -1;
   // The exchanges: message line (plus the order where by_order is set),
   // format, place.
-  int exchanges_line = 70;
+  int exchanges_line = -1;
   bool exchanges_line_by_order = true;
   const char* exchanges_format = "%32s %6d";
   int exchanges_x = 40, exchanges_y = 23;
@@ -71,7 +72,7 @@ const NumberSortVariant& number_sort_variant(ui::Program program);
 // Sorts the accounts file by name in place (records exchanged whole), all
 // or nothing as above, refills the index and writes state_word into the
 // header. A record that cannot be read or written stops the sort, every
-// record goes back to its place, and the chart's message line 146 says
+// record goes back to its place, and the chart's sort_stopped line says
 // so. Beside a copy left by a number sort it refuses as that sort does
 // (the chart may be the one the copy is to be put back over). True when
 // the file is sorted.

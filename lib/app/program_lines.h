@@ -42,6 +42,16 @@ constexpr int chart_too_large = after_shared_block + 2;
 
 namespace voridi {
 constexpr int printer_open_failed = 59;
+// The sorts of the chart (app/account_sorts.h).
+constexpr int sort_title = 60;  // also the status prompt
+constexpr int sort_caption = 61;
+constexpr int sort_copy_not_created = 62;
+constexpr int sort_copy_not_deleted = 63;
+constexpr int sort_exchanges = 70;
+constexpr int sort_put_back = 145;
+constexpr int sort_stopped = 146;  // also the name sort's failure
+constexpr int sort_copy_found = 150;
+constexpr int sort_not_put_back = 151;
 constexpr int vat_table_missing = 134;
 constexpr int read_failed = 147;
 constexpr int incomplete = 148;
@@ -100,15 +110,23 @@ constexpr int chart_too_large = after_shared_block + 2;
 }  // namespace conti
 
 namespace tresk {
+constexpr int sort_exchanges = 40;  // "Account number prefix:"
 constexpr int accounts_missing = 53;
 constexpr int printer_open_failed = 54;
+// The number sort before its reports (app/account_sorts.h).
+constexpr int sort_title = 56;
+constexpr int sort_caption = 57;
+constexpr int sort_copy_not_created = 58;
 constexpr int accounts_damaged = 85;
+constexpr int sort_put_back = 86;
 constexpr int read_failed = 87;
 constexpr int incomplete = 88;
 constexpr int printout_failed = 89;
+constexpr int sort_copy_found = 90;
+constexpr int sort_not_put_back = 91;
 constexpr int shared_block = 92;
 constexpr int after_shared_block = shared_block + kSharedBlockLines;
-constexpr int sort_stopped = after_shared_block;           // "Sort stopped: file error"
+constexpr int sort_stopped = after_shared_block;               // "Sort stopped: file error"
 constexpr int sort_copy_not_deleted = after_shared_block + 1;  // "Temporary file not deleted"
 constexpr int untrusted_change = after_shared_block + 2;
 constexpr int company_unreadable = after_shared_block + 3;
