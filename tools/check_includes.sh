@@ -3,7 +3,10 @@
 # only the library (lib/) and its own files; the library never includes a
 # program folder; tools/ and bench/ include only the library and tools/.
 # Inside the library each floor includes only itself and the floors below
-# it: console, then records, then ui, then app.
+# it: console, then records, then ui, then app. The platform's change class
+# (console/guarded_change.h, GuardedChange) is the library's own: a program
+# folder makes a change of a company's files through app/company_change.h,
+# and neither includes nor names it.
 #   tools/check_includes.sh [ROOT]     (default: the repository)
 # Prints every include that breaks the rule as FILE:LINE: INCLUDE and ends
 # with status 1 when there is one, 0 otherwise.
@@ -69,6 +72,8 @@ violations=$(
       } else if (own in program) {
         if (named != own && ((named in program) || named == "tools" || named == "tests"))
           bad = own "/ includes " named "/"
+        else if (include ~ /(^|\/)console\/guarded_change\.h$/)
+          bad = "the platform'"'"'s change class is the library'"'"'s own: use app/company_change.h"
       } else if ((named in program) || named == "tests") {
         bad = own "/ includes " named "/"
       }
@@ -78,6 +83,18 @@ violations=$(
 ) || true
 [ -n "$violations" ] && echo "$violations"
 violations=$(printf '%s' "$violations" | grep -c . || true)
+
+# Nor may a program folder name the platform's change class, whatever it
+# includes.
+named_class=$(
+  grep -rnwE 'GuardedChange' --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' \
+       "${programs[@]}" 2>/dev/null |
+  sed -E 's/^([^:]*:[0-9]+):.*$/\1: names GuardedChange (the platform'"'"'s change class is the library'"'"'s own: use app\/company_change.h)/'
+) || true
+if [ -n "$named_class" ]; then
+  echo "$named_class"
+  violations=$((violations + $(printf '%s\n' "$named_class" | grep -c .)))
+fi
 
 # No program folder may keep pieces for other programs in a folder of
 # their own: what several programs use lives in the library.
@@ -91,7 +108,7 @@ done
 if [ "$violations" -ne 0 ]; then
   echo "$violations include(s) break the rule: a program folder includes only lib/ and itself," \
        "lib/ includes no program folder, and a floor of lib/ includes only itself and the floors" \
-       "below it (console, records, ui, app)."
+       "below it (console, records, ui, app); the platform's change class is the library's own."
   exit 1
 fi
 exit 0
