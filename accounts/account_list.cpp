@@ -55,6 +55,9 @@ Answer ask_key(int prompt_line) {
 // The five questions in order; false when the list is left.
 [[nodiscard]] bool ask_questions(ListChoices& c) {
   app::clear_list_band();
+  // The questions are asked in the status band, where an earlier list
+  // leaves its totals and answers.
+  app::clear_status_band();
   console::set_attribute(ui::colour(1010));
   const int row = ui::screen_height - 2;
   int question = 1;

@@ -70,6 +70,11 @@ void step_down() {
 // The start: a number typed (looked up in the index) or, empty, account 16
 // (the last one in a smaller file). 0 when the browser is left.
 [[nodiscard]] bool choose_start() {
+  // The number is asked on the band's last row, where an earlier browse
+  // leaves its current account and a list its rows: nothing of them stays
+  // beside the field, nor a list's totals below it.
+  app::clear_list_band();
+  app::clear_status_band();
   for (;;) {
     ui::status_line(line::account);
     console::set_attribute(ui::colour(1010));

@@ -49,7 +49,7 @@ app::ProgramEnd open_accounts() {
     if (!records::account_count_is_sound(files.account_header, files.accounts))
       return app::ProgramEnd::with_status(-1);
   }
-  return {};
+  return app::end_if_beyond_index(files.account_header);
 }
 
 // The index, with the record counter at (W - 4, H - 4). A file shorter than
@@ -72,6 +72,9 @@ app::ProgramEnd load_index() {
     ui::print_at(1, h - 1, ui::colour(978), "Err:read.%d", -1);
     ui::read_key();
   }
+  // The count stands one column right of the counter: the counter's first
+  // digit of a four-digit number would stay in front of it.
+  ui::print_at(w - 4, h - 4, ui::colour(978), " ");
   show_account_count(w - 3, 4);
   return {};
 }

@@ -100,8 +100,10 @@ int list_window_rows() { return ui::screen_height - 7 - 7 + 1; }
 void clear_convert_work_areas() {
   console::set_attribute(kNormal);
   ui::clear_work_area();
-  ui::clear_area(ui::kConvertLowerBand);
+  clear_convert_dialog_band();
 }
+
+void clear_convert_dialog_band() { ui::clear_area(ui::kConvertLowerBand); }
 
 void show_convert_account_line(const records::AccountRecord& account, long record_number) {
   const std::string name(records::slot_text(account.account_name).substr(0, 29));

@@ -41,6 +41,11 @@ int list_window_rows();
 // 0x60 the rows 20 to H - 2 (columns 2 to W - 1), which leaves 0x60 the
 // current attribute; the full screen is the window afterwards.
 void clear_convert_work_areas();
+// The lower band alone, as above (0x60 is left the current attribute):
+// the dialogs ask there, and clear it before their first prompt, so that
+// nothing an earlier item left there (the export's filters and count)
+// stays beside a prompt.
+void clear_convert_dialog_band();
 
 // The account as one line at the cursor in the current attribute: number,
 // the first 29 characters of its name, currency code, debit and credit

@@ -17,6 +17,7 @@ constexpr const char* kFileNameMask = "<<<<<<<<<<<<";
 }  // namespace
 
 ExchangeFile open_exchange_file(const char* mode) {
+  clear_convert_dialog_band();
   convert_status_line(line::file_name);
   // Esc leaves the dialog before any file is read or made.
   if (edit_empty_field(0, 2, 20, kFileNameMask) == ui::key::esc) return nullptr;

@@ -76,18 +76,31 @@ ImportHeads::ImportHeads() {
 
 ImportHeads::~ImportHeads() { console::write_deferred_output(); }
 
+void show_head_now(int attribute, std::span<const std::string_view> fields) {
+  console::write_deferred_output();
+  console::set_attribute(attribute);
+  if (!fields.empty()) {
+    console::go_to(kTypeColumn, 1);
+    put_labelled(kTypeLabel, fields[0], kTypeMost);
+  }
+  if (fields.size() > 1) {
+    console::go_to(kRecordColumn, 1);
+    put_labelled(kRecordLabel, fields[1], kRecordMost);
+  }
+}
+
+int head_attribute(ExchangeKind kind) {
+  switch (kind) {
+    case ExchangeKind::company: return 0x3E;
+    case ExchangeKind::account: return 0x02;
+    case ExchangeKind::journal: return 0x0F;
+  }
+  return 0x02;
+}
+
 void ImportHeads::show(int attribute, std::span<const std::string_view> fields) {
   if (!put_off_ || fields.empty()) {
-    console::write_deferred_output();
-    console::set_attribute(attribute);
-    if (!fields.empty()) {
-      console::go_to(kTypeColumn, 1);
-      put_labelled(kTypeLabel, fields[0], kTypeMost);
-    }
-    if (fields.size() > 1) {
-      console::go_to(kRecordColumn, 1);
-      put_labelled(kRecordLabel, fields[1], kRecordMost);
-    }
+    show_head_now(attribute, fields);
     return;
   }
   put_off();

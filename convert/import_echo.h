@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/exchange_fields.h"
+
 namespace convert {
 
 // The fields written at one place that can still be seen: each longer than
@@ -52,6 +54,14 @@ class HeadRun {
   int attribute_ = 0;        // the attribute as the last head left it
   bool shown_ = false;
 };
+
+// A head written at once at the first row of the current window: field 0
+// behind "type : ", field 1 behind "record : ", in the attribute.
+void show_head_now(int attribute, std::span<const std::string_view> fields);
+
+// The attribute of a head by the kind of its line: company lines 0x3E,
+// accounts 0x02, journal entries 0x0F.
+int head_attribute(ExchangeKind kind);
 
 class ImportHeads {
  public:

@@ -13,6 +13,7 @@
 
 #include "app/company_change.h"
 #include "app/program_profiles.h"
+#include "console/console.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
@@ -22,6 +23,7 @@
 #include "convert/import_echo.h"
 #include "convert/import_writers.h"
 #include "convert/overwrite_files.h"
+#include "records/account_index.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -30,8 +32,6 @@ namespace convert {
 
 namespace {
 
-// The accounts header counts its records in 16 bits.
-constexpr long kMaxAccounts = std::numeric_limits<std::int16_t>::max();
 constexpr long kMaxEntries = std::numeric_limits<std::int32_t>::max() - 1;
 
 // One line of the file, taken apart. A line whose fields 0 and 1 are plain
@@ -136,16 +136,7 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
   return false;
 }
 
-// The attribute of a line's head, by its kind, and the one set after a
-// line is stored.
-int kind_attribute(ExchangeKind kind) {
-  switch (kind) {
-    case ExchangeKind::company: return 0x3E;
-    case ExchangeKind::account: return 0x02;
-    case ExchangeKind::journal: return 0x0F;
-  }
-  return 0x02;
-}
+// The attribute set after a line is stored.
 constexpr int kStoredAttribute = 0x02;
 
 // The headers get the counts of what was written, the journal the state 19.
@@ -161,11 +152,28 @@ console::IoResult write_headers(ConvertProgram& p) {
   return records::write_record(p.files.journal, journal, 0);
 }
 
-// Whether the headers can count one more record of the kind.
+// Whether the chart and the journal can take one more record of the kind:
+// the chart no more accounts than the programs index (records::
+// kMaxIndexedAccounts), the journal no more entries than its header counts.
 [[nodiscard]] bool counts_take_one_more(const ConvertProgram& p, ExchangeKind kind) {
-  if (kind == ExchangeKind::account) return p.account_slot_count <= kMaxAccounts;
+  if (kind == ExchangeKind::account) return p.account_slot_count <= records::kMaxIndexedAccounts;
   if (kind == ExchangeKind::journal) return p.journal_count <= kMaxEntries;
   return true;
+}
+
+// The stop of an import whose chart would hold more accounts than the
+// programs index: the number it would hold, counted to the end of the
+// file from the account line that passed the limit (`line`, not written).
+[[nodiscard]] StopMessage chart_beyond_index(const ConvertProgram& p, ExchangeLineReader& reader) {
+  long accounts = p.account_slot_count;
+  std::string_view raw;
+  for (;;) {
+    const auto status = reader.next(raw);
+    if (status == ExchangeLineReader::Status::end) break;
+    if (status == ExchangeLineReader::Status::error) return {line::read_failed, {}};
+    if (exchange_kind(raw) == ExchangeKind::account) ++accounts;
+  }
+  return {app::startup_profile().chart_too_large_line, std::to_string(accounts)};
 }
 
 // How the reading ended: the whole file written, or stopped by a line or by
@@ -188,18 +196,20 @@ Writing write_exchange_file(ConvertProgram& p, ExchangeLineReader& reader, Impor
     if (r == Reading::end) break;
     if (r == Reading::failed) return writing;
     if (r == Reading::skipped) continue;
-    heads.show(kind_attribute(line.kind), std::span(line.fields.data(), std::min<std::size_t>(line.fields.size(), 2)));
+    heads.show(head_attribute(line.kind), std::span(line.fields.data(), std::min<std::size_t>(line.fields.size(), 2)));
     const bool stored = store_line(line, reader.line_number(), buffers, writing.stop);
     heads.set_attribute(kStoredAttribute);
     if (!stored) return writing;
     if (!counts_take_one_more(p, line.kind)) {
-      writing.stop = {line::too_many_records, {}};
+      writing.stop = line.kind == ExchangeKind::account ? chart_beyond_index(p, reader)
+                                                        : StopMessage{line::too_many_records, {}};
       return writing;
     }
     if (console::IoResult record = writers.write_line(line.kind); !record) {
       writing.failed_call = record;
       return writing;
     }
+    if (console::progress_due()) console::show();
   }
   writing.failed_call = writers.flush();
   writing.whole = writing.failed_call.ok();

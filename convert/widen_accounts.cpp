@@ -1,16 +1,19 @@
 #include "convert/widen_accounts.h"
 
 #include <set>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/company_change.h"
 #include "app/operations_password.h"
+#include "console/console.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_texts.h"
+#include "convert/import_echo.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -26,9 +29,37 @@ constexpr int kPasswordWidth = 31;
 // Asks for the operations password at (2, 23); true when the text typed is
 // the company's password exactly.
 [[nodiscard]] bool password_given() {
+  clear_convert_dialog_band();
   console::set_attribute(0x02);
   convert_status_line(line::operations_password);
   return app::ask_operations_password(2, 23, kPasswordMask).matches;
+}
+
+// The row of the password prompt, where the widening then says where it
+// stands.
+int progress_row() { return ui::screen_height - 2; }
+
+// Where the widening stands, as the import shows where it stands: the kind
+// of record and its number ("type : G", "record : 1700") on the row of the
+// password prompt, in a window of its own; the list window, its cursor and
+// attribute are kept for the widened lines.
+void show_where(ExchangeKind kind, int record) {
+  const console::ConsoleInfo list = console::console_info();
+  console::set_window(2, progress_row(), ui::screen_width - 1, progress_row());
+  const char letter = kind == ExchangeKind::account ? 'M' : 'G';
+  const std::string number = std::to_string(record);
+  const std::string_view fields[] = {std::string_view(&letter, 1), number};
+  show_head_now(head_attribute(kind), fields);
+  console::set_window(list.window_left, list.window_top, list.window_right, list.window_bottom);
+  console::go_to(list.cursor_x, list.cursor_y);
+  console::set_attribute(list.attribute);
+}
+
+// The same while the work runs, whenever the terminal is due to show it.
+void show_progress(ExchangeKind kind, int record) {
+  if (!console::progress_due()) return;
+  show_where(kind, record);
+  console::show();
 }
 
 // Records per batch of the widening: the records a batch changes are all
@@ -43,9 +74,11 @@ class WidenedBatch {
 
   void add(int record, const Record& widened) { records_.emplace_back(record, widened); }
 
-  // Every record of the batch kept, then written and shown.
+  // Every record of the batch kept, then written and shown; the terminal
+  // shows the lines as they come, and where the widening stands (the kind
+  // and the last record read, `read_up_to`).
   template <typename Show>
-  console::IoResult write(Show show) {
+  console::IoResult write(Show show, ExchangeKind kind, int read_up_to) {
     for (const auto& [record, widened] : records_) {
       if (console::IoResult kept = change_.keep_records(file_, record, record, records::kRecordSizeOf<Record>); !kept)
         return kept;
@@ -53,6 +86,7 @@ class WidenedBatch {
     for (const auto& [record, widened] : records_) {
       if (console::IoResult written = records::write_record(file_, widened, record); !written) return written;
       show(widened, record);
+      show_progress(kind, read_up_to);
     }
     records_.clear();
     return {};
@@ -76,16 +110,20 @@ console::IoResult widen_accounts(ConvertProgram& p, app::CompanyChange& change) 
   const auto show = [](const records::AccountRecord& account, int record) {
     show_convert_account_line(account, record);
   };
-  for (int record = 1; record < p.account_slot_count && record <= in_file; ++record) {
+  int record = 1;
+  for (; record < p.account_slot_count && record <= in_file; ++record) {
+    show_progress(ExchangeKind::account, record);
     if (console::IoResult read = scan.read(p.current_account, record); !read) return read;
     if (!is_short_account_number(p.current_account.account_number)) continue;
     p.current_account.account_number = widened_account_number(p.current_account.account_number);
     batch.add(record, p.current_account);
     if (record % kBatchRecords == 0) {
-      if (console::IoResult written = batch.write(show); !written) return written;
+      if (console::IoResult written = batch.write(show, ExchangeKind::account, record); !written) return written;
     }
   }
-  return batch.write(show);
+  if (console::IoResult written = batch.write(show, ExchangeKind::account, record - 1); !written) return written;
+  if (record > 1) show_where(ExchangeKind::account, record - 1);
+  return {};
 }
 
 // Widens both sides of every journal entry; an empty side (0) counts as
@@ -97,7 +135,9 @@ console::IoResult widen_journal(ConvertProgram& p, app::CompanyChange& change) {
   records::RecordScan scan = records::journal_scan(p.files.journal, p.journal_count - 1);
   WidenedBatch<records::JournalRecord> batch(change, p.files.journal);
   const auto show = [](const records::JournalRecord& entry, int record) { show_convert_journal_line(entry, record); };
-  for (int record = 1; record < p.journal_count && record <= in_file; ++record) {
+  int record = 1;
+  for (; record < p.journal_count && record <= in_file; ++record) {
+    show_progress(ExchangeKind::journal, record);
     records::JournalRecord& entry = p.current_entry;
     if (console::IoResult read = scan.read(entry, record); !read) return read;
     const bool debit_short = is_short_account_number(entry.debit_account);
@@ -108,10 +148,12 @@ console::IoResult widen_journal(ConvertProgram& p, app::CompanyChange& change) {
       batch.add(record, entry);
     }
     if (record % kBatchRecords == 0) {
-      if (console::IoResult written = batch.write(show); !written) return written;
+      if (console::IoResult written = batch.write(show, ExchangeKind::journal, record); !written) return written;
     }
   }
-  return batch.write(show);
+  if (console::IoResult written = batch.write(show, ExchangeKind::journal, record - 1); !written) return written;
+  if (record > 1) show_where(ExchangeKind::journal, record - 1);
+  return {};
 }
 
 }  // namespace

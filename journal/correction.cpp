@@ -155,6 +155,7 @@ class EntryCorrection {
   }
 
   [[nodiscard]] bool failed(JournalChange& change) {
+    clear_entry_not_posted();
     // A read that failed is said as one: nothing was posted wrongly.
     report_change_failure(change, ReadFailureSaid::as_read);
     restore_program();

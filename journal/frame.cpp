@@ -114,6 +114,13 @@ void clear_bottom_panel(int mode) {
   show_entry_count();
 }
 
+void clear_entry_not_posted() {
+  console::set_attribute(ui::colour(978));
+  console::go_to(1, ui::screen_height - 9);
+  ui::put_spaces(ui::screen_width);
+  clear_bottom_panel(0);
+}
+
 void show_entry_count() {
   console::set_attribute(ui::colour(978));
   print_count(ui::screen_width - 5, ui::screen_height - 8, vosk.next_entry_number - 1L);

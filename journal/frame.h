@@ -22,6 +22,12 @@ void clear_journal_window(int mode);
 // writes the entry count at (W-5, H-8).
 void clear_bottom_panel(int mode);
 
+// After a posting or correction that failed and was put back: the form row
+// H-9, which shows the entry with its record number, and the account
+// panels, which may show totals that went back, cleared in colour 978, so
+// that nothing on the screen passes for the entry posted.
+void clear_entry_not_posted();
+
 // The entry count (next_entry_number - 1) at (W-5, H-8) and the account
 // count (account_slot_count - 1) at (W-5, H-1), in colour 978.
 void show_entry_count();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/startup.h"
 #include "console/file_lookup.h"
 #include "console/file_streams.h"
 #include "journal/vosk_lines.h"
@@ -41,27 +42,31 @@ console::IoResult read_function_key_labels(const std::string& path, FunctionKeyL
   return console::close_file(file);
 }
 
-bool write_default_function_keys(const std::string& path) {
+console::IoResult write_default_function_keys(const std::string& path) {
   std::FILE* file = nullptr;
-  if (!console::open_file(path, "w+", file)) return false;
+  if (console::IoResult opened = console::open_file(path, "w+", file); !opened) return opened;
   for (const char* format : {"F%d\n", "f%d\n", "CTRL-F%d\n", "Alt-F%d\n"})
     for (int k = 1; k <= 10; ++k) std::fprintf(file, format, k);
   // A failed write shows at the close.
-  return console::close_file(file).ok();
+  return console::close_file(file);
 }
 
-bool load_function_key_labels(FunctionKeyLabels& labels) {
+app::ProgramEnd load_function_key_labels(FunctionKeyLabels& labels) {
   const console::IoResult read = read_function_key_labels(kFunctionKeyFile, labels);
   // A file that opened but failed part-way keeps the labels read so far:
   // they only save typing, and the user's file is never replaced by the
   // default texts for it.
-  if (read || read.call() != console::IoCall::open) return true;
-  ui::show_message(ui::message(line::function_keys_created));
+  if (read || read.call() != console::IoCall::open) return {};
   // Only a missing file is made anew: one that is there and cannot be
   // opened holds the user's own texts, which the defaults must not replace.
-  if (console::file_exists(console::resolve_path(kFunctionKeyFile))) return false;
-  if (!write_default_function_keys(kFunctionKeyFile)) return false;
-  return read_function_key_labels(kFunctionKeyFile, labels).ok();
+  if (console::file_exists(console::resolve_path(kFunctionKeyFile)))
+    return app::fail_start_on(line::function_keys_not_read, read, app::kRefusedAtStart);
+  ui::show_message(ui::message(line::function_keys_created));
+  if (console::IoResult written = write_default_function_keys(kFunctionKeyFile); !written)
+    return app::fail_start_on(line::function_keys_not_written, written, app::kRefusedAtStart);
+  if (console::IoResult again = read_function_key_labels(kFunctionKeyFile, labels); !again)
+    return app::fail_start_on(line::function_keys_not_read, again, app::kRefusedAtStart);
+  return {};
 }
 
 int function_key_label_index(int key) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "app/program_end.h"
 #include "console/io_result.h"
 
 namespace journal {
@@ -24,15 +25,17 @@ constexpr const char* kFunctionKeyFile = "fkey.def";
 console::IoResult read_function_key_labels(const std::string& path, FunctionKeyLabels& labels);
 
 // Creates the file with the 40 default lines "F1".."F10", "f1".."f10",
-// "CTRL-F1".."CTRL-F10", "Alt-F1".."Alt-F10". False when it cannot be
+// "CTRL-F1".."CTRL-F10", "Alt-F1".."Alt-F10". A failure when it cannot be
 // written.
-[[nodiscard]] bool write_default_function_keys(const std::string& path);
+console::IoResult write_default_function_keys(const std::string& path);
 
-// The start-up step: reads "fkey.def"; when it cannot be opened, shows
-// message line 63, creates it with the default lines and reads it again.
-// False when it can be neither created nor read again. A file that opens
-// and fails part-way keeps the labels read before the failure.
-[[nodiscard]] bool load_function_key_labels(FunctionKeyLabels& labels);
+// The start-up step: reads "fkey.def"; when it is missing, shows message
+// line 63, creates it with the default lines and reads it again. One that
+// is there but cannot be opened, or that can be neither created nor read
+// again, ends the program refused at its start, the file and the reason
+// said. A file that opens and fails part-way keeps the labels read before
+// the failure.
+app::ProgramEnd load_function_key_labels(FunctionKeyLabels& labels);
 
 // The label index of a function key (F1..F10 0..9, Shift 10..19, Ctrl
 // 20..29, Alt 30..39), or -1 for any other key.

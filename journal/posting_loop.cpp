@@ -105,6 +105,7 @@ int post_current_entry() {
   JournalChange change(app::ChangeKind::posting);
   auto fail = [&] {
     vosk.stored_amounts[stored_open_imbalance] = imbalance_before;
+    clear_entry_not_posted();
     report_change_failure(change);
     reload_journal_header();
     return -1;

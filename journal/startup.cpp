@@ -25,7 +25,7 @@ app::ProgramEnd journal_startup(int argc, char** argv) {
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end;
   if (app::ProgramEnd end = app::load_program_texts(); end.ends()) return end;
-  if (!load_function_key_labels(vosk.fkey_labels)) return app::ProgramEnd::with_status(0);
+  if (app::ProgramEnd end = load_function_key_labels(vosk.fkey_labels); end.ends()) return end;
   if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end;
   app::prepare_index();
   app::draw_main_screen([] { draw_journal_frame(0); });

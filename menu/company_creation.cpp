@@ -38,7 +38,6 @@ struct NewFile {
   const void* record;
   int size;
   int failure_line;  // shown when the file cannot be made
-  int exit_code;
 };
 
 // Removes the files made so far, the removals then put on the disk, and
@@ -52,7 +51,7 @@ app::ProgramEnd give_up(const NewFile& failed, const console::IoResult& failure,
   // What the removals left, the change removes (or the next start does).
   static_cast<void>(change.undo());
   app::show_failed_call(failed.failure_line, failure);
-  return app::ProgramEnd::with_status(failed.exit_code);
+  return app::ProgramEnd::refused();
 }
 
 // The file made with its record 0 and put on the disk.
@@ -80,11 +79,11 @@ app::ProgramEnd create_company(std::string_view password) {
   const records::JournalFileHeader journal_header{};
   const NewFile files[] = {
       {records::kCompanyFileStem, records::company_file_path(prefix, number), &company,
-       records::kCompanyRecordSize, line::company_record_not_made, -1},
+       records::kCompanyRecordSize, line::company_record_not_made},
       {records::kAccountsFileStem, records::accounts_file_path(prefix, number), &accounts_header,
-       records::kAccountRecordSize, line::accounts_file_not_made, 0},
+       records::kAccountRecordSize, line::accounts_file_not_made},
       {records::kJournalFileStem, records::journal_file_path(prefix, number), &journal_header,
-       records::kJournalRecordSize, line::journal_file_not_made, 0},
+       records::kJournalRecordSize, line::journal_file_not_made},
   };
   for (const auto& f : files) {
     if (f.path && console::file_exists(console::resolve_path(*f.path))) {
@@ -98,7 +97,7 @@ app::ProgramEnd create_company(std::string_view password) {
   if (read) read = records::read_record(template_file, company, 0);
   if (!read) {
     app::show_failed_call(line::template_unreadable, read);
-    return app::ProgramEnd::with_status(-1);
+    return app::ProgramEnd::refused();
   }
   // Only read: the close has nothing to tell.
   static_cast<void>(template_file.close());
@@ -115,7 +114,7 @@ app::ProgramEnd create_company(std::string_view password) {
     if (f.path) change.creates(*f.path);
   if (console::IoResult begun = change.begin(); !begun) {
     app::show_failed_call(files[0].failure_line, begun);
-    return app::ProgramEnd::with_status(files[0].exit_code);
+    return app::ProgramEnd::refused();
   }
   std::vector<std::string> made;
   int row = 12;

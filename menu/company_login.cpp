@@ -26,10 +26,10 @@
 namespace taviro {
 namespace {
 
-// A company that cannot be brought into order ends the program.
+// A company that cannot be brought into order ends the program, refused.
 app::ProgramEnd stop(int message_line) {
   ui::show_message(ui::message(message_line));
-  return app::ProgramEnd::with_status(0);
+  return app::ProgramEnd::refused();
 }
 
 int conversion_message(ConversionResult result) {
@@ -46,8 +46,8 @@ app::ProgramEnd raise_company(console::RecordFile& file) {
   const StepResult raised = run_company_steps_to_4(file);
   switch (raised.outcome) {
     case StepResult::Outcome::done: break;
-    case StepResult::Outcome::no_operations_password: return app::fail_start_on(line::no_operations_password, raised.failure, 0);
-    case StepResult::Outcome::not_written: return app::fail_start_on(line::company_record_not_written, raised.failure, 0);
+    case StepResult::Outcome::no_operations_password: return app::fail_start_on(line::no_operations_password, raised.failure, app::kRefusedAtStart);
+    case StepResult::Outcome::not_written: return app::fail_start_on(line::company_record_not_written, raised.failure, app::kRefusedAtStart);
   }
   auto& record = ui::company_record;
   if (record.record_version >= records::kUpgradedCompanyVersion) return {};
@@ -108,7 +108,7 @@ PasswordOutcome open_held_company(std::string_view typed, app::ProgramEnd& end) 
 
   if (record.colours[0] == 0) {
     if (console::IoResult coloured = init_colours(file); !coloured)
-      end = app::fail_start_on(line::company_record_not_written, coloured, 0);
+      end = app::fail_start_on(line::company_record_not_written, coloured, app::kRefusedAtStart);
   }
   if (!end.ends()) end = raise_company(file);
   if (end.ends()) return PasswordOutcome::program_ends;

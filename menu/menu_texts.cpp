@@ -33,7 +33,7 @@ app::ProgramEnd load_menu_texts(std::string_view language) {
   const app::StartupProfile& s = app::startup_profile();
   if (!is_language_code(language) ||
       !app::load_message_table(kTextStem + std::string(language), s.text_buffer_size, ui::message_table()))
-    return app::fail_start(s.text_missing_text, s.text_missing_exit);
+    return app::fail_start(s.text_missing_text, app::kRefusedAtStart);
   return {};
 }
 

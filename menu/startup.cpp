@@ -27,7 +27,7 @@ namespace {
 // The end of the program for a template that cannot be used.
 app::ProgramEnd template_lost() {
   const app::StartupProfile& s = app::startup_profile();
-  return app::fail_start(s.company_missing_text, s.company_missing_exit);
+  return app::fail_start(s.company_missing_text, app::kRefusedAtStart);
 }
 
 // Opens the template with the mode and reads it into company_record; a
@@ -87,7 +87,7 @@ app::ProgramEnd start_menu_program() {
       case StepResult::Outcome::done:
         break;
       case StepResult::Outcome::no_operations_password:
-        return app::fail_start_on(line::no_operations_password, raised.failure, 0);
+        return app::fail_start_on(line::no_operations_password, raised.failure, app::kRefusedAtStart);
       case StepResult::Outcome::not_written:
         return template_lost();
     }

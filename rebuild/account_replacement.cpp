@@ -17,6 +17,7 @@
 #include "ui/message_table.h"
 #include "ui/messages.h"
 #include "ui/screen_primitives.h"
+#include "ui/work_area.h"
 
 namespace fespo {
 
@@ -81,6 +82,10 @@ bool replace_account_in_entry(std::int32_t& debit_account, std::int32_t& credit_
 }
 
 int replace_account_in_journal() {
+  // The prompts stand on the work area's last row: nothing of an earlier
+  // item's rows (the settled marks' accounts) stays beside them.
+  console::set_attribute(ui::colour(1010));
+  ui::clear_work_area();
   ui::status_line(line::operations_password);
   const app::PasswordAnswer password = app::ask_operations_password(2, 23, kPasswordMask);
   if (password.key == ui::key::esc) return 0;

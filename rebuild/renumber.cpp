@@ -20,6 +20,10 @@ constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
 }  // namespace
 
 void renumber_journal() {
+  // The password's field stands on the work area's last row: nothing of an
+  // earlier item's rows (the settled marks' accounts) stays beside it.
+  console::set_attribute(ui::colour(1010));
+  ui::clear_work_area();
   ui::status_line(line::operations_password);
   console::set_foreground(ui::colour(1010));
   const bool confirmed = app::ask_operations_password(2, 23, kPasswordMask).matches;

@@ -9,6 +9,7 @@
 #include "console/file_streams.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
+#include "reminders/reminder_frame.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -42,6 +43,10 @@ std::string barcode_code(long account, long invoice) {
 }
 
 void print_barcode_test() {
+  // The fields stand in the list band, where the reminder run and the text
+  // list leave their rows: cleared as they clear it.
+  console::set_attribute(ui::colour(978));
+  clear_reminder_area(1);
   const long account = ask_number("ACCOUNT", 7, "#######");
   const long invoice = ask_number("INVOICE NO.", 8, "#####");
   ask_number("height", 9, "##");  // the heights printed are 7 to 10

@@ -30,7 +30,7 @@ constexpr int note_label = 67;
 constexpr int reference_label = 68;
 constexpr int block_not_read = 103;
 constexpr int block_not_written = 104;
-constexpr int text_block_file_not_created = 55;
+constexpr int text_block_file_not_created = 55;  // neither opened nor made: its name and the reason after it
 constexpr int address_file_missing = 59;
 constexpr int info_file_missing = 60;
 

@@ -61,14 +61,14 @@ console::IoResult keep_imported_lines(console::RecordFile& blocks, const std::st
 app::ProgramEnd open_text_blocks(PlometProgram& p) {
   const auto import_path = console::data_file_path(ui::path_prefix.data(), "PLOMET.", ui::company_number.data());
   const auto blocks_path = console::data_file_path(ui::path_prefix.data(), "PLOMET.DEF");
-  if (!blocks_path) return app::fail_start(ui::message(plomet::line::text_block_file_not_created), 0);
+  if (!blocks_path) return app::fail_start(ui::message(plomet::line::text_block_file_not_created), app::kRefusedAtStart);
   std::optional<ImportedLines> imported;
   if (import_path) {
     if (console::IoResult read = read_import_file(*import_path, imported); !read) app::show_read_failure(read);
   }
   const TextBlockFileOpen opened =
       open_text_block_file(p.text_block_file, *blocks_path, imported.value_or(ImportedLines{}));
-  if (opened.state == TextBlockFileOpen::State::failed) return app::fail_start_on(plomet::line::text_block_file_not_created, opened.failure, 0);
+  if (opened.state == TextBlockFileOpen::State::failed) return app::fail_start_on(plomet::line::text_block_file_not_created, opened.failure, app::kRefusedAtStart);
   if (!imported) return {};
   const bool created = opened.state == TextBlockFileOpen::State::created;
   if (!created && !store_imported_lines(p.text_block_file, *imported)) return {};
@@ -84,19 +84,19 @@ app::ProgramEnd open_text_blocks(PlometProgram& p) {
 
 app::ProgramEnd open_address_files(PlometProgram& p) {
   if (console::IoResult opened = open_first_of(p.address_file, {"INDIR.DAT", company_file_name("INDIR.")}); !opened)
-    return app::fail_start_on(plomet::line::address_file_missing, opened, 0);
+    return app::fail_start_on(plomet::line::address_file_missing, opened, app::kRefusedAtStart);
   try {
     // Without every key a customer would seem to have no address, and the
     // letter to the customer would be left out.
     if (console::IoResult read = read_address_keys(p.address_file, p.address_keys); !read) {
       app::show_read_failure(read);
-      return app::ProgramEnd::with_status(0);
+      return app::ProgramEnd::refused();
     }
   } catch (const std::bad_alloc&) {
-    return app::ProgramEnd::with_status(0);
+    return app::ProgramEnd::refused();
   }
   if (console::IoResult opened = open_first_of(p.info_file, {"INFO.DAT", company_file_name("INFO.")}); !opened)
-    return app::fail_start_on(plomet::line::info_file_missing, opened, 0);
+    return app::fail_start_on(plomet::line::info_file_missing, opened, app::kRefusedAtStart);
   return {};
 }
 

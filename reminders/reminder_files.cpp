@@ -64,8 +64,12 @@ void set_block_line(TextBlock& block, int i, const std::string& text) {
 
 console::IoResult open_first_of(console::RecordFile& file, const std::vector<std::string>& names) {
   console::IoResult opened = console::IoResult::failure(console::IoCall::open, "", ENOENT);
-  for (const std::string& name : names)
-    if ((opened = file.open(name, "rb+"))) return opened;
+  for (const std::string& name : names) {
+    opened = file.open(name, "rb+");
+    // A file that is there and cannot be opened is the one meant: the next
+    // name stands in only for a missing one.
+    if (opened || opened.error() != ENOENT) return opened;
+  }
   return opened;
 }
 

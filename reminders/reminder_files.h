@@ -50,8 +50,10 @@ std::string block_line(const TextBlock& block, int i);
 // are zeroed.
 void set_block_line(TextBlock& block, int i, const std::string& text);
 
-// Opens the first of the names that can be opened "rb+" (current
-// directory, no drive prefix). When none can, the failure of the last.
+// Opens the first of the names that is there, "rb+" (current directory,
+// no drive prefix): a name stands in for the one before it only when that
+// one is missing. The failure of the file that is there and cannot be
+// opened, or of the last name when none is there.
 console::IoResult open_first_of(console::RecordFile& file, const std::vector<std::string>& names);
 
 // The address file's key table: entry 0 is 0, entry j the address_account

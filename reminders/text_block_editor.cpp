@@ -59,6 +59,10 @@ LinesResult edit_lines(TextBlock& block) {
 void edit_text_block() {
   PlometProgram& p = program();
   clear_reminder_area(1);
+  // The block number is asked on band 2, where the reminder run leaves its
+  // last account and the text list its range: cleared as the list clears it.
+  console::set_attribute(ui::colour(987));
+  clear_reminder_area(2);
   console::set_attribute(2);
   for (;;) {
     const int number = ask_block_number();

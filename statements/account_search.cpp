@@ -12,6 +12,7 @@
 #include "records/text_slot.h"
 #include "statements/conti_lines.h"
 #include "statements/conti_program.h"
+#include "statements/conti_screen.h"
 #include "statements/run_support.h"
 #include "statements/statement_state.h"
 #include "ui/edit_field.h"
@@ -79,7 +80,9 @@ void show_account_search_line(int slot) {
 
 int search_accounts() {
   const int h = ui::screen_height;
-  ui::clear_work_area();
+  // The prompt band too: a statement's answers must not stay beside the
+  // search's fields.
+  clear_conti_statement_screen();
   ui::status_line(conti::line::account_number_begins_with);
   ui::set_edit_buffer("");
   ui::edit_field(1, 1, h - 3, kAccountNumberMask);

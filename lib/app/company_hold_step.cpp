@@ -30,7 +30,7 @@ ProgramEnd hold_program_company() {
   if (result.state == console::HoldState::no_directory) return {};
   if (ProgramEnd end = load_program_texts_in(ui::language_argument.data()); end.ends()) return end;
   show_hold_refused(result, ui::company_number.data());
-  return ProgramEnd::with_status(startup_profile().company_missing_exit);
+  return ProgramEnd::refused();
 }
 
 bool take_company_hold(std::string_view prefix, std::string_view number, console::CompanyHold& hold) {

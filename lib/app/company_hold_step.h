@@ -23,8 +23,8 @@ void show_hold_refused(const console::HoldResult& result, std::string_view numbe
 // drive of the program's data files) and hands the hold on to the programs
 // this one starts. Refused, the program loads its text file in the
 // language of argument 3 (the company record is not read), shows the line
-// and ends with the exit code of a missing company record, nothing of the
-// company read or written.
+// and ends refused at its start (kRefusedAtStart), nothing of the company
+// read or written.
 ProgramEnd hold_program_company();
 
 // Holds company `number` on drive `prefix` into `hold` (the menu's login,

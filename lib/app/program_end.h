@@ -8,6 +8,13 @@
 
 namespace app {
 
+// The status of a program refused at its start: a file of its start that
+// cannot be opened or read, a company another program holds or that
+// cannot be held, a change of its files that could not be put back, a
+// chart larger than the index. A script that starts a program tells such
+// a refusal from a run, which ends with 0.
+inline constexpr int kRefusedAtStart = -1;
+
 class [[nodiscard]] ProgramEnd {
  public:
   // The program goes on.
@@ -19,6 +26,9 @@ class [[nodiscard]] ProgramEnd {
     end.status_ = status;
     return end;
   }
+
+  // The program ends refused at its start (kRefusedAtStart).
+  static ProgramEnd refused() { return with_status(kRefusedAtStart); }
 
   bool ends() const { return ends_; }
   int status() const { return status_; }

@@ -17,7 +17,6 @@ ProgramRow taviro_row() {
   r.startup.text_buffer_size = 33;
   r.startup.company_missing_text = "Error file DITTA.DEF lost";
   r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
-  r.startup.text_missing_exit = -1;
   r.startup.company_held_line = 198;
   r.startup.company_hold_failed_line = 199;
   r.startup.unfinished_change_line = 200;
@@ -34,7 +33,9 @@ ProgramRow vosk_row() {
   auto& s = r.startup;
   s.text_stem = "VOSK.";
   s.text_buffer_size = 38;
-  s.company_missing_text = "file DITTA.nnn !";
+  s.company_missing_text = "file %s !";
+  s.company_unreadable_line = 249;
+  s.chart_too_large_line = 250;
   s.text_missing_text = "File VOSKNA.ttt !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
@@ -66,7 +67,9 @@ ProgramRow voridi_row() {
   auto& s = r.startup;
   s.text_stem = "VORIDI.";
   s.text_buffer_size = 33;
-  s.company_missing_text = "file : DITTA.nnn !";
+  s.company_missing_text = "file : %s !";
+  s.company_unreadable_line = 183;
+  s.chart_too_large_line = 184;
   s.text_missing_text = "file : VORIDI.ttt";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
@@ -97,7 +100,8 @@ ProgramRow dazezid_row() {
   s.text_stem = "DAZEZID.";
   s.text_language_from_argument = true;
   s.text_buffer_size = 31;
-  s.company_missing_text = "File DITTA.nnn missing !";
+  s.company_missing_text = "File %s missing !";
+  s.company_unreadable_line = 171;
   s.text_missing_text = "File DAZEZID.ttt missing !";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
@@ -119,7 +123,9 @@ ProgramRow quorvent_row() {
   auto& s = r.startup;
   s.text_stem = "QUORVENT.";
   s.text_buffer_size = 38;
-  s.company_missing_text = "file DITTA.nnn !";
+  s.company_missing_text = "file %s !";
+  s.company_unreadable_line = 236;
+  s.chart_too_large_line = 237;
   s.text_missing_text = "File QUORVENT.ttt !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
@@ -152,7 +158,9 @@ ProgramRow conti_row() {
   auto& s = r.startup;
   s.text_stem = "ZIZEZ.";
   s.text_buffer_size = 38;
-  s.company_missing_text = "File DITTA.nnn !";
+  s.company_missing_text = "File %s !";
+  s.company_unreadable_line = 104;
+  s.chart_too_large_line = 105;
   s.text_missing_text = "File ZIZEZ.nnn !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
@@ -187,7 +195,9 @@ ProgramRow tresk_row() {
   auto& s = r.startup;
   s.text_stem = "TRESK.";
   s.text_buffer_size = 31;
-  s.company_missing_text = "File DITTA.nnn !";
+  s.company_missing_text = "File %s !";
+  s.company_unreadable_line = 124;
+  s.chart_too_large_line = 125;
   s.text_missing_text = "File TRESK.ttt !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
@@ -201,7 +211,7 @@ ProgramRow tresk_row() {
   r.startup.company_hold_failed_line = 93;
   r.startup.unfinished_change_line = 94;
   r.startup.untrusted_change_line = 123;
-  r.startup.written_not_on_disk_line = 124;
+  r.startup.written_not_on_disk_line = 126;
   r.startup.failure_reason_line = 116;
   return r;
 }
@@ -216,7 +226,10 @@ ProgramRow lumbra_row() {
   auto& s = r.startup;
   s.text_stem = "LUMBRA.";
   s.text_buffer_size = 31;
-  s.company_missing_text = "File DITTA.nnn !";
+  s.company_missing_text = "File %s !";
+  s.company_unreadable_line = 115;
+  s.chart_too_large_line = 116;
+  s.uses_account_index = false;
   s.text_missing_text = "File LUMBRA.txt !";
   s.no_argument_exit = -1;
   s.computes_printer_code_base = true;
@@ -248,18 +261,19 @@ ProgramRow darvik_row() {
   s.text_stem = "DARVIK.";
   s.text_stem_after_prefix = true;
   s.text_buffer_size = 33;
-  s.company_missing_text = "File DITTA.nnn !";
+  s.company_missing_text = "File %s !";
+  s.company_unreadable_line = 112;
+  s.chart_too_large_line = 113;
   s.text_missing_text = "File DARVIK.ttt !";
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
   s.accounts_missing_line = 27;
-  s.accounts_missing_exit = 0;
   s.accounts_damaged_line = 76;
   r.startup.company_held_line = 81;
   r.startup.company_hold_failed_line = 82;
   r.startup.unfinished_change_line = 83;
   r.startup.untrusted_change_line = 111;
-  r.startup.written_not_on_disk_line = 112;
+  r.startup.written_not_on_disk_line = 114;
   r.startup.failure_reason_line = 105;
   r.startup.read_failed_line = 110;
   return r;
@@ -276,7 +290,9 @@ ProgramRow fespo_row() {
   auto& s = r.startup;
   s.text_stem = "FESPO.";
   s.text_buffer_size = 33;
-  s.company_missing_text = "File DITTA.nnn !";
+  s.company_missing_text = "File %s !";
+  s.company_unreadable_line = 111;
+  s.chart_too_large_line = 112;
   s.text_missing_text = "File FESPO.nnn !";
   s.banner_paint = 1002;
   s.hides_banner_after_menu = true;
@@ -307,7 +323,9 @@ ProgramRow plomet_row() {
   auto& s = r.startup;
   s.text_stem = "PLOMET.";
   s.text_buffer_size = 31;
-  s.company_missing_text = "File DITTA.nnn !";
+  s.company_missing_text = "File %s !";
+  s.company_unreadable_line = 106;
+  s.chart_too_large_line = 107;
   s.text_missing_text = "File PLOMET.ttt !";
   s.computes_printer_code_base = true;
   s.accounts_missing_line = 56;
@@ -338,7 +356,10 @@ ProgramRow convert_row() {
   auto& s = r.startup;
   s.text_stem = "CONVERT.";
   s.text_buffer_size = 33;
-  s.company_missing_text = "file : ditta.nnn!";
+  s.company_missing_text = "file : %s!";
+  s.company_unreadable_line = 106;
+  s.chart_too_large_line = 107;
+  s.uses_account_index = false;
   s.text_missing_text = "file : CONVERT.ENG (FRA, GER..)!";
   s.no_argument_exit = -1;
   s.data_files_without_prefix = true;
@@ -356,7 +377,7 @@ ProgramRow convert_row() {
   r.startup.company_hold_failed_line = 77;
   r.startup.unfinished_change_line = 78;
   r.startup.untrusted_change_line = 105;
-  r.startup.written_not_on_disk_line = 106;
+  r.startup.written_not_on_disk_line = 108;
   r.startup.failure_reason_line = 100;
   return r;
 }

@@ -29,9 +29,15 @@ struct StartupProfile {
   bool text_language_from_argument = false;
   int text_buffer_size = 33;  // the read buffer B of each line
 
-  // Fixed failure texts (the message texts are not loaded yet).
+  // Fixed failure texts (the message texts are not loaded yet). In the
+  // text for a missing company record "%s" stands for the file's name
+  // ("DITTA.001").
   const char* company_missing_text = "";
   const char* text_missing_text = "";
+  // The company record that is there but cannot be opened or read: this
+  // line of the text file (loaded in the language of argument 3), the
+  // file's name and the reason.
+  int company_unreadable_line = -1;
 
   // Message lines of a company that cannot be held at start (its number
   // after the line when another program holds it; the lock file's name
@@ -39,9 +45,9 @@ struct StartupProfile {
   int company_held_line = -1;
   int company_hold_failed_line = -1;
 
+  // Every other failure of the start ends with kRefusedAtStart
+  // (app/program_end.h).
   int no_argument_exit = 0;
-  int company_missing_exit = 0;
-  int text_missing_exit = 0;
 
   // Convert opens its data files ("DITTA.", "MASDAT.", "VOSKNA.") in the
   // current directory, whatever drive argument 1 names.
@@ -50,7 +56,8 @@ struct StartupProfile {
   bool computes_printer_code_base = false;
   bool registers_help = true;  // Lumbra registers no help command
 
-  // VAT table: the message line when it is missing; -1 reads none.
+  // VAT table: the message line when it cannot be read, the file's name
+  // and the reason after it; -1 reads none.
   int vat_table_missing_line = -1;
 
   // Banner box after the frame: colour, or -1 for none.
@@ -59,13 +66,18 @@ struct StartupProfile {
   // Fespo and Dazezid clear the status row after every menu choice.
   bool clears_status_after_menu = false;
 
-  // Accounts file: message line when missing (-1: the program opens none
-  // in the frame), exit code for that failure; the index keeps name keys.
+  // Accounts file: message line when it cannot be opened (-1: the program
+  // opens none in the frame), the file's name and the reason after it; the
+  // index keeps name keys.
   int accounts_missing_line = -1;
-  int accounts_missing_exit = -1;
   bool index_name_keys = false;
-  // Journal file: message lines when missing and when its header cannot be
-  // read (-1: the program opens no journal in the frame).
+  // A chart of more accounts than the index holds (4999): the message line
+  // (the count after it). The programs that work through the index end
+  // there; the others say it and go on.
+  int chart_too_large_line = -1;
+  bool uses_account_index = true;
+  // Journal file: message lines when it cannot be opened and when its
+  // header cannot be read (-1: the program opens no journal in the frame).
   int journal_missing_line = -1;
   int journal_header_line = -1;
   // Message lines for a header whose count the file cannot hold (negative,

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/company_hold_step.h"
 #include "app/failed_call.h"
 #include "app/message_texts.h"
+#include "app/named_message.h"
 #include "app/program_profiles.h"
 #include "app/unfinished_change.h"
 #include "console/console.h"
@@ -42,6 +44,53 @@ bool all_of(const char* text, int (*test)(int)) {
 void copy_argument(char* slot, std::size_t size, const char* text) { std::snprintf(slot, size, "%s", text); }
 
 const char* message_or_empty(int line) { return line >= 0 ? ui::message(line) : ""; }
+
+// Loads the program's text file in the language; false when it cannot be
+// opened or read.
+[[nodiscard]] bool load_texts(const std::string& language) {
+  const StartupProfile& s = startup_profile();
+  std::string name = std::string(s.text_stem) + language;
+  if (s.text_stem_after_prefix) {
+    const auto path = console::data_file_path(ui::path_prefix.data(), name);
+    if (!path) return false;
+    name = *path;
+  }
+  return load_message_table(name, s.text_buffer_size, ui::message_table()).ok();
+}
+
+// The program's fixed text for a missing company record, naming the file.
+std::string company_missing_message(std::string_view file) {
+  std::string text = startup_profile().company_missing_text;
+  if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, file);
+  return text;
+}
+
+// The end of a start whose company record could not be opened or read.
+// A missing record is said with the program's fixed text; one that is
+// there and fails is said with the program's line, the file and the
+// reason. The texts for that line come in the language of argument 3 (the
+// record holds the company's language, and it could not be read), and so
+// does what the put-back of an unfinished change did, which is said all
+// the same (a closing stopped before the new company stood leaves none).
+ProgramEnd fail_company_record(std::string_view file, const console::IoResult& failure) {
+  const StartupProfile& s = startup_profile();
+  const bool unreadable = failure_reason(failure) != FailureReason::file_missing && s.company_unreadable_line >= 0;
+  if (unreadable || unfinished_change_to_tell()) {
+    if (load_texts(ui::language_argument.data())) {
+      if (ProgramEnd end = tell_unfinished_change(); end.ends()) return end;
+      if (unreadable) return fail_start_on(s.company_unreadable_line, failure, kRefusedAtStart);
+    } else if (unfinished_change_to_tell()) {
+      return fail_start(s.text_missing_text, kRefusedAtStart);
+    }
+  }
+  return fail_start(company_missing_message(file).c_str(), kRefusedAtStart);
+}
+
+// A file of the start that has no path (its drive is missing): a missing
+// file of that name.
+console::IoResult missing_file(std::string_view stem) {
+  return console::IoResult::failure(console::IoCall::open, std::string(stem) + ui::company_number.data(), ENOENT);
+}
 
 }  // namespace
 
@@ -97,20 +146,17 @@ ProgramEnd open_company_record(ProgramFiles& files) {
   // a change of them that did not finish is put back (told once the texts
   // are loaded).
   put_back_unfinished_change(program_data_prefix(), ui::company_number.data());
+  const std::string name = std::string(records::kCompanyFileStem) + ui::company_number.data();
   const auto path = records::company_file_path(program_data_prefix(), ui::company_number.data());
+  if (!path) return fail_company_record(name, missing_file(records::kCompanyFileStem));
   console::RecordFile file;
-  if (!path || !file.open(*path, "rb+") || !records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize)) {
-    // What the put-back did is said all the same (a closing stopped before
-    // the new company stood leaves none), in the language of argument 3.
-    if (unfinished_change_to_tell()) {
-      if (ProgramEnd end = load_program_texts_in(ui::language_argument.data()); end.ends()) return end;
-    }
-    return fail_start(s.company_missing_text, s.company_missing_exit);
-  }
+  console::IoResult read = file.open(*path, "rb+");
+  if (read) read = records::read_record(file, &ui::company_record, 0, records::kCompanyRecordSize);
+  if (!read) return fail_company_record(name, read);
   if (s.keeps_company_file_open) {
     files.company = std::move(file);
-  } else if (!file.close()) {
-    return fail_start(s.company_missing_text, s.company_missing_exit);
+  } else if (console::IoResult closed = file.close(); !closed) {
+    return fail_company_record(name, closed);
   }
   if (s.computes_printer_code_base) ui::printer_code_base = records::printer_code_base(ui::company_record);
   return {};
@@ -123,15 +169,7 @@ ProgramEnd load_program_texts() {
 }
 
 ProgramEnd load_program_texts_in(const std::string& language) {
-  const StartupProfile& s = startup_profile();
-  std::string name = std::string(s.text_stem) + language;
-  if (s.text_stem_after_prefix) {
-    const auto path = console::data_file_path(ui::path_prefix.data(), name);
-    if (!path) return fail_start(s.text_missing_text, s.text_missing_exit);
-    name = *path;
-  }
-  if (!load_message_table(name, s.text_buffer_size, ui::message_table()))
-    return fail_start(s.text_missing_text, s.text_missing_exit);
+  if (!load_texts(language)) return fail_start(startup_profile().text_missing_text, kRefusedAtStart);
   return tell_unfinished_change();
 }
 
@@ -173,6 +211,15 @@ ProgramEnd end_if_damaged(const records::AccountFileHeader& header, const consol
   return {};
 }
 
+ProgramEnd end_if_beyond_index(const records::AccountFileHeader& header) {
+  const StartupProfile& s = startup_profile();
+  if (header.account_count <= records::kMaxIndexedAccounts) return {};
+  const std::string text = message_naming(s.chart_too_large_line, std::to_string(header.account_count));
+  ui::show_message(text.c_str());
+  if (s.uses_account_index) return ProgramEnd::refused();
+  return {};
+}
+
 ProgramEnd end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal) {
   if (!records::last_index_is_sound(header, journal))
     return fail_start(message_or_empty(startup_profile().journal_damaged_line), -1);
@@ -183,9 +230,9 @@ ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHoo
   const StartupProfile& s = startup_profile();
   if (s.accounts_missing_line < 0) return {};
   const auto path = records::accounts_file_path(program_data_prefix(), ui::company_number.data());
-  if (!path) return fail_start(message_or_empty(s.accounts_missing_line), s.accounts_missing_exit);
+  if (!path) return fail_start_on(s.accounts_missing_line, missing_file(records::kAccountsFileStem), kRefusedAtStart);
   if (const console::IoResult opened = files.accounts.open(*path, "rb+"); !opened)
-    return fail_start_on(s.accounts_missing_line, opened, s.accounts_missing_exit);
+    return fail_start_on(s.accounts_missing_line, opened, kRefusedAtStart);
   // A header or record that the file holds and that cannot be read is a
   // failing file: the program ends with the read failure rather than work
   // on part of the chart.
@@ -195,6 +242,7 @@ ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHoo
     return ProgramEnd::with_status(-1);
   }
   if (ProgramEnd end = end_if_damaged(files.account_header, files.accounts); end.ends()) return end;
+  if (ProgramEnd end = end_if_beyond_index(files.account_header); end.ends()) return end;
   if (const console::IoResult indexed = records::build_account_index(
           account_index, files.accounts, files.account_header.account_count, s.index_name_keys, on_record);
       !indexed)
@@ -206,7 +254,7 @@ ProgramEnd open_journal_file(ProgramFiles& files) {
   const StartupProfile& s = startup_profile();
   if (s.journal_missing_line < 0) return {};
   const auto path = records::journal_file_path(program_data_prefix(), ui::company_number.data());
-  if (!path) return fail_start(message_or_empty(s.journal_missing_line), -1);
+  if (!path) return fail_start_on(s.journal_missing_line, missing_file(records::kJournalFileStem), -1);
   if (const console::IoResult opened = files.journal.open(*path, "rb+"); !opened)
     return fail_start_on(s.journal_missing_line, opened, -1);
   if (const console::IoResult read = records::read_record(files.journal, files.journal_header, 0); !read)

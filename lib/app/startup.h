@@ -14,9 +14,10 @@
 //   7. draw_main_screen          header rows, the program's frame, banner
 //   8. open_accounts_file, open_journal_file
 // run_standard_startup runs them all in this order. Every failure shows
-// its message (bell, pause) and returns the end of the program with the
-// exit code of the program's row (app/program_profiles.h), which the
-// program's main returns; -1 ends with status 255.
+// its message (bell, pause) and returns the end of the program refused at
+// its start (kRefusedAtStart, status 255), which the program's main
+// returns; only a program started without its arguments ends with the
+// no-argument code of its row (app/program_profiles.h).
 #pragma once
 #include <functional>
 #include <string>
@@ -66,8 +67,11 @@ ProgramEnd take_arguments(int argc, char** argv);
 // finish (put_back_unfinished_change), then reads record 0 of the company
 // record into ui::company_record;
 // keeps the file open in files.company where the program does; computes
-// printer_code_base where the program prints. A missing file or one that
-// cannot be read whole ends the program with the program's text.
+// printer_code_base where the program prints. A missing file ends the
+// program with the program's fixed text naming it ("file DITTA.001 !");
+// one that is there but cannot be opened or read whole with the program's
+// line, the file's name and the reason (the texts loaded in the language
+// of argument 3 for it).
 ProgramEnd open_company_record(ProgramFiles& files);
 
 // Step 4: loads the program's text file (stem + language code) into the
@@ -97,9 +101,11 @@ void draw_main_screen(const std::function<void()>& draw_frame);
 
 // Step 8: opens the accounts file, reads its header and builds the index;
 // then the journal file and its header. The failures end the program with
-// the program's message lines and exit codes; a header whose count the
-// file cannot hold is a damaged file and ends the program (-1) before the
-// count is used.
+// the program's message lines (a file that cannot be opened named with
+// the reason); a header whose count the file cannot hold is a damaged file
+// and ends the program before the count is used, and a chart of more
+// accounts than the index holds is said with its count
+// (end_if_beyond_index).
 // on_record is called for every account record read into the index (the
 // balance-sheet program gathers class names and sums on the way).
 ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record = {});
@@ -107,6 +113,11 @@ ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHoo
 // cannot hold shows the program's damaged-file line and ends it (-1).
 ProgramEnd end_if_damaged(const records::AccountFileHeader& header, const console::RecordFile& accounts);
 ProgramEnd end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal);
+// A chart of more accounts than the index holds (4999) shows the program's
+// line with the count: the accounts past the index would be out of sight,
+// and appending would write over them. A program that works through the
+// index ends there; the others go on.
+ProgramEnd end_if_beyond_index(const records::AccountFileHeader& header);
 ProgramEnd open_journal_file(ProgramFiles& files);
 
 // Steps 1 to 8 in order, up to the first that ends the program.

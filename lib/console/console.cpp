@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -103,6 +104,16 @@ void pause_seconds(int seconds) {
 const std::vector<int>& recorded_pauses() { return state().pauses; }
 
 void show() { backend().present(); }
+
+bool progress_due() {
+  constexpr auto kEvery = std::chrono::milliseconds(100);
+  static std::chrono::steady_clock::time_point last{};
+  if (!backend().shows_progress()) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (last != std::chrono::steady_clock::time_point{} && now - last < kEvery) return false;
+  last = now;
+  return true;
+}
 
 void record_event(std::string_view what) {
   const char* path = std::getenv("TAVIRO_EVENTS");

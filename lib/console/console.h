@@ -32,6 +32,8 @@ class Backend {
   virtual void pause(int seconds) = 0;
   // Shows the cells (when they changed).
   virtual void present() {}
+  // True where long work is seen moving (the terminal): progress_due.
+  virtual bool shows_progress() const { return false; }
   // Hands the terminal to a child program and takes it back.
   virtual void suspend() {}
   virtual void resume() {}
@@ -69,6 +71,15 @@ const std::vector<int>& recorded_pauses();
 
 // Makes the screen visible now.
 void show();
+
+// For long work whose screen tells where it stands (a progress bar, the
+// record the import or the widening has come to): true when the terminal
+// is due to show the screen again, a tenth of a second after it last did
+// so for such work (at once the first time); the work then writes where
+// it stands and calls show(). Without it the terminal would show nothing
+// of the work until its end. Never true under a key script, whose screens
+// are taken at its own tokens.
+bool progress_due();
 
 // Writes a line to the event file named by TAVIRO_EVENTS, when set:
 // "PROGRAM what". Bells, pauses and commands run are reported there, so a

@@ -102,6 +102,7 @@ class TerminalBackend : public Backend {
   void bell() override;
   void pause(int seconds) override;
   void present() override;
+  bool shows_progress() const override { return true; }
   void suspend() override;
   void resume() override;
   void shutdown() override { restore_terminal(); }

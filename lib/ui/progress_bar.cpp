@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/console.h"
 #include "console/screen.h"
 #include "ui/box.h"
 #include "ui/screen_primitives.h"
@@ -77,6 +78,8 @@ short progress_bar(int type, int left, int top, int right, int bottom, int attr,
   console::go_to(bar.left + p + 2, bar.bar_row);
   put_spaces(step);
   bar.painted = p + step;
+  // The terminal shows the bar while the work runs, not only at its end.
+  if (console::progress_due()) console::show();
   return 0;
 }
 

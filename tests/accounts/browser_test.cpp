@@ -211,3 +211,28 @@ TEST(VoridiBrowser, EnterThroughTheFormKeepsEverySetting) {
 }
 
 }  // namespace
+
+namespace {
+
+// The browser asks for its first account on the band's last row, where an
+// earlier browse leaves its current account, and the list asks in the
+// status band, where an earlier list leaves its totals: no piece of either
+// stays beside the next prompt.
+TEST(VoridiBrowser, NoRowOfAnEarlierBrowseOrListStaysBesideTheNextPrompts) {
+  VoridiDir d(company_of(20));
+  const std::string list = "\"4\" \"N\" \"N\" \"N\" <Enter> <Enter> \" \" ";
+  const auto result = d.run("\"2\" <Enter> <Esc> <Screen> \"2\" <Screen> <Esc> " + list + "<Screen> \"4\" \"N\" "
+                            "<Screen> <Esc> \"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shots = test_support::screen_snapshots(result);
+  ASSERT_EQ(shots.size(), 4u);
+  ASSERT_EQ(row_number(shots[0], 20), "1016") << "the browse leaves its current account on row 20";
+  // Row 21 is the separator with the count.
+  for (int y : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23})
+    EXPECT_EQ(shots[1].text(y, y == 20 ? 9 : 1, 96), std::string(y == 20 ? 88 : 96, ' ')) << "browser's prompt, row " << y;
+  ASSERT_NE(shots[2].text(22), std::string(96, ' ')) << "the list leaves its totals on row 22";
+  for (int y : {22, 23})
+    EXPECT_EQ(shots[3].text(y, y == 23 ? 2 : 1, 96), std::string(y == 23 ? 95 : 96, ' ')) << "list's question, row " << y;
+}
+
+}  // namespace

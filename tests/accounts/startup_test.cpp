@@ -58,6 +58,19 @@ TEST(VoridiStartup, AnEmptyChartShowsCountZero) {
   EXPECT_EQ(last_screen(result).text(21, 93, 96), "   0");
 }
 
+// The count at (W - 3, H - 4) stands alone on row 21, with nothing of the
+// counter that the index build wrote one column to its left.
+TEST(VoridiStartup, TheAccountCountStandsAloneAtEverySize) {
+  for (int count : {32, 999, 1000, 4999}) {
+    VoridiDir d(company_of(count));
+    const auto result = d.run("<Screen> \"0\"");
+    ASSERT_EQ(result.exit_status, 0) << count;
+    char expected[8];
+    std::snprintf(expected, sizeof expected, "%5d", count);
+    EXPECT_EQ(last_screen(result).text(21, 92, 96), expected) << count;
+  }
+}
+
 TEST(VoridiStartup, FailuresShowTheirTextAndEndWithTheirCode) {
   struct Case {
     const char* what;
@@ -67,9 +80,9 @@ TEST(VoridiStartup, FailuresShowTheirTextAndEndWithTheirCode) {
   };
   const std::vector<Case> cases = {
       {"company record missing", [](const VoridiDir& d) { std::remove(d.file("DITTA.001").c_str()); },
-       "file : DITTA.nnn !", 0},
+       "file : DITTA.001 !", 255},
       {"text file missing", [](const VoridiDir& d) { std::remove(d.file("VORIDI.ENG").c_str()); },
-       "file : VORIDI.ttt", 0},
+       "file : VORIDI.ttt", 255},
       {"accounts file missing", [](const VoridiDir& d) { std::remove(d.file("MASDAT.001").c_str()); },
        voridi_line(57), 255},
   };

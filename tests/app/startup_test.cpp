@@ -76,14 +76,14 @@ TEST(StartupFrame, MissingFilesShowTheirMessageAndEndWithTheirCode) {
     int exit_status;
   };
   const std::vector<Case> cases = {
-      {"vosk", "DITTA.001", "file DITTA.nnn !", 0},
-      {"fespo", "DITTA.001", "File DITTA.nnn !", 0},
-      {"convert", "DITTA.001", "file : ditta.nnn!", 0},
-      {"vosk", "VOSK.ENG", "File VOSKNA.ttt !", 0},
-      {"conti", "ZIZEZ.ENG", "File ZIZEZ.nnn !", 0},
+      {"vosk", "DITTA.001", "file DITTA.001 !", 255},
+      {"fespo", "DITTA.001", "File DITTA.001 !", 255},
+      {"convert", "DITTA.001", "file : DITTA.001!", 255},
+      {"vosk", "VOSK.ENG", "File VOSKNA.ttt !", 255},
+      {"conti", "ZIZEZ.ENG", "File ZIZEZ.nnn !", 255},
       {"vosk", "MASDAT.001", "line 64", 255},
       {"fespo", "MASDAT.001", "line 47", 255},
-      {"darvik", "MASDAT.001", "line 27", 0},
+      {"darvik", "MASDAT.001", "line 27", 255},
       {"vosk", "VOSKNA.001", "line 65", 255},
       {"lumbra", "VOSKNA.001", "line 33", 255},
   };

@@ -47,7 +47,8 @@ std::string said(const std::string& program, int outcome, app::ChangeKind kind) 
          test_support::shipped_text_line(file, first + 3 + static_cast<int>(kind));
 }
 
-// Company 001 with a few accounts and entries, and every program's texts.
+// Company 001 with a few accounts and entries, every program's texts and
+// the reminder program's (empty) address and info files.
 void write_company(const TempDir& dir, records::ArchiveState state = records::ArchiveState::normal) {
   test_support::CompanyFixture company;
   company.add_account(1000, "Cash");
@@ -56,6 +57,8 @@ void write_company(const TempDir& dir, records::ArchiveState state = records::Ar
   company.journal_header.archive_state = state;
   company.write(dir.path());
   for (const auto& program : kPrograms) test_support::install_shipped_text(dir, text_file_of(program));
+  test_support::write_file_bytes(dir.file("INDIR.DAT"), test_support::Bytes(536, 0));
+  test_support::write_file_bytes(dir.file("INFO.DAT"), test_support::Bytes(32, 0));
 }
 
 // What a program stopped half-way through a change leaves: the accounts
@@ -230,7 +233,7 @@ TEST(UnfinishedChange, AClosingPutBackOnACompanyThatIsNotThereIsSaid) {
   run.snapshot_on_bell = true;
   const auto result = test_support::run_program(run);
   EXPECT_TRUE(shown(result, said("vosk", 0, app::ChangeKind::closing)));
-  EXPECT_TRUE(shown(result, "file DITTA.nnn !")) << "then the company is missing";
+  EXPECT_TRUE(shown(result, "file DITTA.106 !")) << "then the company is missing";
   for (const std::string& name : made) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
   EXPECT_FALSE(fs::exists(dir.file("CHANGE.106")));
 }

@@ -71,11 +71,11 @@ TEST(DarvikStartup, FailuresShowTheirTextAndEndWithTheirCode) {
   };
   const std::vector<Case> cases = {
       {"company record missing", [](const DarvikDir& d) { std::remove(d.file("DITTA.001").c_str()); },
-       "File DITTA.nnn !", 0},
+       "File DITTA.001 !", 255},
       {"text file missing", [](const DarvikDir& d) { std::remove(d.file("DARVIK.ENG").c_str()); },
-       "File DARVIK.ttt !", 0},
+       "File DARVIK.ttt !", 255},
       {"accounts file missing", [](const DarvikDir& d) { std::remove(d.file("MASDAT.001").c_str()); },
-       darvik_line(27), 0},
+       darvik_line(27) + " MASDAT.001: file missing", 255},
   };
   for (const Case& c : cases) {
     DarvikDir d(sample_company());
@@ -101,7 +101,7 @@ TEST(DarvikStartup, TheTextFileLiesOnTheCompanysDrive) {
   sample_company().write(drive_a);
   const std::map<std::string, std::string> env = {{"TAVIRO_DRIVE_A", drive_a}};
   auto result = d.run_as({"A:", "001", "ENG"}, "\"0\"", env);
-  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.exit_status, 255);
   EXPECT_TRUE(message_shown(result, "File DARVIK.ttt !")) << "only the current directory holds it";
 
   std::filesystem::rename(d.file("DARVIK.ENG"), drive_a + "/DARVIK.ENG");

@@ -229,3 +229,40 @@ TEST(Export, RecordsTheHeadersPromiseButTheFilesLackAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The export leaves its filters on row 20 and its count on row 23; the
+// dialogs that come next ask on those rows (the exchange file's name on
+// row 20, the widening's password on row 23): nothing of the export stays
+// beside their fields, nor elsewhere in the band where they ask.
+TEST(Export, NoFilterOrCountStaysBesideTheNextDialogsPrompts) {
+  const DataDir dir(export_company());
+  ExportKeys k;
+  k.account = "1000";
+  k.text = "Rent";
+  const auto result = run_convert(dir.path(), export_keys(k) + "<Screen> \"7\" <Screen> <Esc> \"1\" \"N\" <Screen> <Esc> "
+                                              "\"2\" <Screen> <Esc> \"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shots = test_support::screen_snapshots(result);
+  ASSERT_EQ(shots.size(), 4u);
+  ASSERT_NE(shots[0].text(20, 2, 95), std::string(94, ' ')) << "the export's filters stand on row 20";
+  ASSERT_NE(shots[0].text(23, 2, 95), std::string(94, ' ')) << "its count on row 23";
+  struct Prompt {
+    const char* what;
+    int row, field_end;  // the field from column 2
+  };
+  const Prompt prompts[] = {{"the widening's password", 23, 32},
+                            {"the import's file name", 20, 13},
+                            {"the export's file name", 20, 13}};
+  for (int i = 0; i < 3; ++i) {
+    const auto& shot = shots[static_cast<std::size_t>(i) + 1];
+    for (int y = 20; y <= 23; ++y) {
+      const int from = y == prompts[i].row ? prompts[i].field_end + 1 : 2;
+      EXPECT_EQ(shot.text(y, from, 95), std::string(static_cast<std::size_t>(96 - from), ' '))
+          << prompts[i].what << ", row " << y;
+    }
+  }
+}
+
+}  // namespace

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -359,34 +358,58 @@ TEST(Import, ALineWithTooFewOrTooManyFieldsChangesNothing) {
   }
 }
 
-TEST(Import, WhatCannotBeReadOrCountedChangesNothing) {
+TEST(Import, ALineTooLongToReadChangesNothing) {
+  CompanyFixture target;
+  target.add_account(1000, "Cash");
+  const DataDir dir(target);
+  test_support::write_file(dir.file("in.txt"),
+                           complete_line("M;1;5000") + "\nG;1;" + std::string(1100000, '1') + "\n");
+  const std::string before = convert_tests::company_bytes(dir.path());
+  const auto result = run_convert(dir.path(), import_keys("Y", "in.txt") + "\"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+  EXPECT_EQ(shown_message(result), convert_line(62) + " 2");
+  EXPECT_EQ(convert_tests::company_bytes(dir.path()), before);
+}
+
+// A chart of more accounts than the programs index (4999) is refused whole,
+// with the number of accounts the file would have given it: the programs
+// would not see the accounts past the index, nor the entries naming them.
+TEST(Import, AChartBeyondTheIndexIsRefusedWholeWithItsCount) {
+  const auto accounts = [](int first, int count) {
+    std::string file;
+    for (int i = 0; i < count; ++i)
+      file += complete_line("M;" + std::to_string(i + 1) + ";" + std::to_string(first + i)) + "\n";
+    return file;
+  };
   struct Case {
     const char* what;
-    std::optional<int> account_count;  // the header's count
+    int accounts_before;
+    std::string mode;
     std::string file;
-    std::string message;
+    std::string count;
   };
   const std::vector<Case> cases = {
-      {"a line too long to read", std::nullopt, complete_line("M;1;5000") + "\nG;1;" + std::string(1100000, '1') + "\n",
-       convert_line(62) + " 2"},
-      {"more accounts than the header can count", 32766,
-       complete_line("M;1;5000") + "\n" + complete_line("M;2;5001") + "\n", convert_line(63)},
+      {"6499 accounts over a chart", 3, "N",
+       accounts(10000, 6499) + complete_line("G;1;01032022;10000;16498") + "\n", "6499"},
+      {"20 accounts appended to 4990", 4990, "Y", accounts(90000, 20), "5010"},
   };
   for (const Case& c : cases) {
     CompanyFixture target;
-    target.add_account(1000, "Cash");
-    target.account_count = c.account_count;
+    for (int i = 0; i < c.accounts_before; ++i) target.add_account(1000 + i, "Account");
     const DataDir dir(target);
-    // The file holds every record its header counts (zeros past the first).
-    if (c.account_count)
-      std::filesystem::resize_file(dir.file("MASDAT.001"), (static_cast<std::uintmax_t>(*c.account_count) + 1) * 256);
     test_support::write_file(dir.file("in.txt"), c.file);
     const std::string before = convert_tests::company_bytes(dir.path());
-    const auto result = run_convert(dir.path(), import_keys("Y", "in.txt") + "\"0\"");
+    const auto result = run_convert(dir.path(), import_keys(c.mode, "in.txt") + "\"0\"");
     ASSERT_EQ(result.exit_status, 0) << c.what;
-    EXPECT_EQ(shown_message(result), c.message) << c.what;
+    EXPECT_EQ(shown_message(result), convert_line(107) + " " + c.count) << c.what;
     EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << c.what;
   }
+
+  // 4999 accounts are taken.
+  const DataDir dir(CompanyFixture{});
+  test_support::write_file(dir.file("in.txt"), accounts(10000, 4999));
+  ASSERT_EQ(run_convert(dir.path(), import_keys("N", "in.txt") + "\"0\"").exit_status, 0);
+  EXPECT_EQ(dir.load().account_header.account_count, 4999);
 }
 
 TEST(Import, NoFileOrEscChangesNothingAndKeepsTheCounts) {

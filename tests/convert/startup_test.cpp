@@ -106,8 +106,8 @@ TEST(ConvertStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
     int exit_status;
   };
   const std::vector<Case> cases = {
-      {"company record missing", "DITTA.001", false, "file : ditta.nnn!", 0},
-      {"text file missing", "CONVERT.ENG", false, "file : CONVERT.ENG (FRA, GER..)!", 0},
+      {"company record missing", "DITTA.001", false, "file : DITTA.001!", 255},
+      {"text file missing", "CONVERT.ENG", false, "file : CONVERT.ENG (FRA, GER..)!", 255},
       {"accounts missing", "MASDAT.001", false, convert_line(51), 255},
       {"accounts header unreadable", "MASDAT.001", true, "", 255},
       {"journal missing", "VOSKNA.001", false, convert_line(52), 255},

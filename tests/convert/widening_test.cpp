@@ -59,6 +59,10 @@ TEST(Widening, WithoutThePasswordNothingChangesAndNothingIsShown) {
   }
 }
 
+// Where the widening came to, as the import shows where it is, on the row
+// of the password: the last of the four entries.
+const std::string kLastHead = "type : G" + std::string(11, ' ') + "record : 4";
+
 TEST(Widening, ThePasswordIsNeverOnTheScreen) {
   const DataDir dir(short_numbers());
   const auto result = run_convert(dir.path(), "\"7\" \"sec\" <Screen> \"ret\" <Screen> <Enter> <Screen> \"0\"");
@@ -69,12 +73,13 @@ TEST(Widening, ThePasswordIsNeverOnTheScreen) {
     for (const auto& row : s.rows) EXPECT_EQ(row.find("sec"), std::string::npos) << row;
   EXPECT_EQ(shots[0].text(25, 1, 19), convert_line(50));
   EXPECT_EQ(shots[1].text(23, 2, 7), "******") << "what is typed shows as stars";
-  EXPECT_EQ(shots[2].text(23, 2, 32), std::string(31, ' ')) << "and the field is blank afterwards";
+  EXPECT_EQ(shots[2].text(23, 2, 32), kLastHead + std::string(2, ' '))
+      << "and the field holds where the widening came to afterwards";
 }
 
 TEST(Widening, AppendsOneZeroToShortNumbersInAccountsAndJournal) {
   const DataDir dir(short_numbers());
-  const auto result = run_convert(dir.path(), widening_keys("secret") + "<Screen> \"0\"");
+  const auto result = run_convert(dir.path(), widening_keys("secret") + "<Screen> \"0\"", true);
   ASSERT_EQ(result.exit_status, 0);
   CompanyFixture widened = dir.load();
   EXPECT_EQ(account_numbers(widened), (std::vector<int>{10, 120, 450, 4567, 70, 8000}));
@@ -97,6 +102,8 @@ TEST(Widening, AppendsOneZeroToShortNumbersInAccountsAndJournal) {
   EXPECT_EQ(s.text(12, 2, 23), "03032022 4567   0     ");
   EXPECT_EQ(s.text(13, 2, 23), "04032022 8000   120   ");
   EXPECT_EQ(s.text(14, 2, 95), std::string(94, ' '));
+  EXPECT_EQ(s.text(23, 2, 95), kLastHead + std::string(94 - kLastHead.size(), ' '));
+  EXPECT_EQ(s.attribute(2, 23), 0x0F) << "in the import's attribute of an entry's head";
 
   // A second run widens again.
   ASSERT_EQ(run_convert(dir.path(), widening_keys("secret") + "\"0\"").exit_status, 0);

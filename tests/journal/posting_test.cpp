@@ -3,6 +3,7 @@
 // with what posting must leave, and the invariants of the files.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "journal/record_diff.h"
@@ -304,6 +305,55 @@ TEST(Posting, DeletionAskedAndRefused) {
       EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text.size())), text) << c.name;
     } else {
       EXPECT_EQ(run.result.events, "") << c.name;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The snapshot's rows, one text.
+std::string screen_text(const test_support::Snapshot& shot) {
+  std::string text;
+  for (int y = 1; y <= 25; ++y) text += shot.text(y) + "\n";
+  return text;
+}
+
+// A posting that fails, before its first write (the change file on a full
+// disk) or at its last (the journal header, after both accounts were
+// posted and their panels drawn), puts the files back and says so. The
+// entry must then not stand on the screen as if posted, with the record
+// number it would have taken and its accounts' new totals, neither while
+// the message is read nor after it.
+TEST(Posting, AnEntryWhosePostingFailedDoesNotStayOnTheScreenAsPosted) {
+  const std::string entry =
+      entry_keys({.date = date_keys(4, 3, 2024), .debit = "1100", .credit = "3200", .text = "Second sale", .amount = "55"});
+  // The writes of the posting, from a run where it succeeds.
+  long writes = 0;
+  {
+    DataDir data(company_with_one_entry());
+    auto traced = run_vosk(data.path(), "\"1\" " + entry + " <Esc> \"0\"", {.environment = {{"TAVIRO_TRACE_IO", "1"}}});
+    std::istringstream events(traced.result.events);
+    for (std::string line; std::getline(events, line);)
+      if (line.find(" io write ") != std::string::npos) ++writes;
+  }
+  ASSERT_GT(writes, 1);
+  for (long failing : {1L, writes}) {
+    SCOPED_TRACE("write " + std::to_string(failing) + " of " + std::to_string(writes) + " fails");
+    DataDir data(company_with_one_entry());
+    const std::string before = test_support::read_file(data.file("VOSKNA.001"));
+    auto run = run_vosk(data.path(), "\"1\" " + entry + " <Screen> \"0\"",
+                        {.snapshot_on_pause = true, .environment = {{"TAVIRO_FAIL_IO", "write:" + std::to_string(failing)}}});
+    EXPECT_EQ(run.result.exit_status, 0);
+    EXPECT_EQ(test_support::read_file(data.file("VOSKNA.001")), before) << "nothing posted";
+    ASSERT_EQ(run.shots.size(), 2u) << "the message, then the menu";
+    EXPECT_NE(run.shots[0].text(25).find(text_line(210)), std::string::npos) << screen_text(run.shots[0]);
+    for (const auto& shot : run.shots) {
+      EXPECT_EQ(screen_text(shot).find("Second sale"), std::string::npos) << shot.reason << "\n" << screen_text(shot);
+      EXPECT_EQ(shot.text(16), std::string(96, ' ')) << shot.reason << ": the form row";
+      for (int y = 18; y <= 23; ++y)
+        EXPECT_EQ(shot.text(y), std::string(96, ' ')) << shot.reason << ": the panels, row " << y;
     }
   }
 }

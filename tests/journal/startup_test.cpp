@@ -46,8 +46,8 @@ TEST(VoskStartup, MissingFilesShowTheirMessageAndEndWithTheirExitStatus) {
     int exit_status;
   };
   const std::vector<Case> cases = {
-      {"DITTA.001", "file DITTA.nnn !", 0},
-      {"VOSK.ENG", "File VOSKNA.ttt !", 0},
+      {"DITTA.001", "file DITTA.001 !", 255},
+      {"VOSK.ENG", "File VOSKNA.ttt !", 255},
       {"MASDAT.001", text_line(64), 255},
       {"VOSKNA.001", text_line(65), 255},
   };
@@ -115,10 +115,12 @@ TEST(VoskStartup, AFunctionKeyFileThatCannotBeCreatedEndsTheProgram) {
   std::filesystem::remove(data.file("fkey.def"));
   std::filesystem::create_symlink("/nonexistent-directory/fkey.def", data.file("fkey.def"));
   auto run = run_vosk(data.path(), "\"0\"", {.snapshot_on_pause = true});
-  EXPECT_EQ(run.result.exit_status, 0);
-  ASSERT_FALSE(run.shots.empty());
+  EXPECT_EQ(run.result.exit_status, 255);
+  ASSERT_EQ(run.shots.size(), 2u);
   EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text_line(63).size())), text_line(63));
-  EXPECT_EQ(run.result.events, "vosk bell\nvosk pause 3\n") << "no menu was offered";
+  const std::string not_written = text_line(252) + " fkey.def: file missing";
+  EXPECT_EQ(run.shots[1].text(25, 41, 40 + static_cast<int>(not_written.size())), not_written);
+  EXPECT_EQ(run.result.events, "vosk bell\nvosk pause 3\nvosk bell\nvosk pause 3\n") << "no menu was offered";
 }
 
 TEST(VoskStartup, AFunctionKeyFileThatIsThereButCannotBeOpenedIsKept) {
@@ -137,9 +139,11 @@ TEST(VoskStartup, AFunctionKeyFileThatIsThereButCannotBeOpenedIsKept) {
 
   auto run = run_vosk(data.path(), "\"0\"",
                       {.snapshot_on_pause = true, .environment = {{"TAVIRO_FAIL_IO", "open:" + std::to_string(fkey_open)}}});
-  EXPECT_EQ(run.result.exit_status, 0);
+  EXPECT_EQ(run.result.exit_status, 255);
   ASSERT_FALSE(run.shots.empty());
-  EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(text_line(63).size())), text_line(63));
+  const std::string not_read = text_line(251) + " fkey.def: read/write error";
+  EXPECT_EQ(run.shots[0].text(25, 41, 40 + static_cast<int>(not_read.size())), not_read)
+      << "neither called missing nor created";
   EXPECT_EQ(test_support::read_file(data.file("fkey.def")), "mine\n") << "the user's texts are not replaced";
 }
 

@@ -111,7 +111,7 @@ TEST(TwoProgramsOnOneCompany, TheSecondIsRefusedAndEveryEntryOfTheFirstIsBooked)
     const auto before = test_support::directory_files(data.path());
 
     const ProgramResult second = test_support::run_program(run_of(c.program, data.path(), "001", c.keys));
-    EXPECT_EQ(second.exit_status, 0) << c.program << second.stderr_text;
+    EXPECT_EQ(second.exit_status, 255) << c.program << second.stderr_text;
     EXPECT_TRUE(shows_message(second, held_message(c.program, "001"))) << c.program << second.screens;
     EXPECT_EQ(test_support::changed_files(before, data.path()), "") << c.program << ": nothing written";
 
@@ -123,7 +123,8 @@ TEST(TwoProgramsOnOneCompany, TheSecondIsRefusedAndEveryEntryOfTheFirstIsBooked)
 }
 
 // Every program of the suite that works on a company refuses a held one
-// at its start with its own line, and touches nothing.
+// at its start with its own line, touches nothing and ends with status 255,
+// so that a script that started it tells the refusal from a run.
 TEST(TwoProgramsOnOneCompany, EveryProgramRefusesAHeldCompanyWithItsLine) {
   DataDir data(vosk_test::basic_company());
   const std::vector<std::string> programs = {"vosk",  "voridi", "dazezid", "quorvent", "conti",  "tresk",
@@ -133,7 +134,7 @@ TEST(TwoProgramsOnOneCompany, EveryProgramRefusesAHeldCompanyWithItsLine) {
   const auto before = test_support::directory_files(data.path());
   for (const auto& program : programs) {
     const ProgramResult result = test_support::run_program(run_of(program, data.path(), "001", ""));
-    EXPECT_EQ(result.exit_status, profile_of(program).company_missing_exit) << program << result.stderr_text;
+    EXPECT_EQ(result.exit_status, 255) << program << result.stderr_text;
     EXPECT_TRUE(shows_message(result, held_message(program, "001"))) << program << result.screens;
     EXPECT_EQ(test_support::changed_files(before, data.path()), "") << program << ": nothing written";
   }

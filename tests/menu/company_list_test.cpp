@@ -217,7 +217,7 @@ TEST(CompanyList, ATemplateLostWhileTheProgramRanEndsTheProgramAfterTheList) {
   std::filesystem::permissions(dir.file("vosk"), std::filesystem::perms::owner_all);
   const auto result = run_taviro(dir.path(), menu_test::login_keys("", "001", "anna", "pw") +
                                                  "\"1\" <Enter> <F8> <Enter> <F1> <Screen> <Esc> <Esc>");
-  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.exit_status, 255);
   const auto shots = menu_test::screens_taken(result);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].text(kFirstRow, 3, 6), "001:") << "the company is still listed";

@@ -93,7 +93,7 @@ TEST(CompanyCreation, ACreationThatFailsOnTheWayRemovesWhatItMade) {
   // The journal file cannot be made: its name leads into a missing folder.
   std::filesystem::create_symlink(dir.file("missing/VOSKNA.003"), dir.file("VOSKNA.003"));
   const auto result = run_taviro(dir.path(), login_keys("", "003", "anna", "pw") + "\"Y\"");
-  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.exit_status, 255);
   EXPECT_EQ(menu_test::messages_shown(result), "err.open VOSKNA VOSKNA.003: file missing\n");
   EXPECT_FALSE(exists(dir.file("DITTA.003")));
   EXPECT_FALSE(exists(dir.file("MASDAT.003")));

@@ -21,7 +21,7 @@ TEST(TaviroStart, MissingTemplateOrMenuTextsEndTheProgram) {
     const char* message;
     int exit_status;
   };
-  for (const Case& c : {Case{"DITTA.DEF", "Error file DITTA.DEF lost", 0},
+  for (const Case& c : {Case{"DITTA.DEF", "Error file DITTA.DEF lost", 255},
                         Case{"TAVIRO.ENG", "CAN'T OPEN FILE : TAVIRO.TXT", 255}}) {
     TempDir dir;
     prepare_installation(dir.path());

@@ -171,14 +171,14 @@ TEST(VersionSteps, WithoutTheOperationsPasswordSettingNothingOldIsRaised) {
     write_file_bytes(dir.file("DITTA.001"), company);
     write_empty_old_files(dir, "001");
     auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + "\"0\" <Enter>");
-    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.exit_status, 255);
     EXPECT_EQ(menu_test::messages_shown(result), c.message);
     EXPECT_EQ(read_file_bytes(dir.file("DITTA.001")), company);
 
     const Bytes old_template = old_record(read_file_bytes(dir.file("DITTA.DEF")), 1, 1);
     write_file_bytes(dir.file("DITTA.DEF"), old_template);
     result = run_taviro(dir.path(), "<Esc>");
-    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.exit_status, 255);
     EXPECT_EQ(menu_test::messages_shown(result), c.message);
     EXPECT_EQ(read_file_bytes(dir.file("DITTA.DEF")), old_template);
   }
@@ -374,7 +374,7 @@ TEST(FileConversion, AConversionThatCannotFinishLeavesTheOldFiles) {
     c.damage(dir, old);
     const auto result =
         run_taviro(dir.path(), login_keys("", "001", "anna", "pw") + c.keys_after_login + " \"0\" <Enter>");
-    EXPECT_EQ(result.exit_status, 0) << c.why;
+    EXPECT_EQ(result.exit_status, 255) << c.why;
     EXPECT_EQ(menu_test::messages_shown(result), c.message + "\n") << c.why;
     expect_untouched(dir, old, c.why);
   }
@@ -388,7 +388,7 @@ TEST(FileConversion, AReadOnlyDataDirectoryLeavesTheOldFiles) {
       menu_test::run_taviro_read_only(dir.path(), login_keys("", "001", "anna", "pw") + "\"x\" \"x\" \"0\" <Enter>");
   if (!run) GTEST_SKIP() << "setpriv is needed to drop the superuser's right";
   const auto& result = *run;
-  EXPECT_EQ(result.exit_status, 0) << result.stderr_text;
+  EXPECT_EQ(result.exit_status, 255) << result.stderr_text;
   EXPECT_EQ(menu_test::messages_shown(result), "Cannot write converted files\n");
   expect_untouched(dir, old, "read-only directory");
 }

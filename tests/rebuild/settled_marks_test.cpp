@@ -11,6 +11,7 @@
 #include "records/packed_date.h"
 #include "support/company_fixture.h"
 #include "support/program_run.h"
+#include "support/record_fields.h"
 
 namespace {
 
@@ -96,6 +97,38 @@ TEST(SettledMarks, ABrokenChainStopsTheWalkWithoutMarkingAnotherAccountsEntry) {
   ASSERT_EQ(run.result.exit_status, 0);
   const CompanyFixture after = test_support::load_company(run.dir.path(), "001");
   EXPECT_EQ(marks(after), (std::vector<int>{0x83, 0, 0, 0, 0, 0, 0x80, 0, 0x80}));
+}
+
+}  // namespace
+
+namespace {
+
+// Items 5 and 7 ask for the operations password (and item 5 for the
+// account numbers) on the row where item 4 leaves its last account: no
+// piece of an account row of item 4 stays beside a prompt, nor above it in
+// the work area.
+TEST(SettledMarks, NoRowOfTheMarksStaysUnderTheNextItemsPrompts) {
+  FespoRun run;
+  CompanyFixture company = company_to_mark();
+  test_support::put_slot_text(company.company.operations_password, "ops");
+  ASSERT_TRUE(rebuild_tests::write_rebuilt_company(run.dir, company));
+  run.result = rebuild_tests::run_fespo(
+      run.dir, "\"4\" <Screen> \"5\" <Screen> \"ops\" <Enter> <Screen> <Esc> \"4\" \"7\" <Screen> <Esc> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  const auto shots = test_support::screen_snapshots(run.result);
+  ASSERT_EQ(shots.size(), 4u);
+  ASSERT_EQ(shots[0].text(23, 2, 9), "9010    ") << "item 4 leaves its last account on row 23";
+  struct Prompt {
+    const char* what;
+    int field_end;  // the last column of the field at (2, 23)
+  };
+  const Prompt prompts[] = {{"item 5, password", 32}, {"item 5, old account number", 8}, {"item 7, password", 32}};
+  for (int i = 0; i < 3; ++i) {
+    const auto& shot = shots[static_cast<std::size_t>(i) + 1];
+    for (int y = 6; y <= 22; ++y) EXPECT_EQ(shot.text(y, 2, 95), std::string(94, ' ')) << prompts[i].what << ", row " << y;
+    EXPECT_EQ(shot.text(23, prompts[i].field_end + 1, 95), std::string(static_cast<std::size_t>(95 - prompts[i].field_end), ' '))
+        << prompts[i].what << ", beside the field";
+  }
 }
 
 }  // namespace

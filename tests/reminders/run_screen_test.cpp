@@ -314,3 +314,29 @@ TEST(ReminderRunScreen, EscInTheDialogEndsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run leaves its last account on row 23 and its entries in the list
+// band; the text-block editor asks for the block number on row 23 and the
+// barcode test for its numbers in the list band (rows 7 to 10): nothing of
+// the run stays beside their fields.
+TEST(ReminderRunScreen, NoRowOfTheRunStaysBesideTheNextItemsFields) {
+  TempDir dir;
+  install(dir, two_customers());
+  const auto result = reminders_tests::run_plomet(
+      dir, "\"1\" <Enter> <Enter> <Enter> <Enter> <Screen> <Esc> \"7\" <Screen> <Esc> \"6\" <Screen> <Enter> <Enter> "
+           "<Enter> <Enter> \"0\"");
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shots = reminders_tests::screen_snapshots(result);
+  ASSERT_EQ(shots.size(), 3u);
+  ASSERT_EQ(shots[0].text(23, 2, 9), "1200    ") << "the run's account";
+  ASSERT_NE(shots[0].text(7, 2, 79), std::string(78, ' ')) << "and its entries";
+  for (int y = 22; y <= 23; ++y)
+    EXPECT_EQ(shots[1].text(y, y == 23 ? 5 : 2, 79), std::string(y == 23 ? 75 : 78, ' '))
+        << "the block number's band, row " << y;
+  for (int y = 5; y <= 20; ++y)
+    EXPECT_EQ(shots[2].text(y, 10, 79), std::string(70, ' ')) << "beside the barcode test's fields, row " << y;
+}
+
+}  // namespace

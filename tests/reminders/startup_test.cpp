@@ -116,11 +116,11 @@ TEST(PlometStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
     return [name](const TempDir& d) { std::filesystem::remove(d.file(name)); };
   };
   const std::vector<Case> cases = {
-      {"company record missing", remove("DITTA.001"), "File DITTA.nnn !", 0},
-      {"text file missing", remove("PLOMET.ENG"), "File PLOMET.ttt !", 0},
+      {"company record missing", remove("DITTA.001"), "File DITTA.001 !", 255},
+      {"text file missing", remove("PLOMET.ENG"), "File PLOMET.ttt !", 255},
       {"text-block file cannot be made",
        [](const TempDir& d) { std::filesystem::create_directory(d.file("PLOMET.DEF")); },
-       plomet_line(55) + " PLOMET.DEF: other failure", 0},
+       plomet_line(55) + " PLOMET.DEF: other failure", 255},
       {"accounts file missing", remove("MASDAT.001"), plomet_line(56) + " MASDAT.001: file missing", 255},
       {"accounts header unreadable",
        [](const TempDir& d) { test_support::write_file(d.file("MASDAT.001"), std::string(10, '\0')); }, "", 255},
@@ -129,8 +129,8 @@ TEST(PlometStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
        [](const TempDir& d) { test_support::write_file(d.file("VOSKNA.001"), std::string(100, '\0')); },
        plomet_line(58) + " VOSKNA.001: read/write error", 255},
       // The installation's file is looked for first, then the company's.
-      {"no address file", remove("INDIR.DAT"), plomet_line(59) + " INDIR.001: file missing", 0},
-      {"no info file", remove("INFO.DAT"), plomet_line(60) + " INFO.001: file missing", 0},
+      {"no address file", remove("INDIR.DAT"), plomet_line(59) + " INDIR.001: file missing", 255},
+      {"no info file", remove("INFO.DAT"), plomet_line(60) + " INFO.001: file missing", 255},
   };
   for (const Case& c : cases) {
     TempDir dir;

@@ -36,17 +36,17 @@ TEST(DazezidStartup, WithoutArgumentsEndsAtOnceWithMinusOne) {
   }
 }
 
-TEST(DazezidStartup, AMissingFileIsNamedAndTheProgramEndsWithZero) {
+TEST(DazezidStartup, AMissingFileIsNamedAndTheProgramEndsRefused) {
   struct Case {
     const char* removed;
     const char* message;
   };
-  for (const Case& c : {Case{"DITTA.001", "File DITTA.nnn missing !"}, Case{"DAZEZID.ENG", "File DAZEZID.ttt missing !"}}) {
+  for (const Case& c : {Case{"DITTA.001", "File DITTA.001 missing !"}, Case{"DAZEZID.ENG", "File DAZEZID.ttt missing !"}}) {
     TempDir dir;
     install_company(dir, settings_company());
     std::remove(dir.file(c.removed).c_str());
     const auto run = run_dazezid(dir, "");
-    EXPECT_EQ(run.result.exit_status, 0) << c.removed;
+    EXPECT_EQ(run.result.exit_status, 255) << c.removed;
     ASSERT_GE(run.shots.size(), 1u);
     EXPECT_EQ(run.shots[0].reason, "pause");
     EXPECT_EQ(run.shots[0].bells, 1);
@@ -73,7 +73,7 @@ TEST(DazezidStartup, TextsComeFromTheLanguageArgumentNotFromTheCompany) {
   // Without a text file for the argument's language the program does not
   // fall back on the company's.
   const auto italian = run_dazezid(dir, "", {"C:", "001", "GER"});
-  EXPECT_EQ(italian.result.exit_status, 0);
+  EXPECT_EQ(italian.result.exit_status, 255);
   EXPECT_EQ(italian.shots.at(0).text(25, 41, 66), "File DAZEZID.ttt missing !");
 }
 

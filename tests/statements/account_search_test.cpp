@@ -124,3 +124,21 @@ TEST_F(SearchResult, TheOnlyAccountListedOrNoneOrHowTheListEnded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A statement leaves the account typed on row 23 of the prompt band; the
+// search asks on row 22 of the same band: nothing of the statement's
+// answers stays there.
+TEST(ContiSearch, NoAnswerOfAStatementStaysInTheSearchsPromptBand) {
+  DataDir data(ledger_company());
+  auto run = run_conti(data, "\"1\" \"n\" \"n\" <Enter> <Enter> \"1000\" <Enter> <Esc> <Esc> <Esc> <Screen> \"6\" <Screen> "
+                             "<Esc> <Esc> \"0\"");
+  ASSERT_EQ(run.result.exit_status, 0);
+  ASSERT_NE(run.screen(0).text(23, 1, 95).find("1000"), std::string::npos) << "the statement's account on row 23";
+  const auto& search_prompt = run.screen(1);
+  EXPECT_EQ(search_prompt.text(22, 9, 96), std::string(88, ' ')) << "beside the number's field";
+  EXPECT_EQ(search_prompt.text(23), std::string(96, ' '));
+}
+
+}  // namespace

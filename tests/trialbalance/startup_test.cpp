@@ -67,8 +67,8 @@ TEST(TreskStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
     return [name](const TempDir& d) { std::filesystem::remove(d.file(name)); };
   };
   const std::vector<Case> cases = {
-      {"company record missing", remove("DITTA.001"), "File DITTA.nnn !", 0},
-      {"text file missing", remove("TRESK.ENG"), "File TRESK.ttt !", 0},
+      {"company record missing", remove("DITTA.001"), "File DITTA.001 !", 255},
+      {"text file missing", remove("TRESK.ENG"), "File TRESK.ttt !", 255},
       {"accounts file missing", remove("MASDAT.001"), tresk_line(53), 255},
       {"accounts header unreadable",
        [](const TempDir& d) { test_support::write_file(d.file("MASDAT.001"), std::string(100, '\0')); }, "", 255},

@@ -64,8 +64,8 @@ TEST(LumbraStartup, FailuresOfItsFilesShowTheirTextAndEndWithTheirCode) {
     int exit_status;
   };
   const std::vector<Case> cases = {
-      {"DITTA.001", "File DITTA.nnn !", 0},
-      {"LUMBRA.ENG", "File LUMBRA.txt !", 0},
+      {"DITTA.001", "File DITTA.001 !", 255},
+      {"LUMBRA.ENG", "File LUMBRA.txt !", 255},
       {"MASDAT.001", lumbra_line(32), 255},
       {"VOSKNA.001", lumbra_line(33), 255},
   };
