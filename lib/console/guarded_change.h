@@ -8,6 +8,9 @@
 // returns. A change that stops half-way leaves its file behind, and the
 // next start (change_recovery.h) puts the files back from it. The file's
 // layout and what the recovery trusts are described in change_file.h.
+// The suite's writers make their changes through app::CompanyChange
+// (lib/app/company_change.h), which wraps this class and holds the one
+// rule of its commit; no program uses it itself.
 //
 // What a change may do:
 //  - write and cut files it guards (RecordFile's writes ask the change
