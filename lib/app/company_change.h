@@ -137,9 +137,9 @@ class CompanyChange {
   // the files put aside removed) rather than undone. A failure is noted.
   [[nodiscard]] console::IoResult decide();
 
-  // The commit above; true when the change is done. Once committed, the
-  // change is never undone: undo() only tells how the commit's own undo
-  // went.
+  // The commit above; true when the change is done. After it undo() does
+  // nothing more: it tells how the commit's own undo went (nothing for a
+  // change done or left to the next start).
   [[nodiscard]] bool commit();
   // Everything back as it was (also after decide(), for a change whose own
   // renames were taken back as far as they went); a failure names a file
