@@ -290,7 +290,7 @@ class AccountForm {
       return Field::currency;
     }
     a_.currency_index = static_cast<std::int16_t>(currency);
-    show_field(52, 1022, "%-3s ", std::string(records::currency_code(ui::company_record, a_.currency_index)).c_str());
+    show_field(52, 1022, "%-3s ", app::currency_text(a_.currency_index).c_str());
     if (!appending_) return Field::debit;
     a_.debit_total = a_.credit_total = 0;
     a_.debit_total_cur = a_.credit_total_cur = 0;

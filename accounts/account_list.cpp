@@ -16,7 +16,7 @@
 #include "app/account_frame.h"
 #include "app/amounts.h"
 #include "app/read_failure.h"
-#include "app/report.h"
+#include "app/printout.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
@@ -112,14 +112,14 @@ void show_totals(double debit, double credit) {
 }
 
 // The printed totals at the foot of the last page, then the end of job.
-void print_totals(app::ReportFrame& frame, double debit, double credit, int listed) {
-  while (frame.line_counter < frame.page_length - (frame.bottom_margin + 1)) {
+void print_totals(app::Printout& printout, double debit, double credit, int listed) {
+  while (printout.line_counter < printout.page_length - (printout.bottom_margin + 1)) {
     app::report_print("\n");
-    ++frame.line_counter;
+    ++printout.line_counter;
   }
-  app::report_margin(frame);
+  printout.write_margin();
   app::report_rule(115);
-  app::report_margin(frame);
+  printout.write_margin();
   if (voridi.detailed_layout) {
     app::report_print("%-46s ", ui::message(line::totals));
     for (double value : {debit, credit, debit - credit})
@@ -129,7 +129,8 @@ void print_totals(app::ReportFrame& frame, double debit, double credit, int list
     app::report_print("\n");
   }
   // A printout that cannot be finished shows the printer's message.
-  static_cast<void>(app::close_report(frame));
+  printout.end_job();
+  static_cast<void>(printout.close());
 }
 
 }  // namespace
@@ -139,11 +140,13 @@ void list_accounts(app::ReportTo to) {
   ListChoices c;
   if (!ask_questions(c)) return;
 
-  app::ReportFrame frame;
-  frame.page_header = print_accounts_page_header;
-  frame.continuation_line = line::continued;
+  app::Printout printout;
+  printout.page_header = print_accounts_page_header;
+  printout.continuation_line = line::continued;
   if (printing) {
-    if (!app::open_report(frame)) return;
+    if (!printout.open()) return;
+    printout.start_job();
+    printout.write_page_header();
     ui::status_line(line::printing_esc_stops);
   }
   set_list_window(printing);
@@ -192,19 +195,19 @@ void list_accounts(app::ReportTo to) {
       stopped = true;
       break;
     }
-    print_account_line(frame, j);
+    print_account_line(printout, j);
     ++listed;
-    app::end_report_line(frame);
+    printout.end_line();
     if (c.second_rows && voridi.detailed_layout && std::strlen(number) >= 4 && a.currency_index > 0) {
-      print_account_currency_line(frame);
-      app::end_report_line(frame);
+      print_account_currency_line(printout);
+      printout.end_line();
     }
   }
   console::reset_window();
   show_totals(debit, credit);
   if (c.prefix.empty() && !stopped && std::fabs(debit - credit) > 0.009)
     ui::show_message(ui::message(line::debit_credit_differ));
-  if (printing) print_totals(frame, debit, credit, listed);
+  if (printing) print_totals(printout, debit, credit, listed);
 }
 
 }  // namespace voridi

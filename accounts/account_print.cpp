@@ -7,7 +7,7 @@
 #include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
 #include "app/amounts.h"
-#include "app/report.h"
+#include "app/printout.h"
 #include "app/report_header.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -27,18 +27,18 @@ void print_amount(const char* format, double value) { app::report_print(format, 
 
 }  // namespace
 
-void print_accounts_page_header(app::ReportFrame& frame) {
+void print_accounts_page_header(app::Printout& printout) {
   const bool detailed = voridi.detailed_layout;
-  app::print_company_block(frame, frame.page_number,
+  app::print_company_block(printout, printout.page_number,
                            {.title = ui::message(line::chart_title),
                             .date_label_line = line::date_label,
                             .page_label_line = line::page_label,
                             .note_label_line = line::note_label,
                             .print_note_label_line = line::print_note_label});
   app::report_print("\n");
-  app::report_margin(frame);
+  printout.write_margin();
   app::report_rule(115);
-  app::report_margin(frame);
+  printout.write_margin();
   if (!detailed) app::report_code(records::code_account_line_on);
   app::report_print("%-8s %-31s", ui::left_str(ui::message(line::account), 8), ui::message(line::name));
   app::report_print("%-6s", ui::left_str(ui::message(line::currency), 6));
@@ -49,15 +49,15 @@ void print_accounts_page_header(app::ReportFrame& frame) {
                       ui::message(line::balance), ui::message(line::record_column));
   }
   app::report_print("\n");
-  app::report_margin(frame);
+  printout.write_margin();
   app::report_rule(115);
 }
 
-void print_account_line(const app::ReportFrame& frame, int record) {
+void print_account_line(const app::Printout& printout, int record) {
   const records::AccountRecord& a = voridi.account_buffer;
   const bool detailed = voridi.detailed_layout;
   const std::string name = records::slot_string(a.account_name);
-  app::report_margin(frame);
+  printout.write_margin();
   if (!detailed) app::report_code(records::code_account_line_on);
   if (number_digits(a.account_number) < 4) {
     app::report_print("%s%-7ld ", code(records::code_title_on).c_str(), static_cast<long>(a.account_number));
@@ -79,9 +79,9 @@ void print_account_line(const app::ReportFrame& frame, int record) {
   app::report_print("%5d\n", record);
 }
 
-void print_account_currency_line(const app::ReportFrame& frame) {
+void print_account_currency_line(const app::Printout& printout) {
   const records::AccountRecord& a = voridi.account_buffer;
-  app::report_margin(frame);
+  printout.write_margin();
   app::report_spaces(43);
   app::report_print("%-3s ", currency_text(a.currency_index).c_str());
   print_amount("%20s ", a.debit_total_cur);

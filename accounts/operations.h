@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/program_end.h"
-#include "app/report.h"
+#include "app/printout.h"
 
 namespace voridi {
 

@@ -9,7 +9,6 @@
 #include "app/startup.h"
 #include "closing/darvik_lines.h"
 #include "console/screen.h"
-#include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
 #include "ui/globals.h"
@@ -60,7 +59,7 @@ void show_account_balance_row(const records::AccountRecord& account, int cell) {
   foreground(1010);
   console::print("%-*.*s ", name_width, name_width, records::slot_string(account.account_name).c_str());
   foreground(1014);
-  const std::string currency(records::currency_code(ui::company_record, account.currency_index));
+  const app::CurrencyText currency = app::currency_text(account.currency_index);
   console::print("%-3s ", currency.c_str());
   foreground(1023);
   console::print("%s ", app::screen_plain_amount(account.debit_total - account.credit_total, 15).c_str());

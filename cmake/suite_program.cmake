@@ -11,7 +11,8 @@
 #                 [SOURCES <file>...]     the library's sources (without LIBRARY, the
 #                                         executable's)
 #                 [MAIN <file>]           the executable's own source
-#                 LINKS <target>...       the library targets of lib/ it uses
+#                 LINKS <target>...       the library targets of lib/ it uses (and the
+#                                         module of its folder, below)
 #                 [STARTED_AS <name>...]) its names in a data directory (default: the
 #                                         executable's name)
 #
@@ -22,33 +23,47 @@
 # The include paths are private: a test that reaches into a program folder
 # names it with suite_program_headers.
 #
+# A folder of two programs keeps what both carry in a module of its own
+# and each program in a folder inside it (statements/shared, with
+# statements/quorvent and statements/conti):
+#
+#   suite_program_module(<target> SOURCES <file>... LINKS <target>...)
+#
+# declares the module as a static library that gives its own folder's
+# headers ("statements/shared/statement_form.h") to the programs that link
+# it. Only a program of the same folder may link it, and a program sees
+# its own folder and the module, never the other program's folder.
+#
 # The names under which the programs are laid out are written to
 # programs.txt beside the executables; tools/prepare_installation.sh links
 # them into a data directory from there.
 
 # An include root: a directory of the build that holds one folder of the
-# source tree alone, as a link named `name`.
+# source tree alone, as a link at the path `name` below it.
 function(suite_include_root folder name out_var)
   set(source ${CMAKE_SOURCE_DIR}/${folder})
   if(NOT IS_DIRECTORY ${source})
     message(FATAL_ERROR "the folder ${folder} is missing")
   endif()
   set(root ${CMAKE_BINARY_DIR}/include_roots/${folder})
+  # A folder inside a program folder keeps its path under the root
+  # ("statements/shared").
   set(link ${root}/${name})
+  get_filename_component(link_dir ${link} DIRECTORY)
   set(target "")
   if(IS_SYMLINK ${link})
     file(READ_SYMLINK ${link} target)
   endif()
   if(NOT target STREQUAL source)
     file(REMOVE ${link})
-    file(MAKE_DIRECTORY ${root})
+    file(MAKE_DIRECTORY ${link_dir})
     file(CREATE_LINK ${source} ${link} SYMBOLIC)
   endif()
   set(${out_var} ${root} PARENT_SCOPE)
 endfunction()
 
-# The include root of a folder of the source tree, under its own name
-# ("journal/posting.h").
+# The include root of a folder of the source tree, under its own path
+# ("journal/posting.h", "statements/shared/statement_form.h").
 function(suite_folder_include_root folder out_var)
   suite_include_root(${folder} ${folder} root)
   set(${out_var} ${root} PARENT_SCOPE)
@@ -67,7 +82,8 @@ function(suite_library_floor target)
 endfunction()
 
 # Gives a target outside the program folders (a test) the headers of the
-# program folders named: suite_program_headers(journal_tests journal).
+# program folders named: suite_program_headers(journal_tests journal), or
+# suite_program_headers(statements_tests statements/shared statements/conti).
 function(suite_program_headers target)
   foreach(folder IN LISTS ARGN)
     suite_folder_include_root(${folder} root)
@@ -83,12 +99,17 @@ function(suite_program executable)
   if(NOT arg_LINKS)
     message(FATAL_ERROR "suite_program(${executable}): LINKS names no library target")
   endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(library IN LISTS arg_LINKS)
     if(NOT TARGET ${library})
-      message(FATAL_ERROR "suite_program(${executable}): ${library} is no target of lib/")
+      message(FATAL_ERROR "suite_program(${executable}): ${library} is no library target")
+    endif()
+    get_target_property(module_home ${library} SUITE_MODULE_HOME)
+    if(module_home AND NOT folder MATCHES "^${module_home}/")
+      message(FATAL_ERROR "suite_program(${executable}): ${library} is the module of ${module_home}/, "
+                          "which ${folder}/ may not use")
     endif()
   endforeach()
-  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   suite_folder_include_root(${folder} own_headers)
 
   if(arg_LIBRARY)
@@ -115,6 +136,23 @@ function(suite_program executable)
   endif()
   list(JOIN arg_STARTED_AS " " names)
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_NAMES "${executable} ${names}")
+endfunction()
+
+function(suite_program_module target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  if(arg_UNPARSED_ARGUMENTS OR NOT arg_SOURCES OR NOT arg_LINKS)
+    message(FATAL_ERROR "suite_program_module(${target}): SOURCES and LINKS, nothing else")
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(home ${folder} DIRECTORY)
+  if(NOT home)
+    message(FATAL_ERROR "suite_program_module(${target}): a module lives in a folder inside a program folder")
+  endif()
+  suite_folder_include_root(${folder} own_headers)
+  add_library(${target} STATIC ${arg_SOURCES})
+  target_include_directories(${target} PUBLIC ${own_headers})
+  target_link_libraries(${target} PUBLIC ${arg_LINKS})
+  set_target_properties(${target} PROPERTIES SUITE_MODULE_HOME ${home})
 endfunction()
 
 # programs.txt beside the executables: a line per program, the executable

@@ -10,7 +10,6 @@
 #include "app/row_fields.h"
 #include "console/screen.h"
 #include "convert/convert_texts.h"
-#include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
@@ -107,7 +106,7 @@ void clear_convert_dialog_band() { ui::clear_area(ui::kConvertLowerBand); }
 
 void show_convert_account_line(const records::AccountRecord& account, long record_number) {
   const std::string name(records::slot_text(account.account_name).substr(0, 29));
-  const std::string currency(records::currency_code(ui::company_record, account.currency_index));
+  const app::CurrencyText currency = app::currency_text(account.currency_index);
   console::print("%-7ld ", static_cast<long>(account.account_number));
   console::print("%-32.32s ", name.c_str());
   console::print("%-3s ", currency.c_str());
@@ -127,7 +126,7 @@ void show_convert_journal_line(const records::JournalRecord& entry, long record_
   int wanted = c.beyond;
   const int text_width = kTextCut + app::give_columns(kTextColumns - kTextCut, wanted);
   const std::string text(records::slot_text(entry.entry_text).substr(0, static_cast<std::size_t>(kTextCut)));
-  const std::string currency(records::currency_code(ui::company_record, entry.entry_currency));
+  const app::CurrencyText currency = app::currency_text(entry.entry_currency);
   console::set_foreground(15);
   console::print("%08ld ", static_cast<long>(records::date_to_ddmmyyyy(entry.entry_date)));
   console::set_foreground(3);

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "app/amounts.h"
 #include "console/screen.h"
 #include "convert/convert_screen.h"
-#include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
 
@@ -19,7 +19,7 @@ namespace {
 int line_length(const records::JournalRecord& e, long) {
   const bool plain =
       !console::has_control_characters(records::slot_text(e.entry_text).substr(0, 22)) &&
-      !console::has_control_characters(records::currency_code(ui::company_record, e.entry_currency));
+      !console::has_control_characters(app::currency_text(e.entry_currency));
   return plain ? 1 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/program_profiles.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/file_lookup.h"
@@ -30,7 +31,7 @@ console::IoResult make_working(console::RecordFile& old, const std::string& work
 }  // namespace
 
 bool OverwriteFiles::plan(ConvertProgram& p, app::CompanyChange& change) {
-  const char* prefix = app::company_data_prefix();
+  const char* prefix = app::program_data_prefix();
   const char* number = ui::company_number.data();
   const auto old_accounts = console::data_file_path(prefix, records::kOldAccountsStem, number);
   const auto old_journal = console::data_file_path(prefix, records::kOldJournalStem, number);

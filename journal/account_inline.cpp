@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/amounts.h"
 #include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/screen.h"
@@ -15,7 +16,6 @@
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
-#include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
@@ -139,7 +139,7 @@ class AccountFieldsForm {
         if (currency > kLastCurrency) return 0;
         account_.currency_index = static_cast<std::int16_t>(currency);
         console::go_to(place.x, y);
-        console::print("%-3s", std::string(records::currency_code(ui::company_record, currency)).c_str());
+        console::print("%-3s", app::currency_text(currency).c_str());
         break;
       }
       case field_category:

@@ -21,7 +21,6 @@
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
-#include "records/company_record.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
@@ -278,7 +277,7 @@ void show_account_pick_line() {
     console::set_foreground(colour(1022));
     const int currency = account.currency_index;
     if (currency >= 0 && currency <= 11) {
-      console::print("%-3s ", std::string(records::currency_code(ui::company_record, currency)).c_str());
+      console::print("%-3s ", app::currency_text(currency).c_str());
     } else {
       print_number_field(currency, 3);
       console::put_char(' ');

@@ -341,7 +341,7 @@ class EntryForm {
     entry().entry_currency = static_cast<std::int16_t>(currency);
     console::set_attribute(ui::colour(1022));
     console::go_to(69, row());
-    console::print("%-3s ", std::string(records::currency_code(ui::company_record, currency)).c_str());
+    console::print("%-3s ", app::currency_text(currency).c_str());
     derived_ = false;
     return {k, field_amount};
   }

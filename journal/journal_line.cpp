@@ -11,7 +11,6 @@
 #include "console/screen.h"
 #include "journal/frame.h"
 #include "journal/vosk_state.h"
-#include "records/company_record.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"
 #include "records/record_file.h"
@@ -72,7 +71,7 @@ void show_journal_line(int n) {
   console::set_foreground(ui::colour(e.highlight_flag != 0 ? 1022 : 1010));
   console::print("%-*.*s ", text_width, text_width, records::slot_string(e.entry_text).c_str());
   console::set_foreground(ui::colour(1022));
-  console::print("%-3s ", std::string(records::currency_code(ui::company_record, e.entry_currency)).c_str());
+  console::print("%-3s ", app::currency_text(e.entry_currency).c_str());
   console::set_foreground(ui::colour(1023));
   console::print(" %s", app::screen_amount(e.amount, kAmountWidth).c_str());
   console::set_foreground(ui::colour(1012));

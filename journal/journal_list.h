@@ -4,7 +4,7 @@
 // prints them on pages with the list's own header.
 #pragma once
 
-#include "app/report.h"
+#include "app/printout.h"
 
 namespace journal {
 

@@ -7,7 +7,6 @@
 #include "journal/journal_line.h"
 #include "journal/journal_list.h"
 #include "journal/vosk_state.h"
-#include "records/company_record.h"
 #include "ui/globals.h"
 #include "ui/screen_primitives.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 void print_currency(int index, const char* format) {
   console::set_foreground(ui::colour(1022));
-  console::print(format, std::string(records::currency_code(ui::company_record, index)).c_str());
+  console::print(format, app::currency_text(index).c_str());
 }
 
 void print_links(long debit_link, long credit_link, int colour) {

@@ -5,7 +5,7 @@
 
 #include "app/amounts.h"
 #include "app/entry_print_line.h"
-#include "app/report.h"
+#include "app/printout.h"
 #include "app/report_header.h"
 #include "app/report_line.h"
 #include "journal/vosk_lines.h"
@@ -64,10 +64,10 @@ void print_or_blanks(bool shown, double value) {
 
 }  // namespace
 
-void print_journal_page_header(int kind, int page, const app::ReportFrame& frame, const JournalFilter& filter) {
+void print_journal_page_header(int kind, int page, const app::Printout& printout, const JournalFilter& filter) {
   if (kind != 0) return;
   const auto period = [&filter] { app::print_period(kPeriod, filter.from_date, filter.to_date); };
-  app::print_company_block(frame, page,
+  app::print_company_block(printout, page,
                            {.title = ui::message(line::journal_list_title),
                             .date_label_line = line::date_label,
                             .date_label_cut = true,
@@ -78,10 +78,10 @@ void print_journal_page_header(int kind, int page, const app::ReportFrame& frame
                             .print_note_label_line = line::print_note_label});
 
   app::report_print("\n");
-  app::report_margin(frame);
+  printout.write_margin();
   app::report_rule(kRuleWidth);
 
-  app::report_margin(frame);
+  printout.write_margin();
   print_titles(kLeadingTitles);
   if (filter.detailed) {
     print_titles(kDetailedTitles);
@@ -90,25 +90,30 @@ void print_journal_page_header(int kind, int page, const app::ReportFrame& frame
   }
   app::report_print("%6.6s\n", ui::message(line::number_column));
 
-  app::report_margin(frame);
+  printout.write_margin();
   app::report_rule(kRuleWidth);
 }
 
 JournalPrinter::JournalPrinter(const JournalFilter& filter) : filter_(filter) {
-  frame_.continuation_line = line::continued;
+  printout_.continuation_line = line::continued;
   // An ordinary break writes its note from column 1; only a break between
   // the two lines of a detailed entry indents it by the left margin.
-  frame_.continuation_after_margin = false;
-  frame_.page_header = [this](app::ReportFrame& f) { print_journal_page_header(0, f.page_number, f, filter_); };
+  printout_.continuation_after_margin = false;
+  printout_.page_header = [this](app::Printout& p) { print_journal_page_header(0, p.page_number, p, filter_); };
 }
 
-bool JournalPrinter::open() { return app::open_report(frame_); }
+bool JournalPrinter::open() {
+  if (!printout_.open()) return false;
+  printout_.start_job();
+  printout_.write_page_header();
+  return true;
+}
 
 void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
   // Each printed line is gathered and written in one piece before the
   // line is counted, which may break the page.
   app::ReportLine line;
-  const app::EntryPrintLayout layout{.left_margin = frame_.left_margin,
+  const app::EntryPrintLayout layout{.left_margin = printout_.left_margin,
                                      .long_date = true,
                                      .text_width = filter_.detailed ? 30 : 32,
                                      .after_amount = " "};
@@ -119,9 +124,9 @@ void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
     // the left margin.
     app::print_entry_sides(line, e, layout, first_character(ui::message(line::debit_account)),
                              first_character(ui::message(line::credit_account)), [this] {
-      frame_.continuation_after_margin = true;
-      app::end_report_line(frame_);
-      frame_.continuation_after_margin = false;
+      printout_.continuation_after_margin = true;
+      printout_.end_line();
+      printout_.continuation_after_margin = false;
     });
   } else if (e.vat_amount != 0) {
     line.fixed(e.vat_rate, 9, 6);
@@ -138,7 +143,7 @@ void JournalPrinter::print_entry(int n, const records::JournalRecord& e) {
   line.text("\n");
   if (settled) line.code(records::code_emphasis_off);
   line.write();
-  app::end_report_line(frame_);
+  printout_.end_line();
 }
 
 void JournalPrinter::print_summary_line(const JournalListSums& sums) {
@@ -165,15 +170,16 @@ void JournalPrinter::print_summary_line(const JournalListSums& sums) {
 }
 
 bool JournalPrinter::finish(const JournalListSums& sums) {
-  while (frame_.line_counter < frame_.page_length - (frame_.bottom_margin + 1)) {
+  while (printout_.line_counter < printout_.page_length - (printout_.bottom_margin + 1)) {
     app::report_print("\n");
-    ++frame_.line_counter;
+    ++printout_.line_counter;
   }
-  app::report_margin(frame_);
+  printout_.write_margin();
   app::report_rule(kRuleWidth);
-  app::report_margin(frame_);
+  printout_.write_margin();
   print_summary_line(sums);
-  return app::close_report(frame_);
+  printout_.end_job();
+  return printout_.close();
 }
 
 }  // namespace journal

@@ -2,7 +2,7 @@
 // printer profile, the list's page header, one printed line per entry
 // (two in the detailed layout) and the printed summary.
 #pragma once
-#include "app/report.h"
+#include "app/printout.h"
 #include "journal/journal_list_filter.h"
 #include "records/journal_record.h"
 
@@ -11,9 +11,9 @@ namespace journal {
 // The page header of the journal list (kind 0; no other kind is printed):
 // address lines 1 to 5 beside the title, today's date and the page
 // number, the period, the note line and the print note, then the column
-// titles between two rules. Begins after the frame's start of page and
+// titles between two rules. Begins after the printout's start of page and
 // top margin; counts as ten lines with them.
-void print_journal_page_header(int kind, int page, const app::ReportFrame& frame, const JournalFilter& filter);
+void print_journal_page_header(int kind, int page, const app::Printout& printout, const JournalFilter& filter);
 
 class JournalPrinter {
  public:
@@ -37,7 +37,7 @@ class JournalPrinter {
   void print_summary_line(const JournalListSums& sums);
 
   const JournalFilter& filter_;
-  app::ReportFrame frame_;
+  app::Printout printout_;
 };
 
 }  // namespace journal

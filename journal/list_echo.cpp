@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
+#include "app/amounts.h"
 #include "console/screen.h"
 #include "journal/journal_line.h"
 #include "journal/vosk_state.h"
-#include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
 
@@ -26,7 +26,7 @@ void write_line(const records::JournalRecord& e, long n) {
 // seen, and where it ended does not matter.
 int line_length(const records::JournalRecord& e, long) {
   const bool plain = !console::has_control_characters(records::slot_text(e.entry_text)) &&
-                     !console::has_control_characters(records::currency_code(ui::company_record, e.entry_currency));
+                     !console::has_control_characters(app::currency_text(e.entry_currency));
   return plain ? ui::screen_width : 0;
 }
 

@@ -1,13 +1,10 @@
 #include <cstdio>
 
-#include "app/report.h"
 #include "app/printout.h"
-#include "console/file_streams.h"
 #include "journal/frame.h"
 #include "journal/utilities.h"
 #include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
-#include "ui/globals.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
 
@@ -39,7 +36,8 @@ void print_function_key_labels() {
   const int answer = upper(ui::read_key());
   if (answer == ui::key::esc || answer == upper(static_cast<unsigned char>(ui::message(line::no)[0]))) return;
 
-  if (!app::open_printout(ui::report_file)) return;
+  app::Printout printout;
+  if (!printout.open()) return;
   app::report_print("%s\n", ui::message(line::function_key_texts));
   app::report_rule(kRuleWidth);
   print_key_pairs("F%-2d      : %-32s", 0, "f%-2d      : %s\n", 10);
@@ -48,7 +46,7 @@ void print_function_key_labels() {
   app::report_rule(kRuleWidth);
   app::report_print("%c", kFormFeed);
   // A write that failed on the way shows at the close.
-  static_cast<void>(app::close_printout(ui::report_file));
+  static_cast<void>(printout.close());
 }
 
 }  // namespace journal

@@ -7,7 +7,6 @@
 #include "app/row_fields.h"
 #include "console/screen.h"
 #include "rebuild/fespo_lines.h"
-#include "records/company_record.h"
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
@@ -19,8 +18,6 @@
 namespace fespo {
 
 namespace {
-
-std::string currency_of(int index) { return std::string(records::currency_code(ui::company_record, index)); }
 
 // The warning box's last inside column and the first column of its amounts.
 constexpr int kBoxInsideRight = 69;
@@ -66,7 +63,7 @@ void show_currency_warning(const records::JournalRecord& entry, int entry_number
   for (double amount : amounts) width = std::max(width, std::min(plain_length(amount), room));
   auto amount_row = [&](int row, int currency, double amount) {
     console::go_to(12, row);
-    console::print("%-3s %s", currency_of(currency).c_str(), app::screen_plain_amount(amount, width).c_str());
+    console::print("%-3s %s", app::currency_text(currency).c_str(), app::screen_plain_amount(amount, width).c_str());
   };
   console::set_foreground(ui::colour(1022));
   amount_row(11, entry.entry_currency, amounts[0]);

@@ -8,7 +8,6 @@
 #include "app/row_fields.h"
 #include "console/screen.h"
 #include "rebuild/fespo_lines.h"
-#include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
 #include "ui/globals.h"
@@ -37,7 +36,7 @@ void show_counters(int account_count, int entry_count) {
 
 void show_account_totals_row(const records::AccountRecord& account, int slot) {
   const std::string name(records::slot_text(account.account_name));
-  const std::string currency(records::currency_code(ui::company_record, account.currency_index));
+  const app::CurrencyText currency = app::currency_text(account.currency_index);
   // A wide account number or currency code takes its columns from the
   // name, and a total too wide for its field fills it with '*': the row
   // keeps its width.

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "app/printout.h"
-#include "app/report.h"
 #include "app/report_line.h"
-#include "console/file_streams.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
 #include "reminders/reminder_frame.h"
@@ -56,7 +54,8 @@ void print_barcode_test() {
   const int length_byte = static_cast<int>(code.size()) + 6;
   ui::print_at(40, 11, console::attribute(), "%c", kBarcodeType);
 
-  if (!app::open_printout(ui::report_file)) return;
+  app::Printout printout;
+  if (!printout.open()) return;
   for (int height = kFirstHeight; height <= kLastHeight; ++height) {
     // The printer's barcode command, written byte for byte (a width of 0
     // is a 0 byte).
@@ -70,7 +69,7 @@ void print_barcode_test() {
     app::report_print("%40s", "");
     app::report_print("hgt.: %d width: %d type: %c\n\n\n\n\r", height, static_cast<int>(width), kBarcodeType);
   }
-  static_cast<void>(app::close_printout(ui::report_file));
+  static_cast<void>(printout.close());
 }
 
 }  // namespace plomet

@@ -1,14 +1,12 @@
 #include "reminders/letter_output.h"
 
-#include "app/report.h"
+#include "app/printout.h"
 #include "records/company_record.h"
 #include "ui/globals.h"
 
 namespace plomet {
 
-void letter_blanks(int n) {
-  if (ui::report_file) app::report_spaces(n);
-}
+void letter_blanks(int n) { app::report_spaces(n); }
 
 void letter_rows(int n) {
   for (int i = 0; i < n; ++i) app::report_print("\n");
@@ -16,7 +14,7 @@ void letter_rows(int n) {
 
 void separator_row() {
   if (records::letter_option(ui::company_record, records::letter_ruled_lines)) {
-    if (ui::report_file) app::report_rule(80);
+    app::report_rule(80);
   } else {
     app::report_print("\n");
   }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/report.h"
+#include "app/printout.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "reminders/letter_output.h"

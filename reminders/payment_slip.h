@@ -13,7 +13,7 @@ namespace plomet {
 
 constexpr int kSlipLineCount = 24;
 
-// Writes the slip to report_file. The payee parts are printed with bit 2
+// Writes the slip to the run's printout. The payee parts are printed with bit 2
 // of letter_options (the payee record of the run), the company lines with
 // bit 3; the amount is the letter's debit_sum - credit_sum.
 void print_payment_slip(const ReminderRun& run);

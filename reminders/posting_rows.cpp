@@ -46,7 +46,7 @@ void show_posting_line(ReminderRun& run, std::int32_t entry_number, const record
   // numbers never run into each other and the row keeps its width. The
   // record number's columns beyond five come off the blanks of the
   // amount's place.
-  const std::string currency = currency_text(entry.entry_currency);
+  const app::CurrencyText currency = currency_text(entry.entry_currency);
   const int debit_width = std::max(7, app::decimal_length(entry.debit_account) + 1);
   const int credit_width = std::max(7, app::decimal_length(entry.credit_account) + 1);
   const int document_width = std::max(5, app::decimal_length(entry.document_number) + 1);

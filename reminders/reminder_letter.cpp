@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/amounts.h"
-#include "app/report.h"
+#include "app/printout.h"
 #include "records/account_chain.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"

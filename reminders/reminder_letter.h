@@ -3,8 +3,8 @@
 // text, column headings), a posting line per entry shown, a page break that
 // carries the sums forward and repeats the head, and the end (totals,
 // balance, closing text, payment slip, end-of-job codes). Plain text for
-// 80-column paper written to report_file, with the control strings of the
-// active code set.
+// 80-column paper written to the run's printout, with the control strings
+// of the active code set.
 #pragma once
 
 #include "console/io_result.h"

@@ -245,11 +245,6 @@ void show_totals_row(const ReminderRun& run) {
   return screen_pause();
 }
 
-// A run stopped by a failed read has closed the printout already.
-void close_run_printer() {
-  static_cast<void>(app::close_printout(ui::report_file));
-}
-
 }  // namespace
 
 bool account_is_reminded(const records::AccountRecord& account, const std::string& filter) {
@@ -292,7 +287,8 @@ void run_reminders(app::ReportTo to) {
   clear_reminder_area(2);
   ui::draw_column_titles();
   if (!run_dialog(run)) return;
-  if (run.printing && !app::open_printout(ui::report_file)) return;
+  app::Printout printout;
+  if (run.printing && !printout.open()) return;
 
   // The run walks the chains of many accounts: the journal records read
   // are kept until it ends.
@@ -300,7 +296,8 @@ void run_reminders(app::ReportTo to) {
   for (int slot = 1; slot < app::account_index.account_slot_count; ++slot)
     if (!remind_account(run, journal, slot)) break;
   full_window();
-  if (run.printing) close_run_printer();
+  // A run stopped by a failed read has closed the printout already.
+  if (run.printing) static_cast<void>(printout.close());
 }
 
 }  // namespace plomet

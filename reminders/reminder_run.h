@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/report.h"
+#include "app/printout.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"

@@ -3,7 +3,6 @@
 
 #include "app/read_failure.h"
 #include "app/printout.h"
-#include "app/report.h"
 #include "console/file_streams.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
@@ -122,9 +121,10 @@ void list_text_blocks() {
   clear_list_window();
 
   int rows = 0;
+  app::Printout printout;
   if (!on_screen) {
     full_window();
-    if (!app::open_printout(ui::report_file)) return;
+    if (!printout.open()) return;
     app::report_print("%s\n", ui::message(line::title));
     app::report_rule(kPageRuleLength);
     rows = kRowsAfterTitle;
@@ -150,7 +150,7 @@ void list_text_blocks() {
     }
   }
   full_window();
-  if (!on_screen) static_cast<void>(app::close_printout(ui::report_file));
+  if (!on_screen) static_cast<void>(printout.close());
 }
 
 }  // namespace plomet

@@ -2,8 +2,12 @@
 # Checks the include rule of the source tree: a program folder includes
 # only the library (lib/) and its own files; the library never includes a
 # program folder; tools/ and bench/ include only the library and tools/.
-# Inside the library each floor includes only itself and the floors below
-# it: console, then records, then ui, then app. The platform's change class
+# The folder of two programs (statements/) keeps their shared module in
+# shared/ and each program in a folder of its own: a program's folder
+# includes the library, the module and itself, never the other program's;
+# the module includes the library and itself. Inside the library each
+# floor includes only itself and the floors below it: console, then
+# records, then ui, then app. The platform's change class
 # (console/guarded_change.h, GuardedChange) is the library's own: a program
 # folder makes a change of a company's files through app/company_change.h,
 # and neither includes nor names it.
@@ -15,6 +19,8 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
 programs=(menu journal accounts settings statements trialbalance vat closing rebuild reminders convert)
+# The program folders that hold two programs and the module they share.
+two_program_folders=(statements)
 
 # Every quoted include of the folders under the rule, as FILE:LINE:TEXT,
 # judged by the folder the include names: "accounts/browser.h" names
@@ -26,9 +32,10 @@ violations=$(
   grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
        --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' \
        lib tools bench "${programs[@]}" 2>/dev/null |
-  awk -v programs="${programs[*]}" '
+  awk -v programs="${programs[*]}" -v two_program_folders="${two_program_folders[*]}" '
     BEGIN {
       n = split(programs, p, " "); for (i = 1; i <= n; i++) program[p[i]] = 1
+      n = split(two_program_folders, p, " "); for (i = 1; i <= n; i++) two_programs[p[i]] = 1
       n = split("console records ui app", f, " "); for (i = 1; i <= n; i++) floor[f[i]] = i
     }
     # The path of "dir/include" with its "." and ".." steps taken.
@@ -45,6 +52,16 @@ violations=$(
       return path
     }
     function first_step(path) { sub(/\/.*$/, "", path); return path }
+    # The folder a path belongs to under the rule: its first step, or in a
+    # folder of two programs the part inside it ("statements/shared"; a
+    # file directly in that folder belongs to the folder itself).
+    function unit_of(path,    first, rest) {
+      first = first_step(path)
+      if (!(first in two_programs)) return first
+      rest = path; sub(/^[^\/]*\//, "", rest)
+      if (rest !~ /\//) return first
+      return first "/" first_step(rest)
+    }
     # The floor of lib/ that a path below lib/ lies on ("lib/ui/box.h": ui).
     function floor_of(path) { if (path !~ /^lib\//) return ""; sub(/^lib\//, "", path); return first_step(path) }
     {
@@ -52,14 +69,16 @@ violations=$(
       file = f[1]; line = f[2]
       include = $0; sub(/^[^"]*"/, "", include); sub(/".*$/, "", include)
       own = file; sub(/\/.*$/, "", own)
+      unit = unit_of(file)
       dir = file; sub(/\/[^\/]*$/, "", dir)
       relative = include ~ /(^|\/)\.\.?\//
-      if (relative) named = first_step(resolved_path(dir, include))
-      else if (include ~ /\//) named = first_step(include)
-      else named = own
+      if (relative) named = unit_of(resolved_path(dir, include))
+      else if (include ~ /\//) named = unit_of(include)
+      else named = unit
+      named_first = first_step(named)
       bad = ""
       if (own == "lib") {
-        if ((named in program) || named == "tools" || named == "bench" || named == "tests")
+        if ((named_first in program) || named == "tools" || named == "bench" || named == "tests")
           bad = "the library includes a program folder"
         # The floor the include reaches: the folder it names ("ui/box.h"),
         # the floor a relative path leads to, or the floor of the including file.
@@ -70,11 +89,15 @@ violations=$(
         if (bad == "" && (own_floor in floor) && (target in floor) && floor[target] > floor[own_floor])
           bad = "lib/" own_floor " includes lib/" target ", a floor above it"
       } else if (own in program) {
-        if (named != own && ((named in program) || named == "tools" || named == "tests"))
-          bad = own "/ includes " named "/"
+        if (named_first != own && ((named_first in program) || named == "tools" || named == "tests"))
+          bad = unit "/ includes " named "/"
+        else if ((own in two_programs) && unit == own)
+          bad = own "/ keeps its files in shared/ and a folder per program"
+        else if ((own in two_programs) && named_first == own && named != unit && named != own "/shared")
+          bad = unit "/ includes " named "/"
         else if (include ~ /(^|\/)console\/guarded_change\.h$/)
           bad = "the platform'"'"'s change class is the library'"'"'s own: use app/company_change.h"
-      } else if ((named in program) || named == "tests") {
+      } else if ((named_first in program) || named == "tests") {
         bad = own "/ includes " named "/"
       }
       if (bad != "") { printf "%s:%s: #include \"%s\" (%s)\n", file, line, include, bad; count++ }
@@ -97,8 +120,10 @@ if [ -n "$named_class" ]; then
 fi
 
 # No program folder may keep pieces for other programs in a folder of
-# their own: what several programs use lives in the library.
+# their own: what several programs use lives in the library. The folder of
+# two programs keeps the module they share in shared/.
 for p in "${programs[@]}"; do
+  [[ " ${two_program_folders[*]} " == *" $p "* ]] && continue
   if [ -d "$p/shared" ]; then
     echo "$p/shared: a folder of shared pieces inside a program folder"
     violations=$((violations + 1))
@@ -106,7 +131,8 @@ for p in "${programs[@]}"; do
 done
 
 if [ "$violations" -ne 0 ]; then
-  echo "$violations include(s) break the rule: a program folder includes only lib/ and itself," \
+  echo "$violations include(s) break the rule: a program folder includes only lib/ and itself" \
+       "(a program of statements/ also statements/shared, the module it shares with the other)," \
        "lib/ includes no program folder, and a floor of lib/ includes only itself and the floors" \
        "below it (console, records, ui, app); the platform's change class is the library's own."
   exit 1

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/read_failure.h"
-#include "app/report.h"
+#include "app/printout.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -62,7 +62,8 @@ void print_list_total_and_end() {
   }
   // A failed write or close has shown the printer's message; the list
   // ends here either way.
-  static_cast<void>(app::close_report(t.report));
+  t.printout.end_job();
+  static_cast<void>(t.printout.close());
 }
 
 // The rows of every account whose number begins with the prefix; stops at

@@ -4,7 +4,7 @@
 // with the total of the listed accounts.
 #pragma once
 
-#include "app/report.h"
+#include "app/printout.h"
 
 namespace tresk {
 

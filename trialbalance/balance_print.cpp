@@ -5,9 +5,7 @@
 
 #include "app/amounts.h"
 #include "app/printout.h"
-#include "app/report.h"
 #include "app/report_header.h"
-#include "console/file_streams.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "trialbalance/balance_rows.h"
@@ -25,27 +23,27 @@ namespace {
 
 using app::currency_text;
 
-// The header lines after the top margin (the frame writes the start of
+// The header lines after the top margin (the printout writes the start of
 // page and the margin before them).
-void page_header_lines(app::ReportFrame& frame) {
+void page_header_lines(app::Printout& printout) {
   TreskState& t = program();
   const int layout = t.balance_layout;
   const bool percent_title = t.percent_title_off != answer_letter(line::yes_summary);
-  app::print_company_block(frame, frame.page_number,
+  app::print_company_block(printout, printout.page_number,
                            {.title = t.report_title,
                             .date_label_line = line::date_label,
                             .page_label_line = line::page_label,
                             .note_label_line = line::note_label,
                             .print_note_label_line = line::print_note_label});
 
-  app::report_margin(frame);
+  printout.write_margin();
   print_code(records::code_account_line_on);
   app::report_print("%-6d      %-38s %6d", t.current_class, t.report_heading.c_str(), t.current_class);
   print_code(records::code_account_line_off);
   app::report_print("\n");
 
   print_rule(115);
-  app::report_margin(frame);
+  printout.write_margin();
   if (layout != 3) {
     app::report_print("%-8s %-31s ", ui::message(line::account_column), ui::message(line::name));
     if (percent_title) {
@@ -78,42 +76,39 @@ void print_share(double value, const char* format, const char* stars) {
 }  // namespace
 
 bool open_balance_printout() {
-  TreskState& t = program();
-  t.report = app::ReportFrame{};
-  t.report.page_header = page_header_lines;
-  t.report.continuation_line = line::continued;
+  app::Printout& printout = program().printout;
+  printout.page_header = page_header_lines;
+  printout.continuation_line = line::continued;
   // Tresk writes a page header at the start of every class and counts its
   // pages from 0.
-  if (!app::open_report_device(t.report)) return false;
-  t.report.page_number = 0;
-  app::write_start_of_job(t.report);
+  if (!printout.open()) return false;
+  printout.line_counter = 0;
+  printout.page_number = 0;
+  printout.start_job();
   return true;
 }
 
-void abandon_balance_printout() {
-  if (!ui::report_file) return;
-  static_cast<void>(app::close_printout(ui::report_file));
-}
+void abandon_balance_printout() { static_cast<void>(program().printout.close()); }
 
 void print_balance_page_header() {
-  TreskState& t = program();
-  ++t.report.page_number;
-  app::write_page_header(t.report);
+  app::Printout& printout = program().printout;
+  ++printout.page_number;
+  printout.write_page_header();
 }
 
 void check_balance_page_break() {
-  app::ReportFrame& f = program().report;
+  app::Printout& f = program().printout;
   // At the last line of the page or past it: a count that was raised by
   // more than one line at a time still ends its page.
-  if (f.line_counter >= f.page_length - (f.bottom_margin + 1)) app::break_page(f);
+  if (f.line_counter >= f.page_length - (f.bottom_margin + 1)) f.break_page();
 }
 
 void end_balance_line() {
-  ++program().report.line_counter;
+  ++program().printout.line_counter;
   check_balance_page_break();
 }
 
-void print_margin() { app::report_margin(program().report); }
+void print_margin() { program().printout.write_margin(); }
 
 void print_rule(int n) {
   print_margin();
@@ -135,7 +130,7 @@ void print_amounts(int width, double debit, double credit, const char* after_las
 }
 
 void fill_to_page_foot() {
-  app::ReportFrame& f = program().report;
+  app::Printout& f = program().printout;
   while (f.line_counter < f.page_length - (f.bottom_margin + 1)) {
     app::report_print("\n");
     ++f.line_counter;
@@ -150,7 +145,7 @@ void print_balance_line() {
   const int length = static_cast<int>(number.size());
   const double d = a.debit_total;
   const double c = a.credit_total;
-  ++t.report.line_counter;
+  ++t.printout.line_counter;
   print_margin();
   if (length < 4) {
     if (length == 3) app::report_spaces(9);
@@ -169,7 +164,7 @@ void print_balance_line() {
       } else {
         app::report_rule(115);
       }
-      ++t.report.line_counter;
+      ++t.printout.line_counter;
     }
     return;
   }

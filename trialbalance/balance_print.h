@@ -1,7 +1,7 @@
 // The printed pages of the program: opening the printer, the page header,
-// the page break and the printed account rows, on the frame of app/report.h
-// with the program's own page header. report_line is the frame's line
-// counter and report_page its page number.
+// the page break and the printed account rows, on the program's printout
+// (app/printout.h) with its own page header. report_line is the printout's
+// line counter and report_page its page number.
 #pragma once
 
 namespace tresk {
@@ -11,7 +11,8 @@ namespace tresk {
 // starts at 0; every page header adds one.
 [[nodiscard]] bool open_balance_printout();
 // Closes the device as it stands (a printout stopped before its end); a
-// failed write or close shows the printer's message.
+// failed write or close shows the printer's message. Nothing when it is
+// closed already.
 void abandon_balance_printout();
 
 // Start of page, the top margin and the header lines of the page.

@@ -6,7 +6,6 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
-#include "records/company_record.h"
 #include "records/text_slot.h"
 #include "trialbalance/balance_screen.h"
 #include "trialbalance/tresk_lines.h"
@@ -63,7 +62,7 @@ int show_balance_line(app::ReportTo to) {
   }
   // An account number or currency code wider than its field takes its
   // columns from the name, so that the row keeps to the screen's width.
-  const std::string currency(records::currency_code(ui::company_record, a.currency_index));
+  const app::CurrencyText currency = app::currency_text(a.currency_index);
   const int number_width = std::max(7, app::decimal_length(a.account_number));
   const int currency_width = std::max(3, static_cast<int>(currency.size()));
   const int taken = (number_width - 7) + (currency_width - 3);

@@ -3,7 +3,7 @@
 // of its currency figures, and the screen pause after every page of rows.
 #pragma once
 
-#include "app/report.h"
+#include "app/printout.h"
 
 namespace tresk {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/report.h"
+#include "app/printout.h"
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "trialbalance/balance_print.h"
@@ -84,7 +84,7 @@ void print_class_row(int k, double value, double d, double c, double p) {
   TreskState& t = program();
   const int layout = t.balance_layout;
   const std::string& name = t.class_names[static_cast<std::size_t>(k)];
-  ++t.report.line_counter;
+  ++t.printout.line_counter;
   print_margin();
   if (layout == 0) {
     app::report_print("%-8d %-46s ", k, name.c_str());
@@ -212,7 +212,7 @@ void print_section_total(int s, int label, double year) {
   if (listed == 0) return true;
   const int label = section_label(s, t.list_debit, t.list_credit);
   const double year = percentage_of(t.list_debit - t.list_credit, t.section_previous[si]);
-  t.report.line_counter += 3;
+  t.printout.line_counter += 3;
   if (!show_section_total(label, year, to)) return false;
   if (to == app::ReportTo::printer) print_section_total(s, label, year);
   t.class_share_total = 0;
@@ -241,10 +241,11 @@ void print_grand_total_and_end() {
     print_amount(18, t.class_previous[0], "\n");
   }
   // The bottom margin and the end of job follow an empty page.
-  for (int i = 0; i < t.report.page_length; ++i) app::report_print("\n");
+  for (int i = 0; i < t.printout.page_length; ++i) app::report_print("\n");
   // A failed write or close has shown the printer's message; the summary
   // ends here either way.
-  static_cast<void>(app::close_report(t.report));
+  t.printout.end_job();
+  static_cast<void>(t.printout.close());
 }
 
 }  // namespace

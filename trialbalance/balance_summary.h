@@ -4,7 +4,7 @@
 // the balance check. Printed, it also goes on one page that ends the job.
 #pragma once
 
-#include "app/report.h"
+#include "app/printout.h"
 
 namespace tresk {
 

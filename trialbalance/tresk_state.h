@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/report.h"
+#include "app/printout.h"
 #include "app/startup.h"
 #include "console/io_result.h"
 #include "records/account_record.h"
@@ -63,7 +63,7 @@ struct TreskState {
   std::string report_heading;
   int percent_title_off = 0;  // the first letter of line::yes_summary leaves the percentage title out
   int report_stopped = 0;
-  app::ReportFrame report;    // report_line is its line_counter, report_page its page_number
+  app::Printout printout;     // report_line is its line_counter, report_page its page_number
 };
 
 TreskState& program();

@@ -6,7 +6,7 @@
 
 #include "app/amounts.h"
 #include "app/read_failure.h"
-#include "app/report.h"
+#include "app/printout.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -280,7 +280,7 @@ void print_class_total(int c) {
     }
   }
   app::report_print("\n");
-  for (int i = 0; i < t.report.bottom_margin; ++i) app::report_print("\n");
+  for (int i = 0; i < t.printout.bottom_margin; ++i) app::report_print("\n");
   print_code(records::code_end_of_page);
 }
 

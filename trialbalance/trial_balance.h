@@ -5,7 +5,7 @@
 // class, and at the end the summary by report section.
 #pragma once
 
-#include "app/report.h"
+#include "app/printout.h"
 
 namespace tresk {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "app/amounts.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
-#include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -29,7 +29,7 @@ void write_line(const records::JournalRecord& e, long n) {
 // n, or 0 when it cannot be told without writing it: a text that holds a
 // character which moves the cursor or rings the bell.
 int line_length(const records::JournalRecord& e, long n) {
-  const std::string_view currency = records::currency_code(ui::company_record, e.entry_currency);
+  const app::CurrencyText currency = app::currency_text(e.entry_currency);
   if (console::has_control_characters(records::slot_text(e.entry_text)) || console::has_control_characters(currency))
     return 0;
   const RowWidths w = vat_journal_row_widths(e, static_cast<int>(n));

@@ -230,7 +230,7 @@ void build_vat_journal(app::ReportTo to) {
     report.period = run.period;
     if (!run.printer || open_vat_report(report)) {
       list_groups(run, report);
-      if (run.printer) close_vat_report();
+      if (run.printer) close_vat_report(report);
     }
   }
   console::reset_window();

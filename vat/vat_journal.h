@@ -5,7 +5,7 @@
 // register and code; on screen a page at a time, or printed.
 #pragma once
 
-#include "app/report.h"
+#include "app/printout.h"
 
 namespace lumbra {
 

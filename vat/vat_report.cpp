@@ -8,8 +8,6 @@
 #include "app/amounts.h"
 #include "app/entry_print_line.h"
 #include "app/report_line.h"
-#include "app/report.h"
-#include "console/file_streams.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
@@ -39,7 +37,7 @@ void empty_lines(int n) {
   for (int i = 0; i < n; ++i) app::report_print("\n");
 }
 
-int break_line(const app::ReportFrame& f) { return f.page_length - (f.bottom_margin + 1); }
+int break_line(const app::Printout& f) { return f.page_length - (f.bottom_margin + 1); }
 
 // A line of sums: the label line, the side's line in side_width columns,
 // the taxable sum, the code's rate with the VAT sum, and the count.
@@ -54,12 +52,12 @@ void print_sums_line(const VatGroup& group, int label_line, int side_width) {
 // The page is full: rule and the sums carried forward, the bottom margin,
 // the header of the next page. No printer code is sent.
 void break_page(VatReport& report, const VatGroup& group, int side_width) {
-  app::ReportFrame& f = report.frame;
+  app::Printout& f = report.printout;
   f.line_counter = f.top_margin + 10;
   ++f.page_number;
-  app::report_margin(f);
+  f.write_margin();
   app::report_rule(kRuleWidth);
-  app::report_margin(f);
+  f.write_margin();
   print_sums_line(group, line::register_subtotal_first + group.vat_register, side_width);
   empty_lines(f.bottom_margin);
   print_vat_page_header(report, group, f.page_number);
@@ -67,7 +65,7 @@ void break_page(VatReport& report, const VatGroup& group, int side_width) {
 
 // Counts a printed line and breaks the page when it was the last one.
 void count_line(VatReport& report, const VatGroup& group, int side_width) {
-  app::ReportFrame& f = report.frame;
+  app::Printout& f = report.printout;
   ++f.line_counter;
   if (f.line_counter >= break_line(f)) break_page(report, group, side_width);
 }
@@ -104,14 +102,13 @@ void print_column_titles(bool detailed) {
 }  // namespace
 
 bool open_vat_report(VatReport& report) {
-  if (!app::open_printout(ui::report_file)) return false;
-  app::set_page_geometry(report.frame);
-  report.frame.page_number = 1;
+  if (!report.printout.open()) return false;
+  report.printout.page_number = 1;
   return true;
 }
 
 void begin_group_pages(VatReport& report, const VatGroup& group) {
-  app::ReportFrame& f = report.frame;
+  app::Printout& f = report.printout;
   app::report_print("%s%s", code(records::code_start_of_job).c_str(), code(records::code_start_of_page).c_str());
   f.line_counter = f.top_margin + 10;
   if (f.line_width < 115) app::report_code(records::code_condensed);
@@ -119,7 +116,7 @@ void begin_group_pages(VatReport& report, const VatGroup& group) {
 }
 
 void print_vat_page_header(const VatReport& report, const VatGroup& group, int page_number) {
-  const app::ReportFrame& f = report.frame;
+  const app::Printout& f = report.printout;
   empty_lines(f.top_margin);
   app::print_company_block(f, page_number,
                            {.title = ui::message(line::vat_journal_title),
@@ -127,24 +124,24 @@ void print_vat_page_header(const VatReport& report, const VatGroup& group, int p
                             .page_label_line = line::page_label,
                             .note_label_line = line::note_label,
                             .print_note_label_line = line::print_note_label});
-  app::report_margin(f);
+  f.write_margin();
   app::report_code(records::code_account_line_on);
   print_period(report.period);
   const std::string vat_name(records::vat_name_of(program().files.vat_table, group.vat_code));
   app::report_print("%20.20s %12.6lf%%", vat_name.c_str(), group.rate);
   app::report_print("%s\n", code(records::code_account_line_off).c_str());
-  app::report_margin(f);
+  f.write_margin();
   app::report_rule(kRuleWidth);
-  app::report_margin(f);
+  f.write_margin();
   print_column_titles(report.detailed);
-  app::report_margin(f);
+  f.write_margin();
   app::report_rule(kRuleWidth);
 }
 
 void print_vat_entry(VatReport& report, const VatGroup& group, const records::JournalRecord& e, int n) {
   // Each printed line is gathered and written in one piece before the
   // line is counted, which may break the page.
-  const app::ReportFrame& f = report.frame;
+  const app::Printout& f = report.printout;
   app::ReportLine line;
   const app::EntryPrintLayout layout{
       .left_margin = f.left_margin, .long_date = false, .text_width = 31, .after_amount = "  "};
@@ -164,20 +161,20 @@ void print_vat_entry(VatReport& report, const VatGroup& group, const records::Jo
 }
 
 void end_group_pages(VatReport& report, const VatGroup& group) {
-  app::ReportFrame& f = report.frame;
+  app::Printout& f = report.printout;
   for (; f.line_counter < break_line(f); ++f.line_counter) app::report_print("\n");
-  app::report_margin(f);
+  f.write_margin();
   app::report_rule(kRuleWidth);
-  app::report_margin(f);
+  f.write_margin();
   print_sums_line(group, line::register_total_first + group.vat_register, 33);
   empty_lines(f.bottom_margin);
   ++f.page_number;
 }
 
-void close_vat_report() {
-  if (!ui::report_file) return;
+void close_vat_report(VatReport& report) {
+  if (!report.printout.is_open()) return;
   app::report_print("%s%s", code(records::code_end_of_job).c_str(), code(records::code_end_of_page).c_str());
-  static_cast<void>(app::close_printout(ui::report_file));
+  static_cast<void>(report.printout.close());
 }
 
 }  // namespace lumbra

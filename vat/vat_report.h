@@ -6,14 +6,14 @@
 // run and closed after the last group.
 #pragma once
 
-#include "app/report.h"
+#include "app/printout.h"
 #include "records/journal_record.h"
 #include "vat/vat_group.h"
 
 namespace lumbra {
 
 struct VatReport {
-  app::ReportFrame frame;  // geometry, line counter, page number
+  app::Printout printout;  // device, geometry, line counter, page number
   bool detailed = false;   // two printed lines per entry
   int period = 0;          // 0 the year, 1 to 4 a quarter, 5 and 6 a half year
 };
@@ -38,7 +38,8 @@ void print_vat_entry(VatReport& report, const VatGroup& group, const records::Jo
 void end_group_pages(VatReport& report, const VatGroup& group);
 
 // End of job and end of page, the device closed. Message line 40 when the
-// output could not be written whole.
-void close_vat_report();
+// output could not be written whole. Nothing when a failed read has ended
+// the printout already.
+void close_vat_report(VatReport& report);
 
 }  // namespace lumbra

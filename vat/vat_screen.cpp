@@ -7,7 +7,6 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
-#include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -29,7 +28,7 @@ using app::currency_text;
 // field takes its columns from the blanks between them, so that the
 // amount keeps its place at columns 76 to 90.
 void show_detail_row(std::int32_t debit_link, std::int32_t credit_link, int link_colour, int currency, double amount) {
-  const std::string code = currency_text(currency);
+  const app::CurrencyText code = currency_text(currency);
   const int debit_width = std::max(6, app::decimal_length(debit_link));
   const int credit_width = std::max(6, app::decimal_length(credit_link));
   const int code_width = std::max(3, static_cast<int>(code.size()));
@@ -57,7 +56,7 @@ RowWidths vat_journal_row_widths(const records::JournalRecord& e, int n) {
   int taken = grown(w.debit, app::decimal_length(e.debit_account));
   taken += grown(w.credit, app::decimal_length(e.credit_account));
   if (e.vat_code == 0) taken += grown(w.document, app::decimal_length(e.document_number));
-  taken += grown(w.currency, static_cast<int>(records::currency_code(ui::company_record, e.entry_currency).size()));
+  taken += grown(w.currency, static_cast<int>(app::currency_text(e.entry_currency).size()));
   w.text = std::max(w.text - taken, 0);
   w.amount -= grown(w.number, app::decimal_length(n));
   return w;

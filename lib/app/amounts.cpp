@@ -140,6 +140,8 @@ ScreenField screen_plain_amount(double value, int width, int precision) {
   return in_field(text, std::clamp(length, 0, static_cast<int>(sizeof text) - 1), width);
 }
 
-std::string currency_text(int index) { return std::string(records::currency_code(ui::company_record, index)); }
+CurrencyText::CurrencyText(std::string_view code) : size_(code.copy(text_, sizeof text_ - 1)) {}
+
+CurrencyText currency_text(int index) { return CurrencyText(records::currency_code(ui::company_record, index)); }
 
 }  // namespace app

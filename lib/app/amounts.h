@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -40,8 +41,27 @@ ScreenField screen_number(long value, int width);
 // have no apostrophes.
 ScreenField screen_plain_amount(double value, int width, int precision = 2);
 
-// The code of currency `index` of the company record's table, as the rows
-// beside an amount show and print it; empty for an index outside the table.
-std::string currency_text(int index);
+// The code of a currency of the company record's table as the rows beside
+// an amount show and print it: the slot's text (at most its four
+// characters), ended for printf's "%s" and seen as a std::string_view. A
+// small value of its own, without an allocation, for the rows of every
+// entry of a journal.
+class CurrencyText {
+ public:
+  CurrencyText() = default;
+  explicit CurrencyText(std::string_view code);
+  const char* c_str() const { return text_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  char text_[5] = {};
+  std::size_t size_ = 0;
+};
+
+// The code of currency `index` of the company record's table; empty for an
+// index outside the table.
+CurrencyText currency_text(int index);
 
 }  // namespace app

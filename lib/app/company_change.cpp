@@ -20,11 +20,7 @@ std::optional<std::string> change_file_of(std::string_view prefix, std::string_v
   return records::change_file_path(prefix, number);
 }
 
-const char* company_data_prefix() {
-  return startup_profile().data_files_without_prefix ? "" : ui::path_prefix.data();
-}
-
-ChangeCompany running_company() { return {company_data_prefix(), ui::company_number.data()}; }
+ChangeCompany running_company() { return {program_data_prefix(), ui::company_number.data()}; }
 
 namespace {
 

@@ -52,10 +52,6 @@ constexpr int kChangeKinds = static_cast<int>(ChangeKind::company_creation);
 // nothing on a missing drive.
 [[nodiscard]] std::optional<std::string> change_file_of(std::string_view prefix, std::string_view number);
 
-// The running program's data prefix ("" for the program that takes its
-// data files from the current directory).
-[[nodiscard]] const char* company_data_prefix();
-
 // The company whose files a change is of: its drive prefix and number.
 struct ChangeCompany {
   std::string prefix;

@@ -5,7 +5,6 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
-#include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -73,7 +72,7 @@ void show_journal_record_line(const records::JournalRecord& entry, int record_nu
   const std::string text = records::slot_string(entry.entry_text).substr(0, static_cast<std::size_t>(text_cut));
   console::print("%-*.*s ", text_width, text_width, text.c_str());
   foreground(1022);
-  const std::string currency(records::currency_code(ui::company_record, entry.entry_currency));
+  const CurrencyText currency = currency_text(entry.entry_currency);
   console::print("%-3s ", currency.c_str());
   foreground(1023);
   console::print("%s ", screen_plain_amount(entry.amount, 15).c_str());

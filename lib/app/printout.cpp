@@ -1,26 +1,159 @@
 #include "app/printout.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
 #include "app/failed_call.h"
 #include "app/program_profiles.h"
+#include "app/read_failure.h"
 #include "console/file_streams.h"
-#include "console/io_result.h"
 #include "console/printer.h"
+#include "console/text_format.h"
 #include "records/company_record.h"
+#include "records/text_slot.h"
 #include "ui/globals.h"
+#include "ui/message_table.h"
 
 namespace app {
+namespace {
 
-bool open_printout(std::FILE*& device) {
-  const console::IoResult opened = console::open_printer(records::active_printer_device(ui::company_record), device);
-  if (opened) return true;
-  if (const int line = startup_profile().printer_open_failed_line; line >= 0) show_failed_call(line, opened);
-  return false;
+// The printout that is open and its device: only one report is open at a
+// time, and the writers write into it.
+Printout* open_printout = nullptr;
+std::FILE* report_file = nullptr;
+
+void empty_lines(int n, const char* line_end = "\n") {
+  if (!report_file) return;
+  for (int i = 0; i < n; ++i) std::fputs(line_end, report_file);
 }
 
-bool close_printout(std::FILE*& device) {
-  const console::IoResult closed = console::close_file(device);
+}  // namespace
+
+Printout::~Printout() {
+  if (is_open()) static_cast<void>(close());
+}
+
+bool Printout::is_open() const { return open_printout == this; }
+
+bool Printout::open() {
+  if (open_printout) static_cast<void>(open_printout->close());
+  const console::IoResult opened =
+      console::open_printer(records::active_printer_device(ui::company_record), report_file);
+  if (!opened) {
+    if (const int line = startup_profile().printer_open_failed_line; line >= 0) show_failed_call(line, opened);
+    return false;
+  }
+  open_printout = this;
+  const records::PrinterProfile& p = records::active_printer_profile(ui::company_record);
+  left_margin = p.left_margin;
+  line_width = p.line_width;
+  page_length = p.page_length;
+  printed_lines = p.printed_lines;
+  top_margin = (page_length - printed_lines) / 2;
+  bottom_margin = page_length - printed_lines - top_margin;
+  return true;
+}
+
+void Printout::start_job() {
+  report_code(records::code_start_of_job);
+  if (line_width < 115) report_code(records::code_condensed);
+}
+
+void Printout::write_page_header() {
+  report_code(records::code_start_of_page);
+  empty_lines(top_margin);
+  if (page_header) page_header(*this);
+  line_counter = top_margin + 10;
+}
+
+void Printout::write_margin() const { report_spaces(left_margin); }
+
+void Printout::end_line() {
+  ++line_counter;
+  if (line_counter >= page_length - bottom_margin - 1) break_page();
+}
+
+void Printout::break_page() {
+  line_counter = top_margin + 10;
+  ++page_number;
+  write_margin();
+  report_rule(115);
+  if (continuation_after_margin) write_margin();
+  report_print("%115s\n", continuation_line >= 0 ? ui::message(continuation_line) : "");
+  empty_lines(bottom_margin);
+  report_code(records::code_end_of_page);
+  write_page_header();
+}
+
+void Printout::end_job(const char* line_end) {
+  if (!is_open()) return;
+  empty_lines(bottom_margin, line_end);
+  report_code(records::code_end_of_job);
+  report_code(records::code_end_of_page);
+}
+
+bool Printout::close() {
+  if (!is_open()) return false;
+  open_printout = nullptr;
+  const console::IoResult closed = console::close_file(report_file);
   if (!closed) show_printout_failure(closed);
   return closed.ok();
+}
+
+void report_print(const char* format, ...) {
+  if (!report_file) return;
+  // A report line is formatted on the stack and written in one piece.
+  char line[1024];
+  std::va_list args;
+  va_start(args, format);
+  std::va_list copy;
+  va_copy(copy, args);
+  const int n = console::format_text(line, sizeof line, format, copy);
+  va_end(copy);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof line) {
+    std::fwrite(line, 1, static_cast<std::size_t>(n), report_file);
+  } else {
+    std::vfprintf(report_file, format, args);
+  }
+  va_end(args);
+}
+
+void report_write(std::string_view bytes) {
+  if (report_file && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), report_file);
+}
+
+void report_code(int slot) { report_write(records::printer_code(ui::company_record, slot)); }
+
+void report_spaces(int n) {
+  if (!report_file) return;
+  static constexpr char kBlanks[] = "                                                                ";
+  for (int left = n; left > 0; left -= static_cast<int>(sizeof kBlanks - 1))
+    std::fwrite(kBlanks, 1, std::min<std::size_t>(static_cast<std::size_t>(left), sizeof kBlanks - 1), report_file);
+}
+
+void report_rule_characters(int n) {
+  if (!report_file) return;
+  const std::string_view rule_slot = records::printer_code(ui::company_record, records::code_rule_character);
+  const char rule = rule_slot.empty() ? '\0' : rule_slot[0];
+  // Written in pieces of a line's length rather than a character at a time.
+  char rules[256];
+  std::memset(rules, rule, sizeof rules);
+  for (int left = n; left > 0; left -= static_cast<int>(sizeof rules))
+    std::fwrite(rules, 1, std::min<std::size_t>(static_cast<std::size_t>(left), sizeof rules), report_file);
+}
+
+void report_rule(int n) {
+  if (!report_file) return;
+  report_rule_characters(n);
+  std::fputs(startup_profile().report_line_end, report_file);
+}
+
+console::IoResult end_open_printout_incomplete(const console::IoResult& failure) {
+  if (!open_printout) return {};
+  open_printout = nullptr;
+  return end_output_incomplete(report_file, failure);
 }
 
 void show_printout_failure(const console::IoResult& failure) {

@@ -398,6 +398,8 @@ const ProgramRow& program_row(ui::Program program) { return rows()[static_cast<s
 
 const StartupProfile& startup_profile() { return *current; }
 
+const char* program_data_prefix() { return current->data_files_without_prefix ? "" : ui::path_prefix.data(); }
+
 void use_program_row(ui::Program program) {
   const ProgramRow& row = program_row(program);
   ui::program_profile = &row.screen;

@@ -137,4 +137,8 @@ const ProgramRow& program_row(ui::Program program);
 const StartupProfile& startup_profile();
 void use_program_row(ui::Program program);
 
+// The drive prefix of the running program's data files: argument 1, or none
+// for the program that keeps its data files in the current directory.
+const char* program_data_prefix();
+
 }  // namespace app

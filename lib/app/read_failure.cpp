@@ -51,7 +51,7 @@ console::IoResult end_output_incomplete(std::FILE*& output, const console::IoRes
 
 void stop_report_on_read_failure(const console::IoResult& failure) {
   console::reset_window();
-  const console::IoResult ended = end_output_incomplete(ui::report_file, failure);
+  const console::IoResult ended = end_open_printout_incomplete(failure);
   show_read_failure(failure);
   if (!ended) show_printout_failure(ended);
 }

@@ -23,9 +23,9 @@ void show_read_failure(const console::IoResult& failure);
 [[nodiscard]] console::IoResult end_output_incomplete(std::FILE*& output, const console::IoResult& failure);
 
 // Both for a printed report, on the full screen: the window a run left is
-// reset to the whole screen, the printout of ui::report_file (when one is
-// open) ends with the incomplete line, then the message is shown, and
-// after it the printout's failure when that line did not reach it.
+// reset to the whole screen, the printout that is open (if any) ends with
+// the incomplete line, then the message is shown, and after it the
+// printout's failure when that line did not reach it.
 void stop_report_on_read_failure(const console::IoResult& failure);
 
 }  // namespace app

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/report.h"
+#include "app/printout.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
@@ -20,9 +20,9 @@ std::string company_address_line(int n) { return records::slot_string(ui::compan
 // After the left margin: address line n as "%-40s ", then, when the note
 // is not empty, its label and the note as "%-31s : %*s" (note_width wide),
 // then the row's end.
-void print_address_with_note(const ReportFrame& frame, int n, int label_line, std::string_view note, int note_width,
+void print_address_with_note(const Printout& printout, int n, int label_line, std::string_view note, int note_width,
                              const char* line_end) {
-  report_margin(frame);
+  printout.write_margin();
   report_print("%-40s ", company_address_line(n).c_str());
   if (!note.empty()) report_print("%-31s : %*s", ui::message(label_line), note_width, std::string(note).c_str());
   report_print("%s", line_end);
@@ -30,9 +30,9 @@ void print_address_with_note(const ReportFrame& frame, int n, int label_line, st
 
 }  // namespace
 
-void print_company_block(const ReportFrame& frame, int page, const CompanyBlockLayout& layout) {
+void print_company_block(const Printout& printout, int page, const CompanyBlockLayout& layout) {
   const records::CompanyRecord& company = ui::company_record;
-  report_margin(frame);
+  printout.write_margin();
   report_print("%-40s ", company_address_line(1).c_str());
   if (layout.title_in_codes) {
     report_code(records::code_title_on);
@@ -43,7 +43,7 @@ void print_company_block(const ReportFrame& frame, int page, const CompanyBlockL
   }
   report_print("%s", layout.line_end);
 
-  report_margin(frame);
+  printout.write_margin();
   report_print(layout.date_label_cut ? "%-40s %-5.5s " : "%-40s %-5s ", company_address_line(2).c_str(),
                ui::message(layout.date_label_line));
   if (layout.long_date != 0) {
@@ -54,7 +54,7 @@ void print_company_block(const ReportFrame& frame, int page, const CompanyBlockL
   }
   report_print("%51s %5d%s", ui::message(layout.page_label_line), page, layout.line_end);
 
-  report_margin(frame);
+  printout.write_margin();
   if (layout.period) {
     report_print("%-40s ", company_address_line(3).c_str());
     layout.period();
@@ -63,9 +63,9 @@ void print_company_block(const ReportFrame& frame, int page, const CompanyBlockL
     report_print("%-31s%s", company_address_line(3).c_str(), layout.line_end);
   }
 
-  print_address_with_note(frame, 4, layout.note_label_line, records::slot_text(company.note_line), 31,
+  print_address_with_note(printout, 4, layout.note_label_line, records::slot_text(company.note_line), 31,
                           layout.line_end);
-  print_address_with_note(frame, 5, layout.print_note_label_line, records::slot_text(company.print_note), 40,
+  print_address_with_note(printout, 5, layout.print_note_label_line, records::slot_text(company.print_note), 40,
                           layout.line_end);
 }
 

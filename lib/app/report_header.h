@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/report.h"
+#include "app/printout.h"
 #include "records/packed_date.h"
 
 namespace app {
@@ -41,8 +41,8 @@ struct CompanyBlockLayout {
 };
 
 // Writes the five rows of the block for page `page`, each after the left
-// margin of the frame.
-void print_company_block(const ReportFrame& frame, int page, const CompanyBlockLayout& layout);
+// margin of the printout.
+void print_company_block(const Printout& printout, int page, const CompanyBlockLayout& layout);
 
 // How a program writes the dates a report runs from and to beside address
 // line 3: the period's label, then each date that is set after its own

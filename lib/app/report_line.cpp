@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/amounts.h"
+#include "app/printout.h"
 #include "console/text_format.h"
 #include "records/company_record.h"
 #include "ui/globals.h"
@@ -177,12 +178,12 @@ void ReportLine::entry_numbers(const records::JournalRecord& entry, int document
   text(" ");
 }
 
-void ReportLine::currency(int index) { left_text(records::currency_code(ui::company_record, index), 3); }
+void ReportLine::currency(int index) { left_text(currency_text(index), 3); }
 
 void ReportLine::code(int slot) { text(records::printer_code(ui::company_record, slot)); }
 
 void ReportLine::write() {
-  if (ui::report_file && length_ > 0) std::fwrite(bytes_, 1, length_, ui::report_file);
+  report_write(std::string_view(bytes_, length_));
   length_ = 0;
 }
 

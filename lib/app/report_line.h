@@ -1,4 +1,4 @@
-// A printed line gathered in memory and written to the report device in
+// A printed line gathered in memory and written to the open printout in
 // one piece. Reports that print a line for every entry of a large journal
 // build it here field by field, each field exactly as the printf format
 // named beside it writes it, without reading a format for every field.
@@ -41,7 +41,7 @@ class ReportLine {
   void currency(int index);
   // The control string of code slot `slot` of the active code set.
   void code(int slot);
-  // Writes what was gathered to ui::report_file (nothing without one).
+  // Writes what was gathered to the open printout (nothing without one).
   void write();
 
  private:

@@ -25,6 +25,7 @@
 #include "ui/header.h"
 #include "ui/help.h"
 #include "ui/message_table.h"
+#include "ui/menu_bar.h"
 #include "ui/messages.h"
 
 namespace app {
@@ -93,10 +94,6 @@ console::IoResult missing_file(std::string_view stem) {
 }
 
 }  // namespace
-
-const char* program_data_prefix() {
-  return startup_profile().data_files_without_prefix ? "" : ui::path_prefix.data();
-}
 
 ProgramEnd fail_start(const char* text, int exit_code) {
   ui::show_message(text);
@@ -191,8 +188,7 @@ ProgramEnd read_program_vat_table(ProgramFiles& files) {
 
 void prepare_index() {
   account_index.account_slot_count = 1;
-  ui::menu_current = 1;
-  ui::menu_page_first = 1;
+  ui::place_menu_cursor(1);
 }
 
 void draw_main_screen(const std::function<void()>& draw_frame) {

@@ -83,10 +83,6 @@ ProgramEnd load_program_texts();
 // company record speaks the language of argument 3).
 ProgramEnd load_program_texts_in(const std::string& language);
 
-// The drive prefix of the program's data files: argument 1, or none for
-// the program that keeps its data files in the current directory.
-const char* program_data_prefix();
-
 // Step 5: reads the VAT table; when missing, shows the program's message
 // line and leaves an all-zero table; when there but unreadable, the
 // program ends (-1).

@@ -2,7 +2,6 @@
 // input and report routines read.
 #pragma once
 #include <array>
-#include <cstdio>
 
 #include "console/clock.h"
 #include "records/company_record.h"
@@ -27,13 +26,6 @@ void wipe_edit_buffer();
 // printf into edit_buffer, cut to 79 characters.
 void format_edit_buffer(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Menu bar: the item under the cursor (1 to 12) and the first item (1 or 7)
-// of the page on screen. They are the menu bar's own: the item chosen
-// calls its routine with the mode it wants, and no routine looks here to
-// learn what it should do.
-extern int menu_current;
-extern int menu_page_first;
-
 // Record 0 of the company record file.
 extern records::CompanyRecord company_record;
 
@@ -48,8 +40,6 @@ extern console::TimeOfDay system_time;
 // 1 while the banner box is on screen.
 extern int banner_shown;
 
-// The open printer device or report file of the report being printed.
-extern std::FILE* report_file;
 // The active printer code set x 20.
 extern int printer_code_base;
 

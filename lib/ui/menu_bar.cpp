@@ -14,6 +14,11 @@ namespace {
 constexpr int kItems = 12;
 constexpr int kPageSize = 6;
 
+// The item under the cursor (1 to 12) and the first item (1 or 7) of the
+// page on screen.
+int menu_current = 1;
+int menu_page_first = 1;
+
 // The item text and then its first character again in the hotkey colour.
 void paint_item(int text_colour, int hotkey_colour) {
   const char* text = message(menu_current);
@@ -54,6 +59,11 @@ short choose(int item) {
 }
 
 }  // namespace
+
+void place_menu_cursor(int item) {
+  menu_current = item;
+  menu_page_first = item <= kPageSize ? 1 : kPageSize + 1;
+}
 
 void menu_item_goto() { console::go_to(3 + 13 * (menu_current - menu_page_first), 2); }
 

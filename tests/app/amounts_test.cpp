@@ -8,9 +8,12 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/amounts.h"
+#include "records/company_record.h"
+#include "ui/globals.h"
 
 namespace {
 
@@ -154,5 +157,26 @@ TEST(ScreenPlainAmount, FillsTheFieldRatherThanCutTheFigure) {
     EXPECT_STREQ(app::screen_plain_amount(c.value, c.width, c.precision).c_str(), c.shown) << c.value;
 }
 
+// A currency's code is its slot's text: a code that fills the slot without
+// a NUL comes whole and no further, an index outside the table gives none.
+TEST(CurrencyText, TheSlotsTextWholeAndNoMore) {
+  const records::CompanyRecord saved = ui::company_record;
+  ui::company_record = records::CompanyRecord{};
+  std::memcpy(ui::company_record.currency_codes[0], "EUR", 4);
+  std::memcpy(ui::company_record.currency_codes[1], "ABCD", 4);  // no NUL in the slot
+  std::memcpy(ui::company_record.currency_codes[2], "Y\0Z", 4);
+  struct Case {
+    int index;
+    const char* code;
+  };
+  for (const Case c : {Case{0, "EUR"}, Case{1, "ABCD"}, Case{2, "Y"}, Case{3, ""}, Case{-1, ""},
+                       Case{records::kCurrencyCount, ""}}) {
+    const app::CurrencyText text = app::currency_text(c.index);
+    EXPECT_STREQ(text.c_str(), c.code) << c.index;
+    EXPECT_EQ(std::string_view(text), c.code) << c.index;
+    EXPECT_EQ(text.size(), std::strlen(c.code)) << c.index;
+  }
+  ui::company_record = saved;
+}
 
 }  // namespace

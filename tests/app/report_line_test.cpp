@@ -1,36 +1,45 @@
 // A report line built field by field writes what the printf formats of
 // its fields write.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/amounts.h"
+#include "app/printout.h"
 #include "app/report_line.h"
 #include "records/company_record.h"
 #include "support/record_fields.h"
+#include "support/temp_dir.h"
 #include "ui/globals.h"
 
 namespace {
 
-// What reached the report device from a line that `fill` gathered (and
-// wrote, with write_at_end) before the line went.
+// What reached the printout from a line that `fill` gathered (and wrote,
+// with write_at_end) before the line went.
 template <typename Fill>
 std::string written(Fill fill, bool write_at_end = true) {
-  std::FILE* file = std::tmpfile();
-  ui::report_file = file;
+  const test_support::TempDir dir;
+  char old_dir[4096];
+  EXPECT_NE(getcwd(old_dir, sizeof old_dir), nullptr);
+  EXPECT_EQ(chdir(dir.path().c_str()), 0);
+  std::strcpy(ui::company_record.printer_device_1, "lpt1");
+  std::strcpy(ui::company_record.printer_device_2, "lpt1");
   {
-    app::ReportLine line;
-    fill(line);
-    if (write_at_end) line.write();
+    app::Printout printout;
+    EXPECT_TRUE(printout.open());
+    {
+      app::ReportLine line;
+      fill(line);
+      if (write_at_end) line.write();
+    }
+    EXPECT_TRUE(printout.close());
   }
-  ui::report_file = nullptr;
-  std::string out(static_cast<std::size_t>(std::ftell(file)), '\0');
-  std::rewind(file);
-  EXPECT_EQ(std::fread(out.data(), 1, out.size(), file), out.size());
-  std::fclose(file);
-  return out;
+  EXPECT_EQ(chdir(old_dir), 0);
+  return test_support::read_file(dir.file("lpt1"));
 }
 
 template <typename... Args>

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <cstring>
 #include <string>
 
-#include "app/report.h"
+#include "app/printout.h"
+#include "console/io_result.h"
 #include "console/console.h"
 #include "console/script_backend.h"
 #include "records/company_record.h"
@@ -47,24 +50,27 @@ class ReportTest : public ::testing::Test {
 
   // A report of n lines with a two-line page header.
   bool write_report(int lines) {
-    app::ReportFrame frame;
-    frame.continuation_line = 71;
-    frame.page_header = [](app::ReportFrame& f) {
-      app::report_margin(f);
-      std::fprintf(ui::report_file, "HEADER page %d\n", f.page_number);
-      app::report_margin(f);
+    app::Printout printout;
+    printout.continuation_line = 71;
+    printout.page_header = [](app::Printout& p) {
+      p.write_margin();
+      app::report_print("HEADER page %d\n", p.page_number);
+      p.write_margin();
       app::report_code(records::code_title_on);
-      std::fprintf(ui::report_file, "Title");
+      app::report_print("Title");
       app::report_code(records::code_title_off);
-      std::fprintf(ui::report_file, "\n");
+      app::report_print("\n");
     };
-    if (!app::open_report(frame)) return false;
+    if (!printout.open()) return false;
+    printout.start_job();
+    printout.write_page_header();
     for (int i = 1; i <= lines; ++i) {
-      app::report_margin(frame);
-      std::fprintf(ui::report_file, "line %d\n", i);
-      app::end_report_line(frame);
+      printout.write_margin();
+      app::report_print("line %d\n", i);
+      printout.end_line();
     }
-    return app::close_report(frame);
+    printout.end_job();
+    return printout.close();
   }
 
   TempDir dir;
@@ -97,7 +103,10 @@ TEST_F(ReportTest, ADeviceThatCannotBeOpenedWritesNothing) {
   const int bells = console::bell_count();
   EXPECT_FALSE(write_report(3));
   EXPECT_EQ(console::bell_count(), bells + 1) << "the failure message";
-  EXPECT_EQ(ui::report_file, nullptr);
+  app::Printout printout;
+  EXPECT_FALSE(printout.open());
+  EXPECT_FALSE(printout.is_open()) << "no device is left open";
+  app::report_print("nowhere");  // written into no printout: nothing happens
 }
 
 TEST_F(ReportTest, AWriteErrorIsReportedNotPassedAsSuccess) {
@@ -117,6 +126,37 @@ TEST_F(ReportTest, ACounterThatStartsPastTheBreakLineStillBreaks) {
   const std::string out = read_file(dir.file("lpt1"));
   EXPECT_NE(out.find("HEADER page 3"), std::string::npos);
   EXPECT_EQ(out.find("HEADER page 4"), std::string::npos);
+}
+
+// One printout is open at a time: the writers write into the one opened
+// last, a printout that goes is closed with what it was given, and one that
+// a failed read ended says nothing more at its close.
+TEST_F(ReportTest, TheWritersWriteIntoTheOpenPrintoutUntilItCloses) {
+  {
+    app::Printout first;
+    ASSERT_TRUE(first.open());
+    app::report_print("first");
+    app::Printout second;
+    std::strcpy(ui::company_record.printer_device_1, "lpt2");
+    ASSERT_TRUE(second.open());
+    EXPECT_FALSE(first.is_open()) << "opening another closed it";
+    app::report_print("second");
+  }
+  EXPECT_EQ(read_file(dir.file("lpt1")), "first");
+  EXPECT_EQ(read_file(dir.file("lpt2")), "second") << "closed when it went";
+
+  app::Printout stopped;
+  ASSERT_TRUE(stopped.open());
+  app::report_print("part");
+  const console::IoResult failure = console::IoResult::failure(console::IoCall::read, "/data/VOSKNA.001", EIO);
+  EXPECT_TRUE(app::end_open_printout_incomplete(failure));
+  EXPECT_FALSE(stopped.is_open());
+  const int bells = console::bell_count();
+  EXPECT_FALSE(stopped.close()) << "it was not written whole";
+  EXPECT_EQ(console::bell_count(), bells) << "and has said so already";
+  app::report_print("after");
+  EXPECT_EQ(read_file(dir.file("lpt2")).substr(0, 5), "part\n");
+  EXPECT_EQ(read_file(dir.file("lpt2")).find("after"), std::string::npos);
 }
 
 }  // namespace

@@ -13,7 +13,11 @@ bin="$1"
 source_dir="$2"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 dir=$(mktemp -d)
-socket="terminal-restored-$$"
+# Each case runs on a tmux server of its own: a server whose last session is
+# killed exits a moment later, and a new session asked of it meanwhile fails
+# with "server exited unexpectedly".
+cases=0
+socket="terminal-restored-$$-0"
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 
 TAVIRO_OPERATIONS_PASSWORD=ops "$source_dir/tools/prepare_installation.sh" "$bin" "$source_dir/data" "$dir/data" \
@@ -42,7 +46,9 @@ failures=0
 run_case() {  # run_case NAME WIDTH HEIGHT ENDING
   local name="$1" width="$2" height="$3" ending="$4"
   rm -f "$dir/ready" "$dir/go" "$dir/ended" "$dir/pid"
-  tmux -L "$socket" kill-session -t case 2>/dev/null || true
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  cases=$((cases + 1))
+  socket="terminal-restored-$$-$cases"
   tmux -L "$socket" -f /dev/null new-session -d -s case -x "$width" -y "$height" \
     "cd '$dir' && env -u TAVIRO_KEYS TERM=tmux-256color bash shell.sh"
   wait_for ready

@@ -10,7 +10,7 @@
 
 #include "records/account_record.h"
 #include "records/text_slot.h"
-#include "statements/balance_sheet.h"
+#include "statements/quorvent/balance_sheet.h"
 #include "statements/statements_run.h"
 #include "support/record_fields.h"
 

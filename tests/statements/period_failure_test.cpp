@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "console/record_file.h"
 #include "records/account_index.h"
-#include "statements/balance_period.h"
+#include "statements/quorvent/balance_period.h"
 #include "statements/statements_run.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"

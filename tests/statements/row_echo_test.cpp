@@ -15,10 +15,13 @@
 #include "app/program_profiles.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
-#include "statements/row_echo.h"
-#include "statements/run_support.h"
-#include "statements/statement_form.h"
-#include "statements/statement_state.h"
+#include "statements/conti/conti_form.h"
+#include "statements/quorvent/quorvent_form.h"
+#include "statements/shared/row_echo.h"
+#include "statements/shared/run_support.h"
+#include "statements/shared/statement_form.h"
+#include "statements/shared/statement_rows.h"
+#include "statements/shared/statement_state.h"
 #include "support/company_fixture.h"
 #include "support/echo_screen.h"
 #include "support/record_fields.h"
@@ -114,7 +117,6 @@ TEST_P(CardEcho, LeavesTheScreenAsWritingEveryRowDoes) {
   test_support::put_slot_text(ui::company_record.currency_codes[1], "USD");
   ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/" + program.texts, 38, ui::message_table()));
   const statements::EntryRowsForm& rows = program.form().card_rows;
-  ASSERT_NE(rows.draw_first_row, nullptr);
   const int window_rows = statements::list_window_rows();
 
   for (const Case& c : kCases) {
@@ -132,8 +134,8 @@ TEST_P(CardEcho, LeavesTheScreenAsWritingEveryRowDoes) {
       return test_support::screen_after(1, 5, ui::screen_width, ui::screen_height - 4, c.x, c.y, write);
     };
     const std::string each = in_window([&] {
-      write_all([&](int record) { rows.first_row(record, c.currency_mode); },
-                [&] { rows.second_row(c.currency_mode); });
+      write_all([&](int record) { statements::show_first_row(rows, record, c.currency_mode); },
+                [&] { statements::show_second_row(rows, c.currency_mode); });
     });
     const std::string put_off = in_window([&] {
       statements::RowEcho echo(rows, window_rows);

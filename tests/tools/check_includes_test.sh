@@ -57,6 +57,19 @@ run_case fail closing/closing_run.cpp  "console/guarded_change.h"
 run_case fail rebuild/fespo_program.h  "console/guarded_change.h"
 run_case fail convert/import_text.cpp  "<names console::GuardedChange>"
 run_case pass lib/app/account_sorts.cpp "<names console::GuardedChange>"
+# The folder of two programs: each program includes the shared module and
+# itself, never the other program; the module includes neither.
+run_case pass statements/quorvent/balance_sheet.cpp "statements/shared/statement_form.h"
+run_case pass statements/quorvent/balance_sheet.cpp "statements/quorvent/quorvent_lines.h"
+run_case pass statements/conti/conti_rows.cpp       "conti_lines.h"
+run_case pass statements/conti/conti_rows.cpp       "../shared/statement_rows.h"
+run_case pass statements/shared/ledger_cards.cpp    "statements/shared/row_echo.h"
+run_case fail statements/quorvent/quorvent_form.cpp "statements/conti/conti_rows.h"
+run_case fail statements/conti/conti_form.cpp       "../quorvent/quorvent_rows.h"
+run_case fail statements/shared/statement_form.cpp  "statements/quorvent/quorvent_lines.h"
+run_case fail statements/shared/statement_form.cpp  "../conti/conti_lines.h"
+run_case fail statements/statement_form.cpp         "statements/shared/statement_form.h"
+run_case fail journal/entry_form.cpp                "statements/shared/statement_form.h"
 # Inside the library: a floor includes itself and the floors below it
 # (console, records, ui, app), never one above.
 run_case pass lib/records/chain.cpp    "console/record_file.h"

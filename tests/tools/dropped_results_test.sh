@@ -59,7 +59,8 @@ run_case records/company_record.h 'records::CompanyRecord r{};'       'records::
 run_case records/record_file.h    'console::RecordFile f; char b[4];' 'records::read_record(f, b, 0, 4)'
 run_case ui/progress_bar.h        ''                                  'ui::progress_bar(0, 10, 10, 70, 16, 7, "", "", 1, 9, 0)'
 run_case app/safety_copy.h        ''                                  'app::safety_copy_path()'
-run_case app/printout.h           'std::FILE* f = nullptr;'           'app::close_printout(f)'
+run_case app/printout.h           'app::Printout p;'                  'p.open()'
+run_case app/printout.h           'app::Printout p;'                  'p.close()'
 
 if ! output="$(compile "${used_headers}void probe() {
 ${used_calls}}")"; then

@@ -71,7 +71,7 @@ TEST_F(MenuBar, KeysChooseItems) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SnapshotConsole screen(c.script);
-    ui::menu_current = c.start;
+    ui::place_menu_cursor(c.start);
     EXPECT_EQ(ui::menu_bar(), c.result);
     EXPECT_EQ(page_shown(row_text(2)), c.page_after);
     EXPECT_EQ(console::bell_count(), c.bells);
@@ -80,7 +80,7 @@ TEST_F(MenuBar, KeysChooseItems) {
 
 TEST_F(MenuBar, PageDrawnAndCursorMovedAtEachStep) {
   SnapshotConsole screen("<Screen> <Right> <Screen> <Right> <Screen> <Enter>");
-  ui::menu_current = 6;
+  ui::place_menu_cursor(6);
   EXPECT_EQ(ui::menu_bar(), 8);
   const auto shots = screen.snapshots();
   ASSERT_EQ(shots.size(), 3u);
@@ -102,7 +102,7 @@ TEST_F(MenuBar, PageDrawnAndCursorMovedAtEachStep) {
   EXPECT_EQ(console::cursor_x(), column_of(8, 7));
   EXPECT_EQ(console::cursor_y(), 2);
   EXPECT_EQ(console::attribute(), test_colour(960));
-  EXPECT_EQ(ui::menu_page_first, 7);
+  EXPECT_EQ(page_shown(row_text(2)), 7);
 }
 
 TEST_F(MenuBar, ZeroSetsColour1010) {
@@ -114,24 +114,24 @@ TEST_F(MenuBar, ZeroSetsColour1010) {
 TEST_F(MenuBar, CurrentItemIsKeptFromOneCallToTheNext) {
   SnapshotConsole screen("\"j\" <Enter>");
   EXPECT_EQ(ui::menu_bar(), 5);
-  EXPECT_EQ(ui::menu_current, 5);
+  EXPECT_EQ(console::cell_at(column_of(5, 1), 2).attr, test_colour(968)) << "item 5 stays under the cursor";
   EXPECT_EQ(ui::menu_bar(), 5);
 }
 
 TEST_F(MenuBar, PageDrawKeepsTheCurrentItem) {
-  ui::menu_current = 11;
+  ui_test::start_console("<Enter>");
+  ui::place_menu_cursor(11);
   ui::menu_page_draw();
-  EXPECT_EQ(ui::menu_current, 11);
-  EXPECT_EQ(ui::menu_page_first, 7);
   EXPECT_EQ(page_shown(row_text(2)), 7);
   EXPECT_EQ(console::cell_at(column_of(11, 7), 2).attr, test_colour(963));
+  EXPECT_EQ(ui::menu_bar(), 11) << "the cursor stays on item 11";
 }
 
 // The chosen item is drawn at its place on its own page: a letter of the
 // other page never draws it past the row's end (which would wrap it).
 TEST_F(MenuBar, ALetterOfTheOtherPageDrawsTheItemOnItsPage) {
   SnapshotConsole screen("\"i\"");
-  ui::menu_current = 2;
+  ui::place_menu_cursor(2);
   EXPECT_EQ(ui::menu_bar(), 8);
   EXPECT_EQ(row_text(2, 1, 96),
             "  Vat          Import       Export       Remind       Close        zap" + std::string(26, ' '));
@@ -145,7 +145,7 @@ TEST_F(MenuBar, ALongItemStopsAtTheRowsEnd) {
   set_message(12, "zap everything there is here!!");
   for (const int item : {6, 12}) {
     ui_test::start_console("");
-    ui::menu_current = item;
+    ui::place_menu_cursor(item);
     ui::menu_page_draw();
     EXPECT_EQ(row_text(2, 68, 96), std::string(ui::message(item)).substr(0, 29)) << item;
     EXPECT_EQ(row_text(3, 1, 96), std::string(96, ' ')) << item;

@@ -11,6 +11,7 @@
 #include "console/cp850.h"
 #include "console/script_backend.h"
 #include "ui/globals.h"
+#include "ui/menu_bar.h"
 #include "ui/message_table.h"
 
 namespace ui_test {
@@ -156,8 +157,7 @@ void UiTest::SetUp() {
   ui::set_edit_buffer("");
   ui::screen_width = 96;
   ui::screen_height = 25;
-  ui::menu_current = 1;
-  ui::menu_page_first = 1;
+  ui::place_menu_cursor(1);
   start_console("");
 }
 
