@@ -3,6 +3,8 @@
 // the library shows for it are named in app/program_lines.h.
 #pragma once
 
+#include "app/program_lines.h"
+
 namespace voridi::line {
 
 constexpr int take_back_question = 15;  // take back the last account (Y/N)
@@ -57,7 +59,7 @@ constexpr int vat_rates_prompt = 142;
 constexpr int currency_rate_prompt = 143;
 constexpr int accounts_not_written = 137;
 constexpr int vat_table_not_saved = 138;
-constexpr int written_not_on_disk = 152;
+constexpr int written_not_on_disk = app::line::voridi::written_not_on_disk;
 constexpr int company_not_written = 139;
 constexpr int accounts_damaged = 144;
 constexpr int accounts_missing = 57;

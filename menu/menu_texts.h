@@ -52,7 +52,7 @@ constexpr int program_not_back_first = 179;  // 179 to 194
 constexpr int program_not_back_last = 194;
 constexpr int old_files_not_deleted = 195;
 constexpr int run_log_unreadable = 196;  // followed by the file's name
-constexpr int replaced_not_on_disk = 197;  // followed by the file's name
+constexpr int replaced_not_on_disk = app::line::taviro::written_not_on_disk;  // followed by the file's name
 // The lines after the block of shared lines (app/program_lines.h), named by
 // their distance from it.
 constexpr int after_shared_block = app::line::taviro::after_shared_block;

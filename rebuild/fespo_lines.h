@@ -3,6 +3,8 @@
 // lines that the library shows for it are named in app/program_lines.h.
 #pragma once
 
+#include "app/program_lines.h"
+
 namespace fespo::line {
 
 constexpr int title = 0;                   // the frame's title
@@ -30,7 +32,7 @@ constexpr int journal_unreadable = 70;
 constexpr int entry_unreadable = 73;
 constexpr int journal_ends_before = 74;
 constexpr int write_failed_journal_unchanged = 75;
-constexpr int written_not_on_disk = 79;
+constexpr int written_not_on_disk = app::line::fespo::written_not_on_disk;
 constexpr int accounts_unreadable = 71;
 constexpr int write_failed_rebuild_again = 72;
 constexpr int write_failed_no_mark = 76;

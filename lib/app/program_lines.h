@@ -15,6 +15,7 @@
 namespace app::line {
 
 namespace taviro {
+constexpr int written_not_on_disk = 197;
 constexpr int shared_block = 198;
 constexpr int after_shared_block = shared_block + kSharedBlockLines;
 constexpr int untrusted_change = after_shared_block + 7;
@@ -33,6 +34,7 @@ constexpr int journal_damaged = 213;
 constexpr int read_failed = 214;
 constexpr int incomplete = 215;
 constexpr int printout_failed = 217;
+constexpr int written_not_on_disk = 218;
 constexpr int shared_block = 219;
 constexpr int after_shared_block = shared_block + kSharedBlockLines;
 constexpr int untrusted_change = after_shared_block;
@@ -56,6 +58,7 @@ constexpr int vat_table_missing = 134;
 constexpr int read_failed = 147;
 constexpr int incomplete = 148;
 constexpr int printout_failed = 149;
+constexpr int written_not_on_disk = 152;
 constexpr int shared_block = 153;
 constexpr int after_shared_block = shared_block + kSharedBlockLines;
 constexpr int untrusted_change = after_shared_block;
@@ -131,6 +134,7 @@ constexpr int sort_copy_not_deleted = after_shared_block + 1;  // "Temporary fil
 constexpr int untrusted_change = after_shared_block + 2;
 constexpr int company_unreadable = after_shared_block + 3;
 constexpr int chart_too_large = after_shared_block + 4;
+constexpr int written_not_on_disk = after_shared_block + 5;
 }  // namespace tresk
 
 namespace lumbra {
@@ -162,6 +166,7 @@ constexpr int read_failed = after_shared_block;
 constexpr int untrusted_change = after_shared_block + 1;
 constexpr int company_unreadable = after_shared_block + 2;
 constexpr int chart_too_large = after_shared_block + 3;
+constexpr int written_not_on_disk = after_shared_block + 4;
 }  // namespace darvik
 
 namespace fespo {
@@ -170,6 +175,7 @@ constexpr int journal_missing = 48;
 constexpr int journal_header = 49;
 constexpr int accounts_damaged = 77;
 constexpr int journal_damaged = 78;
+constexpr int written_not_on_disk = 79;
 constexpr int shared_block = 80;
 constexpr int after_shared_block = shared_block + kSharedBlockLines;
 constexpr int read_failed = after_shared_block;
@@ -210,6 +216,7 @@ constexpr int after_shared_block = shared_block + kSharedBlockLines;
 constexpr int untrusted_change = after_shared_block;
 constexpr int company_unreadable = after_shared_block + 1;
 constexpr int chart_too_large = after_shared_block + 2;
+constexpr int written_not_on_disk = after_shared_block + 3;
 }  // namespace convert
 
 }  // namespace app::line

@@ -21,6 +21,7 @@ ProgramRow taviro_row() {
   r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
   r.startup.shared_block_line = L::shared_block;
   r.startup.untrusted_change_line = L::untrusted_change;
+  r.startup.written_not_on_disk_line = L::written_not_on_disk;
   return r;
 }
 
@@ -52,6 +53,7 @@ ProgramRow vosk_row() {
   s.printout_failed_line = L::printout_failed;
   s.shared_block_line = L::shared_block;
   s.untrusted_change_line = L::untrusted_change;
+  s.written_not_on_disk_line = L::written_not_on_disk;
   return r;
 }
 
@@ -79,6 +81,7 @@ ProgramRow voridi_row() {
   s.printout_failed_line = L::printout_failed;
   s.shared_block_line = L::shared_block;
   s.untrusted_change_line = L::untrusted_change;
+  s.written_not_on_disk_line = L::written_not_on_disk;
   return r;
 }
 
@@ -196,6 +199,7 @@ ProgramRow tresk_row() {
   s.printout_failed_line = L::printout_failed;
   s.shared_block_line = L::shared_block;
   s.untrusted_change_line = L::untrusted_change;
+  s.written_not_on_disk_line = L::written_not_on_disk;
   return r;
 }
 
@@ -253,6 +257,7 @@ ProgramRow darvik_row() {
   s.accounts_damaged_line = L::accounts_damaged;
   s.shared_block_line = L::shared_block;
   s.untrusted_change_line = L::untrusted_change;
+  s.written_not_on_disk_line = L::written_not_on_disk;
   s.read_failed_line = L::read_failed;
   return r;
 }
@@ -284,6 +289,7 @@ ProgramRow fespo_row() {
   s.journal_damaged_line = L::journal_damaged;
   s.shared_block_line = L::shared_block;
   s.untrusted_change_line = L::untrusted_change;
+  s.written_not_on_disk_line = L::written_not_on_disk;
   s.read_failed_line = L::read_failed;
   return r;
 }
@@ -349,6 +355,7 @@ ProgramRow convert_row() {
   s.incomplete_line = L::incomplete;
   s.shared_block_line = L::shared_block;
   s.untrusted_change_line = L::untrusted_change;
+  s.written_not_on_disk_line = L::written_not_on_disk;
   return r;
 }
 

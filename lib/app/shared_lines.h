@@ -42,6 +42,7 @@ enum SharedLine : int {
   journal_damaged,
   report_incomplete,
   printout_not_written,
+  written_not_on_disk,  // "Written, not yet safe on disk:"
   kSharedLines,
 };
 
