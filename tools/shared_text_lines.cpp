@@ -20,7 +20,7 @@ std::vector<Place> places(const app::StartupProfile& p) {
       {p.journal_missing_line, app::journal_missing},     {p.journal_header_line, app::journal_header_unreadable},
       {p.vat_table_missing_line, app::vat_table_missing}, {p.accounts_damaged_line, app::accounts_damaged},
       {p.journal_damaged_line, app::journal_damaged},     {p.incomplete_line, app::report_incomplete},
-      {p.printout_failed_line, app::printout_not_written}, {p.written_not_on_disk_line, app::written_not_on_disk},
+      {p.printout_failed_line, app::printout_not_written},
   };
   for (const auto& o : own)
     if (o.line >= 0) out.push_back({o.line, o.slot});

@@ -42,8 +42,11 @@ enum class ChangeKind : int {
   closing,
   upgrade,
   company_creation,
+  // A new kind goes above this line, its name after the last kind of the
+  // shared lines' source (app/shared_lines.h).
+  end_of_kinds,
 };
-constexpr int kChangeKinds = static_cast<int>(ChangeKind::company_creation);
+constexpr int kChangeKinds = static_cast<int>(ChangeKind::end_of_kinds) - 1;
 
 // Whether the rebuild makes a stopped change of this kind good.
 [[nodiscard]] bool made_good_by_rebuild(int kind);

@@ -134,6 +134,8 @@ constexpr int sort_copy_not_deleted = after_shared_block + 1;  // "Temporary fil
 constexpr int untrusted_change = after_shared_block + 2;
 constexpr int company_unreadable = after_shared_block + 3;
 constexpr int chart_too_large = after_shared_block + 4;
+// "Written, not yet safe on disk", without the other programs' colon: the
+// program reads no line longer than 29 characters.
 constexpr int written_not_on_disk = after_shared_block + 5;
 }  // namespace tresk
 

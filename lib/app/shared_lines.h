@@ -42,7 +42,6 @@ enum SharedLine : int {
   journal_damaged,
   report_incomplete,
   printout_not_written,
-  written_not_on_disk,  // "Written, not yet safe on disk:"
   kSharedLines,
 };
 

@@ -62,7 +62,7 @@ TEST(SharedLines, TheSourceHasALineForEverySlot) {
   EXPECT_EQ(source()[app::first_change_kind + app::kChangeKinds - 1], "creation of a company");
   EXPECT_EQ(source()[app::first_failure_reason], "disk full");
   EXPECT_EQ(source()[app::untrusted_change], "Cannot be trusted, kept:");
-  EXPECT_EQ(source()[app::kSharedLines - 1], "Written, not yet safe on disk:");
+  EXPECT_EQ(source()[app::kSharedLines - 1], "Printout not written:");
 }
 
 TEST(SharedLines, EveryShippedTextFileAgreesWithTheSource) {
