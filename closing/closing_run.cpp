@@ -77,8 +77,8 @@ class ClosingRun {
     console::set_window(2, 5, ui::screen_width - 1, ui::screen_height - 5);
     if (!write_journal_file()) return;
     console::reset_window();
-    if (!finish_new_file(accounts_, line::accounts_not_created) || !finish_new_file(journal_, line::journal_not_created) ||
-        !write_vat_table())
+    if (!finish_new_file(accounts_, line::accounts_not_created) ||
+        !finish_new_file(journal_, line::journal_not_created) || !write_vat_table())
       return;
     // Every new file is on the disk: from here on a stop leaves the names
     // to the next start on the new company, which finishes them.
@@ -299,7 +299,8 @@ class ClosingRun {
     temporary_made_ = false;
     const console::IoResult removed = console::remove_file(temporary_path());
     const console::IoResult committed = source_change_.commit() ? console::IoResult{} : source_change_.failure();
-    if (!removed || !committed) app::show_failed_call(line::temporary_not_deleted, console::first_failure(removed, committed));
+    if (!removed || !committed)
+      app::show_failed_call(line::temporary_not_deleted, console::first_failure(removed, committed));
     return true;
   }
 

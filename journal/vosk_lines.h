@@ -49,8 +49,10 @@ constexpr int category_code = 58;
 constexpr int second_code = 59;
 constexpr int vat_code = 61;
 constexpr int function_keys_created = 63; // "fkey.def missing: created"
-constexpr int function_keys_not_read = app::line::vosk::after_shared_block + 3;     // "fkey.def" there but not read: its name and the reason after it
-constexpr int function_keys_not_written = app::line::vosk::after_shared_block + 4;  // the new "fkey.def" not written: its name and the reason after it
+// "fkey.def" there but not read, and the new "fkey.def" not written: its
+// name and the reason after each.
+constexpr int function_keys_not_read = app::line::vosk::after_shared_block + 3;
+constexpr int function_keys_not_written = app::line::vosk::after_shared_block + 4;
 constexpr int no_memory_for_open_items = 68;
 constexpr int chart_full = 69;
 constexpr int esc_no_account = 72;

@@ -16,7 +16,8 @@ console::CompanyHold& program_company_hold() {
 void show_hold_refused(const console::HoldResult& result, std::string_view number) {
   const StartupProfile& s = startup_profile();
   if (result.state == console::HoldState::held_elsewhere) show_message_naming(s.shared_line(company_held), number);
-  if (result.state == console::HoldState::failed) show_message_naming(s.shared_line(company_hold_failed), result.failure.file());
+  if (result.state == console::HoldState::failed)
+    show_message_naming(s.shared_line(company_hold_failed), result.failure.file());
 }
 
 ProgramEnd hold_program_company() {

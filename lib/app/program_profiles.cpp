@@ -130,7 +130,8 @@ ProgramRow quorvent_row() {
   s.index_name_keys = true;
   s.journal_missing_line = L::journal_missing;
   s.journal_header_line = L::journal_header;
-  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, L::archive_title, L::archive_text, false, 45, 12, " %s "};
+  s.archive_box =
+      ArchiveWarningBox{true, 20, 10, 60, 14, 1007, L::archive_title, L::archive_text, false, 45, 12, " %s "};
   s.accounts_damaged_line = L::accounts_damaged;
   s.journal_damaged_line = L::journal_damaged;
   s.read_failed_line = L::read_failed;

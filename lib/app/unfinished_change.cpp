@@ -97,7 +97,8 @@ std::string unfinished_change_message(const console::ChangeRecovery& recovery, s
   using Outcome = console::ChangeRecovery::Outcome;
   const StartupProfile& s = startup_profile();
   if (recovery.outcome == Outcome::none || s.shared_block_line < 0) return "";
-  if (recovery.outcome == Outcome::refused) return message_naming(s.untrusted_change_line, untrusted_name(prefix, number));
+  if (recovery.outcome == Outcome::refused)
+    return message_naming(s.untrusted_change_line, untrusted_name(prefix, number));
   if (recovery.outcome == Outcome::not_put_back)
     return failed_call_text(s.shared_line(change_not_put_back), recovery.failure);
   SharedLine outcome = recovery.outcome == Outcome::finished ? change_completed : change_put_back;
