@@ -104,7 +104,7 @@ class ClosingRun {
     if (!committed) {
       // The change takes back whatever the commit's own way back left; only
       // when even that fails are the names where the files stand told.
-      static_cast<void>(abandon({app::message_naming(kFileNotReplaced, committed.failed_name)},
+      static_cast<void>(abandon({app::failed_call_text(kFileNotReplaced, committed.failure)},
                                 not_replaced_messages(committed)));
       end_ = app::ProgramEnd::with_status(0);
       return;
@@ -146,9 +146,7 @@ class ClosingRun {
     if (!begun) {
       // A name held by a file put aside by an earlier closing is named: it
       // may hold the only copy of a company.
-      if (begun.call() == console::IoCall::rename)
-        return abandon({app::message_naming(kFileNotReplaced, begun.file())});
-      return abandon(kCompanyNotCreated);
+      return abandon(begun.call() == console::IoCall::rename ? kFileNotReplaced : kCompanyNotCreated, begun);
     }
     return true;
   }
@@ -188,8 +186,8 @@ class ClosingRun {
     const console::IoResult source_back = source_change_.undo();
     for (const std::string& message : !target_back && !not_back.empty() ? not_back : messages)
       if (!message.empty()) ui::show_whole_message(message);
-    if (!target_back) app::show_change_not_put_back(target_back);
-    if (!source_back) app::show_change_not_put_back(source_back);
+    if (!target_back) app::show_failed_call(app::FailureKind::change_not_put_back, target_back);
+    if (!source_back) app::show_failed_call(app::FailureKind::change_not_put_back, source_back);
     return false;
   }
   [[nodiscard]] bool abandon(int line) { return abandon({line != kNoMessage ? ui::message(line) : ""}); }
@@ -201,7 +199,7 @@ class ClosingRun {
   // failed too, the names that hold files of the new company and the
   // names that hold the replaced company's files.
   static std::vector<std::string> not_replaced_messages(const CommitResult& committed) {
-    std::vector<std::string> messages = {app::message_naming(kFileNotReplaced, committed.failed_name)};
+    std::vector<std::string> messages = {app::failed_call_text(kFileNotReplaced, committed.failure)};
     for (const auto& more : {app::messages_naming(kNewFilesLeft, committed.new_files_left),
                              app::messages_naming(kReplacedFilesAside, committed.replaced_files_aside)})
       messages.insert(messages.end(), more.begin(), more.end());

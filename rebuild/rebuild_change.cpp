@@ -1,6 +1,6 @@
 #include "rebuild/rebuild_change.h"
 
-#include "app/replacement_message.h"
+#include "app/failed_call.h"
 #include "console/file_replacement.h"
 #include "console/guarded_change.h"
 #include "rebuild/fespo_lines.h"
@@ -31,12 +31,11 @@ void run_made_good_by_rebuild(app::ChangeKind kind, const std::function<void()>&
   // gone whose removal did not reach the disk is said: a power cut could
   // bring it back.
   if (!change.active()) return;
-  const std::string change_file(change.path());
   if (const console::IoResult committed = change.commit(); !committed) {
     if (change.active()) {
       static_cast<void>(change.undo());
     } else {
-      app::show_replaced_not_on_disk(line::written_not_on_disk, console::file_name_of(change_file));
+      app::show_failed_call(line::written_not_on_disk, committed, app::FailureKind::replaced_not_on_disk);
     }
   }
 }

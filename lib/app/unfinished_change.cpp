@@ -108,16 +108,16 @@ std::string unfinished_change_message(const console::ChangeRecovery& recovery, s
   if (recovery.outcome == Outcome::refused)
     return message_naming(startup_profile().untrusted_change_line, untrusted_name(prefix, number));
   if (recovery.outcome == Outcome::not_put_back)
-    return failed_call_text(first + not_put_back_line, recovery.failure);
+    return failed_call_text(change_not_put_back_line(), recovery.failure);
   int outcome = recovery.outcome == Outcome::finished ? completed_line : put_back_line;
   if (made_good_by_rebuild(recovery.kind) && journal_marked(prefix, number)) outcome = rebuild_needed_line;
   const bool known = recovery.kind >= 1 && recovery.kind <= kChangeKinds;
   return message_naming(first + outcome, known ? ui::message(first + first_kind_line + recovery.kind - 1) : "");
 }
 
-void show_change_not_put_back(const console::IoResult& failure) {
+int change_not_put_back_line() {
   const int first = startup_profile().unfinished_change_line;
-  if (first >= 0) show_failed_call(first + not_put_back_line, failure);
+  return first >= 0 ? first + not_put_back_line : -1;
 }
 
 ProgramEnd tell_unfinished_change() {
