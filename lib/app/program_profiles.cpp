@@ -16,7 +16,7 @@ ProgramRow taviro_row() {
   r.startup.text_stem = "TAVIRO.";
   r.startup.text_buffer_size = 33;
   r.startup.company_missing_text = "Error file DITTA.DEF lost";
-  r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
+  r.startup.text_missing_text = "CAN'T OPEN FILE : %s";
   r.startup.company_held_line = 198;
   r.startup.company_hold_failed_line = 199;
   r.startup.unfinished_change_line = 200;
@@ -35,7 +35,7 @@ ProgramRow vosk_row() {
   s.company_missing_text = "file %s !";
   s.company_unreadable_line = 249;
   s.chart_too_large_line = 250;
-  s.text_missing_text = "File VOSKNA.ttt !";
+  s.text_missing_text = "File %s !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
   s.vat_table_missing_line = 144;
@@ -68,7 +68,7 @@ ProgramRow voridi_row() {
   s.company_missing_text = "file : %s !";
   s.company_unreadable_line = 183;
   s.chart_too_large_line = 184;
-  s.text_missing_text = "file : VORIDI.ttt";
+  s.text_missing_text = "file : %s";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
@@ -99,7 +99,7 @@ ProgramRow dazezid_row() {
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s missing !";
   s.company_unreadable_line = 171;
-  s.text_missing_text = "File DAZEZID.ttt missing !";
+  s.text_missing_text = "File %s missing !";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
   s.clears_status_after_menu = true;
@@ -123,7 +123,7 @@ ProgramRow quorvent_row() {
   s.company_missing_text = "file %s !";
   s.company_unreadable_line = 236;
   s.chart_too_large_line = 237;
-  s.text_missing_text = "File QUORVENT.ttt !";
+  s.text_missing_text = "File %s !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
   s.vat_table_missing_line = 144;
@@ -158,7 +158,7 @@ ProgramRow conti_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = 104;
   s.chart_too_large_line = 105;
-  s.text_missing_text = "File ZIZEZ.nnn !";
+  s.text_missing_text = "File %s !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
@@ -195,7 +195,7 @@ ProgramRow tresk_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = 124;
   s.chart_too_large_line = 125;
-  s.text_missing_text = "File TRESK.ttt !";
+  s.text_missing_text = "File %s !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
   s.accounts_missing_line = 53;
@@ -226,7 +226,7 @@ ProgramRow lumbra_row() {
   s.company_unreadable_line = 115;
   s.chart_too_large_line = 116;
   s.uses_account_index = false;
-  s.text_missing_text = "File LUMBRA.txt !";
+  s.text_missing_text = "File %s !";
   s.no_argument_exit = -1;
   s.computes_printer_code_base = true;
   s.registers_help = false;
@@ -260,7 +260,7 @@ ProgramRow darvik_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = 112;
   s.chart_too_large_line = 113;
-  s.text_missing_text = "File DARVIK.ttt !";
+  s.text_missing_text = "File %s !";
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
   s.accounts_missing_line = 27;
@@ -288,7 +288,7 @@ ProgramRow fespo_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = 111;
   s.chart_too_large_line = 112;
-  s.text_missing_text = "File FESPO.nnn !";
+  s.text_missing_text = "File %s !";
   s.banner_paint = 1002;
   s.hides_banner_after_menu = true;
   s.clears_status_after_menu = true;
@@ -320,7 +320,7 @@ ProgramRow plomet_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = 106;
   s.chart_too_large_line = 107;
-  s.text_missing_text = "File PLOMET.ttt !";
+  s.text_missing_text = "File %s !";
   s.computes_printer_code_base = true;
   s.accounts_missing_line = 56;
   s.index_name_keys = true;
@@ -354,7 +354,7 @@ ProgramRow convert_row() {
   s.company_unreadable_line = 106;
   s.chart_too_large_line = 107;
   s.uses_account_index = false;
-  s.text_missing_text = "file : CONVERT.ENG (FRA, GER..)!";
+  s.text_missing_text = "file : %s (FRA, GER..)!";
   s.no_argument_exit = -1;
   s.data_files_without_prefix = true;
   s.keeps_company_file_open = true;

@@ -42,11 +42,11 @@ TEST(StatementsStartup, MissingFilesShowTheirMessageAndEndWithTheirExitStatus) {
   };
   const std::vector<Case> cases = {
       {"quorvent", "DITTA.001", "file DITTA.001 !", 255},
-      {"quorvent", "QUORVENT.ENG", "File QUORVENT.ttt !", 255},
+      {"quorvent", "QUORVENT.ENG", "File QUORVENT.ENG !", 255},
       {"quorvent", "MASDAT.001", quorvent_line(64), 255},
       {"quorvent", "VOSKNA.001", quorvent_line(65), 255},
       {"conti", "DITTA.001", "File DITTA.001 !", 255},
-      {"conti", "ZIZEZ.ENG", "File ZIZEZ.nnn !", 255},
+      {"conti", "ZIZEZ.ENG", "File ZIZEZ.ENG !", 255},
       {"conti", "MASDAT.001", conti_line(51), 255},
       {"conti", "VOSKNA.001", conti_line(52), 255},
   };
