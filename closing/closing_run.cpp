@@ -1,7 +1,6 @@
 #include "closing/closing_run.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -22,7 +21,6 @@
 #include "console/directory_changes.h"
 #include "console/drive_paths.h"
 #include "console/file_replacement.h"
-#include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/company_files.h"
@@ -111,7 +109,7 @@ class ClosingRun {
     }
     // The new company stands whole: a change file that cannot go is said
     // (the next start finds nothing left to finish but itself).
-    const console::IoResult target_gone = target_change_.commit();
+    const console::IoResult target_gone = target_change_.commit() ? console::IoResult{} : target_change_.failure();
     if (committed.left_files_aside || !target_gone) app::show_failed_call(kTemporaryNotDeleted, target_gone);
     end_ = reload_company();
   }
@@ -135,15 +133,8 @@ class ClosingRun {
       target_change_.creates(*working);
       target_change_.replaces(*final_name, *working, *aside);
     }
-    if (!app::begin_company_change(source_change_, app::ChangeKind::closing)) return abandon(kTemporaryNotCreated);
-    const auto target_change_path = app::change_file_of(std::string(1, choice_.drive) + ":", choice_.number);
-    const console::IoResult begun =
-        target_change_path
-            ? target_change_.begin(*target_change_path, static_cast<int>(app::ChangeKind::closing))
-            : console::IoResult::failure(
-                  console::IoCall::open,
-                  records::change_file_name(std::string(1, choice_.drive) + ":", choice_.number), ENOENT);
-    if (!begun) {
+    if (!source_change_.begin()) return abandon(kTemporaryNotCreated);
+    if (const console::IoResult begun = target_change_.begin(); !begun) {
       // A name held by a file put aside by an earlier closing is named: it
       // may hold the only copy of a company.
       return abandon(begun.call() == console::IoCall::rename ? kFileNotReplaced : kCompanyNotCreated, begun);
@@ -317,7 +308,7 @@ class ClosingRun {
     static_cast<void>(temporary_.close());
     temporary_made_ = false;
     const console::IoResult removed = console::remove_file(temporary_path());
-    const console::IoResult committed = source_change_.commit();
+    const console::IoResult committed = source_change_.commit() ? console::IoResult{} : source_change_.failure();
     if (!removed || !committed) app::show_failed_call(kTemporaryNotDeleted, console::first_failure(removed, committed));
     return true;
   }
@@ -407,8 +398,9 @@ class ClosingRun {
   long done_ = 0;
   console::RecordFile temporary_;
   bool temporary_made_ = false;
-  console::GuardedChange source_change_;
-  console::GuardedChange target_change_;
+  app::CompanyChange source_change_{app::ChangeKind::closing};
+  app::CompanyChange target_change_{app::ChangeKind::closing,
+                                    {std::string(1, choice_.drive) + ":", choice_.number}};
   console::RecordFile accounts_;
   console::RecordFile journal_;
   // The header of the new accounts file as the suspense record that the

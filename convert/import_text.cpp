@@ -14,7 +14,6 @@
 #include "app/company_change.h"
 #include "app/program_profiles.h"
 #include "console/console.h"
-#include "console/guarded_change.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
@@ -228,7 +227,7 @@ struct ProgramBefore {
 // record too), then the stop said: the line or call that stopped it, and,
 // when the company could not be put back whole (its change file stays for
 // the next start), the file not put back.
-void stop_import(ConvertProgram& p, console::GuardedChange& change, OverwriteFiles& overwrite,
+void stop_import(ConvertProgram& p, app::CompanyChange& change, OverwriteFiles& overwrite,
                  const ProgramBefore& before, const Writing& writing, bool memory_short) {
   overwrite.put_back(p);
   const console::IoResult back = change.undo();
@@ -260,7 +259,7 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
   std::optional<ImportWriters> writers(std::in_place, p);
   if (!writers->has_memory()) return show_convert_message(line::memory_short);
   const ProgramBefore before{p.account_slot_count, p.journal_count, ui::company_record};
-  console::GuardedChange change;
+  app::CompanyChange change(app::ChangeKind::import);
   OverwriteFiles files;
   change.guard(p.files.company);
   if (!overwrite) {
@@ -269,8 +268,7 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
   } else if (!files.plan(p, change)) {
     return show_failed_call(console::IoResult::failure(console::IoCall::open, p.files.journal.path(), ENOENT));
   }
-  if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::import); !begun)
-    return show_failed_call(begun);
+  if (console::IoResult begun = change.begin(); !begun) return show_failed_call(begun);
   Writing writing;
   if (overwrite) writing.failed_call = files.open(p);
   if (writing.failed_call) writing.failed_call = mark_imported(p);
@@ -300,11 +298,11 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
       // be opened again, is said. A change file that cannot go stays
       // decided, and the next start finishes it (nothing is left but itself).
       if (!writing.failed_call) show_failed_call(writing.failed_call);
-      if (const console::IoResult committed = change.commit(); !committed) show_failed_call(committed);
+      if (!change.commit()) show_failed_call(change.failure());
       return;
     }
-    if (writing.failed_call) writing.failed_call = change.commit();
-    if (writing.failed_call) return;
+    if (writing.failed_call && change.commit()) return;
+    if (writing.failed_call) writing.failed_call = change.failure();
     writing.whole = false;
   }
   stop_import(p, change, files, before, writing, memory_short);

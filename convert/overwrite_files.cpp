@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/company_change.h"
 #include "app/program_profiles.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
@@ -31,7 +30,7 @@ console::IoResult make_working(console::RecordFile& old, const std::string& work
 
 }  // namespace
 
-bool OverwriteFiles::plan(ConvertProgram& p, console::GuardedChange& change) {
+bool OverwriteFiles::plan(ConvertProgram& p, app::CompanyChange& change) {
   const char* prefix = app::program_data_prefix();
   const char* number = ui::company_number.data();
   const auto old_accounts = console::data_file_path(prefix, records::kOldAccountsStem, number);
@@ -76,7 +75,7 @@ void OverwriteFiles::put_back(ConvertProgram& p) {
   }
 }
 
-console::IoResult OverwriteFiles::put_in_place(ConvertProgram& p, console::GuardedChange& change, bool& decided) {
+console::IoResult OverwriteFiles::put_in_place(ConvertProgram& p, app::CompanyChange& change, bool& decided) {
   decided = false;
   const std::pair<Pair*, console::RecordFile*> files[] = {{&accounts_, &p.files.accounts},
                                                          {&journal_, &p.files.journal}};

@@ -6,7 +6,7 @@
 // "MASOLD.nnn" and "GIOOLD.nnn" meanwhile): a stop before the renames are
 // decided leaves the old files, one after leaves the new ones.
 #pragma once
-#include "console/guarded_change.h"
+#include "app/company_change.h"
 #include "console/io_result.h"
 #include "console/record_file.h"
 #include "convert/convert_program.h"
@@ -18,7 +18,7 @@ class OverwriteFiles {
   // Before the change begins: the working files it makes and the
   // replacements, named in the change's plan. False when a name cannot be
   // had (a missing drive).
-  [[nodiscard]] bool plan(ConvertProgram& p, console::GuardedChange& change);
+  [[nodiscard]] bool plan(ConvertProgram& p, app::CompanyChange& change);
   // Once the change has begun: the working files made, each with the old
   // file's header record, and put in the program's place of the old ones,
   // so that every write of the import goes to them.
@@ -28,7 +28,7 @@ class OverwriteFiles {
   // files removed; the program's files opened again under their own names.
   // A failure before the decision leaves the change to be undone (put_back
   // first); one after it is the new files' and only said.
-  [[nodiscard]] console::IoResult put_in_place(ConvertProgram& p, console::GuardedChange& change, bool& decided);
+  [[nodiscard]] console::IoResult put_in_place(ConvertProgram& p, app::CompanyChange& change, bool& decided);
   // The old files back in the program's place (before the change is
   // undone); the working files closed.
   void put_back(ConvertProgram& p);

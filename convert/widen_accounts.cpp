@@ -9,7 +9,6 @@
 #include "app/company_change.h"
 #include "app/operations_password.h"
 #include "console/console.h"
-#include "console/guarded_change.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
@@ -71,7 +70,7 @@ constexpr int kBatchRecords = 32768;
 template <typename Record>
 class WidenedBatch {
  public:
-  WidenedBatch(console::GuardedChange& change, console::RecordFile& file) : change_(change), file_(file) {}
+  WidenedBatch(app::CompanyChange& change, console::RecordFile& file) : change_(change), file_(file) {}
 
   void add(int record, const Record& widened) { records_.emplace_back(record, widened); }
 
@@ -81,9 +80,7 @@ class WidenedBatch {
   template <typename Show>
   console::IoResult write(Show show, ExchangeKind kind, int read_up_to) {
     for (const auto& [record, widened] : records_) {
-      if (console::IoResult kept = change_.keep(file_, static_cast<long>(record) * records::kRecordSizeOf<Record>,
-                                                records::kRecordSizeOf<Record>);
-          !kept)
+      if (console::IoResult kept = change_.keep_records(file_, record, record, records::kRecordSizeOf<Record>); !kept)
         return kept;
     }
     for (const auto& [record, widened] : records_) {
@@ -96,13 +93,13 @@ class WidenedBatch {
   }
 
  private:
-  console::GuardedChange& change_;
+  app::CompanyChange& change_;
   console::RecordFile& file_;
   std::vector<std::pair<int, Record>> records_;
 };
 
 // Widens the accounts file.
-console::IoResult widen_accounts(ConvertProgram& p, console::GuardedChange& change) {
+console::IoResult widen_accounts(ConvertProgram& p, app::CompanyChange& change) {
   long in_file = 0;
   if (console::IoResult sized = last_whole_record(p.files.accounts, records::kAccountRecordSize, in_file); !sized)
     return sized;
@@ -131,7 +128,7 @@ console::IoResult widen_accounts(ConvertProgram& p, console::GuardedChange& chan
 
 // Widens both sides of every journal entry; an empty side (0) counts as
 // short and stays 0.
-console::IoResult widen_journal(ConvertProgram& p, console::GuardedChange& change) {
+console::IoResult widen_journal(ConvertProgram& p, app::CompanyChange& change) {
   long in_file = 0;
   if (console::IoResult sized = last_whole_record(p.files.journal, records::kJournalRecordSize, in_file); !sized)
     return sized;
@@ -211,17 +208,15 @@ int widen_account_numbers() {
   }
   // All or nothing: accounts and journal never name an account by two
   // numbers.
-  console::GuardedChange change;
-  change.guard(p.files.accounts);
-  change.guard(p.files.journal);
-  if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::widening); !begun) {
-    show_failed_call(begun);
+  app::CompanyChange change(app::ChangeKind::widening, {{&p.files.accounts}, {&p.files.journal}});
+  if (!change.begun()) {
+    show_failed_call(change.failure());
     return -1;
   }
   enter_list_window();
   console::IoResult widened = widen_accounts(p, change);
   if (widened) widened = widen_journal(p, change);
-  if (widened) widened = change.commit();
+  if (widened && !change.commit()) widened = change.failure();
   console::reset_window();
   if (widened) return 0;
   // Everything back before the stop is said; records that cannot be put

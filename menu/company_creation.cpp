@@ -13,7 +13,6 @@
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/file_lookup.h"
-#include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
@@ -46,7 +45,7 @@ struct NewFile {
 // cannot be removed, or whose removal does not reach the disk, stays for
 // the user to see (the next creation refuses to overwrite it).
 app::ProgramEnd give_up(const NewFile& failed, const console::IoResult& failure, const std::vector<std::string>& made,
-                        console::GuardedChange& change) {
+                        app::CompanyChange& change) {
   for (const auto& path : made) static_cast<void>(console::remove_file(path));
   if (!made.empty()) static_cast<void>(console::sync_directory_of(made.front()));
   // What the removals left, the change removes (or the next start does).
@@ -110,10 +109,10 @@ app::ProgramEnd create_company(std::string_view password) {
   // All or nothing: a creation that stops half-way leaves no company that
   // every program refuses; the next start removes what it made, and the
   // login offers the creation again.
-  console::GuardedChange change;
+  app::CompanyChange change(app::ChangeKind::company_creation);
   for (const auto& f : files)
     if (f.path) change.creates(*f.path);
-  if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::company_creation); !begun) {
+  if (console::IoResult begun = change.begin(); !begun) {
     app::show_failed_call(files[0].failure_line, begun);
     return app::ProgramEnd::refused();
   }
@@ -139,7 +138,7 @@ app::ProgramEnd create_company(std::string_view password) {
     return give_up(files[0], synced, made, change);
   // The company is made: a change file that cannot go would only take
   // it away again at the next start.
-  if (console::IoResult committed = change.commit(); !committed) return give_up(files[0], committed, made, change);
+  if (!change.commit()) return give_up(files[0], change.failure(), made, change);
   console::pause_seconds(1);
   return {};
 }

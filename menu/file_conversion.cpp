@@ -10,7 +10,6 @@
 #include "console/disk_sync.h"
 #include "console/drive_paths.h"
 #include "console/file_lookup.h"
-#include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
@@ -118,13 +117,13 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
   // files aside, and the company record is guarded. Until the record says
   // version 5 on the disk a stop is undone; after it, the next start only
   // removes the old files put aside.
-  console::GuardedChange change;
+  app::CompanyChange change(app::ChangeKind::upgrade);
   change.guard(company_file);
   change.creates(*new_accounts);
   change.creates(*new_journal);
   change.replaces(accounts_file, *new_accounts, *old_accounts);
   change.replaces(journal_file, *new_journal, *old_journal);
-  if (!app::begin_company_change(change, app::ChangeKind::upgrade)) return ConversionResult::not_written;
+  if (!change.begin()) return ConversionResult::not_written;
 
   ConversionResult result = convert_accounts_v5(accounts_file, *new_accounts);
   if (result == ConversionResult::done) result = convert_journal_v5(journal_file, *new_journal);
@@ -155,8 +154,7 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
   // The new files are the company's whatever became of the old ones: a
   // change file that cannot go stays, decided, is said with the reason, and
   // the next start finishes it (there is nothing left to finish but itself).
-  if (const console::IoResult committed = change.commit(); !committed)
-    app::show_failed_call(line::old_files_not_deleted, committed);
+  if (!change.commit()) app::show_failed_call(line::old_files_not_deleted, change.failure());
   return ConversionResult::done;
 }
 

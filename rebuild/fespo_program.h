@@ -5,8 +5,8 @@
 #pragma once
 #include <array>
 
+#include "app/company_change.h"
 #include "app/startup.h"
-#include "console/guarded_change.h"
 
 namespace fespo {
 
@@ -19,7 +19,7 @@ struct FespoProgram {
   // The change of the company's files an operation runs as (rebuild_change.h),
   // while it runs; the rebuild decides it once its last write but the
   // clearing of the journal's mark is on the disk.
-  console::GuardedChange* running_change = nullptr;
+  app::CompanyChange* running_change = nullptr;
   int next_entry_number = 1;  // last_index + 1; the rebuild sets it
   // The account number last typed, as decimal text.
   std::array<char, kTypedAccountPlaces + 1> typed_account_text{};

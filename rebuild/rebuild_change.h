@@ -4,10 +4,10 @@
 // change file tells the next start that such an operation did not finish,
 // and that start says the rebuild is needed while the journal is marked.
 // The journal's working file, should one be left, goes with the change.
-// The rebuild decides the change (console/guarded_change.h) when all it
-// wrote is on the disk and only the clearing of the journal's mark is
-// left: a start after that says the change was completed, or, while the
-// mark stands, that the rebuild is needed.
+// The rebuild decides the change when all it wrote is on the disk and
+// only the clearing of the journal's mark is left: a start after that says
+// the change was completed, or, while the mark stands, that the rebuild is
+// needed.
 #pragma once
 #include <functional>
 

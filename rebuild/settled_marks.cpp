@@ -6,7 +6,6 @@
 #include "app/failed_call.h"
 #include "app/journal_record_line.h"
 #include "app/unfinished_change.h"
-#include "console/guarded_change.h"
 #include "console/screen.h"
 #include "rebuild/fespo_program.h"
 #include "rebuild/rebuild_frame.h"
@@ -106,17 +105,15 @@ void mark_settled_postings() {
   console::set_attribute(ui::colour(1010));
   // All or nothing: every mark set, or none; the message comes once the
   // journal is back as it was.
-  console::GuardedChange change;
-  change.guard(fespo.files.journal, kKeptAhead);
-  if (console::IoResult begun = app::begin_company_change(change, app::ChangeKind::settled_marks); !begun) {
-    app::show_failed_call(fespo::line::write_failed_no_mark, begun);
+  app::CompanyChange change(app::ChangeKind::settled_marks, {{&fespo.files.journal, kKeptAhead}});
+  if (!change.begun()) {
+    app::show_failed_call(fespo::line::write_failed_no_mark, change.failure());
     return;
   }
   Stop stopped = mark_all(fespo);
   if (stopped.line < 0) {
-    stopped.failure = change.commit();
-    if (stopped.failure) return;
-    stopped.line = fespo::line::write_failed_no_mark;
+    if (change.commit()) return;
+    stopped = {fespo::line::write_failed_no_mark, change.failure()};
   }
   const console::IoResult back = change.undo();
   console::reset_window();

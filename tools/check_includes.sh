@@ -7,7 +7,10 @@
 # includes the library, the module and itself, never the other program's;
 # the module includes the library and itself. Inside the library each
 # floor includes only itself and the floors below it: console, then
-# records, then ui, then app.
+# records, then ui, then app. The platform's change class
+# (console/guarded_change.h, GuardedChange) is the library's own: a program
+# folder makes a change of a company's files through app/company_change.h,
+# and neither includes nor names it.
 #   tools/check_includes.sh [ROOT]     (default: the repository)
 # Prints every include that breaks the rule as FILE:LINE: INCLUDE and ends
 # with status 1 when there is one, 0 otherwise.
@@ -92,6 +95,8 @@ violations=$(
           bad = own "/ keeps its files in shared/ and a folder per program"
         else if ((own in two_programs) && named_first == own && named != unit && named != own "/shared")
           bad = unit "/ includes " named "/"
+        else if (include ~ /(^|\/)console\/guarded_change\.h$/)
+          bad = "the platform'"'"'s change class is the library'"'"'s own: use app/company_change.h"
       } else if ((named_first in program) || named == "tests") {
         bad = own "/ includes " named "/"
       }
@@ -101,6 +106,18 @@ violations=$(
 ) || true
 [ -n "$violations" ] && echo "$violations"
 violations=$(printf '%s' "$violations" | grep -c . || true)
+
+# Nor may a program folder name the platform's change class, whatever it
+# includes.
+named_class=$(
+  grep -rnwE 'GuardedChange' --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' \
+       "${programs[@]}" 2>/dev/null |
+  sed -E 's/^([^:]*:[0-9]+):.*$/\1: names GuardedChange (the platform'"'"'s change class is the library'"'"'s own: use app\/company_change.h)/'
+) || true
+if [ -n "$named_class" ]; then
+  echo "$named_class"
+  violations=$((violations + $(printf '%s\n' "$named_class" | grep -c .)))
+fi
 
 # No program folder may keep pieces for other programs in a folder of
 # their own: what several programs use lives in the library. The folder of
@@ -117,7 +134,7 @@ if [ "$violations" -ne 0 ]; then
   echo "$violations include(s) break the rule: a program folder includes only lib/ and itself" \
        "(a program of statements/ also statements/shared, the module it shares with the other)," \
        "lib/ includes no program folder, and a floor of lib/ includes only itself and the floors" \
-       "below it (console, records, ui, app)."
+       "below it (console, records, ui, app); the platform's change class is the library's own."
   exit 1
 fi
 exit 0

@@ -16,7 +16,6 @@
 #include "console/disk_sync.h"
 #include "console/drive_paths.h"
 #include "console/file_replacement.h"
-#include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/account_index_sort.h"
@@ -120,8 +119,8 @@ void refill_index(console::RecordFile& accounts, records::AccountIndex& index, i
 
 // The chart as it stands, kept whole in the change that guards it before
 // the first record moves (one region, on the disk before the first write).
-console::IoResult keep_chart(console::GuardedChange& change, console::RecordFile& accounts, int n) {
-  return change.keep(accounts, 0, static_cast<long>(n + 1) * records::kAccountRecordSize);
+console::IoResult keep_chart(CompanyChange& change, console::RecordFile& accounts, int n) {
+  return change.keep_records(accounts, 0, n, records::kAccountRecordSize);
 }
 
 // The copy made whole under its working name, put on the disk and only
@@ -164,7 +163,7 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   const auto path = safety_copy_path();
   // All or nothing: the chart kept in the change that guards it; the copy
   // is a file the change makes (and a stopped sort removes again).
-  console::GuardedChange change;
+  CompanyChange change(ChangeKind::account_sort);
   change.guard(accounts);
   if (path) {
     change.creates(*path);
@@ -172,7 +171,7 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   }
   console::IoResult copied;
   if (path) {
-    copied = begin_company_change(change, ChangeKind::account_sort);
+    copied = change.begin();
     if (copied) copied = keep_chart(change, accounts, n);
     if (copied) copied = make_safety_copy(accounts, *path, index, n, screen);
   }
@@ -215,7 +214,7 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   if (done) done = accounts.sync();
   console::IoResult copy_removed;
   if (done) copy_removed = console::remove_file(*path);
-  if (done) done = change.commit();
+  if (done && !change.commit()) done = change.failure();
   if (!done) {
     // Every record back in its old place (the copy goes with the change);
     // the messages say whether they went back. Records that could not go
@@ -272,9 +271,8 @@ bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
 
   // All or nothing: the chart kept whole before the first exchange, so
   // that a stop between the two writes of an exchange loses no account.
-  console::GuardedChange change;
-  change.guard(accounts);
-  console::IoResult done = begin_company_change(change, ChangeKind::account_sort);
+  CompanyChange change(ChangeKind::account_sort, {{&accounts}});
+  console::IoResult done = change.failure();
   if (done) done = keep_chart(change, accounts, n);
   // The chart is read once and sorted in memory, record for record as the
   // exchanges in the file would move them; then each record whose place
@@ -291,7 +289,7 @@ bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
     index.cells[k].account_number = chart[k].account_number;
   }
   if (done) done = write_state_word(accounts, state_word);
-  if (done) done = change.commit();
+  if (done && !change.commit()) done = change.failure();
   if (!done) {
     // Every record back in its place (should that fail, the change file
     // stays and the next start puts them back), and the index with them.

@@ -21,6 +21,7 @@ ProgramRow taviro_row() {
   r.startup.company_hold_failed_line = 199;
   r.startup.unfinished_change_line = 200;
   r.startup.untrusted_change_line = 234;
+  r.startup.written_not_on_disk_line = 197;
   r.startup.failure_reason_line = 222;
   return r;
 }
@@ -54,6 +55,7 @@ ProgramRow vosk_row() {
   r.startup.company_hold_failed_line = 220;
   r.startup.unfinished_change_line = 221;
   r.startup.untrusted_change_line = 248;
+  r.startup.written_not_on_disk_line = 218;
   r.startup.failure_reason_line = 243;
   return r;
 }
@@ -83,6 +85,7 @@ ProgramRow voridi_row() {
   r.startup.company_hold_failed_line = 154;
   r.startup.unfinished_change_line = 155;
   r.startup.untrusted_change_line = 182;
+  r.startup.written_not_on_disk_line = 152;
   r.startup.failure_reason_line = 177;
   return r;
 }
@@ -208,6 +211,7 @@ ProgramRow tresk_row() {
   r.startup.company_hold_failed_line = 93;
   r.startup.unfinished_change_line = 94;
   r.startup.untrusted_change_line = 123;
+  r.startup.written_not_on_disk_line = 126;
   r.startup.failure_reason_line = 116;
   return r;
 }
@@ -269,6 +273,7 @@ ProgramRow darvik_row() {
   r.startup.company_hold_failed_line = 82;
   r.startup.unfinished_change_line = 83;
   r.startup.untrusted_change_line = 111;
+  r.startup.written_not_on_disk_line = 114;
   r.startup.failure_reason_line = 105;
   r.startup.read_failed_line = 110;
   return r;
@@ -302,6 +307,7 @@ ProgramRow fespo_row() {
   r.startup.company_hold_failed_line = 81;
   r.startup.unfinished_change_line = 82;
   r.startup.untrusted_change_line = 110;
+  r.startup.written_not_on_disk_line = 79;
   r.startup.failure_reason_line = 104;
   r.startup.read_failed_line = 109;
   return r;
@@ -371,6 +377,7 @@ ProgramRow convert_row() {
   r.startup.company_hold_failed_line = 77;
   r.startup.unfinished_change_line = 78;
   r.startup.untrusted_change_line = 105;
+  r.startup.written_not_on_disk_line = 108;
   r.startup.failure_reason_line = 100;
   return r;
 }

@@ -113,6 +113,10 @@ struct StartupProfile {
   // A change file that cannot be trusted (app/unfinished_change.h): the
   // line, the change file's name after it.
   int untrusted_change_line = -1;
+  // A change whose change file was removed but whose removal did not reach
+  // the disk (app/company_change.h): the line, the change file's name after
+  // it; -1 where the program makes no change.
+  int written_not_on_disk_line = -1;
 
   // The first of the five reasons a file call failed, in the order of
   // app::FailureReason: disk full, no permission, file missing, read or

@@ -302,15 +302,14 @@ IoResult GuardedChange::commit() {
   // is said done: a power cut must not bring the copy back to undo it.
   // Should the directory fail to reach the disk, the change stands done in
   // the files but may still be undone by a power cut; there is nothing
-  // left to undo it with now, and its undo says so.
+  // left to undo it with now: it ends all the same.
   const IoResult removal_on_disk = sync_directory_of(path_);
   end();
-  if (!removal_on_disk) left_unsure_ = removal_on_disk;
   return removal_on_disk;
 }
 
 IoResult GuardedChange::undo() {
-  if (!active_) return left_unsure_;
+  if (!active_) return {};
   if (outer_) {
     end();
     return {};

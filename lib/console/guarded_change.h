@@ -8,6 +8,9 @@
 // returns. A change that stops half-way leaves its file behind, and the
 // next start (change_recovery.h) puts the files back from it. The file's
 // layout and what the recovery trusts are described in change_file.h.
+// The suite's writers make their changes through app::CompanyChange
+// (lib/app/company_change.h), which wraps this class and holds the one
+// rule of its commit; no program uses it itself.
 //
 // What a change may do:
 //  - write and cut files it guards (RecordFile's writes ask the change
@@ -75,6 +78,7 @@ class GuardedChange final : public WriteGuard {
   // a file at a name a replaced file is to be put aside under.
   IoResult begin(const std::string& path, int kind, bool finish_on_recovery = false);
   bool active() const { return active_; }
+  bool decided() const { return decided_; }
   // True for a change that joined one already running.
   bool joined() const { return outer_ != nullptr; }
   const std::string& path() const { return path_; }
@@ -91,17 +95,19 @@ class GuardedChange final : public WriteGuard {
 
   // Every guarded file written is synced, then the change file is removed,
   // its directory synced, and the signals act again. A failure leaves the
-  // change running: the caller undoes it. Only when the removal is done
-  // but its directory cannot be synced does the change end all the same
-  // (the files hold it, with nothing left to undo it): the failure is
-  // returned, and undo() returns it again.
+  // change running (active()): the caller undoes it, or leaves a decided
+  // one to the next start. Only when the removal is done but its directory
+  // cannot be synced does the change end all the same (the files hold it,
+  // with nothing left to undo it): the failure is returned and active() is
+  // false.
   IoResult commit();
   // Everything back as it was before begin(): kept bytes written back,
   // files cut to their old sizes, files made removed, renames taken back;
   // the files synced and the change file removed. When something cannot
   // be put back, the change file stays for the next start, and the
   // failure names the file. After decide() only for a change whose own
-  // renames were taken back already as far as they went.
+  // renames were taken back already as far as they went. A change that is
+  // not running has nothing to undo.
   IoResult undo();
 
   IoResult before_write(RecordFile& file, long offset, long size) override;
@@ -137,7 +143,6 @@ class GuardedChange final : public WriteGuard {
   long end_of_file_ = 0;
   long synced_end_ = 0;  // the bytes of the change file on the disk
   std::uint64_t nonce_ = 0;
-  IoResult left_unsure_;  // a commit whose removal did not reach the disk
   bool active_ = false;
   bool decided_ = false;
   bool sealed_once_ = false;

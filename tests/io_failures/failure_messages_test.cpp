@@ -70,14 +70,6 @@ std::string fault_of(const FailureCase& c) {
   return "";
 }
 
-// The bottom rows the run showed at its bells.
-std::vector<std::string> message_rows(const test_support::ProgramResult& result) {
-  std::vector<std::string> rows;
-  for (const auto& shot : test_support::parse_snapshots(result.screens))
-    if (shot.bells > 0) rows.push_back(shot.text(25));
-  return rows;
-}
-
 // The message row that names the file and the reason, or "".
 std::string naming_row(const std::vector<std::string>& rows, const FailureCase& c) {
   for (const std::string& row : rows)
@@ -157,14 +149,9 @@ TEST(FailureMessages, NameTheFileAndTheReason) {
 // on `file` (on a directory for an empty name), from a traced run without
 // a failure.
 std::vector<long> calls_on(const WritePath& path, const std::string& call, const std::string& file) {
-  test_support::TempDir dir;
-  auto environment = path.prepare(dir.path());
-  environment["TAVIRO_TRACE_IO"] = "1";
-  const auto result =
-      test_support::run_program(failure_run(path.program, path.arguments, dir.path(), path.keys, environment, ""));
   std::vector<long> numbers;
   long n = 0;
-  for (const TracedEvent& event : traced_events(result.events)) {
+  for (const TracedEvent& event : traced_write_run(path)) {
     if (event.what != "io" || event.call != call) continue;
     ++n;
     const bool directory = !event.path.empty() && event.path.back() == '/';

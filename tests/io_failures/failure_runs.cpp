@@ -68,6 +68,22 @@ bool ends_with(const std::string& text, const std::string& end) {
 
 }  // namespace
 
+std::vector<TracedEvent> traced_write_run(const WritePath& path) {
+  test_support::TempDir dir;
+  auto environment = path.prepare(dir.path());
+  environment["TAVIRO_TRACE_IO"] = "1";
+  const auto result =
+      test_support::run_program(failure_run(path.program, path.arguments, dir.path(), path.keys, environment, ""));
+  return traced_events(result.events);
+}
+
+std::vector<std::string> message_rows(const test_support::ProgramResult& result) {
+  std::vector<std::string> rows;
+  for (const auto& shot : test_support::parse_snapshots(result.screens))
+    if (shot.bells > 0) rows.push_back(shot.text(25));
+  return rows;
+}
+
 test_support::ProgramRun failure_run(const std::string& program, const std::vector<std::string>& arguments,
                                      const std::string& directory, const std::string& keys,
                                      std::map<std::string, std::string> environment, const std::string& fail_io) {
@@ -118,6 +134,12 @@ FailureSeen failure_seen(const RunView& run, const std::string& kind, long n) {
 }
 
 namespace {
+
+bool says_not_yet_safe(const test_support::ProgramResult& result) {
+  for (const std::string& row : message_rows(result))
+    if (row.find("Written, not yet safe on disk") != std::string::npos) return true;
+  return false;
+}
 
 // An entry as the rebuild cannot change it: its bytes without the links.
 std::string entry_key(const records::JournalRecord& entry) {
@@ -333,9 +355,12 @@ class PathChecker {
     expect_sound_end(run.view.result, label);
     const bool harmless = run.after == done_;
     const bool must_tell = !harmless || kind == "write" || kind == "sync";
+    // A sync of the directory that failed after the work was done (its
+    // file renamed in, or its change file removed): done, and said so.
+    const bool done_not_safe = kind == "sync" && harmless && says_not_yet_safe(run.view.result);
     if (must_tell) {
       EXPECT_TRUE(seen.message_after) << label << ": no message after the failure";
-      if (path_.reported_done) {
+      if (path_.reported_done && !done_not_safe) {
         EXPECT_FALSE(path_.reported_done(run.view)) << label << ": the work is reported done";
       }
     }

@@ -17,7 +17,10 @@
 //    the files before or the finished work hold it. (The keys typed after a
 //    failure land elsewhere in the program and may add records of their
 //    own; those may stand.)
-// A failed write or sync always needs the message, whatever the files say.
+// A failed write or sync always needs the message, whatever the files say;
+// the work is reported done after one only when the files are done and the
+// message says they are written, not yet safe on disk (the sync of the
+// directory after the work's file took its name or its change file went).
 #pragma once
 #include <functional>
 #include <map>
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "io_failures/io_trace.h"
 #include "records/journal_record.h"
 #include "support/company_fixture.h"
 #include "support/file_bytes.h"
@@ -95,6 +99,13 @@ struct FailureSeen {
   bool message_after = false;
 };
 FailureSeen failure_seen(const RunView& run, const std::string& kind, long n);
+
+// The file calls and other events of a path's run without a failure
+// (TAVIRO_TRACE_IO), in order.
+std::vector<TracedEvent> traced_write_run(const WritePath& path);
+
+// The bottom rows a run showed at its bells: its messages.
+std::vector<std::string> message_rows(const test_support::ProgramResult& result);
 
 // A run of a path's program in a prepared data directory with snapshots at
 // every pause and bell, a time limit, and TAVIRO_FAIL_IO when given.

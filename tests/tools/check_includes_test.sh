@@ -13,6 +13,9 @@ run_case() {
   if [ "$include" = "<shared-folder>" ]; then
     mkdir -p "$tree/accounts/shared"
     echo '// nothing' >"$tree/$file"
+  elif [[ "$include" == "<names "*">" ]]; then
+    local name="${include#<names }"
+    printf '#include <vector>\n%s thing;\n' "${name%>}" >"$tree/$file"
   else
     printf '#include <vector>\n#include "%s"\n' "$include" >"$tree/$file"
   fi
@@ -45,6 +48,15 @@ run_case fail lib/records/chain.cpp    "../../rebuild/rebuild.h"
 run_case fail tools/tool.cpp           "menu/operations_password.h"
 run_case fail bench/bench.cpp          "statements/statement.h"
 run_case fail accounts/frame.cpp       "<shared-folder>"
+# The platform's change class is the library's own: a program makes its
+# changes through the company change of lib/app.
+run_case pass closing/closing_run.cpp  "app/company_change.h"
+run_case pass lib/app/company_change.h "console/guarded_change.h"
+run_case pass lib/console/guarded_change.cpp "guarded_change.h"
+run_case fail closing/closing_run.cpp  "console/guarded_change.h"
+run_case fail rebuild/fespo_program.h  "console/guarded_change.h"
+run_case fail convert/import_text.cpp  "<names console::GuardedChange>"
+run_case pass lib/app/account_sorts.cpp "<names console::GuardedChange>"
 # The folder of two programs: each program includes the shared module and
 # itself, never the other program; the module includes neither.
 run_case pass statements/quorvent/balance_sheet.cpp "statements/shared/statement_form.h"
