@@ -136,7 +136,7 @@ ProgramRow quorvent_row() {
   s.index_name_keys = true;
   s.journal_missing_line = 65;
   s.journal_header_line = 66;
-  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, false, 45, 12, " %s "};
+  s.archive_box = ArchiveWarningBox{true, 20, 10, 60, 14, 1007, 14, 52, true, 0, 12, " %s "};
   s.accounts_damaged_line = 201;
   s.journal_damaged_line = 202;
   r.startup.read_failed_line = 203;

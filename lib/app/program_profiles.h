@@ -16,7 +16,7 @@ struct ArchiveWarningBox {
   ui::Paint paint = 1007;
   int title_line = 14;
   int text_line = 52;
-  bool text_centred = false;  // centred on text_y, else at (text_x, text_y)
+  bool text_centred = false;  // centred between the box's sides on text_y, else at (text_x, text_y)
   int text_x = 30, text_y = 12;
   const char* text_format = "%s";  // Quorvent: " %s "
 };
