@@ -26,6 +26,13 @@ std::string_view stem_of(NewFile which) {
   return {};
 }
 
+// A rename of the commit that failed, said with the company name it was
+// about (the name a file of the company could not leave or take) rather
+// than the working or aside name, and the rename's reason.
+console::IoResult renaming_failure(const std::string& company_name, const console::IoResult& renamed) {
+  return console::IoResult::failure(console::IoCall::rename, company_name, renamed.error());
+}
+
 constexpr std::string_view kWorkingMark = records::kNewFileMark;
 constexpr std::string_view kAsideMark = records::kOldFileMark;
 constexpr NewFile kAllFiles[] = {NewFile::company, NewFile::accounts, NewFile::journal, NewFile::vat_table};
@@ -121,7 +128,8 @@ CommitResult NewCompanyFiles::commit() {
     const auto to = aside_path(which);
     if (!to)
       return undo(console::IoResult::failure(console::IoCall::rename, there, ENOENT), places, placed, aside);
-    if (console::IoResult moved = console::rename_file(there, *to); !moved) return undo(moved, places, placed, aside);
+    if (console::IoResult moved = console::rename_file(there, *to); !moved)
+      return undo(renaming_failure(there, moved), places, placed, aside);
     aside.push_back(which);
   }
   // The old files stand under their aside names on the disk before any new
@@ -134,7 +142,8 @@ CommitResult NewCompanyFiles::commit() {
     const auto from = working_path(which);
     const std::string& to = places[slot(which)];
     if (!from) return undo(console::IoResult::failure(console::IoCall::rename, to, ENOENT), places, placed, aside);
-    if (console::IoResult moved = console::rename_file(*from, to); !moved) return undo(moved, places, placed, aside);
+    if (console::IoResult moved = console::rename_file(*from, to); !moved)
+      return undo(renaming_failure(to, moved), places, placed, aside);
     placed.push_back(which);
     made_[slot(which)] = false;
   }
