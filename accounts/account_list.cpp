@@ -15,7 +15,7 @@
 #include "accounts/voridi_state.h"
 #include "app/account_frame.h"
 #include "app/amounts.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/printout.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -161,7 +161,7 @@ void list_accounts(app::ReportTo to) {
     // or printed for part of the chart, and a printout ends saying it is
     // incomplete.
     if (const console::IoResult read = read_account(j); !read) {
-      app::stop_report_on_read_failure(read);
+      app::show_failed_call(app::FailureKind::report_read, read);
       return;
     }
     const records::AccountRecord& a = voridi.account_buffer;

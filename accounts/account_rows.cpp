@@ -6,7 +6,7 @@
 #include "accounts/frame.h"
 #include "accounts/voridi_state.h"
 #include "app/amounts.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
 #include "records/company_record.h"
@@ -151,7 +151,7 @@ void show_record_row(int record, int y, int attr) {
     voridi.account_buffer = kept;
     ui::put_spaces(ui::screen_width);
     console::set_attribute(ui::colour(1010));
-    app::show_read_failure(read);
+    app::show_failed_call(app::FailureKind::read, read);
     return;
   }
   console::set_attribute(attr);

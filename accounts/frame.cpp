@@ -52,7 +52,7 @@ ChartChange::ChartChange(app::ChangeKind kind) : CompanyChange(kind, {{&voridi.f
 void ChartChange::stop(int line) {
   const console::IoResult back = undo();
   app::show_failed_call(line, failure());
-  if (!back) app::show_change_not_put_back(back);
+  if (!back) app::show_failed_call(app::FailureKind::change_not_put_back, back);
 }
 
 console::IoResult read_account(int record) {

@@ -8,8 +8,7 @@
 #include "accounts/table_editors.h"
 #include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
-#include "app/failed_call.h"
-#include "app/replacement_message.h"
+#include "app/vat_table_save.h"
 #include "records/company_files.h"
 #include "records/text_slot.h"
 #include "records/vat_table.h"
@@ -39,14 +38,8 @@ void show_name(int code, int attr, const char* format) {
 
 // The whole table to its file, through a temporary file renamed into place.
 void write_vat_rates() {
-  const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-  if (!path) return ui::show_message(ui::message(voridi::line::vat_table_not_saved));
-  const console::ReplaceResult written = records::write_vat_table(*path, voridi.files.vat_table);
-  if (written.outcome() == console::Replaced::in_place) {
-    app::show_replaced_not_on_disk(voridi::line::written_not_on_disk, written.file());
-  } else if (!written) {
-    app::show_failed_call(voridi::line::vat_table_not_saved, written.failure());
-  }
+  app::save_company_vat_table(voridi.files.vat_table, voridi::line::vat_table_not_saved,
+                              voridi::line::written_not_on_disk);
 }
 
 }  // namespace

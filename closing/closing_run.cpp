@@ -90,7 +90,7 @@ class ClosingRun {
     if (!committed) {
       // The change takes back whatever the commit's own way back left; only
       // when even that fails are the names where the files stand told.
-      static_cast<void>(abandon({app::message_naming(line::file_not_replaced, committed.failed_name)},
+      static_cast<void>(abandon({app::failed_call_text(line::file_not_replaced, committed.failure)},
                                 not_replaced_messages(committed)));
       end_ = app::ProgramEnd::with_status(0);
       return;
@@ -125,9 +125,7 @@ class ClosingRun {
     if (const console::IoResult begun = target_change_.begin(); !begun) {
       // A name held by a file put aside by an earlier closing is named: it
       // may hold the only copy of a company.
-      if (begun.call() == console::IoCall::rename)
-        return abandon({app::message_naming(line::file_not_replaced, begun.file())});
-      return abandon(line::company_not_created);
+      return abandon(begun.call() == console::IoCall::rename ? line::file_not_replaced : line::company_not_created, begun);
     }
     return true;
   }
@@ -167,8 +165,8 @@ class ClosingRun {
     const console::IoResult source_back = source_change_.undo();
     for (const std::string& message : !target_back && !not_back.empty() ? not_back : messages)
       if (!message.empty()) ui::show_whole_message(message);
-    if (!target_back) app::show_change_not_put_back(target_back);
-    if (!source_back) app::show_change_not_put_back(source_back);
+    if (!target_back) app::show_failed_call(app::FailureKind::change_not_put_back, target_back);
+    if (!source_back) app::show_failed_call(app::FailureKind::change_not_put_back, source_back);
     return false;
   }
   [[nodiscard]] bool abandon(int line) { return abandon({line != kNoMessage ? ui::message(line) : ""}); }
@@ -180,7 +178,7 @@ class ClosingRun {
   // failed too, the names that hold files of the new company and the
   // names that hold the replaced company's files.
   static std::vector<std::string> not_replaced_messages(const CommitResult& committed) {
-    std::vector<std::string> messages = {app::message_naming(line::file_not_replaced, committed.failed_name)};
+    std::vector<std::string> messages = {app::failed_call_text(line::file_not_replaced, committed.failure)};
     for (const auto& more : {app::messages_naming(line::new_files_left, committed.new_files_left),
                              app::messages_naming(line::replaced_files_aside, committed.replaced_files_aside)})
       messages.insert(messages.end(), more.begin(), more.end());

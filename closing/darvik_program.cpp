@@ -4,7 +4,7 @@
 
 #include "app/main_loop.h"
 #include "app/program_profiles.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "closing/closing_dialog.h"
 #include "closing/closing_frame.h"
 #include "console/screen.h"
@@ -27,7 +27,7 @@ app::ProgramEnd reload_company() {
   return {};
 }
 
-void show_accounts_read_failure(const console::IoResult& failure) { app::show_read_failure(failure); }
+void show_accounts_read_failure(const console::IoResult& failure) { app::show_failed_call(app::FailureKind::read, failure); }
 
 int closing_main(int argc, char** argv) {
   DarvikProgram& p = program();

@@ -26,6 +26,13 @@ std::string_view stem_of(NewFile which) {
   return {};
 }
 
+// A rename of the commit that failed, said with the company name it was
+// about (the name a file of the company could not leave or take) rather
+// than the working or aside name, and the rename's reason.
+console::IoResult renaming_failure(const std::string& company_name, const console::IoResult& renamed) {
+  return console::IoResult::failure(console::IoCall::rename, company_name, renamed.error());
+}
+
 constexpr std::string_view kWorkingMark = records::kNewFileMark;
 constexpr std::string_view kAsideMark = records::kOldFileMark;
 constexpr NewFile kAllFiles[] = {NewFile::company, NewFile::accounts, NewFile::journal, NewFile::vat_table};
@@ -69,11 +76,11 @@ console::IoResult NewCompanyFiles::sync_directory() const {
   return console::sync_directory_of(*path);
 }
 
-CommitResult NewCompanyFiles::undo(const std::string& failed, const Places& places,
+CommitResult NewCompanyFiles::undo(const console::IoResult& failure, const Places& places,
                                    const std::vector<NewFile>& placed, const std::vector<NewFile>& aside) {
   CommitResult result;
   result.done = false;
-  result.failed_name = std::string(console::file_name_of(failed));
+  result.failure = failure;
   auto in = [](const std::vector<NewFile>& files, NewFile which) {
     return std::find(files.begin(), files.end(), which) != files.end();
   };
@@ -105,39 +112,45 @@ CommitResult NewCompanyFiles::commit() {
   for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
     const auto to = final_path(which);
-    if (!to) return undo(std::string(stem_of(which)), places, placed, aside);
+    if (!to)
+      return undo(console::IoResult::failure(console::IoCall::open, prefix_ + std::string(stem_of(which)) + number_,
+                                             ENOENT),
+                  places, placed, aside);
     places[slot(which)] = console::resolve_path(*to);
     const std::string& there = places[slot(which)];
-    if (console::file_exists(there) && !console::is_regular_file(there)) return undo(there, places, placed, aside);
+    if (console::file_exists(there) && !console::is_regular_file(there))
+      return undo(console::IoResult::failure(console::IoCall::rename, there, EISDIR), places, placed, aside);
   }
-  // The name that stands for the company when the directory fails: its
-  // record's, or (without a new record) that of the first other file made.
-  std::string company_name;
-  for (NewFile which : kAllFiles)
-    if (company_name.empty()) company_name = places[slot(which)];
   for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
     const std::string& there = places[slot(which)];
     if (!console::file_exists(there)) continue;
     const auto to = aside_path(which);
-    if (!to || !console::rename_file(there, *to)) return undo(there, places, placed, aside);
+    if (!to)
+      return undo(console::IoResult::failure(console::IoCall::rename, there, ENOENT), places, placed, aside);
+    if (console::IoResult moved = console::rename_file(there, *to); !moved)
+      return undo(renaming_failure(there, moved), places, placed, aside);
     aside.push_back(which);
   }
   // The old files stand under their aside names on the disk before any new
   // file takes a name: a power cut from here on leaves them there to be
   // put back, whatever of the renames below reached the disk.
-  if (!aside.empty() && !sync_directory()) return undo(company_name, places, placed, aside);
+  if (!aside.empty())
+    if (console::IoResult synced = sync_directory(); !synced) return undo(synced, places, placed, aside);
   for (NewFile which : kOrder) {
     if (!made_[slot(which)]) continue;
     const auto from = working_path(which);
     const std::string& to = places[slot(which)];
-    if (!from || !console::rename_file(*from, to)) return undo(to, places, placed, aside);
+    if (!from) return undo(console::IoResult::failure(console::IoCall::rename, to, ENOENT), places, placed, aside);
+    if (console::IoResult moved = console::rename_file(*from, to); !moved)
+      return undo(renaming_failure(to, moved), places, placed, aside);
     placed.push_back(which);
     made_[slot(which)] = false;
   }
   // The new company stands under its names on the disk before the old
   // files go and before the closing is reported done.
-  if (!placed.empty() && !sync_directory()) return undo(company_name, places, placed, aside);
+  if (!placed.empty())
+    if (console::IoResult synced = sync_directory(); !synced) return undo(synced, places, placed, aside);
   // The replaced company is gone now; a file that stays behind under its
   // aside name holds nothing the new company needs.
   CommitResult result;

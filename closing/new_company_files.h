@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "console/io_result.h"
 #include "console/record_file.h"
 
 namespace darvik {
@@ -32,8 +33,9 @@ struct [[nodiscard]] CommitResult {
   // True when the new company stands under its names.
   bool done = true;
   explicit operator bool() const { return done; }
-  // A commit that failed: the company name that could not be replaced.
-  std::string failed_name;
+  // A commit that failed: the call that failed, naming the company file
+  // that could not be replaced.
+  console::IoResult failure;
   // A commit that failed and whose way back failed too: the company names
   // that hold a file of the new company, and the aside names ("OLD" + the
   // company name) that hold a file of the replaced one. Both empty when
@@ -91,8 +93,8 @@ class NewCompanyFiles {
   using Places = std::array<std::string, 4>;
   // Notes the file whose name could not be taken, then takes back what
   // the commit changed: the new files placed, the old ones put aside.
-  CommitResult undo(const std::string& failed, const Places& places, const std::vector<NewFile>& placed,
-                    const std::vector<NewFile>& aside);
+  CommitResult undo(const console::IoResult& failure, const Places& places,
+                    const std::vector<NewFile>& placed, const std::vector<NewFile>& aside);
   // Puts the renames made in the company's directory on the disk.
   console::IoResult sync_directory() const;
 

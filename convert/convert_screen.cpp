@@ -158,7 +158,7 @@ void show_convert_failure(int n, const console::IoResult& failure) {
   app::show_failed_call(n, failure);
 }
 
-void show_failed_call(const console::IoResult& failure) {
+void show_convert_failure(const console::IoResult& failure) {
   show_convert_failure(failure.call() == console::IoCall::read ? line::record_read_failed : line::write_failed,
                        failure);
 }

@@ -67,12 +67,13 @@ int read_answer_key();
 // A failure: message line n, followed by a blank and the detail when there
 // is one, with show_message (bell and pause) on the full screen.
 void show_convert_message(int n, const std::string& detail = {});
-// A failed file call: message line n, the file and the reason, the same way.
+// A failed file call: message line n, the file and the reason, the same way
+// (through app::show_failed_call).
 void show_convert_failure(int n, const console::IoResult& failure);
 
 // A call on the company's files that failed and stopped the work: the
 // read error's message for a read, the write error's for any other call.
-void show_failed_call(const console::IoResult& failure);
+void show_convert_failure(const console::IoResult& failure);
 // A work that stopped and could not put back what it changed: the message
 // naming the file not put back (the call that failed).
 void show_not_put_back(const console::IoResult& failure);

@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/read_failure.h"
+#include "app/failed_call.h"
+#include "app/incomplete_output.h"
 #include "console/file_streams.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
@@ -63,7 +64,7 @@ class ExchangeWriter {
   void stop_on_read_failure(const console::IoResult& failure) {
     console::reset_window();
     const console::IoResult ended = app::end_output_incomplete(file_, failure);
-    app::show_read_failure(failure);
+    app::show_failed_call(app::FailureKind::read, failure);
     if (!ended) show_convert_failure(line::export_write_failed, ended);
   }
 

@@ -237,7 +237,7 @@ void stop_import(ConvertProgram& p, app::CompanyChange& change, OverwriteFiles& 
   console::reset_window();
   if (memory_short) show_convert_message(line::memory_short);
   if (writing.stop.line >= 0) show_convert_message(writing.stop.line, writing.stop.detail);
-  if (!writing.failed_call) show_failed_call(writing.failed_call);
+  if (!writing.failed_call) show_convert_failure(writing.failed_call);
   if (!back) show_not_put_back(back);
 }
 
@@ -266,9 +266,9 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
     change.guard(p.files.accounts, kKeptAhead);
     change.guard(p.files.journal, kKeptAhead);
   } else if (!files.plan(p, change)) {
-    return show_failed_call(console::IoResult::failure(console::IoCall::open, p.files.journal.path(), ENOENT));
+    return show_convert_failure(console::IoResult::failure(console::IoCall::open, p.files.journal.path(), ENOENT));
   }
-  if (console::IoResult begun = change.begin(); !begun) return show_failed_call(begun);
+  if (console::IoResult begun = change.begin(); !begun) return show_convert_failure(begun);
   Writing writing;
   if (overwrite) writing.failed_call = files.open(p);
   if (writing.failed_call) writing.failed_call = mark_imported(p);
@@ -297,8 +297,8 @@ void import_file(ConvertProgram& p, std::FILE* file, bool overwrite) {
       // The new files stand: an old one that stays, or a file that cannot
       // be opened again, is said. A change file that cannot go stays
       // decided, and the next start finishes it (nothing is left but itself).
-      if (!writing.failed_call) show_failed_call(writing.failed_call);
-      if (!change.commit()) show_failed_call(change.failure());
+      if (!writing.failed_call) show_convert_failure(writing.failed_call);
+      if (!change.commit()) show_convert_failure(change.failure());
       return;
     }
     if (writing.failed_call && change.commit()) return;

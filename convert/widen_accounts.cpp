@@ -199,7 +199,7 @@ int widen_account_numbers() {
   ui::put_spaces(kPasswordWidth);
   std::optional<std::int32_t> duplicate;
   if (console::IoResult read = widening_duplicate(duplicate); !read) {
-    show_failed_call(read);
+    show_convert_failure(read);
     return -1;
   }
   if (duplicate) {
@@ -210,7 +210,7 @@ int widen_account_numbers() {
   // numbers.
   app::CompanyChange change(app::ChangeKind::widening, {{&p.files.accounts}, {&p.files.journal}});
   if (!change.begun()) {
-    show_failed_call(change.failure());
+    show_convert_failure(change.failure());
     return -1;
   }
   enter_list_window();
@@ -222,7 +222,7 @@ int widen_account_numbers() {
   // Everything back before the stop is said; records that cannot be put
   // back stay in the change file for the next start, which puts them back.
   const console::IoResult back = change.undo();
-  show_failed_call(widened);
+  show_convert_failure(widened);
   if (!back) show_not_put_back(back);
   return -1;
 }

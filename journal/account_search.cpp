@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/amounts.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/form_links.h"
@@ -88,7 +88,7 @@ void clear_hint() {
 // the message that names the file.
 [[nodiscard]] int stop_search(const console::IoResult& failure) {
   clear_hint();
-  app::show_read_failure(failure);
+  app::show_failed_call(app::FailureKind::read, failure);
   return 0;
 }
 

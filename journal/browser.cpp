@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "app/failed_call.h"
-#include "app/read_failure.h"
 #include "console/screen.h"
 #include "journal/correction_insert.h"
 #include "journal/form_popups.h"
@@ -104,7 +103,7 @@ class Browser {
   // the file, as after Esc.
   [[nodiscard]] int stop() const {
     console::reset_window();
-    app::show_read_failure(failure_);
+    app::show_failed_call(app::FailureKind::read, failure_);
     return -1;
   }
 
@@ -195,7 +194,7 @@ class Browser {
   [[nodiscard]] int edit_entry(int k) {
     records::JournalRecord& e = vosk.current_entry;
     if (const console::IoResult read = records::read_record(vosk.files.journal, e, n_); !read) {
-      app::show_read_failure(read);
+      app::show_failed_call(app::FailureKind::read, read);
       return -1;
     }
     if (k == key::end) {

@@ -1,7 +1,6 @@
 #include "journal/journal_change.h"
 
 #include "app/failed_call.h"
-#include "app/read_failure.h"
 #include "app/unfinished_change.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
@@ -46,10 +45,10 @@ void report_change_failure(JournalChange& change, ReadFailureSaid read) {
   const console::IoResult back = change.undo();
   const console::IoResult& failure = change.failure();
   if (read == ReadFailureSaid::as_read && !failure && failure.call() == console::IoCall::read)
-    app::show_read_failure(failure);
+    app::show_failed_call(app::FailureKind::read, failure);
   else
     app::show_failed_call(journal::line::posting_failed, failure);
-  if (!back) app::show_change_not_put_back(back);
+  if (!back) app::show_failed_call(app::FailureKind::change_not_put_back, back);
 }
 
 }  // namespace journal

@@ -7,7 +7,7 @@
 
 #include "app/amounts.h"
 #include "app/row_fields.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "console/screen.h"
 #include "journal/frame.h"
 #include "journal/vosk_state.h"
@@ -129,7 +129,7 @@ void show_journal_window() {
   console::reset_window();
   console::set_attribute(ui::colour(1022));
   // The entries that could be read are shown; the form goes on.
-  if (!failure) app::show_read_failure(failure);
+  if (!failure) app::show_failed_call(app::FailureKind::read, failure);
 }
 
 }  // namespace journal

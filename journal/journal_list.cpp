@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/amounts.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "journal/frame.h"
@@ -155,7 +155,7 @@ class JournalListRun {
   void stop(const console::IoResult& failure) {
     echo_.reset();
     console::set_attribute(ui::colour(1010));
-    app::stop_report_on_read_failure(failure);
+    app::show_failed_call(app::FailureKind::report_read, failure);
     if (printing_) show_status_text(-1);
   }
 

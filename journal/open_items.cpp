@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/amounts.h"
-#include "app/read_failure.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "journal/form_links.h"
@@ -82,7 +81,7 @@ class OpenItemList {
     write_cell(cursor_, row_, 986);
     for (;;) {
       if (!failure_) {
-        app::show_read_failure(failure_);
+        app::show_failed_call(app::FailureKind::read, failure_);
         return false;
       }
       const int k = ui::read_key();
@@ -292,7 +291,7 @@ void match_open_items() {
   std::vector<std::int32_t> cells;
   try {
     if (console::IoResult read = open_entries_of(account, cells); !read) {
-      app::show_read_failure(read);
+      app::show_failed_call(app::FailureKind::read, read);
       return;
     }
   } catch (const std::bad_alloc&) {

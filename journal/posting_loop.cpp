@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/account_panel.h"
@@ -192,7 +192,7 @@ int delete_last_entry() {
     // be read leaves it blank, and the message says so.
     console::go_to(1, 5);
     console::set_attribute(ui::colour(1022));
-    if (console::IoResult shown = show_journal_entry(top); !shown) app::show_read_failure(shown);
+    if (console::IoResult shown = show_journal_entry(top); !shown) app::show_failed_call(app::FailureKind::read, shown);
   }
 
   vosk.next_entry_number = last;

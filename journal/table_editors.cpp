@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/currency_editor.h"
-#include "app/replacement_message.h"
+#include "app/vat_table_save.h"
 #include "console/screen.h"
 #include "journal/form_links.h"
 #include "journal/frame.h"
@@ -148,17 +148,9 @@ int edit_vat_table() {
   ui::SavedArea area(20, 6, 74, 19);
   ui::draw_box(ui::box_shadow, 20, 6, 72, 17, ui::colour(970), ui::message(line::vat));
   if (VatTableEditor().run()) {
-    // Written through a temporary file, so a failure leaves the old table
-    // whole; the program goes on with its changed copy either way.
-    const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
-    const console::ReplaceResult written =
-        path ? records::write_vat_table(*path, vosk.files.vat_table)
-             : console::ReplaceResult("", console::Replaced::not_at_all);
-    if (written.outcome() == console::Replaced::in_place) {
-      app::show_replaced_not_on_disk(journal::line::written_not_on_disk, written.file());
-    } else if (!written) {
-      ui::show_message(ui::message(journal::line::vat_table_not_written));
-    }
+    // The program goes on with its changed copy whatever the write came to.
+    app::save_company_vat_table(vosk.files.vat_table, journal::line::vat_table_not_written,
+                                journal::line::written_not_on_disk);
   }
   area.restore();
   return 0;

@@ -2,7 +2,6 @@
 
 #include "app/failed_call.h"
 #include "app/operations_password.h"
-#include "app/read_failure.h"
 #include "journal/frame.h"
 #include "journal/posting.h"
 #include "journal/utilities.h"
@@ -60,7 +59,7 @@ int set_journal_size() {
   const long size = records::parse_long(ui::edit_buffer);
   long entries = 0;
   if (const console::IoResult sized = whole_entries_in_file(entries); !sized) {
-    app::show_read_failure(sized);
+    app::show_failed_call(app::FailureKind::read, sized);
     return -1;
   }
   if (size < 0 || size > entries) {

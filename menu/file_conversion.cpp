@@ -6,7 +6,6 @@
 
 #include "app/company_change.h"
 #include "app/failed_call.h"
-#include "app/named_message.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/drive_paths.h"
@@ -153,9 +152,9 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
   removed = console::first_failure(std::move(removed), console::remove_file(*old_journal));
   if (!removed) app::show_failed_call(line::old_files_not_deleted, removed);
   // The new files are the company's whatever became of the old ones: a
-  // change file that cannot go stays, decided, is said, and the next start
-  // finishes it (there is nothing left to finish but itself).
-  if (!change.commit()) app::show_message_naming(line::replaced_not_on_disk, change.failure().file());
+  // change file that cannot go stays, decided, is said with the reason, and
+  // the next start finishes it (there is nothing left to finish but itself).
+  if (!change.commit()) app::show_failed_call(line::old_files_not_deleted, change.failure());
   return ConversionResult::done;
 }
 

@@ -8,7 +8,6 @@
 #include "app/failed_call.h"
 #include "app/message_texts.h"
 #include "app/program_profiles.h"
-#include "app/replacement_message.h"
 #include "app/startup.h"
 #include "console/file_replacement.h"
 #include "console/screen.h"
@@ -33,7 +32,7 @@ app::ProgramEnd load_menu_texts(std::string_view language) {
   const app::StartupProfile& s = app::startup_profile();
   if (!is_language_code(language) ||
       !app::load_message_table(kTextStem + std::string(language), s.text_buffer_size, ui::message_table()))
-    return app::fail_start(s.text_missing_text, app::kRefusedAtStart);
+    return app::fail_text_missing(language);
   return {};
 }
 
@@ -50,7 +49,7 @@ app::ProgramEnd save_menu_texts() {
     console::set_attribute(15);
     return app::ProgramEnd::with_status(-1);
   }
-  if (!saved) app::show_replaced_not_on_disk(line::replaced_not_on_disk, saved.file());
+  if (!saved) app::show_failed_call(line::replaced_not_on_disk, saved.failure(), app::FailureKind::replaced_not_on_disk);
   return {};
 }
 

@@ -69,7 +69,7 @@ constexpr int backup_drive_missing = after_shared_block + 6;  // followed by the
 
 // Loads "TAVIRO." + language into the message table. A language code
 // that is not one to three letters or digits names no file. When the file
-// cannot be read, shows "CAN'T OPEN FILE : TAVIRO.TXT" and returns the end
+// cannot be read, shows "CAN'T OPEN FILE : TAVIRO.ENG" and returns the end
 // of the program with exit code -1.
 app::ProgramEnd load_menu_texts(std::string_view language);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/failed_call.h"
 #include "app/program_profiles.h"
 #include "app/startup.h"
 #include "console/record_file.h"
@@ -24,18 +25,27 @@
 namespace taviro {
 namespace {
 
-// The end of the program for a template that cannot be used.
-app::ProgramEnd template_lost() {
+// The text for a template that is there but cannot be used, before the
+// menu texts are loaded: the file's name and the reason follow.
+constexpr char kTemplateFailedText[] = "Error file %s: ";
+
+// The end of the program for a template that cannot be used: one that is
+// not there is lost; one that is there is named with the reason.
+app::ProgramEnd template_failed(const console::IoResult& failure) {
   const app::StartupProfile& s = app::startup_profile();
-  return app::fail_start(s.company_missing_text, app::kRefusedAtStart);
+  if (app::failure_reason(failure) == app::FailureReason::file_missing)
+    return app::fail_start(s.company_missing_text, app::kRefusedAtStart);
+  return app::fail_start(app::failed_call_text_before_texts(kTemplateFailedText, failure).c_str(),
+                         app::kRefusedAtStart);
 }
 
 // Opens the template with the mode and reads it into company_record; a
-// template that is missing or shorter than a record ends the program.
+// template that cannot be opened or is shorter than a record ends the
+// program.
 app::ProgramEnd open_template(console::RecordFile& file, const char* mode = "rb+") {
-  if (!file.open(kTemplateName, mode)) return template_lost();
+  if (const console::IoResult opened = file.open(kTemplateName, mode); !opened) return template_failed(opened);
   records::CompanyRecord record{};
-  if (!records::read_record(file, record, 0)) return template_lost();
+  if (const console::IoResult read = records::read_record(file, record, 0); !read) return template_failed(read);
   ui::company_record = record;
   return {};
 }
@@ -89,7 +99,7 @@ app::ProgramEnd start_menu_program() {
       case StepResult::Outcome::no_operations_password:
         return app::fail_start_on(line::no_operations_password, raised.failure, app::kRefusedAtStart);
       case StepResult::Outcome::not_written:
-        return template_lost();
+        return template_failed(raised.failure);
     }
   }
   const std::string title = records::slot_string(ui::company_record.title_line);

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "app/replacement_message.h"
+#include "app/failed_call.h"
 #include "console/file_lookup.h"
 #include "menu/menu_texts.h"
 #include "records/company_files.h"
@@ -26,7 +26,7 @@ console::IoResult ensure_tax_file() {
   // this login: should a power cut take it, the next login makes it again.
   const console::ReplaceResult written = records::write_vat_table(*path, table);
   if (written.outcome() == console::Replaced::in_place)
-    app::show_replaced_not_on_disk(line::replaced_not_on_disk, written.file());
+    app::show_failed_call(line::replaced_not_on_disk, written.failure(), app::FailureKind::replaced_not_on_disk);
   return written.in_place() ? console::IoResult{} : written.failure();
 }
 

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "app/failed_call.h"
-#include "app/replacement_message.h"
 #include "rebuild/rebuild_boxes.h"
 #include "rebuild/rebuild_files.h"
 #include "records/record_blocks.h"
@@ -28,7 +27,7 @@ namespace {
 }
 
 // True when the new journal is the program's journal.
-[[nodiscard]] bool told_replacement(const FespoProgram& fespo, const JournalReplacement& replacement) {
+[[nodiscard]] bool told_replacement(const JournalReplacement& replacement) {
   switch (replacement.outcome) {
     case JournalReplacement::Outcome::replaced:
       return true;
@@ -41,7 +40,8 @@ namespace {
     case JournalReplacement::Outcome::not_synced:
       // The new journal is in place and the work goes on with it, but it
       // may not outlast a power cut.
-      app::show_replaced_not_on_disk(fespo::line::written_not_on_disk, fespo.files.journal.name());
+      app::show_failed_call(fespo::line::written_not_on_disk, replacement.failure,
+                            app::FailureKind::replaced_not_on_disk);
       return true;
   }
   return false;
@@ -97,11 +97,11 @@ bool load_journal_keys(FespoProgram& fespo, JournalKey key, KeyedEntries& keyed,
 }
 
 bool store_journal(FespoProgram& fespo, const JournalImage& journal) {
-  return told_replacement(fespo, replace_journal(fespo, journal));
+  return told_replacement(replace_journal(fespo, journal));
 }
 
 bool store_journal_in_order(FespoProgram& fespo, const KeyedEntries& keyed, int last_index) {
-  return told_replacement(fespo, replace_journal_in_order(fespo, keyed, last_index));
+  return told_replacement(replace_journal_in_order(fespo, keyed, last_index));
 }
 
 }  // namespace fespo

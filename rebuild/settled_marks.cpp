@@ -118,7 +118,7 @@ void mark_settled_postings() {
   const console::IoResult back = change.undo();
   console::reset_window();
   app::show_failed_call(stopped.line, stopped.failure);
-  if (!back) app::show_change_not_put_back(back);
+  if (!back) app::show_failed_call(app::FailureKind::change_not_put_back, back);
 }
 
 }  // namespace fespo

@@ -10,7 +10,6 @@
 #include "app/company_hold_step.h"
 #include "app/failed_call.h"
 #include "app/main_loop.h"
-#include "app/read_failure.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/drive_paths.h"
@@ -64,7 +63,7 @@ app::ProgramEnd open_text_blocks(PlometProgram& p) {
   if (!blocks_path) return app::fail_start(ui::message(plomet::line::text_block_file_not_created), app::kRefusedAtStart);
   std::optional<ImportedLines> imported;
   if (import_path) {
-    if (console::IoResult read = read_import_file(*import_path, imported); !read) app::show_read_failure(read);
+    if (console::IoResult read = read_import_file(*import_path, imported); !read) app::show_failed_call(app::FailureKind::read, read);
   }
   const TextBlockFileOpen opened =
       open_text_block_file(p.text_block_file, *blocks_path, imported.value_or(ImportedLines{}));
@@ -89,7 +88,7 @@ app::ProgramEnd open_address_files(PlometProgram& p) {
     // Without every key a customer would seem to have no address, and the
     // letter to the customer would be left out.
     if (console::IoResult read = read_address_keys(p.address_file, p.address_keys); !read) {
-      app::show_read_failure(read);
+      app::show_failed_call(app::FailureKind::read, read);
       return app::ProgramEnd::refused();
     }
   } catch (const std::bad_alloc&) {

@@ -7,7 +7,7 @@
 
 #include "app/amounts.h"
 #include "app/printout.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/file_streams.h"
@@ -94,7 +94,7 @@ constexpr int kFiguresColumn = 27;
         if (slot == 0) break;  // asked again
         run.payee_slot = slot;
         if (console::IoResult read = read_address(slot); !read) {
-          app::show_read_failure(read);
+          app::show_failed_call(app::FailureKind::read, read);
           return false;
         }
         run.payee = p.address;
@@ -174,7 +174,7 @@ void show_totals_row(const ReminderRun& run) {
 // with the line that says the printout is incomplete, and the message
 // names the file. Returns false, as the end of the run.
 [[nodiscard]] bool stop_run(const console::IoResult& failure) {
-  app::stop_report_on_read_failure(failure);
+  app::show_failed_call(app::FailureKind::report_read, failure);
   return false;
 }
 

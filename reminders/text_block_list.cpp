@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/printout.h"
 #include "console/file_streams.h"
 #include "console/screen.h"
@@ -134,7 +134,7 @@ void list_text_blocks() {
     // A block that cannot be read stops the list: another block's lines
     // must not stand under its number.
     if (console::IoResult read = load_text_block(p.text_block_file, b, p.block); !read) {
-      app::stop_report_on_read_failure(read);
+      app::show_failed_call(app::FailureKind::report_read, read);
       return;
     }
     if (!on_screen) {

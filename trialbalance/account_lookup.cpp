@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/printout.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -77,7 +77,7 @@ void print_list_total_and_end() {
              .starts_with(t.class_prefix_text))
       continue;
     if (const console::IoResult read = read_account(j); !read) {
-      app::stop_report_on_read_failure(read);
+      app::show_failed_call(app::FailureKind::report_read, read);
       return false;
     }
     t.list_debit += t.account.debit_total;
@@ -118,7 +118,7 @@ void show_account_balance() {
     if (slot < 0) ui::show_message(ui::message(line::account_not_found));
   }
   if (const console::IoResult read = read_account(slot); !read) {
-    app::stop_report_on_read_failure(read);
+    app::show_failed_call(app::FailureKind::report_read, read);
     return;
   }
   foreground(1023);

@@ -1,7 +1,7 @@
 #include "trialbalance/class_sums.h"
 
 #include "app/account_sorts.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "records/company_record.h"
 #include "records/record_blocks.h"
@@ -59,7 +59,7 @@ bool sort_accounts_when_unsorted() {
   // A header that cannot be read stops here with the read failure: a
   // failing disk is not given a sort of the whole chart to write.
   if (const console::IoResult read = records::read_record(t.files.accounts, header, 0); !read) {
-    app::show_read_failure(read);
+    app::show_failed_call(app::FailureKind::read, read);
     return false;
   }
   if (header.state_word == records::AccountFileState::sorted_by_number_text) return true;

@@ -12,7 +12,6 @@
 #include "app/company_hold_step.h"
 #include "app/failed_call.h"
 #include "app/program_profiles.h"
-#include "app/read_failure.h"
 #include "app/startup.h"
 #include "app/unfinished_change.h"
 #include "console/company_hold.h"
@@ -113,7 +112,7 @@ int import_previous_year_balances() {
     if (read.past_end()) {
       ui::show_message(ui::message(tresk::line::accounts_missing));
     } else {
-      app::show_read_failure(read);
+      app::show_failed_call(app::FailureKind::read, read);
     }
     return -1;
   }
@@ -128,7 +127,7 @@ int import_previous_year_balances() {
   // The other company's file was only read: its close changes nothing.
   static_cast<void>(other.close());
   if (!read_other) {
-    app::show_read_failure(read_other);
+    app::show_failed_call(app::FailureKind::read, read_other);
     return -1;
   }
 
@@ -157,11 +156,11 @@ int import_previous_year_balances() {
   if (done) done = change.failure();
   const console::IoResult back = change.undo();
   if (done.call() == console::IoCall::read) {
-    app::show_read_failure(done);
+    app::show_failed_call(app::FailureKind::read, done);
   } else {
     app::show_failed_call(tresk::line::accounts_not_written, done);
   }
-  if (!back) app::show_change_not_put_back(back);
+  if (!back) app::show_failed_call(app::FailureKind::change_not_put_back, back);
   return -1;
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/company_hold_step.h"
 #include "app/main_loop.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "records/account_index.h"
 #include "records/record_file.h"
@@ -77,7 +77,7 @@ int trial_balance_main(int argc, char** argv) {
   // trial balance uses them.
   const console::IoResult summed = sum_classes_from_file();
   t.sums_consumed = summed ? 0 : 1;
-  if (!summed) app::show_read_failure(summed);
+  if (!summed) app::show_failed_call(app::FailureKind::read, summed);
   t.class_names[0] = ui::message(line::summary_by_section);
   return app::run_main_loop(trial_balance_loop());
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/amounts.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/printout.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -390,7 +390,7 @@ void print_class_total(int c) {
     if (group.is_open() && !number.starts_with(group.prefix) && !close_group(GroupKind::group, group, to)) return false;
     if (number[0] != t.class_prefix_text[0]) continue;
     if (const console::IoResult read = read_account(j); !read) {
-      app::stop_report_on_read_failure(read);
+      app::show_failed_call(app::FailureKind::report_read, read);
       return false;
     }
     if (!handle_account(number, group, subgroup, c, to)) {
@@ -443,7 +443,7 @@ void run_trial_balance(app::ReportTo to) {
     const console::IoResult summed = sum_classes_from_file();
     ui::status_line(-1);
     if (!summed) {
-      app::stop_report_on_read_failure(summed);
+      app::show_failed_call(app::FailureKind::report_read, summed);
       return;
     }
     t.sums_consumed = 0;

@@ -7,7 +7,7 @@
 #include "app/amounts.h"
 #include "app/row_fields.h"
 #include "app/main_loop.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "records/record_blocks.h"
 #include "ui/globals.h"
 #include "ui/screen_primitives.h"
@@ -74,7 +74,7 @@ int vat_journal_main(int argc, char** argv) {
   ui::print_at(ui::screen_width - count_width + 1, ui::screen_height - 4, ui::colour(994), "%5d", p.last_index);
   // Codes that could not be noted whole are noted again when a VAT journal
   // is asked for.
-  if (const console::IoResult noted = note_vat_codes_used(); !noted) app::show_read_failure(noted);
+  if (const console::IoResult noted = note_vat_codes_used(); !noted) app::show_failed_call(app::FailureKind::read, noted);
   return app::run_main_loop(vat_main_loop());
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/account_frame.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "console/screen.h"
 #include "records/packed_date.h"
 #include "records/record_blocks.h"
@@ -149,7 +149,7 @@ console::IoResult sort_entries_into_groups(const VatRun& run, records::RecordCac
 [[nodiscard]] bool vat_codes_noted() {
   if (program().vat_codes_noted) return true;
   const console::IoResult noted = note_vat_codes_used();
-  if (!noted) app::show_read_failure(noted);
+  if (!noted) app::show_failed_call(app::FailureKind::read, noted);
   return noted.ok();
 }
 
@@ -173,7 +173,7 @@ console::IoResult sort_entries_into_groups(const VatRun& run, records::RecordCac
     const int n = g.entries[i];
     if (i + kFetchAhead < g.entries.size()) journal.prefetch(g.entries[i + kFetchAhead]);
     if (const console::IoResult read = journal.read(p.entry, n); !read) {
-      app::stop_report_on_read_failure(read);
+      app::show_failed_call(app::FailureKind::report_read, read);
       return false;
     }
     group.taxable += p.entry.amount;
@@ -208,7 +208,7 @@ void list_groups(const VatRun& run, VatReport& report) {
   if (groups.empty()) return;
   records::RecordCache journal(program().files.journal, records::kJournalRecordSize, records::kScanBlockRecords);
   if (const console::IoResult sorted = sort_entries_into_groups(run, journal, groups); !sorted) {
-    app::stop_report_on_read_failure(sorted);
+    app::show_failed_call(app::FailureKind::report_read, sorted);
     return;
   }
   // A printed run's echo is put off; the detailed layout's is written as

@@ -240,7 +240,7 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
       show_failed_call(v.write_failure_line, done);
     } else {
       show_failed_call(v.stopped_line, done);
-      show_change_not_put_back(back);
+      show_failed_call(FailureKind::change_not_put_back, back);
       show_message_naming(v.put_back_failure_line, console::file_name_of(*path));
     }
     return false;

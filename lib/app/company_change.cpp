@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "app/failed_call.h"
 #include "app/program_profiles.h"
-#include "app/replacement_message.h"
 #include "console/screen.h"
 #include "records/company_files.h"
 #include "ui/globals.h"
@@ -32,7 +32,7 @@ void show_change_not_on_disk(const console::IoResult& failure) {
   if (line < 0) return;
   const console::ConsoleInfo before = console::console_info();
   console::reset_window();
-  show_replaced_not_on_disk(line, failure.file());
+  show_failed_call(line, failure, FailureKind::replaced_not_on_disk);
   console::set_window(before.window_left, before.window_top, before.window_right, before.window_bottom);
   console::go_to(before.cursor_x, before.cursor_y);
   console::set_attribute(before.attribute);

@@ -1,10 +1,12 @@
 #include "app/main_loop.h"
 
-#include <cstring>
+#include <algorithm>
+#include <string>
 
 #include "app/program_profiles.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "console/text_format.h"
 #include "ui/banner.h"
 #include "ui/box.h"
 #include "ui/globals.h"
@@ -19,13 +21,28 @@ namespace app {
 void draw_archive_warning() {
   const ArchiveWarningBox& box = startup_profile().archive_box;
   if (!box.shown) return;
+  // The banner of the start lies where the warning goes: it goes first, so
+  // that the two boxes do not overwrite each other (and putting back what
+  // was under the banner cannot take a piece of the warning later).
+  if (ui::banner_shown) ui::show_banner(0, 0);
   const int attr = ui::colour_or_attribute(box.paint);
   ui::draw_box(8, box.left, box.top, box.right, box.bottom, attr, ui::message(box.title_line));
-  const char* text = ui::message(box.text_line);
-  const int x = box.text_centred ? ui::screen_width / 2 - static_cast<int>(std::strlen(text)) / 2 : box.text_x;
+  char formatted[64];
+  std::string text =
+      console::format_text(formatted, sizeof formatted, box.text_format, ui::message(box.text_line)) >= 0 ? formatted
+                                                                                                           : "";
+  // The text stays inside the frame: centred between its sides, or where
+  // the program puts it when it fits there, moved left where it would
+  // reach the right side, and cut where it is wider than the box.
+  const int inside_left = box.left + 1;
+  const int inside_width = box.right - box.left - 1;
+  if (static_cast<int>(text.size()) > inside_width) text.resize(static_cast<std::size_t>(inside_width));
+  const int width = static_cast<int>(text.size());
+  int x = box.text_centred ? (box.left + box.right) / 2 - width / 2 : box.text_x;
+  x = std::max(inside_left, std::min(x, inside_left + inside_width - width));
   console::go_to(x, box.text_y);
   console::set_attribute(attr);
-  console::print(box.text_format, text);
+  console::print("%s", text.c_str());
 }
 
 void drop_typed_ahead_keys() {

@@ -7,7 +7,7 @@
 
 #include "app/failed_call.h"
 #include "app/program_profiles.h"
-#include "app/read_failure.h"
+#include "app/incomplete_output.h"
 #include "console/file_streams.h"
 #include "console/printer.h"
 #include "console/text_format.h"
@@ -42,7 +42,7 @@ bool Printout::open() {
   const console::IoResult opened =
       console::open_printer(records::active_printer_device(ui::company_record), report_file);
   if (!opened) {
-    if (const int line = startup_profile().printer_open_failed_line; line >= 0) show_failed_call(line, opened);
+    show_failed_call(FailureKind::printout_not_opened, opened);
     return false;
   }
   open_printout = this;
@@ -98,7 +98,7 @@ bool Printout::close() {
   if (!is_open()) return false;
   open_printout = nullptr;
   const console::IoResult closed = console::close_file(report_file);
-  if (!closed) show_printout_failure(closed);
+  if (!closed) show_failed_call(FailureKind::printout_not_written, closed);
   return closed.ok();
 }
 
@@ -154,10 +154,6 @@ console::IoResult end_open_printout_incomplete(const console::IoResult& failure)
   if (!open_printout) return {};
   open_printout = nullptr;
   return end_output_incomplete(report_file, failure);
-}
-
-void show_printout_failure(const console::IoResult& failure) {
-  show_failed_call(startup_profile().printout_failed_line, failure);
 }
 
 }  // namespace app

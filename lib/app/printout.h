@@ -104,8 +104,4 @@ void report_rule_characters(int n);
 // open): the caller says the read failure first, then this one.
 [[nodiscard]] console::IoResult end_open_printout_incomplete(const console::IoResult& failure);
 
-// The program's message that a printout was not written whole, naming the
-// file of the failure.
-void show_printout_failure(const console::IoResult& failure);
-
 }  // namespace app

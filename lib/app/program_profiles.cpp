@@ -18,7 +18,7 @@ ProgramRow taviro_row() {
   r.startup.text_stem = "TAVIRO.";
   r.startup.text_buffer_size = 33;
   r.startup.company_missing_text = "Error file DITTA.DEF lost";
-  r.startup.text_missing_text = "CAN'T OPEN FILE : TAVIRO.TXT";
+  r.startup.text_missing_text = "CAN'T OPEN FILE : %s";
   r.startup.shared_block_line = L::shared_block;
   r.startup.untrusted_change_line = L::untrusted_change;
   r.startup.written_not_on_disk_line = L::written_not_on_disk;
@@ -36,7 +36,7 @@ ProgramRow vosk_row() {
   s.company_missing_text = "file %s !";
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File VOSKNA.ttt !";
+  s.text_missing_text = "File %s !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
   s.vat_table_missing_line = L::vat_table_missing;
@@ -68,7 +68,7 @@ ProgramRow voridi_row() {
   s.company_missing_text = "file : %s !";
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "file : VORIDI.ttt";
+  s.text_missing_text = "file : %s";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
@@ -98,7 +98,7 @@ ProgramRow dazezid_row() {
   s.text_buffer_size = 31;
   s.company_missing_text = "File %s missing !";
   s.company_unreadable_line = L::company_unreadable;
-  s.text_missing_text = "File DAZEZID.ttt missing !";
+  s.text_missing_text = "File %s missing !";
   s.no_argument_exit = -1;
   s.keeps_company_file_open = true;
   s.clears_status_after_menu = true;
@@ -120,7 +120,7 @@ ProgramRow quorvent_row() {
   s.company_missing_text = "file %s !";
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File QUORVENT.ttt !";
+  s.text_missing_text = "File %s !";
   s.keeps_company_file_open = true;
   s.computes_printer_code_base = true;
   s.vat_table_missing_line = L::vat_table_missing;
@@ -131,7 +131,7 @@ ProgramRow quorvent_row() {
   s.journal_missing_line = L::journal_missing;
   s.journal_header_line = L::journal_header;
   s.archive_box =
-      ArchiveWarningBox{true, 20, 10, 60, 14, 1007, L::archive_title, L::archive_text, false, 45, 12, " %s "};
+      ArchiveWarningBox{true, 20, 10, 60, 14, 1007, L::archive_title, L::archive_text, true, 0, 12, " %s "};
   s.accounts_damaged_line = L::accounts_damaged;
   s.journal_damaged_line = L::journal_damaged;
   s.read_failed_line = L::read_failed;
@@ -154,7 +154,7 @@ ProgramRow conti_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File ZIZEZ.nnn !";
+  s.text_missing_text = "File %s !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
@@ -189,7 +189,7 @@ ProgramRow tresk_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File TRESK.ttt !";
+  s.text_missing_text = "File %s !";
   s.computes_printer_code_base = true;
   s.banner_paint = 978;
   s.accounts_missing_line = L::accounts_missing;
@@ -219,7 +219,7 @@ ProgramRow lumbra_row() {
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
   s.uses_account_index = false;
-  s.text_missing_text = "File LUMBRA.txt !";
+  s.text_missing_text = "File %s !";
   s.no_argument_exit = -1;
   s.computes_printer_code_base = true;
   s.registers_help = false;
@@ -251,7 +251,7 @@ ProgramRow darvik_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File DARVIK.ttt !";
+  s.text_missing_text = "File %s !";
   s.banner_paint = 978;
   s.hides_banner_after_menu = true;
   s.accounts_missing_line = L::accounts_missing;
@@ -278,7 +278,7 @@ ProgramRow fespo_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File FESPO.nnn !";
+  s.text_missing_text = "File %s !";
   s.banner_paint = 1002;
   s.hides_banner_after_menu = true;
   s.clears_status_after_menu = true;
@@ -309,7 +309,7 @@ ProgramRow plomet_row() {
   s.company_missing_text = "File %s !";
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File PLOMET.ttt !";
+  s.text_missing_text = "File %s !";
   s.computes_printer_code_base = true;
   s.accounts_missing_line = L::accounts_missing;
   s.index_name_keys = true;
@@ -341,7 +341,7 @@ ProgramRow convert_row() {
   s.company_unreadable_line = L::company_unreadable;
   s.chart_too_large_line = L::chart_too_large;
   s.uses_account_index = false;
-  s.text_missing_text = "file : CONVERT.ENG (FRA, GER..)!";
+  s.text_missing_text = "file : %s (FRA, GER..)!";
   s.no_argument_exit = -1;
   s.data_files_without_prefix = true;
   s.keeps_company_file_open = true;

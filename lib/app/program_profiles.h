@@ -16,7 +16,7 @@ struct ArchiveWarningBox {
   ui::Paint paint = 1007;
   int title_line = -1;
   int text_line = -1;
-  bool text_centred = false;  // centred on text_y, else at (text_x, text_y)
+  bool text_centred = false;  // centred between the box's sides on text_y, else at (text_x, text_y)
   int text_x = 30, text_y = 12;
   const char* text_format = "%s";  // Quorvent: " %s "
 };
@@ -29,9 +29,10 @@ struct StartupProfile {
   bool text_language_from_argument = false;
   int text_buffer_size = 33;  // the read buffer B of each line
 
-  // Fixed failure texts (the message texts are not loaded yet). In the
-  // text for a missing company record "%s" stands for the file's name
-  // ("DITTA.001").
+  // Fixed failure texts (the message texts are not loaded yet). "%s"
+  // stands for the file's name: the company record's ("DITTA.001") in the
+  // text for a missing company record, the text file's ("VOSK.ENG") in the
+  // text for a missing text file.
   const char* company_missing_text = "";
   const char* text_missing_text = "";
   // The company record that is there but cannot be opened or read: this

@@ -59,12 +59,6 @@ const char* message_or_empty(int line) { return line >= 0 ? ui::message(line) : 
   return load_message_table(name, s.text_buffer_size, ui::message_table()).ok();
 }
 
-// The program's fixed text for a missing company record, naming the file.
-std::string company_missing_message(std::string_view file) {
-  std::string text = startup_profile().company_missing_text;
-  if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, file);
-  return text;
-}
 
 // The end of a start whose company record could not be opened or read.
 // A missing record is said with the program's fixed text; one that is
@@ -81,10 +75,10 @@ ProgramEnd fail_company_record(std::string_view file, const console::IoResult& f
       if (ProgramEnd end = tell_unfinished_change(); end.ends()) return end;
       if (unreadable) return fail_start_on(s.company_unreadable_line, failure, kRefusedAtStart);
     } else if (unfinished_change_to_tell()) {
-      return fail_start(s.text_missing_text, kRefusedAtStart);
+      return fail_text_missing(ui::language_argument.data());
     }
   }
-  return fail_start(company_missing_message(file).c_str(), kRefusedAtStart);
+  return fail_start(fixed_text_naming(startup_profile().company_missing_text, file).c_str(), kRefusedAtStart);
 }
 
 // A file of the start that has no path (its drive is missing): a missing
@@ -94,6 +88,18 @@ console::IoResult missing_file(std::string_view stem) {
 }
 
 }  // namespace
+
+std::string fixed_text_naming(const char* text, std::string_view name) {
+  std::string named = text;
+  if (const std::size_t at = named.find("%s"); at != std::string::npos) named.replace(at, 2, name);
+  return named;
+}
+
+ProgramEnd fail_text_missing(std::string_view language) {
+  const StartupProfile& s = startup_profile();
+  const std::string name = std::string(s.text_stem) + std::string(language);
+  return fail_start(fixed_text_naming(s.text_missing_text, name).c_str(), kRefusedAtStart);
+}
 
 ProgramEnd fail_start(const char* text, int exit_code) {
   ui::show_message(text);
@@ -166,7 +172,7 @@ ProgramEnd load_program_texts() {
 }
 
 ProgramEnd load_program_texts_in(const std::string& language) {
-  if (!load_texts(language)) return fail_start(startup_profile().text_missing_text, kRefusedAtStart);
+  if (!load_texts(language)) return fail_text_missing(language);
   return tell_unfinished_change();
 }
 

@@ -47,6 +47,12 @@ extern records::AccountIndex account_index;
 
 // show_message of the text, and the end with the exit code.
 ProgramEnd fail_start(const char* text, int exit_code);
+// A fixed text of the program's profile with "%s" in it replaced by `name`.
+std::string fixed_text_naming(const char* text, std::string_view name);
+// The program's fixed text for a text file that cannot be loaded, naming
+// it (stem and language, "VOSK.ENG"), and the end of a program refused at
+// its start.
+ProgramEnd fail_text_missing(std::string_view language);
 // The same for a failed file call: message line `line` with the file and
 // the reason.
 ProgramEnd fail_start_on(int line, const console::IoResult& failure, int exit_code);

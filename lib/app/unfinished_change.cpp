@@ -100,7 +100,7 @@ std::string unfinished_change_message(const console::ChangeRecovery& recovery, s
   if (recovery.outcome == Outcome::refused)
     return message_naming(s.untrusted_change_line, untrusted_name(prefix, number));
   if (recovery.outcome == Outcome::not_put_back)
-    return failed_call_text(s.shared_line(change_not_put_back), recovery.failure);
+    return failed_call_text(change_not_put_back_line(), recovery.failure);
   SharedLine outcome = recovery.outcome == Outcome::finished ? change_completed : change_put_back;
   if (made_good_by_rebuild(recovery.kind) && journal_marked(prefix, number)) outcome = change_rebuild_needed;
   const bool known = recovery.kind >= 1 && recovery.kind <= kChangeKinds;
@@ -108,10 +108,7 @@ std::string unfinished_change_message(const console::ChangeRecovery& recovery, s
                         known ? ui::message(s.shared_line(first_change_kind + recovery.kind - 1)) : "");
 }
 
-void show_change_not_put_back(const console::IoResult& failure) {
-  const int line = startup_profile().shared_line(change_not_put_back);
-  if (line >= 0) show_failed_call(line, failure);
-}
+int change_not_put_back_line() { return startup_profile().shared_line(change_not_put_back); }
 
 ProgramEnd tell_unfinished_change() {
   if (!tell(found())) return ProgramEnd::with_status(-1);

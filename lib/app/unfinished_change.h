@@ -38,9 +38,10 @@ void put_back_unfinished_change(std::string_view prefix, std::string_view number
 // company is to be read.
 [[nodiscard]] bool put_back_other_company_change(std::string_view prefix, std::string_view number);
 
-// A change that failed at work and whose undo failed too: "Not put back,
-// file:" and the file's name (its change file stays for the next start).
-void show_change_not_put_back(const console::IoResult& failure);
+// The line of a change that failed at work and whose undo failed too ("Not
+// put back, file:", said with the file and the reason through
+// app/failed_call.h); -1 where the program has none.
+[[nodiscard]] int change_not_put_back_line();
 
 // Says, once, what the start-up found (nothing when it found nothing),
 // then lets the change file that kept it go. A change that could not be

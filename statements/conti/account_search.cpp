@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/amounts.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "records/account_record.h"
@@ -104,7 +104,7 @@ int search_accounts() {
     if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
       // A list that leaves out an account it cannot read is not the list
       // asked for: it stops with the message naming the file.
-      app::stop_report_on_read_failure(read);
+      app::show_failed_call(app::FailureKind::report_read, read);
       return -1;
     }
     if (!name_prefix.empty() &&

@@ -7,7 +7,6 @@
 #include "app/amounts.h"
 #include "app/failed_call.h"
 #include "app/printout.h"
-#include "app/read_failure.h"
 #include "app/row_fields.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -224,7 +223,7 @@ Listing list_class(int k, int mode, const BalanceSums& sums) {
     if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
       // A listing without an account it cannot read would not add up to
       // the class total printed under it.
-      app::stop_report_on_read_failure(read);
+      app::show_failed_call(app::FailureKind::report_read, read);
       return Listing::ended;
     }
     show_account_row(state.account, slot);
@@ -471,7 +470,7 @@ console::IoResult prepare_sums(int mode, BalanceSums& sums) {
 // own message.
 void stop_period_run(const console::IoResult& failure, bool printing) {
   if (failure.call() == console::IoCall::read) {
-    app::stop_report_on_read_failure(failure);
+    app::show_failed_call(app::FailureKind::report_read, failure);
     return;
   }
   app::show_failed_call(quorvent::line::account_file_failed, failure);

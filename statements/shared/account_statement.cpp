@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "app/printout.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -41,7 +41,7 @@ int find_statement_account(AccountLookup lookup) {
       const console::IoResult read = records::read_record(state.files.accounts, state.account, slot);
       if (read) break;
       // The account is there but cannot be read: no statement of it.
-      app::show_read_failure(read);
+      app::show_failed_call(app::FailureKind::read, read);
       return false;
     }
     ui::show_message(ui::message(f.not_found_line));
@@ -135,7 +135,7 @@ void account_statement_by_scan(int mode) {
     // An entry that cannot be read stops the statement: without it the
     // lines and totals would be wrong.
     if (const console::IoResult read = journal.read(state.entry, j); !read) {
-      app::stop_report_on_read_failure(read);
+      app::show_failed_call(app::FailureKind::report_read, read);
       return;
     }
     if (!entry_is_listed(answers)) continue;

@@ -6,7 +6,7 @@
 
 #include "app/amounts.h"
 #include "app/printout.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/account_chain.h"
@@ -311,7 +311,7 @@ CardEnd run_card(CardRun& run, int slot) {
   console::set_attribute(ui::colour(1010));
   f.clear_list_window();
   if (const console::IoResult read = records::read_record(state.files.accounts, state.account, slot); !read) {
-    app::stop_report_on_read_failure(read);
+    app::show_failed_call(app::FailureKind::report_read, read);
     return CardEnd::stop;
   }
   if (card_is_skipped(run)) return CardEnd::next;
@@ -325,7 +325,7 @@ CardEnd run_card(CardRun& run, int slot) {
   if (dated) {
     const records::ChainWalkResult outside = sum_chain_outside_period(state.report_from_date, state.report_to_date);
     if (outside.fault == records::ChainBreak::read_failed) {
-      app::stop_report_on_read_failure(outside.read_failure);
+      app::show_failed_call(app::FailureKind::report_read, outside.read_failure);
       return CardEnd::stop;
     }
     if (!outside.broken() && state.report_from_date != 0) show_opening_row(run);
@@ -344,7 +344,7 @@ CardEnd run_card(CardRun& run, int slot) {
     // An entry that cannot be read is a failing disk, not a broken chain:
     // the journal is not marked for a rebuild.
     if (walk.fault == records::ChainBreak::read_failed) {
-      app::stop_report_on_read_failure(walk.read_failure);
+      app::show_failed_call(app::FailureKind::report_read, walk.read_failure);
       return CardEnd::stop;
     }
     if (walk.broken()) {

@@ -82,7 +82,7 @@ TEST(VoridiStartup, FailuresShowTheirTextAndEndWithTheirCode) {
       {"company record missing", [](const VoridiDir& d) { std::remove(d.file("DITTA.001").c_str()); },
        "file : DITTA.001 !", 255},
       {"text file missing", [](const VoridiDir& d) { std::remove(d.file("VORIDI.ENG").c_str()); },
-       "file : VORIDI.ttt", 255},
+       "file : VORIDI.ENG", 255},
       {"accounts file missing", [](const VoridiDir& d) { std::remove(d.file("MASDAT.001").c_str()); },
        voridi_line(57), 255},
   };

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/program_profiles.h"
-#include "app/read_failure.h"
+#include "app/failed_call.h"
 #include "console/io_result.h"
 #include "ui/messages.h"
 #include "ui_test_support.h"
@@ -27,7 +27,7 @@ TEST_F(ReadFailureMessage, ThePromptOfTheStoppedRunGoesBeforeTheMessage) {
     std::string row_at_bell;
     ui_test::start_console("", {.on_bell = [&] { row_at_bell = ui_test::row_text(25); }});
     ui::status_line(kPromptLine);
-    app::show_read_failure(console::IoResult::failure(console::IoCall::read, "/data/VOSKNA.001", EIO));
+    app::show_failed_call(app::FailureKind::read, console::IoResult::failure(console::IoCall::read, "/data/VOSKNA.001", EIO));
     ASSERT_EQ(row_at_bell.size(), 96u);
     EXPECT_EQ(row_at_bell.substr(0, 40), std::string(40, ' ')) << static_cast<int>(program);
     EXPECT_EQ(row_at_bell.substr(40, 36), "Read failed, run stopped: VOSKNA.001") << static_cast<int>(program);

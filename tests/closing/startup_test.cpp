@@ -73,7 +73,7 @@ TEST(DarvikStartup, FailuresShowTheirTextAndEndWithTheirCode) {
       {"company record missing", [](const DarvikDir& d) { std::remove(d.file("DITTA.001").c_str()); },
        "File DITTA.001 !", 255},
       {"text file missing", [](const DarvikDir& d) { std::remove(d.file("DARVIK.ENG").c_str()); },
-       "File DARVIK.ttt !", 255},
+       "File DARVIK.ENG !", 255},
       {"accounts file missing", [](const DarvikDir& d) { std::remove(d.file("MASDAT.001").c_str()); },
        darvik_line(27) + " MASDAT.001: file missing", 255},
   };
@@ -102,7 +102,7 @@ TEST(DarvikStartup, TheTextFileLiesOnTheCompanysDrive) {
   const std::map<std::string, std::string> env = {{"TAVIRO_DRIVE_A", drive_a}};
   auto result = d.run_as({"A:", "001", "ENG"}, "\"0\"", env);
   EXPECT_EQ(result.exit_status, 255);
-  EXPECT_TRUE(message_shown(result, "File DARVIK.ttt !")) << "only the current directory holds it";
+  EXPECT_TRUE(message_shown(result, "File DARVIK.ENG !")) << "only the current directory holds it";
 
   std::filesystem::rename(d.file("DARVIK.ENG"), drive_a + "/DARVIK.ENG");
   result = d.run_as({"A:", "001", "ENG"}, "<Screen> \"0\"", env);

@@ -215,6 +215,44 @@ TEST(FailureMessages, TheNumberSortNamesTheFileAndTheReasonOfEveryFailure) {
   }
 }
 
+// The places that once said a failed call by hand now name the file and the
+// reason like every other: the VAT table that Vosk's editor cannot write,
+// the new company's change file that a closing onto another drive cannot
+// begin, and the change file an upgrade of old files cannot remove.
+TEST(FailureMessages, EveryPlaceNamesTheFileAndTheReason) {
+  struct Case {
+    WritePath path;
+    std::string call, file;  // the first such call on the file fails
+    std::string texts;
+    int line;
+    std::string said;  // after the line
+  };
+  const Case cases[] = {
+      {vosk_path("vosk VAT table editor",
+                 "\"1\" " + entry_form_from("1000", "3200") +
+                     "\"22\" <Enter> <Down> <Down> <Enter> \"10\" <Enter> \"Reduced\" <Enter> <Esc> <Esc> <Esc> "
+                     "\"0\""),
+       "write", "TASSE.001.new", "VOSK.ENG", 184, " TASSE.001.new: disk full"},
+      {closing_path("darvik closing into a new company", "D", false), "write", "CHANGE.005", "DARVIK.ENG", 29,
+       " CHANGE.005: disk full"},
+      {upgrade_path(), "remove", "CHANGE.001", "TAVIRO.ENG", 195, " CHANGE.001: read/write error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.name);
+    const std::vector<long> calls = calls_on(c.path, c.call, c.file);
+    ASSERT_FALSE(calls.empty()) << "the run makes no " << c.call << " of " << c.file;
+    test_support::TempDir dir;
+    const auto environment = c.path.prepare(dir.path());
+    const auto result = test_support::run_program(failure_run(c.path.program, c.path.arguments, dir.path(), c.path.keys,
+                                                              environment, c.call + ":" + std::to_string(calls[0])));
+    expect_sound_end(result, c.path.name);
+    const std::string expected = test_support::shipped_text_line(c.texts, c.line) + c.said;
+    std::string shown;
+    for (const std::string& row : message_rows(result)) shown += "\n" + row;
+    EXPECT_NE(shown.find(expected), std::string::npos) << expected << " not said:" << shown;
+  }
+}
+
 // The name a message gives before ": read/write error" (the reason of a
 // failed sync), or "" for a row without it.
 std::string name_before_reason(const std::string& row) {

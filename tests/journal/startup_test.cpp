@@ -47,7 +47,7 @@ TEST(VoskStartup, MissingFilesShowTheirMessageAndEndWithTheirExitStatus) {
   };
   const std::vector<Case> cases = {
       {"DITTA.001", "file DITTA.001 !", 255},
-      {"VOSK.ENG", "File VOSKNA.ttt !", 255},
+      {"VOSK.ENG", "File VOSK.ENG !", 255},
       {"MASDAT.001", text_line(64), 255},
       {"VOSKNA.001", text_line(65), 255},
   };

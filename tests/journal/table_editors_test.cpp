@@ -302,7 +302,9 @@ TEST(VatTableEditor, ATableThatCannotBeWrittenIsReportedAndTheOldFileStays) {
   ASSERT_EQ(::mkdir((tasse() + ".new").c_str(), 0700), 0);
   ASSERT_TRUE(run_vat_editor());
   ASSERT_EQ(engine.messages().size(), 1u);
-  EXPECT_EQ(engine.messages()[0], text_line(184));
+  // The file that failed and the reason follow the line, as after every
+  // failed call (a directory in the way is none of the named reasons).
+  EXPECT_EQ(engine.messages()[0], text_line(184) + " TASSE.001.new: other failure");
   EXPECT_EQ(read_file_bytes(tasse()), before);
   EXPECT_DOUBLE_EQ(vosk.files.vat_table.vat_rates[0], 4) << "the program goes on with its copy";
 }

@@ -206,7 +206,7 @@ TEST(Login, ACompanyInAnotherLanguageNeedsItsMenuTexts) {
   company.write(dir.path());
   const auto result = run_taviro(dir.path(), login_keys("", "001", "anna", "") + "\"0\" <Enter>");
   EXPECT_EQ(result.exit_status, 255);
-  EXPECT_EQ(menu_test::messages_shown(result), "CAN'T OPEN FILE : TAVIRO.TXT\n");
+  EXPECT_EQ(menu_test::messages_shown(result), "CAN'T OPEN FILE : TAVIRO.ITA\n");
 }
 
 // A change of the company's files that did not finish (its change file
@@ -274,8 +274,8 @@ TEST(Login, ACompanyOpenInAnotherMenuProgramRefusesTheLogin) {
 }
 
 // A directory where the lock file by which companies are held cannot be
-// made (here read-only) refuses the login with the line naming that file:
-// no company is worked on without its hold.
+// made (here read-only) refuses the login with the line naming that file
+// and the reason: no company is worked on without its hold.
 TEST(Login, ACompanyThatCannotBeHeldRefusesTheLogin) {
   TempDir dir;
   prepare_installation(dir.path());
@@ -284,7 +284,7 @@ TEST(Login, ACompanyThatCannotBeHeldRefusesTheLogin) {
   const auto run = menu_test::run_taviro_read_only(dir.path(), login_keys("", "001", "anna", "pw") + "<Esc>", false);
   if (!run) GTEST_SKIP() << "setpriv is needed to drop the superuser's right";
   EXPECT_EQ(run->exit_status, 0);
-  EXPECT_TRUE(test_support::shows_message(*run, "Company lock failed: COMPANY.LCK")) << menu_test::messages_shown(*run);
+  EXPECT_TRUE(test_support::shows_message(*run, "Company lock failed: COMPANY.LCK: no permission")) << menu_test::messages_shown(*run);
   EXPECT_EQ(test_support::read_file(files.company), record);
   EXPECT_FALSE(std::filesystem::exists(dir.file("COMPANY.LCK")));
 }

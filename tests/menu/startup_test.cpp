@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
 
 #include "menu/menu_test_support.h"
 #include "support/temp_dir.h"
@@ -22,13 +25,37 @@ TEST(TaviroStart, MissingTemplateOrMenuTextsEndTheProgram) {
     int exit_status;
   };
   for (const Case& c : {Case{"DITTA.DEF", "Error file DITTA.DEF lost", 255},
-                        Case{"TAVIRO.ENG", "CAN'T OPEN FILE : TAVIRO.TXT", 255}}) {
+                        Case{"TAVIRO.ENG", "CAN'T OPEN FILE : TAVIRO.ENG", 255}}) {
     TempDir dir;
     prepare_installation(dir.path());
     std::remove(dir.file(c.removed).c_str());
     const auto result = run_taviro(dir.path(), "<Esc>");
     EXPECT_EQ(result.exit_status, c.exit_status) << c.removed;
     EXPECT_EQ(menu_test::messages_shown(result), std::string(c.message) + "\n") << c.removed;
+  }
+}
+
+// A template that is there but cannot be used is not lost: it is named
+// with the reason (in the shipped English words, as the menu texts are not
+// loaded yet), and the program ends.
+TEST(TaviroStart, ATemplateThatIsThereButFailsIsNamedWithTheReason) {
+  struct Case {
+    const char* name;
+    bool shortened;
+    std::map<std::string, std::string> environment;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"shorter than a record", true, {}, "Error file DITTA.DEF: read/write error"},
+      {"its open fails", false, {{"TAVIRO_FAIL_IO", "open:1"}}, "Error file DITTA.DEF: read/write error"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    prepare_installation(dir.path());
+    if (c.shortened) std::filesystem::resize_file(dir.file("DITTA.DEF"), 100);
+    const auto result = run_taviro(dir.path(), "<Esc>", c.environment);
+    EXPECT_EQ(result.exit_status, 255) << c.name;
+    EXPECT_EQ(menu_test::messages_shown(result), std::string(c.message) + "\n") << c.name;
   }
 }
 

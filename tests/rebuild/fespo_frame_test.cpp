@@ -88,7 +88,7 @@ TEST(FespoFrame, StartupFailuresShowTheirMessageAndEndWithTheirCode) {
       {"company record missing", [](const TempDir& d) { std::remove(d.file("DITTA.001").c_str()); },
        "File DITTA.001 !", 255},
       {"text file missing", [](const TempDir& d) { std::remove(d.file("FESPO.ENG").c_str()); },
-       "File FESPO.nnn !", 255},
+       "File FESPO.ENG !", 255},
       {"accounts file missing", [](const TempDir& d) { std::remove(d.file("MASDAT.001").c_str()); },
        fespo_line(47), 255},
       {"accounts header unreadable",

@@ -117,7 +117,7 @@ TEST(PlometStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
   };
   const std::vector<Case> cases = {
       {"company record missing", remove("DITTA.001"), "File DITTA.001 !", 255},
-      {"text file missing", remove("PLOMET.ENG"), "File PLOMET.ttt !", 255},
+      {"text file missing", remove("PLOMET.ENG"), "File PLOMET.ENG !", 255},
       {"text-block file cannot be made",
        [](const TempDir& d) { std::filesystem::create_directory(d.file("PLOMET.DEF")); },
        plomet_line(55) + " PLOMET.DEF: other failure", 255},

@@ -41,7 +41,7 @@ TEST(DazezidStartup, AMissingFileIsNamedAndTheProgramEndsRefused) {
     const char* removed;
     const char* message;
   };
-  for (const Case& c : {Case{"DITTA.001", "File DITTA.001 missing !"}, Case{"DAZEZID.ENG", "File DAZEZID.ttt missing !"}}) {
+  for (const Case& c : {Case{"DITTA.001", "File DITTA.001 missing !"}, Case{"DAZEZID.ENG", "File DAZEZID.ENG missing !"}}) {
     TempDir dir;
     install_company(dir, settings_company());
     std::remove(dir.file(c.removed).c_str());
@@ -74,7 +74,7 @@ TEST(DazezidStartup, TextsComeFromTheLanguageArgumentNotFromTheCompany) {
   // fall back on the company's.
   const auto italian = run_dazezid(dir, "", {"C:", "001", "GER"});
   EXPECT_EQ(italian.result.exit_status, 255);
-  EXPECT_EQ(italian.shots.at(0).text(25, 41, 66), "File DAZEZID.ttt missing !");
+  EXPECT_EQ(italian.shots.at(0).text(25, 41, 66), "File DAZEZID.GER missing !");
 }
 
 TEST(DazezidStartup, MainScreenFrameBuildLineAndPrompt) {

@@ -42,11 +42,11 @@ TEST(StatementsStartup, MissingFilesShowTheirMessageAndEndWithTheirExitStatus) {
   };
   const std::vector<Case> cases = {
       {"quorvent", "DITTA.001", "file DITTA.001 !", 255},
-      {"quorvent", "QUORVENT.ENG", "File QUORVENT.ttt !", 255},
+      {"quorvent", "QUORVENT.ENG", "File QUORVENT.ENG !", 255},
       {"quorvent", "MASDAT.001", quorvent_line(64), 255},
       {"quorvent", "VOSKNA.001", quorvent_line(65), 255},
       {"conti", "DITTA.001", "File DITTA.001 !", 255},
-      {"conti", "ZIZEZ.ENG", "File ZIZEZ.nnn !", 255},
+      {"conti", "ZIZEZ.ENG", "File ZIZEZ.ENG !", 255},
       {"conti", "MASDAT.001", conti_line(51), 255},
       {"conti", "VOSKNA.001", conti_line(52), 255},
   };
@@ -99,6 +99,22 @@ TEST(StatementsStartup, TheScreenShowsTheEntryCountAndTheBuildLine) {
   EXPECT_EQ(c.screen(0).text(4, 1, 14), "Date   Debit  ");
 }
 
+// Row 12 of the warning box (columns 20 to 60): its text centred between
+// the sides of the frame.
+std::string centred_in_frame(const std::string& text) {
+  const std::size_t before = (39 - text.size()) / 2;
+  return "\u2502" + std::string(before, ' ') + text + std::string(39 - before - text.size(), ' ') + "\u2502";
+}
+
+// The warning box overwrites no other box: the banner of the start does not
+// stand out beside it or above it.
+void expect_nothing_beside_the_box(const test_support::Snapshot& screen) {
+  for (int row = 6; row <= 15; ++row)
+    EXPECT_EQ(screen.text(row, 61, 72), std::string(12, ' ')) << "row " << row << ":\n" << screen.text(row);
+  for (int row = 6; row <= 9; ++row)
+    EXPECT_EQ(screen.text(row, 20, 72), std::string(53, ' ')) << "row " << row << ":\n" << screen.text(row);
+}
+
 TEST(StatementsStartup, TheArchiveWarningReturnsBeforeEveryMenuChoice) {
   auto company = ledger_company();
   company.journal_header.archive_state = records::ArchiveState::accounts_corrected;
@@ -108,16 +124,16 @@ TEST(StatementsStartup, TheArchiveWarningReturnsBeforeEveryMenuChoice) {
   auto q = run_quorvent(data, "<Screen> \"1\" <Screen> \"0\"", {.snapshot_on_pause = true});
   EXPECT_EQ(q.result.exit_status, 0);
   EXPECT_NE(q.screen(0).text(10, 20, 60).find(quorvent_line(14)), std::string::npos);
-  EXPECT_EQ(q.screen(0).text(12, 45, 46 + static_cast<int>(quorvent_line(52).size())), " " + quorvent_line(52) + " ");
+  EXPECT_EQ(q.screen(0).text(12, 20, 60), centred_in_frame(quorvent_line(52)));
+  expect_nothing_beside_the_box(q.screen(0));
   EXPECT_NE(q.screen(1).text(10, 20, 60).find(quorvent_line(14)), std::string::npos);
   EXPECT_TRUE(q.showed(quorvent_line(19)));
 
   auto c = run_conti(data, "<Screen> \"5\" <Screen> \"0\"", {.snapshot_on_pause = true});
   EXPECT_EQ(c.result.exit_status, 0);
-  const std::string text = conti_line(38);
-  const int x = 48 - static_cast<int>(text.size()) / 2;
   EXPECT_NE(c.screen(0).text(10, 20, 60).find(conti_line(15)), std::string::npos);
-  EXPECT_EQ(c.screen(0).text(12, x, x + static_cast<int>(text.size()) - 1), text);
+  EXPECT_EQ(c.screen(0).text(12, 20, 60), centred_in_frame(conti_line(38)));
+  expect_nothing_beside_the_box(c.screen(0));
   EXPECT_NE(c.screen(1).text(10, 20, 60).find(conti_line(15)), std::string::npos);
   EXPECT_TRUE(c.showed(conti_line(19)));
 }

@@ -68,7 +68,7 @@ TEST(TreskStartup, FailuresShowTheirMessageAndEndWithTheirCode) {
   };
   const std::vector<Case> cases = {
       {"company record missing", remove("DITTA.001"), "File DITTA.001 !", 255},
-      {"text file missing", remove("TRESK.ENG"), "File TRESK.ttt !", 255},
+      {"text file missing", remove("TRESK.ENG"), "File TRESK.ENG !", 255},
       {"accounts file missing", remove("MASDAT.001"), tresk_line(53), 255},
       {"accounts header unreadable",
        [](const TempDir& d) { test_support::write_file(d.file("MASDAT.001"), std::string(100, '\0')); }, "", 255},

@@ -65,7 +65,7 @@ TEST(LumbraStartup, FailuresOfItsFilesShowTheirTextAndEndWithTheirCode) {
   };
   const std::vector<Case> cases = {
       {"DITTA.001", "File DITTA.001 !", 255},
-      {"LUMBRA.ENG", "File LUMBRA.txt !", 255},
+      {"LUMBRA.ENG", "File LUMBRA.ENG !", 255},
       {"MASDAT.001", lumbra_line(32), 255},
       {"VOSKNA.001", lumbra_line(33), 255},
   };

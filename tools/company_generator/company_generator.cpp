@@ -112,6 +112,9 @@ records::CompanyRecord generated_company_record() {
 
 template <typename Record>
 bool write_records(std::FILE* file, const Record* records, std::size_t count) {
+  // An empty journal or chart has no records to write, and its vector may
+  // hold no storage at all: fwrite is never handed a null pointer.
+  if (count == 0) return true;
   return std::fwrite(records, sizeof(Record), count, file) == count;
 }
 
