@@ -1,8 +1,10 @@
 #include "app/amounts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "console/text_format.h"
@@ -140,7 +142,14 @@ ScreenField screen_plain_amount(double value, int width, int precision) {
   return in_field(text, std::clamp(length, 0, static_cast<int>(sizeof text) - 1), width);
 }
 
-CurrencyText::CurrencyText(std::string_view code) : size_(code.copy(text_, sizeof text_ - 1)) {}
+CurrencyText::CurrencyText(std::string_view code) : size_(std::min<std::size_t>(code.size(), 4)) {
+  // The bytes gathered in a register, in the order the platform keeps them
+  // in memory, and stored in one piece.
+  static_assert(std::endian::native == std::endian::little);
+  std::uint64_t bytes = 0;
+  for (std::size_t i = 0; i < size_; ++i) bytes |= std::uint64_t{static_cast<unsigned char>(code[i])} << (8 * i);
+  std::memcpy(text_, &bytes, sizeof bytes);
+}
 
 CurrencyText currency_text(int index) { return CurrencyText(records::currency_code(ui::company_record, index)); }
 

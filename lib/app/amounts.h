@@ -56,7 +56,10 @@ class CurrencyText {
   operator std::string_view() const { return {text_, size_}; }
 
  private:
-  char text_[5] = {};
+  // Eight bytes (a code of at most four characters, zeros after), written
+  // in one store: the value goes back to its caller in registers, and a
+  // read of the whole after stores of its bytes one by one would wait.
+  char text_[8] = {};
   std::size_t size_ = 0;
 };
 

@@ -47,8 +47,11 @@ void fill(char* to, char c, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) to[i] = c;
 }
 
-void copy(char* to, const char* from, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+// The C library's copy, called rather than expanded in line: knowing that a
+// field fits the line, the compiler would otherwise copy with a string
+// instruction whose start costs more than the short fields of a line.
+[[gnu::noinline]] void copy(char* to, const char* from, std::size_t n) {
+  if (n != 0) std::memcpy(to, from, n);  // an empty text may have no data at all
 }
 
 std::size_t blanks_to(int width, std::size_t length) {
