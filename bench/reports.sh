@@ -18,7 +18,8 @@
 # chart. Operations that change the company run on fresh copies. The
 # overwrite import is also shown in wall seconds beside one synced copy of
 # the journal, with the largest size of its change file and the bytes it
-# writes against the new files. The
+# writes against the new files; the posting of one entry in wall seconds,
+# with the syncs it makes. The
 # changes of the company (the import, the widening, the sorts) keep what
 # they write over and sync it, as they must to be all or nothing: their
 # times include that. The last rows give their peak memory (largest
@@ -191,6 +192,29 @@ import_figures() {
   rm -f "$work/import.trace"
 }
 
+declare -A posting_wall posting_syncs
+# Posting one entry at $2 entries, on a fresh copy of the company in $1
+# each run: its wall time (the syncs that make it all or nothing are most
+# of it), and, traced, the syncs it makes (files and directories).
+posting_figures() {
+  local from="$1" entries="$2" dir="$work/run" times="" run
+  printf '%s "0"\n' "$(cat "$scripts/posting.keys")" >"$work/posting.keys"
+  for ((run = 1; run <= runs; run++)); do
+    lay_out "$from" "$dir"
+    cp "$work/posting.keys" "$dir/keys"
+    sync
+    times+=" $(cd "$dir" && wall_seconds env TAVIRO_KEYS=keys TAVIRO_SCREEN=/dev/null TAVIRO_TODAY=2024-02-01 \
+      "$build/bin/vosk" C: 001 ENG)"
+  done
+  posting_wall["$entries"]=$(echo "$times" | median)
+  lay_out "$from" "$dir"
+  cp "$work/posting.keys" "$dir/keys"
+  (cd "$dir" && env TAVIRO_KEYS=keys TAVIRO_SCREEN=/dev/null TAVIRO_TODAY=2024-02-01 \
+    strace -f -e trace=fsync,fdatasync -o "$work/posting.trace" "$build/bin/vosk" C: 001 ENG >/dev/null 2>&1) || true
+  posting_syncs["$entries"]=$(grep -cE '\b(fsync|fdatasync)\(' "$work/posting.trace" || true)
+  rm -f "$work/posting.trace"
+}
+
 # The operations whose peak memory the table shows.
 peak_operations="import widening sort_by_date sort_stable sort_by_number account_sort_number account_sort_name"
 
@@ -246,6 +270,7 @@ for entries in $sizes; do
       peak["$label $entries"]=$(peak_mib "$dir" "$program" "$names")
     fi
     [[ "$names" == import ]] && import_figures "$company" "$entries" "$shared/exchange.txt"
+    [[ "$names" == posting ]] && posting_figures "$company" "$entries"
     case "$writes" in
       -) floor["$label $entries"]="-" ;;
       journal) floor["$label $entries"]=$journal_copy ;;
@@ -308,6 +333,10 @@ for entries in $sizes; do
   printf ' %9s %9s %7s %11s %11s %9s %6s\n' "${import_wall[$entries]}" "${dd_wall[$entries]}" \
     "$(ratio "${import_wall[$entries]}" "${dd_wall[$entries]}")" "${change_kib[$entries]}" \
     "${writes_mib[$entries]}" "${new_mib[$entries]}" "$(ratio "${writes_mib[$entries]}" "${new_mib[$entries]}")"
+done
+printf '%-48s %9s %9s\n' "posting one entry (Vosk 1), wall s" "wall" "syncs"
+for entries in $sizes; do
+  printf '%-48s %9s %9s\n' "  $entries entries" "${posting_wall[$entries]}" "${posting_syncs[$entries]}"
 done
 echo "the import's writes (traced) to the data directory against its new journal and chart; its change file at"
 echo "its largest; dd: one synced copy of the journal (bs=1M conv=fsync)"

@@ -56,7 +56,7 @@ console::IoResult NewCompanyFiles::create(NewFile which, console::RecordFile& fi
   const auto path = working_path(which);
   if (!path || !final_path(which))
     return console::IoResult::failure(console::IoCall::open, prefix_ + std::string(stem_of(which)) + number_, ENOENT);
-  if (console::IoResult opened = file.open(*path, which == NewFile::vat_table ? "wb" : "wb+"); !opened) return opened;
+  if (console::IoResult opened = file.create_afresh(*path); !opened) return opened;
   made_[slot(which)] = true;
   return {};
 }

@@ -60,8 +60,8 @@ class NewCompanyFiles {
   // The name a replaced company's file is put aside under.
   [[nodiscard]] std::optional<std::string> aside_path(NewFile which) const;
 
-  // Creates the working file ("wb+" for the record files, "wb" for the VAT
-  // table) and opens it in `file`. A failure when it cannot be created (an
+  // Creates the working file afresh (what stood at its name removed, never
+  // written through a link) and opens it in `file`. A failure when it cannot be created (an
   // open failure naming the company's file on a missing drive).
   console::IoResult create(NewFile which, console::RecordFile& file);
 

@@ -24,7 +24,7 @@ console::IoResult make_working(console::RecordFile& old, const std::string& work
   long got = 0;
   if (console::IoResult read = old.read_at(0, header.data(), header.size(), got); !read) return read;
   if (got != header_size) return console::IoResult::past_end_of(old.path());
-  if (console::IoResult opened = out.open(working, "wb+"); !opened) return opened;
+  if (console::IoResult opened = out.create_afresh(working); !opened) return opened;
   return out.write_at(0, header.data(), header.size());
 }
 

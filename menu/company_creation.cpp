@@ -57,7 +57,7 @@ app::ProgramEnd give_up(const NewFile& failed, const console::IoResult& failure,
 // The file made with its record 0 and put on the disk.
 console::IoResult make_file(const std::string& path, const void* record, int size) {
   console::RecordFile file;
-  if (console::IoResult opened = file.open(path, "wb+"); !opened) return opened;
+  if (console::IoResult opened = file.create_afresh(path); !opened) return opened;
   console::IoResult written = records::write_record(file, record, 0, size);
   if (written) written = file.sync();
   return console::first_failure(std::move(written), file.close());

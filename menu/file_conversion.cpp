@@ -42,7 +42,7 @@ ConversionResult convert_file(const std::string& old_path, const std::string& ne
     return unreadable;
 
   console::RecordFile new_file;
-  if (!new_file.open(new_path, "wb+")) return ConversionResult::not_written;
+  if (!new_file.create_afresh(new_path)) return ConversionResult::not_written;
   ConversionResult result = ConversionResult::done;
   for (long i = 0; i < count && result == ConversionResult::done; ++i) {
     Old old{};

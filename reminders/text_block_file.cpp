@@ -102,7 +102,7 @@ TextBlockFileOpen open_text_block_file(console::RecordFile& file, const std::str
   console::IoResult opened = file.open(path, "rb+");
   if (opened) return {};
   if (console::file_exists(console::resolve_path(path))) return {State::failed, std::move(opened)};
-  if (console::IoResult created = file.open(path, "wb+"); !created) return {State::failed, std::move(created)};
+  if (console::IoResult created = file.create_afresh(path); !created) return {State::failed, std::move(created)};
   if (console::IoResult filled = fill_new_text_block_file(file, block_one); !filled) {
     // The file is not whole and goes; the start fails with its message,
     // which stands for a close or remove that fails as well.

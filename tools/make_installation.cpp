@@ -242,7 +242,9 @@ records::VatTable make_vat_table(const std::vector<SourceLine>& lines) {
 // disk, so that a power cut leaves the old setting or the new one.
 void write_setting(const std::string& path, const std::string& password) {
   const std::string temporary = path + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Made afresh, never written through a link standing at the working name.
+  if (!console::clear_name(temporary)) throw std::runtime_error("cannot write " + path);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) throw std::runtime_error("cannot write " + path);
   const std::string text = password + "\n";
   errno = 0;

@@ -83,7 +83,7 @@ void put_part_head(unsigned char* head, ChangePart part, std::uint64_t body_size
   head[5] = head[6] = head[7] = 0;
   put_u64(head + 8, body_size);
   put_u64(head + 16, stamp.nonce);
-  put_u64(head + 24, stamp.sealed);
+  put_u64(head + 24, stamp.place);
 }
 
 std::vector<unsigned char> small_part(ChangePart part, const std::vector<unsigned char>& body, const PartStamp& stamp) {
@@ -100,16 +100,30 @@ void put_part_tail(unsigned char* tail, std::uint32_t checksum) { put_u32(tail, 
 bool read_part_head(const unsigned char* head, PartHead& out) {
   if (get_u32(head) != kPartMark || head[5] != 0 || head[6] != 0 || head[7] != 0) return false;
   const unsigned char part = head[4];
-  if (part < static_cast<unsigned char>(ChangePart::plan) || part > static_cast<unsigned char>(ChangePart::outcome))
+  if (part < static_cast<unsigned char>(ChangePart::plan) || part > static_cast<unsigned char>(ChangePart::seal))
     return false;
   out.part = static_cast<ChangePart>(part);
   out.body_size = get_u64(head + 8);
   out.stamp.nonce = get_u64(head + 16);
-  out.stamp.sealed = get_u64(head + 24);
+  out.stamp.place = get_u64(head + 24);
   return true;
 }
 
 std::uint32_t read_part_tail(const unsigned char* tail) { return get_u32(tail); }
+
+std::vector<unsigned char> seal_part(std::uint64_t parts, const PartStamp& stamp) {
+  std::vector<unsigned char> body(kSealBody);
+  put_u64(body.data(), parts);
+  return small_part(ChangePart::seal, body, stamp);
+}
+
+bool read_seal(const unsigned char* bytes, PartHead& head, std::uint64_t& parts) {
+  if (!read_part_head(bytes, head) || head.part != ChangePart::seal || head.body_size != kSealBody) return false;
+  const unsigned char* body = bytes + kChangePartHead;
+  if (read_part_tail(body + kSealBody) != part_checksum(bytes, body, kSealBody)) return false;
+  parts = get_u64(body);
+  return true;
+}
 
 std::vector<unsigned char> plan_part(const ChangePlan& plan, const PartStamp& stamp) {
   std::vector<unsigned char> body;

@@ -5,17 +5,15 @@
 //
 // LAYOUT. The file is a row of parts, each whole in itself:
 //
-//   head   u32 mark "TVC2", u8 part, 3 bytes 0, u64 length of the body,
-//          u64 nonce, u64 sealed          (kChangePartHead = 32 bytes)
+//   head   u32 mark "TVC3", u8 part, 3 bytes 0, u64 length of the body,
+//          u64 nonce, u64 place          (kChangePartHead = 32 bytes)
 //   body   the part's bytes
 //   tail   u32 checksum of the head, then of the body in pieces of
 //          kChecksumPiece bytes, each going on from the last
 //
 // All numbers little-endian. The nonce is a random number the change draws
-// when it begins: every part of one change carries the same. `sealed` is
-// how many bytes of the change file were on the disk (synced) when the
-// part was made: 0 for the parts before the first sync, and never more
-// than the part's own offset.
+// when it begins: every part of one change carries the same. The place is
+// the part's own offset in the file.
 //
 // Parts, in order: the plan (what the change touches: the files it writes
 // in place with their old sizes, the files it makes, the replacements of
@@ -23,33 +21,47 @@
 // the regions (bytes of a guarded file as they stood before the change
 // first wrote them: u32 file number in the plan, 4 bytes 0, u64 offset,
 // then the bytes), and, for a change that is to be finished rather than
-// undone once its new files are all on the disk, the decision. The
-// recovery adds the outcome (u8: 1 put back, 2 finished) once the files
-// are as it left them: the note that the start-up's line is still to be
-// shown; the file goes once it has been.
+// undone once its new files are all on the disk, the decision. Between
+// them stand the seals (body: u64 the number of parts before it), each
+// written twice over. The recovery adds the outcome (u8: 1 put back, 2
+// finished) once the files are as it left them: the note that the
+// start-up's line is still to be shown; the file goes once it has been.
 //
-// WHAT IS RELIED ON. A change syncs the file before each write it guards,
-// and writes nothing after a sync that the sync did not cover. So a part
-// that fails its checksum (or whose head is no head) is one of two things:
-//  - cut short: no whole part after it says that a sync covered it. It
-//    and everything after it were never relied on (a stop or a power cut
-//    while they were written); the recovery trusts the parts before it.
-//  - damaged: a whole part of the same change after it has `sealed` past
-//    its offset, so it was on the disk whole once and no longer is.
+// WHAT IS RELIED ON. A change never writes over a byte of a file it
+// guards, nor makes, renames or removes a file, before the parts that let
+// it be undone (or finished) are on the disk and sealed: the parts are
+// written and synced, then the seal after them, synced in turn (as a
+// rollback journal's header counts its valid records before the database
+// is written). A seal covers every part before it, and only what a seal
+// covers was relied on: what lies past the last whole seal is cut off. So,
+// reading from the start, at the first part that fails its checksum (or
+// whose head is no head, or that claims another place):
+//  - damaged, when a whole seal of the change stands anywhere after it:
+//    a covered part was on the disk whole once and no longer is;
+//  - cut short, otherwise: it and everything after it were never relied
+//    on (a stop or a power cut while they were written).
+// The second copy of each seal lets a byte damaged in the last one be
+// told: damage in its first copy is covered by the second (refused);
+// damage in the second leaves the first, whole, to say what was relied
+// on. The search for a seal reads each byte once and checks only
+// seal-sized parts, so that no file keeps a start busy.
 // A file is also damaged when the parts it holds make no sense together
-// (a second plan, a region of a file the plan does not write in place,
-// an outcome without a plan).
+// (a second plan, a part of another nonce or at another place, a seal that
+// miscounts, a region of a file the plan does not write in place, an
+// outcome without a plan or with parts after it).
 //
 // WHAT IS REFUSED. The recovery acts only on the files of the company
-// whose change file it reads, in their own directories: every path of a
-// plan must be one of the names its caller allows (change_recovery.h).
-// A plan that names anything else, a damaged file, a file that does not
-// begin as a change file does (neither a head's first bytes nor zeros)
-// and a file of the earlier layout (mark "TVCH", without nonces or seals,
-// so that a damaged part could not be told from a cut one) are refused:
+// whose change file it reads, in their own directories, spelt exactly as
+// the disk has them: every path of a plan must be, byte for byte, one of
+// the names its caller allows (change_recovery.h), and an ordinary file or
+// nothing (never a link). A change file that is a link, a plan that names
+// anything else, a damaged file, a file that does not begin as a change
+// file does (neither a head's first bytes nor zeros) and a file of an
+// earlier layout (marks "TVCH" and "TVC2", without seals, so that a
+// damaged part could not always be told from a cut one) are refused:
 // nothing is touched, the change file stays, and the program says so.
 //
-// WHAT IS DONE. A plan that was never whole leaves nothing to put back:
+// WHAT IS DONE. A plan that no seal covers leaves nothing to put back:
 // the file is removed. Otherwise the regions go back last first, grown
 // files are cut to their old sizes, made files go and replacements are
 // taken back; or, for a decided change, the renames are finished and the
@@ -63,7 +75,7 @@
 
 namespace console {
 
-enum class ChangePart : std::uint8_t { plan = 1, region = 2, decision = 3, outcome = 4 };
+enum class ChangePart : std::uint8_t { plan = 1, region = 2, decision = 3, outcome = 4, seal = 5 };
 
 constexpr std::size_t kChangePartHead = 32;
 constexpr std::size_t kChangePartTail = 4;
@@ -72,9 +84,13 @@ constexpr std::size_t kRegionPartHead = 16;
 // The pieces the checksum of a body is taken in (and the recovery reads it
 // in).
 constexpr std::size_t kChecksumPiece = std::size_t{256} << 10;
-// The first bytes of every part; those of the earlier layout.
-constexpr std::uint32_t kPartMark = 0x32435654u;        // "TVC2"
-constexpr std::uint32_t kEarlierPartMark = 0x48435654u;  // "TVCH"
+// The body of a seal: the number of parts before it.
+constexpr std::size_t kSealBody = 8;
+constexpr std::size_t kSealPart = kChangePartHead + kSealBody + kChangePartTail;
+// The first bytes of every part; those of the earlier layouts.
+constexpr std::uint32_t kPartMark = 0x33435654u;           // "TVC3"
+constexpr std::uint32_t kEarlierPartMarks[] = {0x48435654u,  // "TVCH"
+                                               0x32435654u};  // "TVC2"
 
 // What a change says of itself before its first write.
 struct ChangePlan {
@@ -98,10 +114,10 @@ struct ChangePlan {
   std::vector<Replacement> replacements;
 };
 
-// What a part says of the change it belongs to and of the file before it.
+// What a part says of the change it belongs to and of its place.
 struct PartStamp {
   std::uint64_t nonce = 0;
-  std::uint64_t sealed = 0;
+  std::uint64_t place = 0;  // the part's own offset in the file
 };
 
 // The whole part (head, body, tail) of a plan.
@@ -116,7 +132,7 @@ std::vector<unsigned char> plan_part(const ChangePlan& plan, const PartStamp& st
 // of head and body is known.
 void put_part_head(unsigned char* head, ChangePart part, std::uint64_t body_size, const PartStamp& stamp);
 void put_part_tail(unsigned char* tail, std::uint32_t checksum);
-// A whole part with a small body (the decision, the outcome).
+// A whole part with a small body (the decision, the outcome, a seal).
 std::vector<unsigned char> small_part(ChangePart part, const std::vector<unsigned char>& body, const PartStamp& stamp);
 
 // A part head read back: false when it is no head.
@@ -127,6 +143,12 @@ struct PartHead {
 };
 [[nodiscard]] bool read_part_head(const unsigned char* head, PartHead& out);
 [[nodiscard]] std::uint32_t read_part_tail(const unsigned char* tail);
+
+// The whole seal after `parts` parts.
+std::vector<unsigned char> seal_part(std::uint64_t parts, const PartStamp& stamp);
+// The seal of kSealPart bytes at `bytes` read back, checked whole: false
+// when it is none (no seal head, another length, a wrong checksum).
+[[nodiscard]] bool read_seal(const unsigned char* bytes, PartHead& head, std::uint64_t& parts);
 
 void put_u32(unsigned char* at, std::uint32_t value);
 void put_u64(unsigned char* at, std::uint64_t value);

@@ -1,7 +1,6 @@
 #include "console/change_recovery.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -41,40 +40,32 @@ struct ChangeContents {
   ChangePlan plan;
   std::uint64_t nonce = 0;
   std::vector<Region> regions;
-  bool decided = false;
+  bool sealed = false;   // a seal is whole: something was relied on
+  bool decided = false;  // a decision that a seal covers
   ChangeRecovery::Outcome noted = ChangeRecovery::Outcome::none;  // an outcome told before
-  long trusted_end = 0;  // the parts before it are whole; nothing after it was relied on
+  long trusted_end = 0;  // the end of the last seal: nothing after it was relied on
   long size = 0;
 };
 
-// The part at `at`, checked whole: its head, its body within the file and
-// its checksum. The body is kept in `body` when asked for and small.
+// The part at `at`, checked whole: its head, its body within the file, its
+// checksum and its place. The body is kept in `body` when asked for and
+// small.
 struct PartRead {
   bool whole = false;
   PartHead head;
   long length = 0;  // head, body and tail
 };
 
-// Looking for whole parts after one that is not, only heads that could be
-// this suite's are read on: of the change's nonce (when known), claiming
-// no sync past their own place, no larger than the change writes them.
-struct Search {
-  const std::uint64_t* nonce = nullptr;
-};
-
-IoResult read_part(RecordFile& file, long size, long at, PartRead& out, std::vector<unsigned char>* body,
-                   const Search* search = nullptr) {
+IoResult read_part(RecordFile& file, long size, long at, PartRead& out, std::vector<unsigned char>* body) {
   out = PartRead{};
   unsigned char head[kChangePartHead];
   long got = 0;
   if (at < 0 || size - at < static_cast<long>(kChangePartHead + kChangePartTail)) return {};
   if (IoResult read = file.read_at(at, head, sizeof head, got); !read) return read;
   if (got != static_cast<long>(sizeof head) || !read_part_head(head, out.head)) return {};
+  if (out.head.stamp.place != static_cast<std::uint64_t>(at)) return {};
   const long room = size - at - static_cast<long>(kChangePartHead + kChangePartTail);
   if (out.head.body_size > static_cast<std::uint64_t>(room)) return {};
-  if (search && ((search->nonce && out.head.stamp.nonce != *search->nonce) ||
-                 out.head.stamp.sealed > static_cast<std::uint64_t>(at) || out.head.body_size > kLargestPart))
-    return {};
   const long body_size = static_cast<long>(out.head.body_size);
   // A small body is kept for the caller; a large one only checked.
   const bool keep = body && out.head.body_size <= kLargestPart;
@@ -108,30 +99,33 @@ IoResult read_part(RecordFile& file, long size, long at, PartRead& out, std::vec
   return {};
 }
 
-// The most that any whole part from `from` on says was on the disk: the
-// parts after one that is not whole, looked for at every place their mark
-// stands (of the change's nonce, when its plan was read).
-IoResult sealed_after(RecordFile& file, long size, long from, const std::uint64_t* nonce, std::uint64_t& sealed) {
+// Whether a whole seal stands anywhere from `from` on (of the change's
+// nonce, when its plan was read), at the place it claims. The file is read
+// once, in pieces that overlap by a seal's length, and only seal-sized
+// parts are checked, so that no content keeps the search long.
+IoResult seal_after(RecordFile& file, long size, long from, const std::uint64_t* nonce, bool& found) {
+  found = false;
   unsigned char mark[4];
   put_u32(mark, kPartMark);
-  std::vector<unsigned char> piece(kPiece + sizeof mark);
-  for (long at = from; at < size;) {
+  constexpr long kSeal = static_cast<long>(kSealPart);
+  std::vector<unsigned char> piece(kPiece + kSealPart);
+  for (long at = from; at + kSeal <= size;) {
     long got = 0;
     const long n = std::min<long>(static_cast<long>(piece.size()), size - at);
     if (IoResult read = file.read_at(at, piece.data(), static_cast<std::size_t>(n), got); !read) return read;
-    if (got <= 0) return {};
-    long next = at + std::max<long>(1, got - static_cast<long>(sizeof mark) + 1);
-    for (long i = 0; i + static_cast<long>(sizeof mark) <= got; ++i) {
-      if (std::memcmp(piece.data() + i, mark, sizeof mark) != 0) continue;
-      PartRead part;
-      const Search search{nonce};
-      if (IoResult read = read_part(file, size, at + i, part, nullptr, &search); !read) return read;
-      if (!part.whole) continue;
-      sealed = std::max(sealed, part.head.stamp.sealed);
-      next = at + i + part.length;  // the next part, if any, follows it
-      break;
+    if (got < kSeal) return {};
+    for (long i = 0; i + kSeal <= got; ++i) {
+      if (piece[static_cast<std::size_t>(i)] != mark[0] || std::memcmp(piece.data() + i, mark, sizeof mark) != 0)
+        continue;
+      PartHead head;
+      std::uint64_t parts = 0;
+      if (!read_seal(piece.data() + i, head, parts)) continue;
+      if (head.stamp.place != static_cast<std::uint64_t>(at + i)) continue;
+      if (nonce && head.stamp.nonce != *nonce) continue;
+      found = true;
+      return {};
     }
-    at = next;
+    at += got - kSeal + 1;
   }
   return {};
 }
@@ -142,14 +136,15 @@ enum class Beginning { ours, earlier_layout, foreign };
 
 IoResult read_beginning(RecordFile& file, long size, Beginning& out) {
   unsigned char first[4] = {};
-  unsigned char mark[4], earlier[4];
+  unsigned char mark[4];
   put_u32(mark, kPartMark);
-  put_u32(earlier, kEarlierPartMark);
   const long n = std::min<long>(size, 4);
   long got = 0;
   if (IoResult read = file.read_at(0, first, static_cast<std::size_t>(n), got); !read) return read;
   const bool zeros = std::all_of(first, first + got, [](unsigned char b) { return b == 0; });
-  if (got == 4 && std::memcmp(first, earlier, 4) == 0) out = Beginning::earlier_layout;
+  const bool earlier = got == 4 && std::any_of(std::begin(kEarlierPartMarks), std::end(kEarlierPartMarks),
+                                               [&](std::uint32_t m) { return get_u32(first) == m; });
+  if (earlier) out = Beginning::earlier_layout;
   else if (zeros || std::memcmp(first, mark, static_cast<std::size_t>(got)) == 0) out = Beginning::ours;
   else out = Beginning::foreign;
   return {};
@@ -181,8 +176,9 @@ IoResult read_region(RecordFile& file, long at, const PartRead& part, const Chan
   return {};
 }
 
-// The parts of the change file, up to the first that is not whole; a file
-// with a damaged part, or parts that make no sense together, is marked so.
+// The parts of the change file that a seal covers, read up to the first
+// part that is not whole; a file with a damaged part (one that a seal
+// after it covers), or parts that make no sense together, is marked so.
 IoResult read_contents(RecordFile& file, ChangeContents& out) {
   if (IoResult sized = file.size(out.size); !sized) return sized;
   const long size = out.size;
@@ -190,22 +186,23 @@ IoResult read_contents(RecordFile& file, ChangeContents& out) {
     out.trust = Trust::damaged;
     return IoResult{};
   };
-  std::uint64_t sealed = 0;
   std::vector<unsigned char> body;
+  std::vector<Region> regions;  // read so far, sealed or not
+  bool decision = false;
+  std::uint64_t parts = 0;
   long at = 0;
   while (at < size) {
     PartRead part;
     if (IoResult read = read_part(file, size, at, part, &body); !read) return read;
     if (!part.whole) {
-      // Cut short, unless a whole part after it says it was on the disk.
-      if (IoResult read = sealed_after(file, size, at + 1, out.plan_whole ? &out.nonce : nullptr, sealed); !read)
+      // Cut short, unless a seal after it says it was on the disk whole.
+      bool sealed = false;
+      if (IoResult read = seal_after(file, size, at + 1, out.plan_whole ? &out.nonce : nullptr, sealed); !read)
         return read;
-      if (sealed > static_cast<std::uint64_t>(at)) return damaged();
+      if (sealed) return damaged();
       break;
     }
     const PartHead& h = part.head;
-    if (h.stamp.sealed > static_cast<std::uint64_t>(at)) return damaged();
-    sealed = std::max(sealed, h.stamp.sealed);
     if (!out.plan_whole) {
       // The first part must be the plan.
       if (h.part != ChangePart::plan || !read_plan(body.data(), body.size(), out.plan)) return damaged();
@@ -219,16 +216,23 @@ IoResult read_contents(RecordFile& file, ChangeContents& out) {
       bool fits = false;
       if (IoResult read = read_region(file, at, part, out.plan, r, fits); !read) return read;
       if (!fits) return damaged();
-      out.regions.push_back(r);
+      regions.push_back(r);
     } else if (h.part == ChangePart::decision) {
-      out.decided = true;
+      decision = true;
+    } else if (h.part == ChangePart::seal) {
+      if (body.size() != kSealBody || get_u64(body.data()) != parts) return damaged();
+      // Everything before it was relied on.
+      out.sealed = true;
+      out.regions = regions;
+      out.decided = decision;
+      out.trusted_end = at + part.length;
     } else {
       if (body.size() != 1 || (body[0] != 1 && body[0] != 2)) return damaged();
       out.noted = body[0] == 1 ? ChangeRecovery::Outcome::undone : ChangeRecovery::Outcome::finished;
     }
+    ++parts;
     at += part.length;
   }
-  out.trusted_end = at;
   return {};
 }
 
@@ -241,7 +245,7 @@ class TouchedFiles {
     auto& slot = open_[number];
     if (!slot) {
       slot = std::make_unique<RecordFile>();
-      if (IoResult opened = slot->open(plan_.files[number].path, "rb+"); !opened) {
+      if (IoResult opened = slot->open_as_spelt(plan_.files[number].path, "rb+"); !opened) {
         slot.reset();
         return opened;
       }
@@ -284,9 +288,9 @@ IoResult put_regions_back(RecordFile& change, const ChangeContents& contents, To
   return {};
 }
 
-// Only ordinary files are the change's: a directory or device of a name it
-// uses is never removed or renamed.
-bool exists(const std::string& path) { return is_regular_file(resolve_path(path)); }
+// Only ordinary files are the change's, at the names its plan spells: a
+// directory, device or link of a name it uses is never removed or renamed.
+bool exists(const std::string& path) { return is_ordinary_file(path); }
 
 // Each guarded file cut back to the size it had; a file the change made
 // goes.
@@ -295,7 +299,7 @@ IoResult put_sizes_back(const ChangePlan& plan, TouchedFiles& files, std::set<st
     const ChangePlan::File& f = plan.files[i];
     if (f.old_size < 0) {
       if (exists(f.path)) {
-        if (IoResult removed = remove_file(f.path); !removed) return removed;
+        if (IoResult removed = remove_as_spelt(f.path); !removed) return removed;
         directories.insert(f.path);
       }
       continue;
@@ -318,14 +322,14 @@ IoResult take_replacements_back(const ChangePlan& plan, std::set<std::string>& d
     directories.insert(it->target);
     if (exists(it->aside)) {
       if (exists(it->target)) {
-        if (IoResult removed = remove_file(it->target); !removed) return removed;
+        if (IoResult removed = remove_as_spelt(it->target); !removed) return removed;
       }
-      if (IoResult renamed = rename_file(it->aside, it->target); !renamed) return renamed;
+      if (IoResult renamed = rename_as_spelt(it->aside, it->target); !renamed) return renamed;
     } else if (!it->target_was_there && !exists(it->working) && exists(it->target)) {
-      if (IoResult removed = remove_file(it->target); !removed) return removed;
+      if (IoResult removed = remove_as_spelt(it->target); !removed) return removed;
     }
     if (exists(it->working)) {
-      if (IoResult removed = remove_file(it->working); !removed) return removed;
+      if (IoResult removed = remove_as_spelt(it->working); !removed) return removed;
     }
   }
   return {};
@@ -340,19 +344,19 @@ IoResult finish_replacements(const ChangePlan& plan, std::set<std::string>& dire
     directories.insert(r.target);
     if (!exists(r.working)) continue;
     if (exists(r.target) && !exists(r.aside)) {
-      if (IoResult aside = rename_file(r.target, r.aside); !aside) return aside;
+      if (IoResult aside = rename_as_spelt(r.target, r.aside); !aside) return aside;
     }
   }
   for (const ChangePlan::Replacement& r : plan.replacements) {
     if (!exists(r.working)) continue;
-    if (IoResult placed = rename_file(r.working, r.target); !placed) return placed;
+    if (IoResult placed = rename_as_spelt(r.working, r.target); !placed) return placed;
   }
   // The new names on the disk before the replaced files go.
   for (const std::string& d : directories)
     if (IoResult synced = sync_directory_of(d); !synced) return synced;
   for (const ChangePlan::Replacement& r : plan.replacements) {
     if (!exists(r.aside) || !exists(r.target)) continue;
-    if (IoResult removed = remove_file(r.aside); !removed) return removed;
+    if (IoResult removed = remove_as_spelt(r.aside); !removed) return removed;
   }
   return {};
 }
@@ -368,7 +372,7 @@ IoResult sync_directories(const std::set<std::string>& paths) {
 }
 
 IoResult remove_change_file(const std::string& path) {
-  if (IoResult removed = remove_file(path); !removed) return removed;
+  if (IoResult removed = remove_as_spelt(path); !removed) return removed;
   return sync_directory_of(path);
 }
 
@@ -376,7 +380,7 @@ IoResult remove_change_file(const std::string& path) {
 // it cut away first), the file synced before and after.
 IoResult note_outcome(const std::string& path, const ChangeContents& contents, ChangeRecovery::Outcome outcome) {
   RecordFile change;
-  if (IoResult opened = change.open(path, "rb+"); !opened) return opened;
+  if (IoResult opened = change.open_as_spelt(path, "rb+"); !opened) return opened;
   IoResult done;
   if (contents.size > contents.trusted_end) done = change.truncate(contents.trusted_end);
   if (done) done = change.sync();
@@ -388,26 +392,28 @@ IoResult note_outcome(const std::string& path, const ChangeContents& contents, C
   return first_failure(done, change.close());
 }
 
-// Every path the plan names within the scope.
+// A path of the plan the recovery may act on: within the scope, and an
+// ordinary file or nothing, never a link.
+bool allowed(const std::string& path, const ChangeScope& scope) { return scope.allows(path) && !is_link(path); }
+
+// Every path the plan names allowed.
 bool within(const ChangePlan& plan, const ChangeScope& scope) {
   for (const ChangePlan::File& f : plan.files)
-    if (!scope.allows(f.path)) return false;
+    if (!allowed(f.path, scope)) return false;
   for (const ChangePlan::Replacement& r : plan.replacements)
-    if (!scope.allows(r.target) || !scope.allows(r.working) || !scope.allows(r.aside)) return false;
+    if (!allowed(r.target, scope) || !allowed(r.working, scope) || !allowed(r.aside, scope)) return false;
   return true;
 }
 
-// The directory as the disk resolves it and the name upper-cased; "" when
-// the directory is not there.
+// The directory as the disk resolves it and the name as spelt; "" when the
+// directory is not there.
 std::string scope_name(const std::string& path) {
   const std::string name(file_name_of(path));
-  if (name.empty() || name == "." || name == "..") return "";
+  if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) return "";
   std::error_code error;
   const std::filesystem::path directory = std::filesystem::canonical(directory_of(path), error);
   if (error) return "";
-  std::string upper = name;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return directory.string() + "/" + upper;
+  return directory.string() + "/" + name;
 }
 
 }  // namespace
@@ -431,7 +437,7 @@ ChangeScope scope_of(const ChangePlan& plan) {
 
 IoResult forget_change(const std::string& path) {
   const std::string there = resolve_path(path);
-  if (!is_regular_file(there)) return {};
+  if (!is_ordinary_file(there)) return {};
   return remove_change_file(there);
 }
 
@@ -440,9 +446,15 @@ ChangeRecovery recover_change(const std::string& path, const ChangeScope& scope,
   using Outcome = ChangeRecovery::Outcome;
   ChangeRecovery result;
   const std::string there = resolve_path(path);
-  if (!is_regular_file(there)) return result;
+  // A link at the change file's name is no change file of the suite's,
+  // and nothing is done through it.
+  if (is_link(there)) {
+    result.outcome = Outcome::refused;
+    return result;
+  }
+  if (!is_ordinary_file(there)) return result;
   RecordFile change;
-  if (IoResult opened = change.open(there, "rb"); !opened) {
+  if (IoResult opened = change.open_as_spelt(there, "rb"); !opened) {
     result.outcome = Outcome::not_put_back;
     result.failure = opened;
     return result;
@@ -462,8 +474,8 @@ ChangeRecovery recover_change(const std::string& path, const ChangeScope& scope,
   ChangeContents contents;
   if (IoResult read = read_contents(change, contents); !read) return fail(Outcome::not_put_back, read);
   if (contents.trust == Trust::damaged) return fail(Outcome::refused);
-  if (!contents.plan_whole) {
-    // Nothing was written under a plan that never reached the disk whole.
+  if (!contents.sealed) {
+    // Nothing was written under a plan that no seal covers.
     static_cast<void>(change.close());
     if (IoResult removed = remove_change_file(there); !removed) return fail(Outcome::not_put_back, removed);
     return result;
@@ -481,7 +493,7 @@ ChangeRecovery recover_change(const std::string& path, const ChangeScope& scope,
       // Files the change made for its own use go in either case.
       for (const ChangePlan::File& f : contents.plan.files)
         if (done && f.old_size < 0 && exists(f.path)) {
-          done = remove_file(f.path);
+          done = remove_as_spelt(f.path);
           directories.insert(f.path);
         }
     } else {

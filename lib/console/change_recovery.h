@@ -16,7 +16,8 @@ struct ChangePlan;
 
 // The files a change file may name: a path of its plan is taken only when
 // it names one of these, in the same directory (the directories compared
-// as the disk resolves them, the names without regard to case).
+// as the disk resolves them, the names byte for byte: a name spelt
+// otherwise may be another file).
 class ChangeScope {
  public:
   ChangeScope() = default;

@@ -6,15 +6,27 @@
 
 namespace console {
 
-bool file_exists(const std::string& path) {
+namespace {
+
+// The type and mode of what stands at path, a link followed or not; 0 when
+// nothing stands there.
+mode_t mode_at(const std::string& path, bool follow_link) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
+  const int found = follow_link ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+  return found == 0 ? st.st_mode : 0;
 }
 
-bool is_regular_file(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+}  // namespace
+
+bool file_exists(const std::string& path) { return mode_at(path, true) != 0; }
+
+bool is_regular_file(const std::string& path) { return S_ISREG(mode_at(path, true)); }
+
+bool anything_at(const std::string& path) { return mode_at(path, false) != 0; }
+
+bool is_link(const std::string& path) { return S_ISLNK(mode_at(path, false)); }
+
+bool is_ordinary_file(const std::string& path) { return S_ISREG(mode_at(path, false)); }
 
 std::string directory_of(const std::string& path) {
   const auto slash = path.find_last_of('/');

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/file_calls.h"
 #include "console/file_lookup.h"
@@ -15,7 +16,11 @@ std::string replacement_working_path(const std::string& path) { return resolve_p
 
 FileReplacement::FileReplacement(const std::string& path)
     : target_(resolve_path(path)), temporary_(replacement_working_path(path)) {
-  fd_ = open_call(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
+  // Made afresh: whatever stands at the working name goes first, and the
+  // new file is never opened through a link planted there.
+  failure_ = clear_name(temporary_);
+  if (!failure_.ok()) return;
+  fd_ = open_call(temporary_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (fd_ < 0) failure_ = failed(IoCall::open, temporary_);
 }
 

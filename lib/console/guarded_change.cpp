@@ -69,11 +69,16 @@ IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_
     return {};
   }
   // A name to put a file aside under must be free: a file there may be the
-  // only copy of a company a failed change left aside.
+  // only copy of a company a failed change left aside. A change acts on
+  // ordinary files only: a link at a name it touches is refused, as the
+  // recovery would refuse its plan.
   for (ChangePlan::Replacement& r : plan_.replacements) {
-    if (file_exists(resolve_path(r.aside))) return IoResult::failure(IoCall::rename, r.aside, EEXIST);
-    r.target_was_there = file_exists(resolve_path(r.target));
+    if (anything_at(resolve_path(r.aside))) return IoResult::failure(IoCall::rename, r.aside, EEXIST);
+    if (is_link(r.target)) return IoResult::failure(IoCall::rename, r.target, ELOOP);
+    r.target_was_there = anything_at(resolve_path(r.target));
   }
+  for (const Guarded& g : guarded_)
+    if (is_link(g.file->path())) return IoResult::failure(IoCall::open, g.file->path(), ELOOP);
   path_ = path;
   plan_.kind = kind;
   plan_.finish_on_recovery = finish_on_recovery;
@@ -88,16 +93,18 @@ IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_
   plan_.files.insert(plan_.files.end(), made.begin(), made.end());
 
   // A change file that is there belongs to a change that could not be put
-  // back: it is never written over, and no other change begins beside it.
-  if (file_exists(resolve_path(path))) return IoResult::failure(IoCall::open, path, EEXIST);
-  if (IoResult opened = file_.open(path, "wb+"); !opened) return opened;
+  // back: it is never written over, and no other change begins beside it
+  // (nor through a link standing at its name).
+  if (anything_at(resolve_path(path))) return IoResult::failure(IoCall::open, path, EEXIST);
+  if (IoResult created = file_.create_new(path); !created) return created;
   path_ = file_.path();
   end_of_file_ = 0;
-  synced_end_ = 0;
+  parts_ = 0;
+  broken_ = {};
   nonce_ = new_nonce();
-  const std::vector<unsigned char> plan = plan_part(plan_, stamp());
   pending_.clear();
-  if (IoResult written = append(plan.data(), plan.size()); !written) {
+  const std::vector<unsigned char> plan = plan_part(plan_, stamp());
+  if (IoResult written = append_part(plan.data(), plan.size()); !written) {
     static_cast<void>(file_.close());  // the failed write is what is told
     static_cast<void>(remove_file(path_));
     return written;
@@ -126,11 +133,13 @@ GuardedChange::Guarded* GuardedChange::find(const RecordFile& file) {
   return nullptr;
 }
 
-IoResult GuardedChange::append(const void* bytes, std::size_t size) {
+IoResult GuardedChange::append_part(const void* bytes, std::size_t size) {
+  if (!broken_.ok()) return broken_;
   // Parts are gathered and written together: a posting's, say, in one
-  // write before its one sync.
+  // write before its seal.
   const auto* b = static_cast<const unsigned char*>(bytes);
   pending_.insert(pending_.end(), b, b + size);
+  ++parts_;
   unsealed_ = true;
   return pending_.size() >= static_cast<std::size_t>(kPartBytes) ? flush() : IoResult{};
 }
@@ -140,7 +149,15 @@ IoResult GuardedChange::flush() {
   const IoResult written = file_.write_at(end_of_file_, pending_.data(), pending_.size());
   if (written) end_of_file_ += static_cast<long>(pending_.size());
   pending_.clear();
-  return written;
+  return broken_by(written);
+}
+
+IoResult GuardedChange::broken_by(IoResult result) {
+  // What the change file holds past its last sync is not known once one
+  // of its calls failed: nothing more is written under it, and the change
+  // is undone from what it holds.
+  if (!result && broken_.ok()) broken_ = result;
+  return result;
 }
 
 IoResult GuardedChange::keep_region(Guarded& g, long from, long to) {
@@ -160,7 +177,7 @@ IoResult GuardedChange::keep_region(Guarded& g, long from, long to) {
     if (got != bytes) return IoResult::past_end_of(g.file->path());
     put_part_tail(part.data() + kChangePartHead + body,
                   part_checksum(part.data(), part.data() + kChangePartHead, body));
-    if (IoResult written = append(part.data(), part.size()); !written) return written;
+    if (IoResult written = append_part(part.data(), part.size()); !written) return written;
   }
   return {};
 }
@@ -209,10 +226,21 @@ IoResult GuardedChange::keep(RecordFile& file, long offset, long size) {
 IoResult GuardedChange::seal() {
   if (outer_) return outer_->seal();
   if (!active_) return IoResult::failure(IoCall::sync, path_, EINVAL);
+  if (!broken_.ok()) return broken_;
   if (!unsealed_) return {};
+  // The parts on the disk first; only then the seal that says they are,
+  // on the disk in turn before any write relies on them.
   if (IoResult written = flush(); !written) return written;
-  if (IoResult synced = file_.sync(); !synced) return synced;
-  synced_end_ = end_of_file_;
+  if (IoResult synced = broken_by(file_.sync()); !synced) return synced;
+  // The seal twice over, in one write: a byte of one copy damaged later
+  // leaves the other to say how far the file was relied on.
+  for (int copy = 0; copy < 2; ++copy) {
+    const std::vector<unsigned char> seal = seal_part(parts_, stamp());
+    pending_.insert(pending_.end(), seal.begin(), seal.end());
+    ++parts_;
+  }
+  if (IoResult written = flush(); !written) return written;
+  if (IoResult synced = broken_by(file_.sync()); !synced) return synced;
   // The first time, the change file's name goes on the disk with it.
   if (!sealed_once_) {
     if (IoResult named = sync_directory_of(path_); !named) return named;
@@ -225,6 +253,7 @@ IoResult GuardedChange::seal() {
 IoResult GuardedChange::before_write(RecordFile& file, long offset, long size) {
   Guarded* g = find(file);
   if (!active_ || !g) return {};
+  if (!broken_.ok()) return broken_;
   const long reach = std::max(offset + size, offset + g->keep_ahead);
   if (IoResult kept = keep_range(*g, offset, reach); !kept) return kept;
   if (IoResult sealed = seal(); !sealed) return sealed;
@@ -235,11 +264,16 @@ IoResult GuardedChange::before_write(RecordFile& file, long offset, long size) {
 IoResult GuardedChange::before_resize(RecordFile& file, long size) {
   Guarded* g = find(file);
   if (!active_ || !g) return {};
+  if (!broken_.ok()) return broken_;
   // A cut below the old size loses bytes that are kept first.
   if (IoResult kept = keep_range(*g, size, g->old_size); !kept) return kept;
   if (IoResult sealed = seal(); !sealed) return sealed;
   g->written = true;
   return {};
+}
+
+void GuardedChange::after_sync(RecordFile& file) {
+  if (Guarded* g = active_ ? find(file) : nullptr) g->written = false;
 }
 
 IoResult GuardedChange::decide() {
@@ -249,10 +283,9 @@ IoResult GuardedChange::decide() {
   for (Guarded& g : guarded_)
     if (g.written) {
       if (IoResult synced = g.file->sync(); !synced) return synced;
-      g.written = false;
     }
   const std::vector<unsigned char> part = small_part(ChangePart::decision, {}, stamp());
-  if (IoResult written = append(part.data(), part.size()); !written) return written;
+  if (IoResult written = append_part(part.data(), part.size()); !written) return written;
   if (IoResult sealed = seal(); !sealed) return sealed;
   decided_ = true;
   return {};

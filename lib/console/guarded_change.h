@@ -23,7 +23,9 @@
 //    the renames rather than undoing them.
 //
 // Keeping is batched: a region kept ahead (keep()) costs no sync of its
-// own, and one sync covers every region kept before the next write. A file
+// own, and one seal (the parts synced, then a seal part after them synced
+// in turn: change_file.h) covers every region kept before the next write.
+// A file
 // written in one direction up its length is best guarded with a stretch
 // kept ahead of each write (keep_ahead), so that the syncs are few.
 //
@@ -86,7 +88,7 @@ class GuardedChange final : public WriteGuard {
   // Keeps `size` bytes of a guarded file from `offset` as they are now,
   // ahead of the writes that will go over them; the next write syncs them.
   IoResult keep(RecordFile& file, long offset, long size);
-  // Puts everything kept so far on the disk.
+  // Puts everything kept so far on the disk, and the seal that covers it.
   IoResult seal();
   // The new files are all on the disk and the writes in place are done:
   // they are synced, and from now on a recovery finishes the change (its
@@ -112,6 +114,8 @@ class GuardedChange final : public WriteGuard {
 
   IoResult before_write(RecordFile& file, long offset, long size) override;
   IoResult before_resize(RecordFile& file, long size) override;
+  // A guarded file synced by its writer needs no sync at the commit.
+  void after_sync(RecordFile& file) override;
 
  private:
   struct Guarded {
@@ -119,15 +123,19 @@ class GuardedChange final : public WriteGuard {
     std::size_t number = 0;  // its place among the plan's files
     long old_size = 0;
     long keep_ahead = 0;
-    bool written = false;
+    bool written = false;  // written since it was last synced
     std::map<long, long> kept;  // start -> end of each stretch kept, apart
   };
   Guarded* find(const RecordFile& file);
   IoResult keep_range(Guarded& g, long from, long to);
   IoResult keep_region(Guarded& g, long from, long to);
-  IoResult append(const void* bytes, std::size_t size);
+  IoResult append_part(const void* bytes, std::size_t size);
   IoResult flush();
-  PartStamp stamp() const { return {nonce_, static_cast<std::uint64_t>(synced_end_)}; }
+  // Notes a failed call of the change file; the result as it is.
+  IoResult broken_by(IoResult result);
+  // The stamp of the next part: the change's nonce and the place the part
+  // will have.
+  PartStamp stamp() const { return {nonce_, static_cast<std::uint64_t>(end_of_file_) + pending_.size()}; }
   void stop_guarding();
   void end();
 
@@ -141,7 +149,8 @@ class GuardedChange final : public WriteGuard {
   std::string path_;
   std::vector<unsigned char> pending_;  // parts not written yet
   long end_of_file_ = 0;
-  long synced_end_ = 0;  // the bytes of the change file on the disk
+  std::uint64_t parts_ = 0;  // the parts made so far, written or pending
+  IoResult broken_;  // the first failed call of the change file
   std::uint64_t nonce_ = 0;
   bool active_ = false;
   bool decided_ = false;

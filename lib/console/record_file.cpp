@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "console/directory_changes.h"
 #include "console/file_calls.h"
 #include "console/file_lookup.h"
 
@@ -35,6 +36,31 @@ IoResult RecordFile::open(const std::string& path, std::string_view mode) {
   fd_ = open_call(path_, flags);
   if (fd_ < 0) return failure(IoCall::open);
   return {};
+}
+
+IoResult RecordFile::open_as_spelt(const std::string& path, std::string_view mode) {
+  static_cast<void>(close());
+  path_ = path;
+  const int flags = open_flags(mode);
+  if (flags < 0 || (flags & O_APPEND) != 0) return IoResult::failure(IoCall::open, path, EINVAL);
+  fd_ = open_call(path_, flags | O_NOFOLLOW);
+  if (fd_ < 0) return failure(IoCall::open);
+  return {};
+}
+
+IoResult RecordFile::create_new(const std::string& path) {
+  static_cast<void>(close());
+  path_ = path;
+  fd_ = open_call(path_, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+  if (fd_ < 0) return failure(IoCall::open);
+  return {};
+}
+
+IoResult RecordFile::create_afresh(const std::string& path) {
+  static_cast<void>(close());
+  path_ = path;
+  if (IoResult cleared = clear_name(path); !cleared) return cleared;
+  return create_new(path);
 }
 
 IoResult RecordFile::close() {
@@ -91,6 +117,7 @@ IoResult RecordFile::truncate(long new_size) {
 IoResult RecordFile::sync() {
   if (fd_ < 0) return IoResult::failure(IoCall::sync, path_, EBADF);
   if (sync_call(fd_, path_) != 0) return failure(IoCall::sync);
+  if (guard_) guard_->after_sync(*this);
   return {};
 }
 

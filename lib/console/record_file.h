@@ -22,6 +22,8 @@ class WriteGuard {
   [[nodiscard]] virtual IoResult before_write(RecordFile& file, long offset, long size) = 0;
   // Before the file is cut or extended to `size` bytes.
   [[nodiscard]] virtual IoResult before_resize(RecordFile& file, long size) = 0;
+  // After the file was put on the disk: what was written so far is there.
+  virtual void after_sync(RecordFile& file) = 0;
 };
 
 // The file keeps the path it was opened with, so that every failure names
@@ -39,6 +41,16 @@ class RecordFile {
   // must exist), "wb" and "wb+" create or empty. A name that does not exist
   // as spelled is found without regard to case (resolve_path).
   IoResult open(const std::string& path, std::string_view mode);
+  // The same for the name exactly as spelt, never through a link: what the
+  // recovery of a change opens.
+  IoResult open_as_spelt(const std::string& path, std::string_view mode);
+  // A file made new for reading and writing at the name exactly as spelt,
+  // never through a link: create_new fails when anything stands at the
+  // name (a link that leads nowhere included); create_afresh first removes
+  // what stands there (a file or a link, never followed), for the working
+  // files that a change or a replacement makes.
+  IoResult create_new(const std::string& path);
+  IoResult create_afresh(const std::string& path);
   bool is_open() const { return fd_ >= 0; }
   // Also fails when the file cannot be written to disk.
   IoResult close();

@@ -1,6 +1,9 @@
 #include "records/company_files.h"
 
+#include <algorithm>
+
 #include "console/drive_paths.h"
+#include "console/file_lookup.h"
 
 namespace records {
 
@@ -30,10 +33,15 @@ std::string change_file_name(std::string_view prefix, std::string_view company_n
 
 std::vector<std::string> company_change_paths(std::string_view prefix, std::string_view company_number) {
   std::vector<std::string> paths;
+  // Each name as the suite spells it and as the disk spells the file it
+  // finds by it (a company whose files came in another case), and the
+  // working name of either.
   const auto add = [&](std::string_view on, const std::string& stem) {
     if (const auto path = console::data_file_path(on, stem, company_number)) {
-      paths.push_back(*path);
-      paths.push_back(*path + std::string(kWorkingSuffix));
+      const std::string working = *path + std::string(kWorkingSuffix);
+      for (const std::string& p : {*path, console::resolve_path(*path), working, console::resolve_path(working),
+                                   console::resolve_path(*path) + std::string(kWorkingSuffix)})
+        if (std::find(paths.begin(), paths.end(), p) == paths.end()) paths.push_back(p);
     }
   };
   for (std::string_view stem : {kCompanyFileStem, kAccountsFileStem, kJournalFileStem, kVatTableStem}) {

@@ -47,7 +47,8 @@ inline constexpr std::string_view kWorkingSuffix = ".new";
 // Every file that a change of company `company_number` on drive `prefix`
 // may touch: the four files, their working names and the names put aside
 // above, on the company's drive, and the safety copy in the data
-// directory. The recovery of a change file acts on nothing else.
+// directory, each as the suite spells it and as the disk spells the file
+// found by it. The recovery of a change file acts on nothing else.
 [[nodiscard]] std::vector<std::string> company_change_paths(std::string_view prefix, std::string_view company_number);
 
 }  // namespace records

@@ -161,7 +161,7 @@ TEST(UnfinishedChange, AChangeFileCutInItsPlanGoesWithoutAWord) {
   TempDir dir;
   write_company(dir);
   const auto before = test_support::read_file_bytes(dir.file("MASDAT.001"));
-  test_support::write_file(dir.file("CHANGE.001"), std::string("\x54\x56\x43\x32\x01", 5));
+  test_support::write_file(dir.file("CHANGE.001"), std::string("\x54\x56\x43\x33\x01", 5));
   const auto result = start("voridi", dir);
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_FALSE(shown(result, "Not "));

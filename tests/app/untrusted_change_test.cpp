@@ -6,6 +6,7 @@
 // as ever.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -89,7 +90,8 @@ void write_over(console::RecordFile& file, long offset, long size) {
 constexpr long kStretches[] = {0, 200, 400, 600, 800};
 
 // A genuine change of company 001's chart with five region parts, each
-// sealed (and written over) before the next is kept.
+// sealed (and written over) before the next is kept: the plan, then each
+// region and its seal, twice over.
 Bytes five_part_change(const Layout& l) {
   console::RecordFile accounts;
   EXPECT_TRUE(accounts.open(l.in_data("MASDAT.001"), "rb+"));
@@ -130,6 +132,15 @@ std::string vosk_line(const std::string& text) {
     if (test_support::shipped_text_line("VOSK.ENG", n) == text) return text;
   ADD_FAILURE() << "no line " << text;
   return text;
+}
+
+// A plan as a change writes it, with the seal after it.
+Bytes sealed_plan(const console::ChangePlan& plan) {
+  const std::uint64_t nonce = 0x5EED5EED5EEDull;
+  Bytes bytes = console::plan_part(plan, {nonce, 0});
+  const Bytes seal = console::seal_part(1, {nonce, bytes.size()});
+  bytes.insert(bytes.end(), seal.begin(), seal.end());
+  return bytes;
 }
 
 struct Crafted {
@@ -196,7 +207,7 @@ TEST(UntrustedChange, AChangeFileNamingFilesOutsideItsCompanyOrDamagedIsRefusedA
       {"a damaged region part 2 of 5, whole parts after it",
        [](Layout& l) {
          Bytes bytes = five_part_change(l);
-         bytes[static_cast<std::size_t>(part_offsets(bytes).at(2)) + console::kChangePartHead + 40] ^= 0x01;
+         bytes[static_cast<std::size_t>(part_offsets(bytes).at(4)) + console::kChangePartHead + 40] ^= 0x01;
          return bytes;
        }},
       {"a damaged plan, whole parts after it",
@@ -208,16 +219,41 @@ TEST(UntrustedChange, AChangeFileNamingFilesOutsideItsCompanyOrDamagedIsRefusedA
       {"a huge length in part 3 of 5",
        [](Layout& l) {
          Bytes bytes = five_part_change(l);
-         console::put_u64(bytes.data() + part_offsets(bytes).at(3) + 8, std::uint64_t{1} << 60);
+         console::put_u64(bytes.data() + part_offsets(bytes).at(7) + 8, std::uint64_t{1} << 60);
          return bytes;
        }},
       {"a change file of the earlier layout",
        [](Layout&) {
          Bytes bytes(200, 0);
-         console::put_u32(bytes.data(), console::kEarlierPartMark);
+         console::put_u32(bytes.data(), console::kEarlierPartMarks[1]);
          return bytes;
        }},
       {"a file that is no change file", [](Layout&) { return Bytes{'h', 'e', 'l', 'l', 'o'}; }},
+      {"the company's files named in another case, strangers of those names beside them",
+       [](Layout& l) {
+         test_support::write_file(l.in_data("voskna.001"), "a stranger's notes");
+         test_support::write_file(l.in_data("masdat.001"), "another stranger's");
+         console::ChangePlan plan;
+         plan.kind = static_cast<int>(app::ChangeKind::posting);
+         plan.files = {{"voskna.001", -1}, {"masdat.001", 0}};
+         return sealed_plan(plan);
+       }},
+      {"a working name that is a link to a file outside, written in place",
+       [](Layout& l) {
+         fs::create_symlink(l.outside + "/ledger.txt", l.in_data("MASDAT.001.new"));
+         console::ChangePlan plan;
+         plan.kind = static_cast<int>(app::ChangeKind::import);
+         plan.files = {{"MASDAT.001.new", 0}};
+         return sealed_plan(plan);
+       }},
+      {"a working name that is a link to a file outside, made by the change",
+       [](Layout& l) {
+         fs::create_symlink(l.outside + "/ledger.txt", l.in_data("VOSKNA.001.new"));
+         console::ChangePlan plan;
+         plan.kind = static_cast<int>(app::ChangeKind::import);
+         plan.files = {{"VOSKNA.001.new", -1}};
+         return sealed_plan(plan);
+       }},
   };
   for (const Crafted& c : cases) {
     Layout l;
@@ -249,8 +285,10 @@ TEST(UntrustedChange, AFileCutShortIsStillPutBackOrRemoved) {
     Layout l;
     const auto company = test_support::read_file_bytes(l.in_data("MASDAT.001"));
     const Bytes whole = five_part_change(l);
-    ASSERT_EQ(part_offsets(whole).size(), 6u);
-    const long last = part_offsets(whole).back();
+    // The plan, then each region with the seal (twice over) after it.
+    ASSERT_EQ(part_offsets(whole).size(), 16u);
+    const long last = part_offsets(whole).at(13);
+    ASSERT_EQ(whole[static_cast<std::size_t>(last) + 4], static_cast<unsigned char>(console::ChangePart::region));
     // Four records written over, each after its part was on the disk; the
     // fifth part torn as a power cut may leave it, its write never made.
     console::RecordFile accounts;
@@ -264,6 +302,78 @@ TEST(UntrustedChange, AFileCutShortIsStillPutBackOrRemoved) {
     EXPECT_FALSE(fs::exists(l.change_file()));
     EXPECT_EQ(test_support::read_file_bytes(l.in_data("MASDAT.001")), company);
   }
+}
+
+// Names are taken as the disk spells them: a company whose files came in
+// lower case is put back from its own change file (whose plan spells them
+// so), while the same names for strangers beside the company's files are
+// refused above.
+TEST(UntrustedChange, ACompanyWhoseFilesAreSpeltInLowerCaseIsPutBack) {
+  Layout l;
+  fs::rename(l.in_data("MASDAT.001"), l.in_data("masdat.001"));
+  const auto company = test_support::read_file_bytes(l.in_data("masdat.001"));
+  const Bytes whole = five_part_change(l);
+  console::RecordFile accounts;
+  ASSERT_TRUE(accounts.open(l.in_data("masdat.001"), "rb+"));
+  for (long at : kStretches) write_over(accounts, at, 100);
+  ASSERT_TRUE(accounts.close());
+  test_support::write_file_bytes(l.change_file(), whole);
+  const auto result = start_vosk(l);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(shown(result, vosk_line("Not finished, put back:") + " " + vosk_line("posting")));
+  EXPECT_FALSE(fs::exists(l.change_file()));
+  EXPECT_EQ(test_support::read_file_bytes(l.in_data("masdat.001")), company);
+}
+
+// A link at the change file's name is no change file of the suite's:
+// refused, and nothing is read, cut or written through it, whether it
+// leads to a file (here a genuine change file of the company) or nowhere.
+TEST(UntrustedChange, AChangeFileThatIsALinkIsRefusedAndNothingIsDoneThroughIt) {
+  for (const bool dangling : {false, true}) {
+    Layout l;
+    const std::string outside = l.outside + "/change.bin";
+    if (!dangling) test_support::write_file_bytes(outside, five_part_change(l));
+    fs::create_symlink(outside, l.change_file());
+    const auto before = tree(l.root);
+    const auto result = start_vosk(l);
+    EXPECT_EQ(result.exit_status, 255) << dangling;
+    EXPECT_TRUE(shown(result, vosk_line("Cannot be trusted, kept:") + " CHANGE.001")) << dangling;
+    EXPECT_TRUE(tree(l.root) == before) << dangling << ": a file was touched";
+    EXPECT_TRUE(fs::is_symlink(l.change_file())) << dangling;
+    EXPECT_EQ(fs::exists(outside), !dangling);
+  }
+}
+
+// However it is crafted, a change file is read about once: here a plan,
+// a break, and then 12 MiB of part heads of the plan's nonce with large
+// bodies full of things that look like seals, none of them whole.
+TEST(UntrustedChange, ACraftedFileKeepsTheStartBusyNoLongerThanOneReadOfIt) {
+  Layout l;
+  console::ChangePlan plan;
+  plan.kind = static_cast<int>(app::ChangeKind::posting);
+  plan.files = {{"MASDAT.001", 1024}};
+  const std::uint64_t nonce = 0x5EED5EED5EEDull;
+  Bytes bytes = console::plan_part(plan, {nonce, 0});
+  bytes.insert(bytes.end(), 36, 0xFF);
+  const std::size_t body = (std::size_t{1} << 20) - 64;
+  while (bytes.size() < (std::size_t{12} << 20)) {
+    unsigned char head[console::kChangePartHead];
+    console::put_part_head(head, console::ChangePart::region, body, {nonce, bytes.size()});
+    bytes.insert(bytes.end(), head, head + sizeof head);
+    const std::size_t body_at = bytes.size();
+    bytes.resize(body_at + body + console::kChangePartTail, 0);
+    // A seal's head every 52 bytes of the body, its checksum wrong.
+    for (std::size_t at = body_at; at + console::kSealPart <= body_at + body; at += console::kSealPart)
+      console::put_part_head(bytes.data() + at, console::ChangePart::seal, console::kSealBody, {nonce, at});
+  }
+  test_support::write_file_bytes(l.change_file(), bytes);
+  const auto started = std::chrono::steady_clock::now();
+  const auto result = start_vosk(l);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_LT(seconds, 2.0);
+  // Nothing it holds was relied on: its plan is put back (nothing to do).
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_FALSE(fs::exists(l.change_file()));
 }
 
 }  // namespace

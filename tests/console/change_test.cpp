@@ -258,7 +258,8 @@ TEST(GuardedChange, APartCutShortCountsAsNeverWrittenAndThePartsBeforeItGoBack) 
     change.guard(spot);
     ASSERT_TRUE(change.begin(dir.file("CHANGE.000"), kProbeKind));
     ASSERT_TRUE(change.seal());
-    plan_end = static_cast<long>(fs::file_size(dir.file("CHANGE.000")));
+    // The plan, then the seal that covers it.
+    plan_end = static_cast<long>(fs::file_size(dir.file("CHANGE.000")) - console::kSealPart);
     ASSERT_TRUE(spot.write_at(10, written.data(), written.size()));
     region_end = static_cast<long>(fs::file_size(dir.file("CHANGE.000")));
     // Kept ahead and written out, but no write relies on it.

@@ -1,6 +1,7 @@
 #include "io_failures/io_trace.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace io_failures {
@@ -119,6 +120,159 @@ std::vector<std::string> safety_copy_findings(const std::vector<TracedEvent>& ev
     if (is_call(e, "remove") && plain(e.path) == copy && written_unsynced(events, guarded, i))
       findings.push_back(copy + " removed before " + guarded + " was synced after its last write");
   }
+  return findings;
+}
+
+namespace {
+
+std::string name_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool is_change_file(const std::string& path) { return name_of(path).rfind("CHANGE.", 0) == 0; }
+
+// The company number a file's name ends in ("MASDAT.001.new": "001"), ""
+// for a file of no company.
+std::string company_of(const std::string& path) {
+  std::string name = name_of(path);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".new") == 0) name.resize(name.size() - 4);
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || name.size() - dot != 4) return "";
+  const std::string number = name.substr(dot + 1);
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) ? number : "";
+}
+
+// The calls of one change: from the first write of its change file to the
+// removal of that file (events.size() when it stays).
+struct ChangeSpan {
+  std::string change;
+  std::size_t first = 0, removal = 0;
+};
+
+std::vector<ChangeSpan> change_spans(const std::vector<TracedEvent>& events) {
+  std::vector<ChangeSpan> spans;
+  std::map<std::string, std::size_t> running;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const TracedEvent& e = events[i];
+    if (e.what != "io" || !is_change_file(e.path)) continue;
+    const std::string path = plain(e.path);
+    if (e.call == "write" && !running.count(path)) running[path] = i;
+    if (e.call == "remove" && running.count(path)) {
+      spans.push_back({path, running[path], i});
+      running.erase(path);
+    }
+  }
+  for (const auto& [path, first] : running) spans.push_back({path, first, events.size()});
+  return spans;
+}
+
+// The change file's calls (writes and syncs) before `at`, the last first.
+std::vector<std::string> change_calls_before(const std::vector<TracedEvent>& events, const ChangeSpan& span,
+                                             std::size_t at, std::size_t how_many) {
+  std::vector<std::string> calls;
+  for (std::size_t i = at; i-- > span.first && calls.size() < how_many;) {
+    const TracedEvent& e = events[i];
+    if (e.what == "io" && plain(e.path) == span.change && (e.call == "write" || e.call == "sync"))
+      calls.push_back(e.call);
+  }
+  return calls;
+}
+
+// Whether the change file's last calls before `at` are a sync, a write and
+// a sync: a seal written after the parts it covers were synced, and synced
+// in turn.
+bool sealed_before(const std::vector<TracedEvent>& events, const ChangeSpan& span, std::size_t at) {
+  return change_calls_before(events, span, at, 3) == std::vector<std::string>{"sync", "write", "sync"};
+}
+
+}  // namespace
+
+std::vector<std::string> write_ahead_findings(const std::vector<TracedEvent>& events,
+                                              const std::vector<std::string>& existing) {
+  std::vector<std::string> findings;
+  const auto was_there = [&](const std::string& path) {
+    return std::find(existing.begin(), existing.end(), plain(path)) != existing.end();
+  };
+  // A call that changes the disk: a write, a rename, a removal, a file made.
+  const auto changes_disk = [&](const TracedEvent& e) {
+    return is_call(e, "write") || is_call(e, "rename") || is_call(e, "remove") ||
+           (is_call(e, "open") && !was_there(e.path));
+  };
+  // A call that relies on a change's file being sealed: a write over a file
+  // of the change's company that was there, a file of it made, renamed or
+  // removed.
+  const auto relies = [&](const TracedEvent& e, const ChangeSpan& span) {
+    if (e.what != "io" || is_change_file(e.path) || company_of(e.path) != company_of(span.change)) return false;
+    return (is_call(e, "write") && was_there(e.path)) || (is_call(e, "open") && !was_there(e.path)) ||
+           is_call(e, "rename") || is_call(e, "remove");
+  };
+  const std::vector<ChangeSpan> spans = change_spans(events);
+  for (const ChangeSpan& span : spans) {
+    if (span.removal == events.size()) findings.push_back(span.change + " not removed by the end of the run");
+    // The change file's name on the disk with its first seal, before the
+    // next call that changes the disk.
+    const std::string directory = plain(traced_directory(span.change));
+    std::size_t sealed = span.first + 1;
+    while (sealed < span.removal && !sealed_before(events, span, sealed)) ++sealed;
+    bool named = false;
+    std::size_t next = sealed;
+    for (; next < events.size() && !named && !changes_disk(events[next]); ++next)
+      named = is_call(events[next], "sync") && plain(events[next].path) == directory;
+    if (!named)
+      findings.push_back(span.change + ": " +
+                         (next < events.size() ? events[next].call + " " + events[next].path : "the end") +
+                         " before its directory was synced after its creation");
+    // Each call that relies on the change after a synced seal.
+    for (std::size_t i = span.first + 1; i < span.removal; ++i)
+      if (relies(events[i], span) && !sealed_before(events, span, i))
+        findings.push_back(events[i].call + " " + events[i].path + " without a synced seal of " + span.change +
+                           " before it");
+    // Every file of the change written on the disk before the change file
+    // goes.
+    if (span.removal < events.size()) {
+      std::vector<std::string> written;
+      for (std::size_t i = span.first; i < span.removal; ++i) {
+        const TracedEvent& e = events[i];
+        if (is_call(e, "write") && !is_change_file(e.path) && company_of(e.path) == company_of(span.change) &&
+            std::find(written.begin(), written.end(), plain(e.path)) == written.end())
+          written.push_back(plain(e.path));
+      }
+      for (const std::string& path : written) {
+        bool removed = false;
+        for (std::size_t i = span.removal; i-- > span.first && !removed;) {
+          const TracedEvent& e = events[i];
+          if (e.what != "io" || plain(e.path) != path) continue;
+          if (e.call == "write") break;
+          removed = e.call == "remove";
+        }
+        if (!removed && written_unsynced(events, path, span.removal))
+          findings.push_back(span.change + " removed before " + path + " was synced after its last write");
+      }
+    }
+  }
+  return findings;
+}
+
+std::vector<std::string> aside_findings(const std::vector<TracedEvent>& events) {
+  std::vector<std::string> findings;
+  std::size_t first_new = events.size();
+  for (std::size_t i = 0; i < events.size() && first_new == events.size(); ++i)
+    if (is_call(events[i], "rename") && name_of(events[i].path).rfind("NEW", 0) == 0) first_new = i;
+  bool any_aside = false;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (!is_call(events[i], "rename") || name_of(events[i].to).rfind("OLD", 0) != 0) continue;
+    any_aside = true;
+    if (i > first_new) {
+      findings.push_back(events[i].to + " put aside after a new file took a name");
+      continue;
+    }
+    bool synced = false;
+    for (std::size_t j = i + 1; j < first_new && !synced; ++j)
+      synced = is_call(events[j], "sync") && events[j].path == traced_directory(events[i].to);
+    if (!synced) findings.push_back(events[i].to + " not synced before a new file took a name");
+  }
+  if (!any_aside) findings.push_back("no file was put aside");
   return findings;
 }
 

@@ -43,6 +43,30 @@ std::vector<std::string> commit_findings(const std::vector<TracedEvent>& events)
 std::vector<std::string> safety_copy_findings(const std::vector<TracedEvent>& events, const std::string& copy,
                                               const std::string& guarded);
 
+// The findings of the write-ahead order of every change of a company's
+// files in the run (a change file "CHANGE.nnn", from its first write to its
+// removal; the files of company nnn being those whose names end in nnn),
+// one line each; empty when the run keeps it:
+//  - the change file's directory is synced after its first seal, before
+//    the next call that changes the disk;
+//  - each call that relies on the change comes after a synced seal (the
+//    change file's last calls before it are a sync, a write and a sync): a
+//    write over a file of the company that was there before the run
+//    (`existing`, paths as traced), a file of it made, renamed or removed;
+//  - every file of the company written during the change (and not removed
+//    after) is synced after its last write before the change file is
+//    removed;
+//  - a change file is removed by the end of the run.
+std::vector<std::string> write_ahead_findings(const std::vector<TracedEvent>& events,
+                                              const std::vector<std::string>& existing);
+
+// The findings of the rule of a closing over a company: every rename to an
+// "OLD…" name is followed by a sync of its directory before the first
+// rename of a "NEW…" file, so that the old files are on the disk under
+// their aside names before their names take new files; a finding too when
+// the run put no file aside.
+std::vector<std::string> aside_findings(const std::vector<TracedEvent>& events);
+
 // Whether the run renamed a file to `to` (a path as traced).
 bool renamed_to(const std::vector<TracedEvent>& events, const std::string& to);
 

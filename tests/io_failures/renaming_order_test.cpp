@@ -35,37 +35,6 @@ struct OrderPath {
   bool puts_files_aside = false;
 };
 
-// The name of a traced path without its directory.
-std::string file_part(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Every rename to an "OLD…" name is followed by a sync of its directory
-// before the first rename of a "NEW…" file: the old files are on the disk
-// under their aside names before their names take new files.
-std::vector<std::string> aside_findings(const std::vector<TracedEvent>& events) {
-  std::vector<std::string> findings;
-  std::size_t first_new = events.size();
-  for (std::size_t i = 0; i < events.size() && first_new == events.size(); ++i)
-    if (is_call(events[i], "rename") && file_part(events[i].path).rfind("NEW", 0) == 0) first_new = i;
-  bool any_aside = false;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    if (!is_call(events[i], "rename") || file_part(events[i].to).rfind("OLD", 0) != 0) continue;
-    any_aside = true;
-    if (i > first_new) {
-      findings.push_back(events[i].to + " put aside after a new file took a name");
-      continue;
-    }
-    bool synced = false;
-    for (std::size_t j = i + 1; j < first_new && !synced; ++j)
-      synced = is_call(events[j], "sync") && events[j].path == traced_directory(events[i].to);
-    if (!synced) findings.push_back(events[i].to + " not synced before a new file took a name");
-  }
-  if (!any_aside) findings.push_back("no file was put aside");
-  return findings;
-}
-
 void check_order(const OrderPath& path) {
   test_support::TempDir dir;
   test_support::ProgramRun run;

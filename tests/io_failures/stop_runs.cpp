@@ -201,9 +201,16 @@ class StopChecker {
   // The name the program's events carry.
   std::string console_name() const { return p_.path.program; }
 
+  // The path's directory with every program's text file, also on the
+  // drives of the companies (a program that reads its text file from its
+  // company's drive finds it there).
   std::map<std::string, std::string> prepare(const std::string& directory) const {
     auto environment = p_.path.prepare(directory);
-    for (const std::string& file : kTextFiles) install_text(directory, file);
+    for (const std::string& file : kTextFiles) {
+      install_text(directory, file);
+      for (const RepairableCompany& company : p_.companies)
+        if (!company.directory.empty()) install_text(company_directory(directory, company), file);
+    }
     return environment;
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "menu/menu_test_support.h"
@@ -87,14 +88,42 @@ TEST(CompanyCreation, ExistingFilesOfTheCompanyAreNeverOverwritten) {
   }
 }
 
+// A link standing at a name of the new company (left there, or planted to
+// lead the new file elsewhere) is never written through: the file is made
+// afresh in its place.
+TEST(CompanyCreation, ALinkAtANameOfTheNewCompanyIsReplacedByTheFileNotWrittenThrough) {
+  TempDir dir;
+  prepare_installation(dir.path());
+  std::filesystem::create_directory(dir.file("outside"));
+  std::filesystem::create_symlink(dir.file("outside/ledger"), dir.file("VOSKNA.003"));
+  const auto result = run_taviro(dir.path(), login_keys("", "003", "anna", "pw") + "\"Y\" <Esc>");
+  EXPECT_EQ(menu_test::messages_shown(result), "");
+  EXPECT_FALSE(exists(dir.file("outside/ledger")));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file("VOSKNA.003"))));
+  EXPECT_TRUE(exists(dir.file("DITTA.003")));
+}
+
 TEST(CompanyCreation, ACreationThatFailsOnTheWayRemovesWhatItMade) {
   TempDir dir;
   prepare_installation(dir.path());
-  // The journal file cannot be made: its name leads into a missing folder.
-  std::filesystem::create_symlink(dir.file("missing/VOSKNA.003"), dir.file("VOSKNA.003"));
-  const auto result = run_taviro(dir.path(), login_keys("", "003", "anna", "pw") + "\"Y\"");
+  // The journal file cannot be made: the open that makes it fails.
+  const std::string keys = login_keys("", "003", "anna", "pw") + "\"Y\"";
+  long opens = 0, journal_open = 0;
+  {
+    TempDir traced;
+    prepare_installation(traced.path());
+    const auto run = run_taviro(traced.path(), keys, {{"TAVIRO_TRACE_IO", "1"}});
+    std::istringstream events(run.events);
+    for (std::string line; std::getline(events, line);) {
+      if (line.find(" io open ") == std::string::npos) continue;
+      ++opens;
+      if (line.size() >= 10 && line.compare(line.size() - 10, 10, "VOSKNA.003") == 0) journal_open = opens;
+    }
+  }
+  ASSERT_GT(journal_open, 0);
+  const auto result = run_taviro(dir.path(), keys, {{"TAVIRO_FAIL_IO", "open:" + std::to_string(journal_open)}});
   EXPECT_EQ(result.exit_status, 255);
-  EXPECT_EQ(menu_test::messages_shown(result), "err.open VOSKNA VOSKNA.003: file missing\n");
+  EXPECT_EQ(menu_test::messages_shown(result), "err.open VOSKNA VOSKNA.003: read/write error\n");
   EXPECT_FALSE(exists(dir.file("DITTA.003")));
   EXPECT_FALSE(exists(dir.file("MASDAT.003")));
 

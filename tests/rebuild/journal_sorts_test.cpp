@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -233,19 +234,41 @@ TEST(JournalSorts, AJournalThatCannotBeWrittenStaysAsItWasAndTheUserIsTold) {
   }
 }
 
+// The sync call of the directory after the sorted journal took its name,
+// counted among the sync calls of a run of the sort.
+int directory_sync_after_the_sort(const CompanyFixture& company) {
+  FespoRun traced;
+  company.write(traced.dir.path());
+  rebuild_tests::install_fespo_texts(traced.dir);
+  test_support::ProgramRun sort =
+      test_support::company_program_run("fespo", traced.dir.path(), "\"2\" <Enter> \"1\" \"0\"");
+  sort.environment["TAVIRO_TRACE_IO"] = "1";
+  std::istringstream events(test_support::run_program(sort).events);
+  int syncs = 0;
+  bool renamed = false;
+  for (std::string line; std::getline(events, line);) {
+    renamed = renamed || line.find(" io rename VOSKNA.001.new VOSKNA.001") != std::string::npos;
+    if (line.find(" io sync ") == std::string::npos) continue;
+    ++syncs;
+    if (renamed && line.size() >= 2 && line.compare(line.size() - 2, 2, "./") == 0) return syncs;
+  }
+  return 0;
+}
+
 // The sorted journal took the journal's name, but the directory could not
-// be synced after the rename (the fourth sync call, after the change file,
-// its directory and the sorted journal itself): the user is told the
-// journal is written but not yet safe on disk, and the program works on
-// the journal that now holds the name, so that the rebuild after the sort
-// puts its links right on the disk.
+// be synced after the rename: the user is told the journal is written but
+// not yet safe on disk, and the program works on the journal that now
+// holds the name, so that the rebuild after the sort puts its links right
+// on the disk.
 TEST(JournalSorts, AJournalWhoseNewNameMayNotOutlastAPowerCutIsTheOneTheProgramWorksOn) {
   const CompanyFixture before = journal_with(kDays, kDocuments);
+  const int directory_sync = directory_sync_after_the_sort(before);
+  ASSERT_GT(directory_sync, 0);
   FespoRun run;
   before.write(run.dir.path());
   rebuild_tests::install_fespo_texts(run.dir);
   test_support::ProgramRun sort = test_support::company_program_run("fespo", run.dir.path(), "\"2\" <Enter> \"1\" \"0\"");
-  sort.environment["TAVIRO_FAIL_IO"] = "sync:4";
+  sort.environment["TAVIRO_FAIL_IO"] = "sync:" + std::to_string(directory_sync);
   const auto result = test_support::run_program(sort);
   ASSERT_EQ(result.exit_status, 0);
   const auto shots = parse_snapshots(result.screens);
