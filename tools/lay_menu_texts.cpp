@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> laid = shipped;
   std::string kept;
+  int kept_count = 0;
   for (int n = 0; n < static_cast<int>(installed.size()); ++n) {
     if (!menu_item_lines::is_item_line(n)) continue;
     const auto i = static_cast<std::size_t>(n);
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     if (laid.size() <= i) laid.resize(i + 1);
     laid[i] = installed[i];
     kept += (kept.empty() ? "" : ", ") + std::to_string(n);
+    ++kept_count;
   }
 
   std::string text;
@@ -76,8 +78,8 @@ int main(int argc, char** argv) {
   if (!kept.empty()) {
     const std::size_t slash = target_path.find_last_of('/');
     const std::string name = slash == std::string::npos ? target_path : target_path.substr(slash + 1);
-    std::printf("Kept in %s: the menu items' titles and commands as they are here (changed with F9), lines %s.\n",
-                name.c_str(), kept.c_str());
+    std::printf("Kept in %s: the menu items' titles and commands as they are here (changed with F9), %s %s.\n",
+                name.c_str(), kept_count == 1 ? "line" : "lines", kept.c_str());
   }
   return 0;
 }

@@ -202,7 +202,7 @@ TEST(InstallationFiles, PreparingAgainKeepsWhatWasMadeOrChangedThere) {
 
   ASSERT_EQ(prepare_into(data, "new-ops", out), 0) << out;
   EXPECT_NE(out.find("Kept in TAVIRO.ENG: the menu items' titles and commands as they are here (changed with F9),"
-                     " lines 13."),
+                     " line 13."),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("Kept DITTA.DEF"), std::string::npos) << out;
