@@ -479,9 +479,13 @@ class EntryForm {
       return {key::enter, field_currency};
     }
     const records::JournalRecord& e = entry();
-    entry().amount = std::fabs(e.debit_side_amount) > std::fabs(e.credit_side_amount)
-                         ? e.debit_side_amount / rate_of(e.debit_currency)
-                         : e.credit_side_amount / rate_of(e.credit_currency);
+    const double derived = std::fabs(e.debit_side_amount) > std::fabs(e.credit_side_amount)
+                               ? e.debit_side_amount / rate_of(e.debit_currency)
+                               : e.credit_side_amount / rate_of(e.credit_currency);
+    // A home amount beyond what the records keep (a large currency amount
+    // at a rate below 1): the currency amounts are asked again.
+    if (app::refuse_unbookable_amount(derived, line::amount_too_large)) return {key::enter, field_debit_side_amount};
+    entry().amount = derived;
     derived_ = true;
     return {key::enter, field_amount};
   }

@@ -113,6 +113,8 @@ TEST(BookedAmounts, AnAmountBeyondWhatTheRecordsKeepIsRefused) {
       {"a VAT amount typed with F9", company_with_vat(), "\"100\" <Enter> <F9> \"99999999999999.99\" <Enter>", true},
       {"a VAT worked out at 999 %", high_rate, "\"70000000000000\" <Enter> <Enter>", true},
       {"a currency amount", dollars, "\"100\" <Enter> \"99999999999999.99\" <Enter>", true, "1020"},
+      {"a home amount worked out from the currency amount", dollars,
+       "\"0\" <Enter> \"70000000000000\" <Enter> \"0\" <Enter>", true, "1020"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
