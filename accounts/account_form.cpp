@@ -15,6 +15,7 @@
 #include "app/amounts.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
@@ -48,6 +49,9 @@ enum class Field {
 
 constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31
 constexpr const char* kAmountMask = "###########.##";
+// A total typed here is booked into the account: its largest figure stays
+// within what the records keep to the cent, so no typed total is refused.
+static_assert(99'999'999'999.99 <= records::kLargestBookedAmount);
 constexpr int kLastCurrency = records::kCurrencyCount - 1;
 
 int input_row() { return ui::screen_height - 5; }

@@ -8,6 +8,7 @@
 #include "accounts/table_editors.h"
 #include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
+#include "app/amounts.h"
 #include "app/vat_table_save.h"
 #include "records/company_files.h"
 #include "records/text_slot.h"
@@ -27,8 +28,11 @@ namespace {
 
 constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<";  // 18
 
+// A rate too wide for its ten columns (one made by an older version)
+// fills them with '*'.
 void show_rate(int code, int attr) {
-  ui::print_at(42, 7 + code, attr, " %1d: %10.6lf ", code, voridi.files.vat_table.vat_rates[code]);
+  ui::print_at(42, 7 + code, attr, " %1d: %s ", code,
+               app::screen_plain_amount(voridi.files.vat_table.vat_rates[code], 10, 6).c_str());
 }
 
 void show_name(int code, int attr, const char* format) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/amount_limit.h"
 #include "app/amounts.h"
 #include "app/startup.h"
 #include "console/screen.h"
@@ -386,6 +387,8 @@ class EntryForm {
         continue;
       }
       if (k > 255) continue;
+      // An amount the records cannot keep to the cent: the field again.
+      if (app::refuse_unbookable_amount(typed_amount(), line::amount_too_large)) continue;
       break;
     }
     entry().amount = typed_amount();
@@ -447,6 +450,7 @@ class EntryForm {
     const int k = ui::edit_field(kOfferOnEnter, 59, y, kSideAmountMask);
     if (leaves_field(k)) return {k, field};
     const double value = typed_amount();
+    if (app::refuse_unbookable_amount(value, line::amount_too_large)) return {k, field};
     (side == 0 ? entry().debit_side_amount : entry().credit_side_amount) = value;
     console::go_to(59, y);
     console::print("%s ", app::screen_amount(value, kAmountFieldWidth).c_str());
@@ -475,9 +479,13 @@ class EntryForm {
       return {key::enter, field_currency};
     }
     const records::JournalRecord& e = entry();
-    entry().amount = std::fabs(e.debit_side_amount) > std::fabs(e.credit_side_amount)
-                         ? e.debit_side_amount / rate_of(e.debit_currency)
-                         : e.credit_side_amount / rate_of(e.credit_currency);
+    const double derived = std::fabs(e.debit_side_amount) > std::fabs(e.credit_side_amount)
+                               ? e.debit_side_amount / rate_of(e.debit_currency)
+                               : e.credit_side_amount / rate_of(e.credit_currency);
+    // A home amount beyond what the records keep (a large currency amount
+    // at a rate below 1): the currency amounts are asked again.
+    if (app::refuse_unbookable_amount(derived, line::amount_too_large)) return {key::enter, field_debit_side_amount};
+    entry().amount = derived;
     derived_ = true;
     return {key::enter, field_amount};
   }

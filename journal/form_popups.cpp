@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/amount_limit.h"
 #include "app/amounts.h"
 #include "console/screen.h"
 #include "journal/frame.h"
@@ -22,6 +23,26 @@ namespace {
 
 constexpr const char* kVatMask = "##############.##";
 constexpr int kVatFieldWidth = 17;
+
+// F9 in the VAT pop-up: the VAT amount typed at (32, 12). Returns Esc, Up
+// or Left when the field was left with one of them, else 0; a non-empty
+// text that can be booked becomes the entry's VAT amount, one that cannot
+// is refused and the field asked again.
+int edit_vat_amount(int attr) {
+  records::JournalRecord& entry = vosk.current_entry;
+  for (;;) {
+    show_status_text(line::vat);
+    console::set_attribute(attr);
+    ui::format_edit_buffer("%.2lf", entry.vat_amount);
+    const int ending = ui::edit_field(0, 32, 12, kVatMask);
+    if (ending == ui::key::esc || ending == ui::key::up || ending == ui::key::left) return ending;
+    if (ui::edit_buffer[0] == '\0') return 0;
+    const double typed = std::strtod(ui::edit_buffer, nullptr);
+    if (app::refuse_unbookable_amount(typed, line::amount_too_large)) continue;
+    entry.vat_amount = typed;
+    return 0;
+  }
+}
 
 }  // namespace
 
@@ -53,20 +74,19 @@ int compute_vat() {
   console::go_to(32, 12);
   console::print("%s", app::screen_plain_amount(entry.vat_amount, kVatFieldWidth).c_str());
 
+  // A VAT amount that cannot be booked (typed, or worked out at a high
+  // rate) is refused: a typed one is asked again, a worked-out one waits
+  // for F9 or for the pop-up to be left.
   int result = 0;
-  const int key = ui::read_key();
-  if (key == ui::key::esc || key == ui::key::up || key == ui::key::left) {
-    result = key;
-  } else if (key == ui::key::f(9)) {
-    show_status_text(line::vat);
-    console::set_attribute(attr);
-    ui::format_edit_buffer("%.2lf", entry.vat_amount);
-    const int ending = ui::edit_field(0, 32, 12, kVatMask);
-    if (ending == ui::key::esc || ending == ui::key::up || ending == ui::key::left) {
-      result = ending;
-    } else if (ui::edit_buffer[0] != '\0') {
-      entry.vat_amount = std::strtod(ui::edit_buffer, nullptr);
+  for (;;) {
+    const int key = ui::read_key();
+    if (key == ui::key::esc || key == ui::key::up || key == ui::key::left) {
+      result = key;
+      break;
     }
+    if (key == ui::key::f(9)) result = edit_vat_amount(attr);
+    if (result != 0) break;
+    if (!app::refuse_unbookable_amount(entry.vat_amount, line::amount_too_large)) break;
   }
   vosk.stored_amounts[stored_net_amount] = entry.amount - entry.vat_amount;
   vosk.stored_amounts[stored_last_vat] = entry.vat_amount;

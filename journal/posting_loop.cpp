@@ -18,6 +18,7 @@
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
+#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/journal_record.h"
 #include "records/record_file.h"
@@ -73,12 +74,6 @@ int last_entry_of(int slot) {
 [[nodiscard]] bool keep_posting(JournalChange& change, int number) {
   return change.keep_accounts({0, vosk.debit_slot, vosk.credit_slot}) &&
          change.keep_entries({0, number, last_entry_of(vosk.debit_slot), last_entry_of(vosk.credit_slot)});
-}
-
-double two_decimals(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2lf", value);
-  return std::strtod(text, nullptr);
 }
 
 }  // namespace
@@ -206,7 +201,7 @@ int delete_last_entry() {
   vosk.credit_slot = credit_slot;
   double& last_vat = vosk.stored_amounts[stored_last_vat];
   const double last_vat_before = last_vat;
-  if (last_vat != 0) last_vat -= two_decimals(entry.vat_amount);
+  if (last_vat != 0) last_vat -= records::whole_cents(entry.vat_amount);
 
   // All or nothing, as the posting.
   const double imbalance_before = vosk.stored_amounts[stored_open_imbalance];

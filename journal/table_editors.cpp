@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/amounts.h"
 #include "app/currency_editor.h"
 #include "app/vat_table_save.h"
 #include "console/screen.h"
@@ -81,7 +82,8 @@ class VatTableEditor {
   void draw_code_and_rate(int c, bool selected) {
     console::set_attribute(selected ? selected_attr() : attr());
     console::go_to(kVatRowColumn, row_y(c));
-    console::print(" %1d: %10.6lf ", c, table().vat_rates[c]);
+    // A rate too wide for its ten columns fills them with '*'.
+    console::print(" %1d: %s ", c, app::screen_plain_amount(table().vat_rates[c], 10, 6).c_str());
     console::set_attribute(attr());
   }
 

@@ -88,6 +88,7 @@ constexpr int utilities_title = 177;      // 178 to 183: its entries
 constexpr int size_beyond_journal = 186;  // a size beyond the journal file's records
 constexpr int empty_entry = 189;          // the text of an inserted entry
 constexpr int stored_amounts_title = 201; // 202 to 206: the amounts
+constexpr int amount_too_large = 207;     // followed by the largest amount the books keep
 constexpr int currency_has_no_rate = 211;
 constexpr int posting_failed = 210;
 constexpr int journal_header_not_written = 187;

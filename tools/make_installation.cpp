@@ -7,6 +7,13 @@
 // environment variable TAVIRO_OPERATIONS_PASSWORD: it goes into the
 // template and into the setting file that the menu program reads when it
 // raises an old company record. Without it nothing is written.
+//
+// A directory prepared before keeps what was made or changed there: a
+// template that differs from the sources' in more than its operations
+// password (the colour answer of the menu program's first start, say) is
+// kept and only given the new password; a default VAT table that differs
+// from the sources' is kept as it is. Each file kept is said on the
+// standard output.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -270,6 +278,55 @@ void write_binary(const std::string& path, const void* data, std::size_t size) {
   if (!written) throw std::runtime_error("cannot write " + path + ": " + written.failure().describe());
 }
 
+// The bytes of the file at path, or nothing when there is none.
+std::optional<std::string> existing_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+    throw std::runtime_error("cannot read " + path);
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw std::runtime_error("cannot read " + path);
+  return bytes.str();
+}
+
+// The template: the generated one, unless the directory has one that
+// differs from it in more than the operations password. That one is kept,
+// with the new password in place of the old (the whole slot written, so
+// that nothing of the old password stays behind its end).
+void lay_template(const std::string& path, records::CompanyRecord generated, const std::string& password) {
+  const std::optional<std::string> old = existing_file(path);
+  if (old) {
+    if (old->size() != sizeof generated)
+      throw std::runtime_error(path + " is there but is no template of " + std::to_string(sizeof generated) +
+                               " bytes; it was left as it is");
+    records::CompanyRecord kept{};
+    std::memcpy(&kept, old->data(), sizeof kept);
+    records::CompanyRecord probe = kept;
+    std::memcpy(probe.operations_password, generated.operations_password, sizeof probe.operations_password);
+    if (std::memcmp(&probe, &generated, sizeof probe) != 0) {
+      std::memset(kept.operations_password, 0, sizeof kept.operations_password);
+      static_cast<void>(records::set_slot_text(kept.operations_password, password));
+      generated = kept;
+      std::printf("Kept DITTA.DEF: the template as it is here (with the colour answer and any change made to it);"
+                  " its operations password is the new one.\n");
+    }
+  }
+  write_binary(path, &generated, sizeof generated);
+}
+
+// The default VAT table: the generated one, unless the directory has a
+// table of its own that differs from it.
+void lay_vat_table(const std::string& path, const records::VatTable& generated) {
+  const std::optional<std::string> old = existing_file(path);
+  if (old && old->size() == sizeof generated && std::memcmp(old->data(), &generated, sizeof generated) != 0) {
+    std::printf("Kept tasse.def: the default VAT table as it is here.\n");
+    return;
+  }
+  write_binary(path, &generated, sizeof generated);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -295,8 +352,8 @@ int main(int argc, char** argv) {
     // Checked above: 1 to 31 characters fit the slot.
     static_cast<void>(records::set_slot_text(company.operations_password, password));
     const records::VatTable vat = make_vat_table(read_source(source + "/tasse.def.txt"));
-    write_binary(target + "/DITTA.DEF", &company, sizeof company);
-    write_binary(target + "/tasse.def", &vat, sizeof vat);
+    lay_template(target + "/DITTA.DEF", company, password);
+    lay_vat_table(target + "/tasse.def", vat);
     write_setting(target + "/" + app::kOperationsPasswordFile, password);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_installation: %s\n", e.what());

@@ -5,6 +5,12 @@
 # files, the help file and the stand-ins for outside commands are copied;
 # the template company record and the default VAT table are generated
 # from their readable sources. The user's company files are never touched.
+# A directory prepared before keeps what was made or changed there: the
+# menu items' titles and commands changed with F9, the function-key texts,
+# the template (with the colour answer of the first start; it only takes
+# the new operations password) and a default VAT table of its own; what is
+# kept is said. The programs, the help file, the stand-ins and every other
+# line of the text files are the suite's and are laid anew.
 set -euo pipefail
 programs_only=0
 if [ "${1:-}" = "--programs-only" ]; then programs_only=1; shift; fi
@@ -62,7 +68,18 @@ done <"$programs"
 # and that must change the data directory's copy, not the source.
 outside_commands="readme format lharc edit"
 for f in "$src"/*.ENG "$src/fendax.hlp"; do
-  [ -e "$f" ] && cp -f --remove-destination "$f" "$target/"
+  [ -e "$f" ] || continue
+  name="$(basename "$f")"
+  # The menu text file of an installation holds the items the user edits
+  # with F9: those are kept, the other lines laid anew.
+  case "$name" in
+    TAVIRO.*)
+      if [ -f "$target/$name" ] && [ ! -L "$target/$name" ]; then
+        "$bin/lay_menu_texts" "$f" "$target/$name"
+        continue
+      fi ;;
+  esac
+  cp -f --remove-destination "$f" "$target/"
 done
 for f in $outside_commands; do
   if [ -e "$src/$f" ]; then cp -f --remove-destination "$src/$f" "$target/$f"; fi
@@ -73,7 +90,11 @@ done
 
 # The function-key texts of the journal entry: the default ones when the
 # directory has none; a file the user has edited stays as it is.
-if [ -e "$src/fkey.def" ] && [ ! -e "$target/fkey.def" ]; then
+if [ -e "$target/fkey.def" ]; then
+  if ! cmp -s "$src/fkey.def" "$target/fkey.def"; then
+    echo "Kept fkey.def: the function-key texts as they are here."
+  fi
+elif [ -e "$src/fkey.def" ]; then
   cp "$src/fkey.def" "$target/fkey.def"
 fi
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/amounts.h"
 #include "app/failed_call.h"
 
 #include "console/screen.h"
@@ -42,9 +43,10 @@ void show_code(int i) {
   console::print("%-3s", records::slot_string(ui::company_record.currency_codes[i]).c_str());
 }
 
+// A rate too wide for its thirteen columns fills them with '*'.
 void show_rate(int i) {
   console::go_to(kRateColumn, row_y(i));
-  console::print("%13.6lf", ui::company_record.currency_rates[i]);
+  console::print("%s", screen_plain_amount(ui::company_record.currency_rates[i], 13, 6).c_str());
 }
 
 class CurrencyEditor {
@@ -80,8 +82,8 @@ class CurrencyEditor {
     console::set_attribute(attr());
     for (int i = 0; i < records::kCurrencyCount; ++i) {
       console::go_to(kRowColumn, row_y(i));
-      console::print(" %2d:  %-3s %13.6lf ", i, records::slot_string(ui::company_record.currency_codes[i]).c_str(),
-                     ui::company_record.currency_rates[i]);
+      console::print(" %2d:  %-3s %s ", i, records::slot_string(ui::company_record.currency_codes[i]).c_str(),
+                     screen_plain_amount(ui::company_record.currency_rates[i], 13, 6).c_str());
     }
   }
 

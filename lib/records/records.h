@@ -4,6 +4,7 @@
 #include "records/account_chain.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
+#include "records/booked_amount.h"
 #include "records/company_files.h"
 #include "records/company_record.h"
 #include "records/header_counts.h"

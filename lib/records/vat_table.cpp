@@ -3,6 +3,7 @@
 #include "console/file_lookup.h"
 #include "console/file_replacement.h"
 #include "console/record_file.h"
+#include "records/booked_amount.h"
 #include "records/text_slot.h"
 
 namespace records {
@@ -23,7 +24,7 @@ std::int32_t vat_account_b_of(const VatTable& table, int code) {
   return is_vat_code(code) ? table.vat_account_b[code] : 0;
 }
 
-double vat_amount(double amount, double rate) { return amount / 100 * rate; }
+double vat_amount(double amount, double rate) { return whole_cents(amount / 100 * rate); }
 
 VatTableRead read_vat_table(const std::string& path, VatTable& table) {
   console::RecordFile file;

@@ -39,8 +39,9 @@ std::int32_t vat_account_a_of(const VatTable& table, int code);
 std::int32_t vat_account_b_of(const VatTable& table, int code);
 
 // The VAT of an amount at a rate in percent, the amount counted as net:
-// amount / 100 x rate, in that order, as the entries on file were computed
-// (the entry form and the VAT journal's fallback on the table's rate).
+// amount / 100 x rate, in that order, rounded to whole cents as it is
+// shown and booked (the entry form and the VAT journal's fallback on the
+// table's rate).
 double vat_amount(double amount, double rate);
 
 enum class VatTableState {

@@ -30,6 +30,8 @@ class FieldEditor {
     numeric_ = kind_ == '#' || kind_ == '-';
     const char* dot = static_cast<const char*>(std::memchr(mask, '.', static_cast<std::size_t>(width_)));
     dot_column_ = dot ? static_cast<int>(dot - mask) : -1;
+    whole_places_ = dot ? dot_column_ : width_;
+    decimal_places_ = dot ? width_ - dot_column_ - 1 : -1;
   }
 
   int run() {
@@ -132,10 +134,47 @@ class FieldEditor {
     console::go_to(note_cursor_x_, note_cursor_y_);
   }
 
+  // The old value from edit_buffer as the text being edited. A number
+  // keeps to its mask here too: decimals beyond the mask's are cut, and
+  // one with more whole places than the mask is not taken (the text stays
+  // empty, with a bell), so that Enter never takes more than the field
+  // shows.
   void take_edit_buffer() {
     length_ = static_cast<int>(strnlen(edit_buffer, kMaxText));
     std::memcpy(text_, edit_buffer, static_cast<std::size_t>(length_));
+    if (numeric_) {
+      const int whole = whole_part(text_, length_);
+      if (whole > whole_places_) {
+        length_ = 0;
+        console::ring_bell();
+      } else if (whole < length_) {
+        length_ = std::min(length_, whole + 1 + decimal_places_);
+      }
+    }
     text_[length_] = '\0';
+  }
+
+  // The places before a number text's first '.' (all of them without one).
+  static int whole_part(const char* text, int length) {
+    const void* dot = std::memchr(text, '.', static_cast<std::size_t>(length));
+    return dot ? static_cast<int>(static_cast<const char*>(dot) - text) : length;
+  }
+
+  // A number text keeps to the mask: no more places before its '.' than
+  // the mask has before its own, no more after it than the mask's
+  // decimals (and no '.' at all where the mask has none).
+  bool fits_mask(const char* text, int length) const {
+    const int whole = whole_part(text, length);
+    return whole <= whole_places_ && (whole == length || length - whole - 1 <= decimal_places_);
+  }
+
+  // The text with the characters from..to (exclusive) taken out keeps to
+  // the mask (a '.' taken out joins the whole places and the decimals).
+  bool fits_without(int from, int to) const {
+    char candidate[kEditBufferSize];
+    std::memcpy(candidate, text_, static_cast<std::size_t>(from));
+    std::memcpy(candidate + from, text_ + to, static_cast<std::size_t>(length_ - to));
+    return fits_mask(candidate, length_ - (to - from));
   }
 
   int right(int k) {
@@ -162,7 +201,7 @@ class FieldEditor {
   }
 
   void backspace() {
-    if (cursor_ == 0) {
+    if (cursor_ == 0 || (numeric_ && !fits_without(cursor_ - 1, cursor_))) {
       console::ring_bell();
       return;
     }
@@ -175,7 +214,7 @@ class FieldEditor {
   }
 
   void del() {
-    if (cursor_ >= length_ || dot_typed_) {
+    if (cursor_ >= length_ || dot_typed_ || (numeric_ && !fits_without(cursor_, cursor_ + 1))) {
       console::ring_bell();
       return;
     }
@@ -185,10 +224,15 @@ class FieldEditor {
     put_char_n(std::max(1, width_ - offset_ - length_), kFreePlace);
   }
 
+  // A digit (or '-') is stored at the cursor, overwriting; '.' aligns.
+  // Either is refused when the text would no longer keep to the mask.
   void numeric_key(int k) {
+    char candidate[kEditBufferSize];
+    std::memcpy(candidate, text_, static_cast<std::size_t>(length_));
     if (k == '.') {
       dot_typed_ = true;  // Del is refused from now on
-      if (dot_column_ < 0 || cursor_ + 1 > kMaxText) {
+      candidate[cursor_] = '.';
+      if (dot_column_ < 0 || cursor_ + 1 > kMaxText || !fits_mask(candidate, cursor_ + 1)) {
         console::ring_bell();
         return;
       }
@@ -196,7 +240,9 @@ class FieldEditor {
       return;
     }
     const bool accepted = (k >= '0' && k <= '9') || (k == '-' && kind_ == '-');
-    if (!accepted || length_ >= width_ - offset_ || length_ >= kMaxText) {
+    candidate[cursor_] = static_cast<char>(k);
+    if (!accepted || length_ >= width_ - offset_ || length_ >= kMaxText ||
+        !fits_mask(candidate, std::max(length_, cursor_ + 1))) {
       console::ring_bell();
       return;
     }
@@ -285,6 +331,9 @@ class FieldEditor {
   char kind_ = '\0';
   bool numeric_ = false;
   int dot_column_ = -1;
+  // A number's places before and after the '.' (-1: the mask has no '.').
+  int whole_places_ = 0;
+  int decimal_places_ = -1;
 
   char text_[kEditBufferSize] = {};
   int length_ = 0;

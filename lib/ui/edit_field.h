@@ -8,6 +8,14 @@
 // '-' a number that also takes '-' and is shown left-aligned, anything
 // else (forms use '<') free text. In a number field '.' moves the text so
 // that its '.' stands under the mask's first '.'. Free places show as '/'.
+//
+// A number keeps to its mask on every way into the field: typed, the old
+// value brought back or started from, a key script. Its text never has
+// more places before its '.' than the mask has before its own '.' (all
+// the mask's places when it has none), nor more after it than the mask's
+// decimals: a key that would pass them rings the bell, an old value's
+// surplus decimals are cut, and an old value with too many whole places
+// is not offered at all. What the field shows is what Enter takes.
 #pragma once
 
 namespace ui {

@@ -73,6 +73,46 @@ TEST(VoridiVatRates, ARateAcceptedBeforeEscInTheNameIsWritten) {
   EXPECT_EQ(test_support::i32_at(bytes, 440 + 8), 202);
 }
 
+// A rate keeps to the field's three whole digits and six decimals, typed
+// or brought back with Enter: a digit beyond them rings and is not taken.
+TEST(VoridiVatRates, ARateKeepsToItsMask) {
+  struct Case {
+    const char* name;
+    std::string keys;  // in the rate field of code 2 (5.000000)
+    double rate;
+    int bells;
+  };
+  const Case cases[] = {
+      {"ten whole digits", "\"1234567890\" <Enter>", 123, 7},
+      {"seven decimals", "\"8.1234567\" <Enter>", 8.123456, 1},
+      {"a seventh decimal after the recalled rate", "<Enter> \"5\" <Enter>", 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VoridiDir d(with_vat_table());
+    const auto result = d.run(open_editor("<Down> <Down> <Enter> " + c.keys + " <Esc>"));
+    ASSERT_EQ(result.exit_status, 0);
+    const auto bytes = test_support::read_file_bytes(d.file("TASSE.001"));
+    EXPECT_EQ(test_support::f64_at(bytes, 16), c.rate);
+    int bells = 0;
+    for (auto at = result.events.find("bell"); at != std::string::npos; at = result.events.find("bell", at + 1)) ++bells;
+    EXPECT_EQ(bells, c.bells);
+  }
+}
+
+// A rate on file too wide for the list's ten columns (an older version
+// took one) fills them with '*' rather than show it cut.
+TEST(VoridiVatRates, ARateTooWideForTheListFillsItsColumnsWithStars) {
+  auto company = with_vat_table();
+  company.vat_table.vat_rates[2] = 1234567890;
+  VoridiDir d(company);
+  const auto result = d.run(open_editor("<Screen> <Esc>"), true);
+  ASSERT_EQ(result.exit_status, 0);
+  const auto shot = parse_snapshots(result.screens)[0];
+  EXPECT_EQ(shot.text(9, 42, 74), " 2: ********** Rate 2            ");
+  EXPECT_EQ(shot.text(10, 42, 74), " 3:   7.500000 Rate 3            ");
+}
+
 TEST(VoridiVatRates, NamesTakeEighteenCharactersAndTheRowMovesOn) {
   VoridiDir d(with_vat_table());
   const auto result =

@@ -292,6 +292,25 @@ TEST(VatTableEditor, RowLayout) {
   EXPECT_EQ(prompt_shown(), text_line(84));
 }
 
+// Rates on file too wide for their columns (an older version took them)
+// fill the columns with '*' in both tables' rows, rather than show a
+// figure cut or pushed into the next column.
+TEST(TableEditors, ARateTooWideForItsColumnsFillsThemWithStars) {
+  CompanyFixture vat = vat_company();
+  vat.vat_table.vat_rates[2] = 1234567890;
+  {
+    EngineHarness engine(vat, "");
+    use_company_001();
+    EXPECT_FALSE(run_vat_editor());
+    EXPECT_EQ(EngineHarness::row_text(9, 22, 70), " 2: ********** Rate 2             1002    2002   ");
+  }
+  CompanyFixture currencies = currency_company();
+  currencies.company.currency_rates[1] = 12345678.5;
+  EngineHarness engine(currencies, "");
+  EXPECT_FALSE(run_currency_editor());
+  EXPECT_EQ(EngineHarness::row_text(8, 9, 32), "  1:  USD ************* ");
+}
+
 TEST(VatTableEditor, ATableThatCannotBeWrittenIsReportedAndTheOldFileStays) {
   const CompanyFixture company = vat_company();
   EngineHarness engine(company, "<Enter> \"4\" <Enter> <Esc>");

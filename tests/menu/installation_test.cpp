@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "menu/menu_test_support.h"
 #include "support/byte_fields.h"
@@ -157,6 +159,88 @@ TEST(InstallationFiles, AnAddressSourceIsTurnedIntoTheAddressFiles) {
   EXPECT_NE(test_support::read_file(bad.file("out")).find("line 2:"), std::string::npos)
       << test_support::read_file(bad.file("out"));
   EXPECT_FALSE(std::filesystem::exists(bad.file("data/INDIR.DAT")));
+}
+
+// Runs tools/prepare_installation.sh into target with the operations
+// password; its exit status, and what it said in out.
+int prepare_into(const std::string& target, const std::string& password, std::string& out) {
+  const std::string said = target + ".out";
+  const std::string command = "TAVIRO_OPERATIONS_PASSWORD=" + password + " " + SUITE_SOURCE_DIR +
+                              "/tools/prepare_installation.sh " + SUITE_BIN_DIR + " " + SUITE_SOURCE_DIR + "/data " +
+                              target + " </dev/null >" + said + " 2>&1";
+  const int status = std::system(command.c_str());
+  out = test_support::read_file(said);
+  return status;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Preparing an installation again keeps what was made or changed there
+// (the menu item changed with F9, the colour answer in the template, the
+// function-key texts, the companies) and says so; the new operations
+// password reaches the template all the same, and so every company made
+// from then on.
+TEST(InstallationFiles, PreparingAgainKeepsWhatWasMadeOrChangedThere) {
+  TempDir dir;
+  const std::string data = dir.file("data");
+  std::string out;
+  ASSERT_EQ(prepare_into(data, "old-ops", out), 0) << out;
+  // The first start: colours, company 001 made and logged in to, item 1's
+  // title changed with F9.
+  const std::string first_day = "\"y\" " + menu_test::login_keys("", "001", "anna", "pw") + "\"Y\" " +
+                                menu_test::login_keys("", "001", "anna", "pw") +
+                                "<Down> <F9> <Ctrl-X> \"My own journal\" <Enter> <Enter> \"0\" <Enter>";
+  ASSERT_EQ(menu_test::run_taviro(data, first_day).exit_status, 0);
+  ASSERT_EQ(lines_of(test_support::read_file(data + "/TAVIRO.ENG")).at(13), "My own journal");
+  test_support::write_file(data + "/fkey.def", "My F1\n");
+  const Bytes company = read_file_bytes(data + "/DITTA.001");
+
+  ASSERT_EQ(prepare_into(data, "new-ops", out), 0) << out;
+  EXPECT_NE(out.find("Kept in TAVIRO.ENG: the menu items' titles and commands as they are here (changed with F9),"
+                     " line 13."),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("Kept DITTA.DEF"), std::string::npos) << out;
+  EXPECT_NE(out.find("Kept fkey.def"), std::string::npos) << out;
+  EXPECT_EQ(out.find("tasse.def"), std::string::npos) << "the default VAT table was not changed: laid anew";
+
+  // Every line of the menu texts is the shipped one but the item changed.
+  auto expected = lines_of(test_support::read_file(std::string(SUITE_SOURCE_DIR) + "/data/TAVIRO.ENG"));
+  expected[13] = "My own journal";
+  EXPECT_EQ(lines_of(test_support::read_file(data + "/TAVIRO.ENG")), expected);
+  const Bytes templ = read_file_bytes(data + "/DITTA.DEF");
+  EXPECT_EQ(templ[955], 2) << "the colour answer is kept";
+  EXPECT_EQ(text_at(templ, 288, 32), "new-ops");
+  EXPECT_EQ(Bytes(templ.begin() + 288 + 8, templ.begin() + 320), Bytes(24, 0)) << "nothing of the old password";
+  EXPECT_EQ(test_support::read_file(data + "/operpass.def"), "new-ops\n");
+  EXPECT_EQ(test_support::read_file(data + "/fkey.def"), "My F1\n");
+  EXPECT_EQ(read_file_bytes(data + "/DITTA.001"), company);
+
+  // No colour question at the next start; a new company gets the new
+  // operations password.
+  const auto next_day = menu_test::run_taviro(data, menu_test::login_keys("", "002", "anna", "pw") + "\"Y\" <Esc>");
+  EXPECT_EQ(next_day.exit_status, 0);
+  EXPECT_EQ(text_at(read_file_bytes(data + "/DITTA.002"), 288, 32), "new-ops");
+}
+
+// Prepared again with nothing changed, the installation is laid anew
+// whole, with the new operations password, and nothing is said kept.
+TEST(InstallationFiles, PreparingAnUnchangedInstallationAgainLaysItAnew) {
+  TempDir dir;
+  const std::string data = dir.file("data");
+  std::string out;
+  ASSERT_EQ(prepare_into(data, "old-ops", out), 0) << out;
+  ASSERT_EQ(prepare_into(data, "new-ops", out), 0) << out;
+  EXPECT_EQ(out.find("Kept"), std::string::npos) << out;
+  TempDir fresh;
+  ASSERT_EQ(prepare_into(fresh.file("data"), "new-ops", out), 0) << out;
+  for (const char* name : {"DITTA.DEF", "tasse.def", "TAVIRO.ENG", "operpass.def", "fkey.def"})
+    EXPECT_EQ(read_file_bytes(data + "/" + name), read_file_bytes(fresh.file("data/") + name)) << name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The VAT table file: read once, written whole through a temporary file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -110,13 +111,16 @@ TEST(VatTable, CodesOutsideTheTableAreNoVat) {
 // other order rounds differently in the last bit, and the VAT amounts
 // written into the journal would no longer be those of the books kept so
 // far. Each expected value is the double that order gives.
-TEST(VatTable, TheVatOfAnAmountIsTheAmountOverAHundredTimesTheRate) {
+// Amount / 100 x rate, booked in whole cents as the pop-up shows it.
+TEST(VatTable, TheVatOfAnAmountIsTheAmountOverAHundredTimesTheRateInWholeCents) {
   struct Case {
     double amount, rate, vat;
   };
-  for (const Case& c : {Case{108.10, 8.1, 8.7561}, Case{108.10, 20.0, 21.619999999999997},
-                        Case{19.99, 19.0, 3.7981}, Case{1234.56, 7.7, 95.06112}, Case{100.0, 0.0, 0.0}})
+  for (const Case& c : {Case{108.10, 8.1, 8.76}, Case{108.10, 20.0, 21.62}, Case{19.99, 19.0, 3.80},
+                        Case{1234.56, 7.7, 95.06}, Case{100.0, 0.0, 0.0}, Case{-108.10, 8.1, -8.76},
+                        Case{0.01, 10.0, 0.0}})
     EXPECT_EQ(vat_amount(c.amount, c.rate), c.vat) << c.amount << " at " << c.rate;
+  EXPECT_FALSE(std::signbit(vat_amount(-0.01, 10.0))) << "no -0.00";
 }
 
 }  // namespace
