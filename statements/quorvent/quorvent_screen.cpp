@@ -104,8 +104,7 @@ void show_journal_entry_count() {
   show_count_at_right_edge(state.journal_count - 1, ui::screen_height - 4, 6, 1);
 }
 
-void clear_prompt_band(int mode) {
-  if (mode != 0 && mode != 1) return;
+void clear_prompt_band() {
   console::set_attribute(ui::colour(978));
   console::set_window(1, 22, ui::screen_width, ui::screen_height - 2);
   console::clear_window();
@@ -131,8 +130,7 @@ void show_prompt_line(int n) {
   console::set_attribute(ui::colour(1010));
 }
 
-void clear_journal_window(int mode) {
-  if (mode != 0 && mode != 1) return;
+void clear_journal_window() {
   console::set_window(1, 5, ui::screen_width, ui::screen_height - 5);
   console::clear_window();
   console::reset_window();

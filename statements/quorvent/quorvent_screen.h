@@ -15,9 +15,9 @@ void draw_report_column_titles(int layout);
 // on row 24. Then the column titles of the layout. Any other draws nothing.
 void draw_report_bottom_lines(int layout);
 
-// Modes 0 and 1: rows 22 to H - 2 cleared in colour 978 and the entry
-// count written again; any other mode does nothing.
-void clear_prompt_band(int mode);
+// Rows 22 to H - 2 cleared in colour 978 and the entry count written
+// again.
+void clear_prompt_band();
 
 // The entry count (journal_count - 1) at (W - 5, H - 4) in colour 978.
 void show_journal_entry_count();
@@ -29,7 +29,7 @@ void show_journal_entry_count();
 void show_prompt_line(int n);
 
 // The balance-sheet program's form of the journal window clearing: rows 5
-// to H - 5 over the full width in the current colour, modes 0 and 1.
-void clear_journal_window(int mode);
+// to H - 5 over the full width in the current colour.
+void clear_journal_window();
 
 }  // namespace statements

@@ -14,6 +14,7 @@
 #include "statements/quorvent/balance_period.h"
 #include "statements/quorvent/quorvent_form.h"
 #include "statements/quorvent/quorvent_lines.h"
+#include "statements/quorvent/quorvent_profile.h"
 #include "statements/quorvent/quorvent_screen.h"
 #include "statements/quorvent/quorvent_state.h"
 #include "statements/shared/statement_state.h"
@@ -54,7 +55,7 @@ void gather_class_sums(const records::AccountRecord& record) {
 
 app::ProgramEnd balance_sheet_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
-  app::begin_program(ui::Program::quorvent);
+  app::begin_program(program_rows::quorvent());
   state.form = &quorvent_statement_form();
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
