@@ -1,5 +1,6 @@
-// The company-settings program's row of the program profiles (app/program_profiles.h):
-// how the start-up frame, the main loop and the shared routines run it.
+// The company-settings program's row of the program profiles
+// (app/program_profiles.h): how the start-up frame, the main loop and the
+// shared routines run it.
 #pragma once
 
 #include "app/program_profiles.h"

@@ -572,7 +572,7 @@ void balance_menu() {
   const int choice = ui::pick_list_from_lines(8, 20, 7, ui::colour(979), 5, quorvent.balance_choice + 1,
                                               quorvent::line::balance_report_code) - 1;
   area.restore();
-  draw_report_bottom_lines(2);
+  draw_report_bottom_lines(ReportLayout::balance);
   // The rows under the bottom line belong to the report's dialog and
   // class sums: nothing of an earlier statement or card stays there.
   clear_prompt_band();
@@ -581,7 +581,7 @@ void balance_menu() {
     quorvent.balance_choice = choice;
     run_balance_sheet(static_cast<BalanceMode>(choice));
   }
-  draw_report_bottom_lines(0);
+  draw_report_bottom_lines(ReportLayout::statement);
 }
 
 }  // namespace statements

@@ -51,7 +51,7 @@ const StatementForm& quorvent_statement_form() {
             clear_journal_window();
             clear_prompt_band();
           },
-      .after_layout_question = [] { draw_report_column_titles(1); },
+      .after_layout_question = [] { draw_report_column_titles(ReportLayout::running_balance); },
       .statement_lookup = AccountLookup::by_number,
       // The name ends a blank before the totals at column 27, so that a
       // total of fifteen columns is never glued to it.

@@ -47,13 +47,13 @@ void statements_menu() {
   // The submenu's entries are numbered as the runs' modes.
   const auto mode = static_cast<StatementMode>(choice);
   if (mode == StatementMode::statement_on_screen || mode == StatementMode::statement_printed) {
-    draw_report_bottom_lines(1);
+    draw_report_bottom_lines(ReportLayout::running_balance);
     account_statement_by_scan(mode);
-    draw_report_bottom_lines(0);
+    draw_report_bottom_lines(ReportLayout::statement);
   } else if (mode == StatementMode::cards_on_screen || mode == StatementMode::cards_printed) {
-    draw_report_bottom_lines(1);
+    draw_report_bottom_lines(ReportLayout::running_balance);
     account_ledger_cards(mode);
-    draw_report_bottom_lines(0);
+    draw_report_bottom_lines(ReportLayout::statement);
   } else {
     quorvent.statements_choice = 0;
   }

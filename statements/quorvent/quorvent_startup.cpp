@@ -64,8 +64,8 @@ app::ProgramEnd balance_sheet_startup(int argc, char** argv) {
   if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end;
   app::prepare_index();
   app::draw_main_screen([] {
-    draw_report_bottom_lines(0);
-    draw_report_column_titles(0);
+    draw_report_bottom_lines(ReportLayout::statement);
+    draw_report_column_titles(ReportLayout::statement);
   });
   const console::CalendarDate today = ui::system_date;
   state.today = records::pack_date(today.day, today.month, today.year);
