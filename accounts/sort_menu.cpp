@@ -11,6 +11,28 @@
 #include "ui/saved_area.h"
 
 namespace voridi {
+namespace {
+
+// The number sort: a status prompt and a progress bar.
+app::NumberSortVariant number_sort() {
+  app::NumberSortVariant v;
+  v.status_line = line::sorting_the_accounts;
+  v.title_line = line::sorting_the_accounts;
+  v.caption_line = line::please_wait;
+  v.create_failure_line = line::sort_copy_not_created;
+  v.delete_failure_line = line::sort_copy_not_deleted;
+  v.copy_found_line = line::sort_copy_found;
+  v.write_failure_line = line::sort_put_back;
+  v.stopped_line = line::sort_stopped;
+  v.put_back_failure_line = line::sort_not_put_back;
+  v.exchanges_line = line::sort_exchanges;
+  return v;
+}
+
+constexpr app::NameSortVariant kNameSort{line::sorting_by_name, line::please_wait, line::sort_copy_found,
+                                         line::sort_stopped, line::name_sort_exchanges};
+
+}  // namespace
 
 void sort_menu() {
   ui::status_line(-1);
@@ -25,12 +47,12 @@ void sort_menu() {
   // again by number text unless its own state stands there).
   const records::AccountFileState state_word = records::AccountFileState::sorted_by_accounts_program;
   if (choice == 1 || choice == 2) {
-    const int order = choice == 1 ? records::order_as_text : records::order_as_number;
+    const records::SortOrder order = choice == 1 ? records::order_as_text : records::order_as_number;
     // Each sort has said what came of it.
-    static_cast<void>(app::sort_accounts_by_number(file, index(), order, state_word,
-                                                   app::number_sort_variant(ui::Program::voridi)));
+    static const app::NumberSortVariant variant = number_sort();
+    static_cast<void>(app::sort_accounts_by_number(file, index(), order, state_word, variant));
   } else {
-    static_cast<void>(app::sort_accounts_by_name(file, index(), state_word));
+    static_cast<void>(app::sort_accounts_by_name(file, index(), state_word, kNameSort));
   }
 }
 

@@ -133,7 +133,8 @@ app::ProgramEnd account_utilities_menu() {
   const int choice =
       ui::pick_list_from_lines(ui::box_shadow, 45, 6, ui::colour(979), 8, voridi.utilities_choice, line::utilities_title);
   voridi.utilities_choice = (choice < 0 || choice == 4 || choice == 7) ? 1 : choice;
-  const app::InfoBoxVariant& boxes = app::info_box_variant(ui::Program::voridi);
+  static constexpr app::InfoBoxVariant boxes{line::company_data_title, line::company_data_first_label, false,
+                                              line::printer_profile_title, line::printer_first_label};
   app::ProgramEnd end;
   switch (choice) {
     case 1: app::show_company_info(boxes); break;

@@ -1,11 +1,44 @@
-// The message lines of the chart-of-accounts program's text file ("VORIDI."
-// + language) that its own screens show, by what they say. The lines that
-// the library shows for it are named in app/program_lines.h.
+// Every message line of the chart-of-accounts program's text file ("VORIDI."
+// + language) that the program or the library shows for it, named once, by
+// what it says: first the lines its row gives to the library
+// (voridi_profile.cpp), then the program's own. The lines after the block of
+// shared lines are named by their distance from it.
 #pragma once
 
-#include "app/program_lines.h"
+#include "app/shared_lines.h"
 
 namespace voridi::line {
+
+// The lines the library shows for the program: its row (voridi_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int printer_open_failed = 59;
+// The sorts of the chart (app/account_sorts.h), given to them by the sort
+// menu (sort_menu.cpp).
+constexpr int sorting_the_accounts = 60;  // the number sort's title, also its status prompt
+constexpr int please_wait = 61;
+constexpr int sort_copy_not_created = 62;
+constexpr int sort_copy_not_deleted = 63;
+constexpr int sorting_by_name = 64;
+constexpr int name_sort_exchanges = 40;
+constexpr int sort_exchanges = 70;  // 70 + order: the number sort's exchanges in text or number order
+constexpr int sort_put_back = 145;
+constexpr int sort_stopped = 146;  // also the name sort's failure
+constexpr int sort_copy_found = 150;
+constexpr int sort_not_put_back = 151;
+constexpr int vat_table_missing = 134;
+constexpr int read_failed = 147;
+constexpr int incomplete = 148;
+constexpr int printout_failed = 149;
+constexpr int written_not_on_disk = 152;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 153;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block;
+constexpr int company_unreadable = after_shared_block + 1;
+constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int take_back_question = 15;  // take back the last account (Y/N)
 constexpr int any_key_goes_on = 17;     // the pause of a full screen page
@@ -48,6 +81,9 @@ constexpr int printing_esc_stops = 72;
 constexpr int utilities_title = 73;     // 74 to 80: its entries
 constexpr int sort_title = 81;          // 82 to 84: its entries
 constexpr int company_data_title = 85;  // also the title of the VAT-rate box
+constexpr int company_data_first_label = 86;  // 86 to 91: the company box's labels
+constexpr int printer_profile_title = 92;
+constexpr int printer_first_label = 93;  // 93 to 99: the printer box's labels
 constexpr int key_bar_first = 105;      // 105 to 118: key and word in turn
 constexpr int currencies_title = 132;
 constexpr int currency_code_prompt = 133;
@@ -59,7 +95,6 @@ constexpr int vat_rates_prompt = 142;
 constexpr int currency_rate_prompt = 143;
 constexpr int accounts_not_written = 137;
 constexpr int vat_table_not_saved = 138;
-constexpr int written_not_on_disk = app::line::voridi::written_not_on_disk;
 constexpr int company_not_written = 139;
 constexpr int accounts_damaged = 144;
 constexpr int accounts_missing = 57;

@@ -147,12 +147,12 @@ class ClosingDialog {
     ui::status_line(line::closing_date);
     choice_.closing_date = 0;
     console::set_attribute(field_attribute());
-    const int key = ui::date_field(1, &choice_.closing_date, kFieldX, 9);
+    const int key = ui::date_field(ui::DateMode::edit, &choice_.closing_date, kFieldX, 9);
     if (key == ui::key::esc) return Step::leave;
     if (is_back(key)) return Step::number;
     if (choice_.closing_date == 0) return Step::date;
     console::set_attribute(field_attribute());
-    ui::date_field(0, &choice_.closing_date, kFieldX, 9);
+    ui::date_field(ui::DateMode::show, &choice_.closing_date, kFieldX, 9);
     return Step::result;
   }
 

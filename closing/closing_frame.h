@@ -2,12 +2,23 @@
 // number of accounts, and an account as a row of the result-account list.
 #pragma once
 
+#include "app/journal_record_line.h"
 #include "records/account_record.h"
 
 namespace darvik {
 
 // The program's build line, centred on row 24.
 inline constexpr const char* kBuildLine = "3-3-2022  version 005";
+
+// How the closing shows each entry it writes (app/journal_record_line.h):
+// the date as DD-MM-YYYY, the document and the text in their own widths,
+// and the line ended after the record number.
+inline constexpr app::JournalLineVariant kEntryLine{.date_as_ddmmyy = false,
+                                                    .date_paint = 1023,
+                                                    .document_width = 1,
+                                                    .text_cut = 25,
+                                                    .text_width = 25,
+                                                    .record_number_ends_line = true};
 
 // Colour 1010 set; a frame from (1, 4) to (W, H - 1) in colour 978 titled
 // with message line 0; a tee line on row 21 with message line 44 centred

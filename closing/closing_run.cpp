@@ -11,6 +11,7 @@
 #include "app/company_change.h"
 #include "app/failed_call.h"
 #include "app/journal_record_line.h"
+#include "closing/closing_frame.h"
 #include "app/named_message.h"
 #include "app/safety_copy.h"
 #include "app/startup.h"
@@ -321,7 +322,7 @@ class ClosingRun {
       p_.entry = opening_entry(p_.account, choice_.closing_date, suffix);
       post_opening_entry(p_.account, suspense_, p_.entry, e);
       if (!write_entry(p_.entry, e)) return false;
-      app::show_journal_record_line(p_.entry, e);
+      app::show_journal_record_line(p_.entry, e, kEntryLine);
       if (!write_account(s)) return false;
       ++e;
     }
@@ -355,7 +356,7 @@ class ClosingRun {
       if (!write_entry(opening, previous)) return false;
     }
     if (!write_entry(p_.entry, e)) return false;
-    app::show_journal_record_line(p_.entry, e);
+    app::show_journal_record_line(p_.entry, e, kEntryLine);
     return write_account(slot);
   }
 

@@ -7,6 +7,7 @@
 #include "app/failed_call.h"
 #include "closing/closing_dialog.h"
 #include "closing/closing_frame.h"
+#include "closing/darvik_profile.h"
 #include "console/screen.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
@@ -31,7 +32,7 @@ void show_accounts_read_failure(const console::IoResult& failure) { app::show_fa
 
 int closing_main(int argc, char** argv) {
   DarvikProgram& p = program();
-  if (app::ProgramEnd end = app::run_standard_startup(ui::Program::darvik, argc, argv, p.files, draw_closing_frame);
+  if (app::ProgramEnd end = app::run_standard_startup(program_rows::darvik(), argc, argv, p.files, draw_closing_frame);
       end.ends())
     return end.status();
   show_account_count();

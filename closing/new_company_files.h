@@ -42,7 +42,6 @@ struct [[nodiscard]] CommitResult {
   // every file went back.
   std::vector<std::string> new_files_left;
   std::vector<std::string> replaced_files_aside;
-  bool undo_failed() const { return !new_files_left.empty() || !replaced_files_aside.empty(); }
   // A commit that went through but could not remove a file put aside.
   bool left_files_aside = false;
 };

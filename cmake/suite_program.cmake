@@ -4,6 +4,10 @@
 # directory.
 #
 #   suite_program(<executable>
+#                 PROFILE <file>          the program's row of the program profiles
+#                                         (app/program_profiles.h): a source of its
+#                                         folder that defines program_rows::<executable>(),
+#                                         built as the library <executable>_profile
 #                 [LIBRARY <target>]      everything of the program but its main, as a
 #                                         static library that tests can link; a second
 #                                         program of the same folder names the same
@@ -36,7 +40,9 @@
 #
 # The names under which the programs are laid out are written to
 # programs.txt beside the executables; tools/prepare_installation.sh links
-# them into a data directory from there.
+# them into a data directory from there. The rows of the programs are
+# listed by suite_program_rows, for the tools and tests that go over every
+# program.
 
 # An include root: a directory of the build that holds one folder of the
 # source tree alone, as a link at the path `name` below it.
@@ -92,9 +98,12 @@ function(suite_program_headers target)
 endfunction()
 
 function(suite_program executable)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY;MAIN" "SOURCES;LINKS;STARTED_AS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY;MAIN;PROFILE" "SOURCES;LINKS;STARTED_AS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "suite_program(${executable}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_PROFILE)
+    message(FATAL_ERROR "suite_program(${executable}): PROFILE names no source of the program's row")
   endif()
   if(NOT arg_LINKS)
     message(FATAL_ERROR "suite_program(${executable}): LINKS names no library target")
@@ -111,6 +120,15 @@ function(suite_program executable)
     endif()
   endforeach()
   suite_folder_include_root(${folder} own_headers)
+
+  # The program's row, apart from the rest of the program so that a tool
+  # that goes over every program's row links the rows alone.
+  set(profile ${executable}_profile)
+  add_library(${profile} STATIC ${arg_PROFILE})
+  target_include_directories(${profile} PRIVATE ${own_headers})
+  target_link_libraries(${profile} PUBLIC app)
+  list(APPEND arg_LINKS ${profile})
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_ROWS ${executable})
 
   if(arg_LIBRARY)
     if(arg_SOURCES)
@@ -153,6 +171,41 @@ function(suite_program_module target)
   target_include_directories(${target} PUBLIC ${own_headers})
   target_link_libraries(${target} PUBLIC ${arg_LINKS})
   set_target_properties(${target} PROPERTIES SUITE_MODULE_HOME ${home})
+endfunction()
+
+# A library that lists the row of every program declared so far, in the
+# order of their declaration: program_rows::every_row() (tools/program_rows.h),
+# made from the build's list of programs, so that a tool or test that goes
+# over every program needs no list of its own.
+function(suite_program_rows target header_dir)
+  get_property(programs GLOBAL PROPERTY SUITE_PROGRAM_ROWS)
+  set(declarations "")
+  set(rows "")
+  set(profiles "")
+  foreach(program IN LISTS programs)
+    string(APPEND declarations "const app::ProgramRow& ${program}();\n")
+    string(APPEND rows "      &${program}(),\n")
+    list(APPEND profiles ${program}_profile)
+  endforeach()
+  set(source ${CMAKE_BINARY_DIR}/program_rows/every_program_row.cpp)
+  file(GENERATE OUTPUT ${source} CONTENT
+"// Made by the build from its list of programs (cmake/suite_program.cmake).
+#include \"program_rows.h\"
+
+namespace program_rows {
+
+${declarations}
+std::span<const app::ProgramRow* const> every_row() {
+  static const app::ProgramRow* const rows[] = {
+${rows}  };
+  return rows;
+}
+
+}  // namespace program_rows
+")
+  add_library(${target} STATIC ${source} ${ARGN})
+  target_include_directories(${target} PUBLIC ${header_dir})
+  target_link_libraries(${target} PUBLIC ${profiles} app)
 endfunction()
 
 # programs.txt beside the executables: a line per program, the executable

@@ -17,7 +17,6 @@
 #include "ui/globals.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
-#include "ui/program_variants.h"
 #include "ui/screen_primitives.h"
 #include "ui/header.h"
 #include "ui/text_cut.h"
@@ -102,7 +101,7 @@ void clear_convert_work_areas() {
   clear_convert_dialog_band();
 }
 
-void clear_convert_dialog_band() { ui::clear_area(ui::kConvertLowerBand); }
+void clear_convert_dialog_band() { ui::clear_area(kConvertLowerBand); }
 
 void show_convert_account_line(const records::AccountRecord& account, long record_number) {
   const std::string name(records::slot_text(account.account_name).substr(0, 29));

@@ -7,6 +7,7 @@
 #include "console/io_result.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
+#include "ui/program_profile.h"
 
 namespace convert {
 
@@ -41,8 +42,11 @@ int list_window_rows();
 // 0x60 the rows 20 to H - 2 (columns 2 to W - 1), which leaves 0x60 the
 // current attribute; the full screen is the window afterwards.
 void clear_convert_work_areas();
-// The lower band alone, as above (0x60 is left the current attribute):
-// the dialogs ask there, and clear it before their first prompt, so that
+// The lower band, as above: columns 2 to W - 1 of rows 20 to H - 2 in
+// attribute 0x60.
+constexpr ui::WorkArea kConvertLowerBand{2, 20, 1, 2, false, 0x60};
+// The lower band alone cleared (0x60 is left the current attribute): the
+// dialogs ask there, and clear it before their first prompt, so that
 // nothing an earlier item left there (the export's filters and count)
 // stays beside a prompt.
 void clear_convert_dialog_band();

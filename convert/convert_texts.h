@@ -1,10 +1,35 @@
-// The lines of the program's text file "CONVERT." + language that the
-// program shows by number (the menu items and column titles are read by
-// the shared frame; the lines that the library shows for it are named in
-// app/program_lines.h).
+// Every message line of the data exchange program's text file ("CONVERT." +
+// language) that the program or the library shows for it, named once, by what
+// it says: first the lines its row gives to the library
+// (convert_profile.cpp), then the program's own. The lines after the block of
+// shared lines are named by their distance from it.
 #pragma once
 
+#include "app/shared_lines.h"
+
 namespace convert::line {
+
+// The lines the library shows for the program: its row (convert_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int accounts_missing = 51;
+constexpr int journal_missing = 52;
+constexpr int journal_header = 53;
+constexpr int archive_title = 54;
+constexpr int archive_text = 55;
+constexpr int accounts_damaged = 69;
+constexpr int journal_damaged = 70;
+constexpr int read_failed = 72;
+constexpr int incomplete = 73;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 76;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block;
+constexpr int company_unreadable = after_shared_block + 1;
+constexpr int chart_too_large = after_shared_block + 2;
+constexpr int written_not_on_disk = after_shared_block + 3;
 
 constexpr int title = 0;         // the frame's title
 constexpr int main_prompt = 13;
@@ -16,6 +41,8 @@ constexpr int document_filter = 23;
 constexpr int text_filter = 24;
 constexpr int currency_filter = 25;
 constexpr int amount_filter = 26;
+constexpr int credit_column = 22;  // column titles of the list
+constexpr int entry_column = 29;
 
 constexpr int no_function = 32;
 constexpr int exported_entries = 34;
@@ -38,7 +65,7 @@ constexpr int too_many_records = 63;     // the counts of the headers would over
 constexpr int export_write_failed = 64;  // the exchange file could not be written whole
 constexpr int widening_duplicates = 66;  // followed by the account number
 constexpr int company_data_file = 67;    // the name of one of the company's own files
-constexpr int read_failed = 68;          // the exchange file could not be read
+constexpr int exchange_not_read = 68;    // the exchange file could not be read
 constexpr int record_read_failed = 71;   // a record could not be read: the work stopped, nothing changed
 constexpr int memory_short = 74;         // memory could not be had: the work stopped, nothing changed
 constexpr int not_put_back = 75;         // followed by the name of a file a stopped work could not put back

@@ -98,7 +98,7 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
   const auto status = reader.next(raw);
   if (status == ExchangeLineReader::Status::end) return Reading::end;
   if (status == ExchangeLineReader::Status::error) {
-    stop = {line::read_failed, {}};
+    stop = {line::exchange_not_read, {}};
     return Reading::failed;
   }
   const auto kind = exchange_kind(raw);
@@ -170,7 +170,7 @@ console::IoResult write_headers(ConvertProgram& p) {
   for (;;) {
     const auto status = reader.next(raw);
     if (status == ExchangeLineReader::Status::end) break;
-    if (status == ExchangeLineReader::Status::error) return {line::read_failed, {}};
+    if (status == ExchangeLineReader::Status::error) return {line::exchange_not_read, {}};
     if (exchange_kind(raw) == ExchangeKind::account) ++accounts;
   }
   return {app::startup_profile().chart_too_large_line, std::to_string(accounts)};

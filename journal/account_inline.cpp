@@ -9,7 +9,7 @@
 #include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/screen.h"
-#include "journal/form_links.h"
+#include "journal/account_inline.h"
 #include "journal/frame.h"
 #include "journal/journal_change.h"
 #include "journal/vosk_lines.h"

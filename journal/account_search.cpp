@@ -13,7 +13,6 @@
 #include "app/failed_call.h"
 #include "app/startup.h"
 #include "console/screen.h"
-#include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/journal_line.h"
 #include "journal/posting.h"
@@ -210,12 +209,12 @@ void show_pause_prompt(const Filters& filters, EntryWork work) {
 }  // namespace
 
 int pick_account(EntryWork work) {
-  clear_bottom_panel(0);
+  clear_bottom_panel();
   Filters filters;
   if (!ask_prefix(line::account_begins_with, 1, kNumberMask, filters.number)) return 0;
   if (!ask_prefix(line::description, 9, kNamePrefixMask, filters.name)) return 0;
 
-  clear_bottom_panel(0);
+  clear_bottom_panel();
   ui::draw_box(ui::box_shadow, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, colour(1002), ui::message(journal::line::accounts_title));
   clear_list();
 

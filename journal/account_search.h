@@ -1,7 +1,15 @@
-// The account search list (pick_account, in form_links.h) and its line.
+// The account search list and its line.
 #pragma once
 
+#include "journal/posting.h"
+
 namespace journal {
+
+// The account search: the slot of the chosen account, whose record is
+// then in current_account, or 0 when none was chosen. In the posting loop
+// a single match is chosen at once, and the list of all accounts pauses
+// with its browsing prompt.
+[[nodiscard]] int pick_account(EntryWork work);
 
 // Writes current_account as one line of 71 columns at the cursor: a class
 // or group header whole in its own colour with number and name; a posting

@@ -46,7 +46,7 @@ class Browser {
 
   [[nodiscard]] int run() {
     console::set_attribute(ui::colour(978));
-    clear_journal_window(0);
+    clear_journal_window();
     if (!ask_number()) return -1;
     draw_first_picture();
     if (!failure_) return stop();

@@ -20,7 +20,7 @@ app::ProgramEnd start_companion(const char* program_file) {
   // Files found damaged end the program before anything is drawn or
   // written again; the main loop ends it before the next choice.
   if (app::ProgramEnd end = reread_company_files(); end.ends()) return end;
-  draw_journal_frame(0);
+  draw_journal_frame();
   show_entry_count();
   show_account_count();
   return {};

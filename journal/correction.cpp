@@ -38,7 +38,7 @@ constexpr const char* kPasswordMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 
   const app::PasswordAnswer answer = app::ask_operations_password(2, ui::screen_height - 7, kPasswordMask);
   if (answer.key == ui::key::esc) return false;
   console::set_attribute(ui::colour(978));
-  clear_bottom_panel(0);
+  clear_bottom_panel();
   console::set_attribute(ui::colour(1010));
   return answer.matches;
 }
@@ -172,8 +172,8 @@ class EntryCorrection {
 
 void correct_entry() {
   console::set_attribute(ui::colour(978));
-  clear_journal_window(0);
-  clear_bottom_panel(0);
+  clear_journal_window();
+  clear_bottom_panel();
   if (!password_accepted()) return;
   for (;;) {
     const int number = browse_journal(BrowserUse::correction);

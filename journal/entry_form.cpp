@@ -1,3 +1,5 @@
+#include "journal/account_inline.h"
+#include "journal/account_search.h"
 #include "journal/entry_form.h"
 
 #include <cmath>
@@ -11,9 +13,10 @@
 #include "console/screen.h"
 #include "journal/account_panel.h"
 #include "journal/form_popups.h"
-#include "journal/form_links.h"
 #include "journal/frame.h"
+#include "journal/open_items.h"
 #include "journal/posting.h"
+#include "journal/table_editors.h"
 #include "journal/vosk_lines.h"
 #include "ui/saved_area.h"
 #include "journal/vosk_state.h"
@@ -146,7 +149,7 @@ class EntryForm {
     console::go_to(1, row());
     ui::put_spaces(ui::screen_width);
     vosk.working_date = entry().entry_date;
-    const int k = ui::date_field(3, &vosk.working_date, 1, row());
+    const int k = ui::date_field(ui::DateMode::edit_in_form, &vosk.working_date, 1, row());
     if (leaves_field(k)) return {k, field_date};
     if (vosk.working_date != 0) {
       entry().entry_date = vosk.working_date;
@@ -157,7 +160,7 @@ class EntryForm {
     // nothing and its accounts would carry no date.
     if (entry().entry_date == 0) return {k, field_date};
     console::set_attribute(ui::colour(1023));
-    ui::date_field(2, &entry().entry_date, 1, row());
+    ui::date_field(ui::DateMode::show_short, &entry().entry_date, 1, row());
     ui::put_spaces(2);
     return {k, field_debit_account};
   }

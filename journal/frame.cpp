@@ -63,8 +63,7 @@ void print_count(int x, int y, long n) {
 
 }  // namespace
 
-void draw_journal_frame(int mode) {
-  if (mode != 0) return;
+void draw_journal_frame() {
   const int w = ui::screen_width;
   const int h = ui::screen_height;
   console::set_attribute(ui::colour(994));
@@ -74,11 +73,10 @@ void draw_journal_frame(int mode) {
   }
   console::go_to(w / 2 - static_cast<int>(std::strlen(kBuildLine)) / 2, h - 1);
   console::print("%s", kBuildLine);
-  draw_journal_headings(mode);
+  draw_journal_headings();
 }
 
-void draw_journal_headings(int mode) {
-  if (mode != 0) return;
+void draw_journal_headings() {
   console::go_to(1, 4);
   console::set_attribute(ui::colour(981));
   auto draw = [](const auto& headings) {
@@ -91,22 +89,13 @@ void draw_journal_headings(int mode) {
   }
 }
 
-void clear_journal_window(int mode) {
-  int bottom = 0;
-  if (mode == 0) {
-    bottom = ui::screen_height - 9;
-  } else if (mode == 1) {
-    bottom = ui::screen_height - 6;
-  } else {
-    return;
-  }
-  console::set_window(1, 5, ui::screen_width, bottom);
+void clear_journal_window() {
+  console::set_window(1, 5, ui::screen_width, ui::screen_height - 9);
   console::clear_window();
   console::reset_window();
 }
 
-void clear_bottom_panel(int mode) {
-  if (mode != 0) return;
+void clear_bottom_panel() {
   console::set_attribute(ui::colour(978));
   console::set_window(1, ui::screen_height - 7, ui::screen_width, ui::screen_height - 2);
   console::clear_window();
@@ -118,7 +107,7 @@ void clear_entry_not_posted() {
   console::set_attribute(ui::colour(978));
   console::go_to(1, ui::screen_height - 9);
   ui::put_spaces(ui::screen_width);
-  clear_bottom_panel(0);
+  clear_bottom_panel();
 }
 
 void show_entry_count() {

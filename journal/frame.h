@@ -6,21 +6,20 @@
 
 namespace journal {
 
-// Mode 0 (the only one): rows H-8 and H-1 blanked in colour 994, the build
-// line centred on row H-1, then the column titles.
-void draw_journal_frame(int mode);
+// Rows H-8 and H-1 blanked in colour 994, the build line centred on row
+// H-1, then the column titles.
+void draw_journal_frame();
 
-// Mode 0: the column titles of the journal window on row 4 in colour 981,
-// in the layout for the screen width.
-void draw_journal_headings(int mode);
+// The column titles of the journal window on row 4 in colour 981, in the
+// layout for the screen width.
+void draw_journal_headings();
 
-// Clears rows 5 to H-9 (mode 0) or 5 to H-6 (mode 1) over the full width
-// in the current colour; any other mode does nothing.
-void clear_journal_window(int mode);
+// Clears rows 5 to H-9 over the full width in the current colour.
+void clear_journal_window();
 
-// Mode 0: clears rows H-7 to H-2 (the account panels) in colour 978 and
-// writes the entry count at (W-5, H-8).
-void clear_bottom_panel(int mode);
+// Clears rows H-7 to H-2 (the account panels) in colour 978 and writes the
+// entry count at (W-5, H-8).
+void clear_bottom_panel();
 
 // After a posting or correction that failed and was put back: the form row
 // H-9, which shows the entry with its record number, and the account

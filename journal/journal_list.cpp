@@ -97,7 +97,7 @@ class JournalListRun {
       const int k = page_pause();
       if (k == key::esc) return;
       if (k == key::page_up) n = std::max(n - (ui::screen_height - 3), 0);
-      clear_journal_window(0);
+      clear_journal_window();
       open_list_window();
     }
     show_summary();
@@ -202,8 +202,8 @@ class JournalListRun {
 void list_journal(app::ReportTo to) {
   const bool printing = to == app::ReportTo::printer;
   console::set_attribute(ui::colour(1010));
-  clear_journal_window(0);
-  clear_bottom_panel(0);
+  clear_journal_window();
+  clear_bottom_panel();
   JournalFilter filter;
   if (!ask_journal_filter(filter)) return;
   JournalListRun(filter, printing).run();

@@ -68,7 +68,7 @@ int ask_layout() {
 // Prompts 2 and 3: a date edited in place, kept for the next run.
 int ask_date(int line, int rows_up, records::PackedDate& date) {
   show_status_text(line);
-  return ui::date_field(1, &date, 1, ui::screen_height - rows_up);
+  return ui::date_field(ui::DateMode::edit, &date, 1, ui::screen_height - rows_up);
 }
 
 // Takes the text of field prompt `number` into the filter. False when the

@@ -15,7 +15,6 @@
 #include "app/amounts.h"
 #include "console/console.h"
 #include "console/screen.h"
-#include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/journal_line.h"
 #include "journal/vosk_lines.h"
@@ -274,8 +273,6 @@ struct TypedEntry {
 };
 
 }  // namespace
-
-double abs_double(double x) { return x < 0 ? -x : x; }
 
 void clear_open_item_sum() {
   console::go_to(sum_x(), ui::screen_height);

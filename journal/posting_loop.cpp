@@ -1,3 +1,4 @@
+#include "journal/open_items.h"
 #include "journal/posting_loop.h"
 
 #include <cctype>
@@ -9,7 +10,6 @@
 #include "console/screen.h"
 #include "journal/account_panel.h"
 #include "journal/entry_form.h"
-#include "journal/form_links.h"
 #include "journal/frame.h"
 #include "journal/journal_change.h"
 #include "journal/journal_line.h"
@@ -229,8 +229,8 @@ int delete_last_entry() {
 
 void post_entries() {
   console::set_attribute(ui::colour(978));
-  clear_journal_window(0);
-  clear_bottom_panel(0);
+  clear_journal_window();
+  clear_bottom_panel();
   show_journal_window();
   for (;;) {
     vosk.current_entry.entry_mark = 0;

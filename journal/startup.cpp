@@ -6,6 +6,7 @@
 #include "console/screen.h"
 #include "journal/frame.h"
 #include "journal/function_keys.h"
+#include "journal/vosk_profile.h"
 #include "journal/vosk_state.h"
 #include "records/company_files.h"
 #include "records/packed_date.h"
@@ -19,7 +20,7 @@ VoskState vosk;
 
 app::ProgramEnd journal_startup(int argc, char** argv) {
   app::ProgramFiles& files = vosk.files;
-  app::begin_program(ui::Program::vosk);
+  app::begin_program(program_rows::vosk());
   vosk.console_information = console::console_info();
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
@@ -28,7 +29,7 @@ app::ProgramEnd journal_startup(int argc, char** argv) {
   if (app::ProgramEnd end = load_function_key_labels(vosk.fkey_labels); end.ends()) return end;
   if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end;
   app::prepare_index();
-  app::draw_main_screen([] { draw_journal_frame(0); });
+  app::draw_main_screen([] { draw_journal_frame(); });
   const console::CalendarDate today = ui::system_date;
   vosk.today_date = records::pack_date(today.day, today.month, today.year);
   vosk.month_index = today.month;

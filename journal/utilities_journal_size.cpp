@@ -38,14 +38,14 @@ console::IoResult whole_entries_in_file(long& entries) {
 
 int set_journal_size() {
   const int h = ui::screen_height;
-  clear_bottom_panel(0);
+  clear_bottom_panel();
   show_status_text(line::operations_password);
   console::set_attribute(ui::colour(1010));
   // The field starts with nothing to recall and forgets the password after.
   const app::PasswordAnswer password = app::ask_operations_password(2, h - 2, kPasswordMask);
   if (password.key == ui::key::esc) return 0;
   console::set_attribute(ui::colour(996));
-  clear_bottom_panel(0);
+  clear_bottom_panel();
   if (!password.matches) return -1;
 
   show_status_text(line::journal_size_prompt);
@@ -53,7 +53,7 @@ int set_journal_size() {
   const int size_key = ui::edit_field(0, 2, h - 2, kSizeMask);
   show_status_text(-1);
   console::set_attribute(ui::colour(996));
-  clear_bottom_panel(0);
+  clear_bottom_panel();
   if (size_key == ui::key::esc) return -1;
 
   const long size = records::parse_long(ui::edit_buffer);

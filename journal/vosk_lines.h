@@ -1,13 +1,38 @@
-// The message lines of the journal program's text file ("VOSK." +
-// language) that its own screens and printouts show, by what they say.
-// The lines that the library shows for it are named in app/program_lines.h
-// and its profile; those after the block of shared lines are named by their
+// Every message line of the journal program's text file ("VOSK." + language)
+// that the program or the library shows for it, named once, by what it says:
+// first the lines its row gives to the library (vosk_profile.cpp), then the
+// program's own. The lines after the block of shared lines are named by their
 // distance from it.
 #pragma once
 
-#include "app/program_lines.h"
+#include "app/shared_lines.h"
 
 namespace journal::line {
+
+// The lines the library shows for the program: its row (vosk_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int archive_title = 14;
+constexpr int archive_text = 52;
+constexpr int accounts_missing = 64;
+constexpr int journal_missing = 65;
+constexpr int journal_header = 66;
+constexpr int printer_open_failed = 70;
+constexpr int vat_table_missing = 144;
+constexpr int accounts_damaged = 212;
+constexpr int journal_damaged = 213;
+constexpr int read_failed = 214;
+constexpr int incomplete = 215;
+constexpr int printout_failed = 217;
+constexpr int written_not_on_disk = 218;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 219;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block;
+constexpr int company_unreadable = after_shared_block + 1;
+constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int main_prompt = 13;
 constexpr int are_you_sure = 15;
@@ -51,8 +76,8 @@ constexpr int vat_code = 61;
 constexpr int function_keys_created = 63; // "fkey.def missing: created"
 // "fkey.def" there but not read, and the new "fkey.def" not written: its
 // name and the reason after each.
-constexpr int function_keys_not_read = app::line::vosk::after_shared_block + 3;
-constexpr int function_keys_not_written = app::line::vosk::after_shared_block + 4;
+constexpr int function_keys_not_read = after_shared_block + 3;
+constexpr int function_keys_not_written = after_shared_block + 4;
 constexpr int no_memory_for_open_items = 68;
 constexpr int chart_full = 69;
 constexpr int esc_no_account = 72;
@@ -93,7 +118,6 @@ constexpr int currency_has_no_rate = 211;
 constexpr int posting_failed = 210;
 constexpr int journal_header_not_written = 187;
 constexpr int vat_table_not_written = 184;
-constexpr int written_not_on_disk = app::line::vosk::written_not_on_disk;
 constexpr int currencies_not_written = 185;
 constexpr int account_not_shown = 216;
 constexpr int accounts_title = 133;

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "app/program_end.h"
-#include "app/program_lines.h"
+#include "app/shared_lines.h"
 
 namespace taviro {
 
-// Message lines of the menu text file with a fixed role.
+// Message lines of the menu text file with a fixed role, each named once:
+// those its row gives to the library (taviro_profile.cpp) among them.
 namespace line {
 constexpr int window_title = 0;
 constexpr int first_item_title = 12;    // item k: line 12 + k
@@ -52,10 +53,14 @@ constexpr int program_not_back_first = 179;  // 179 to 194
 constexpr int program_not_back_last = 194;
 constexpr int old_files_not_deleted = 195;
 constexpr int run_log_unreadable = 196;  // followed by the file's name
-constexpr int replaced_not_on_disk = app::line::taviro::written_not_on_disk;  // followed by the file's name
-// The lines after the block of shared lines (app/program_lines.h), named by
-// their distance from it.
-constexpr int after_shared_block = app::line::taviro::after_shared_block;
+constexpr int replaced_not_on_disk = 197;  // followed by the file's name
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 198;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block + 7;
 constexpr int run_log_not_written = after_shared_block;   // followed by the file and the reason
 constexpr int menu_texts_not_saved = after_shared_block + 1;  // followed by the file and the reason
 // A company file that cannot be made, and the template that cannot be

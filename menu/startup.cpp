@@ -11,6 +11,7 @@
 #include "menu/colours.h"
 #include "menu/menu_texts.h"
 #include "menu/run_log.h"
+#include "menu/taviro_profile.h"
 #include "menu/taviro_state.h"
 #include "menu/version_steps.h"
 #include "records/company_record.h"
@@ -74,7 +75,7 @@ app::ProgramEnd reload_template() {
 }
 
 app::ProgramEnd start_menu_program() {
-  app::begin_program(ui::Program::taviro);
+  app::begin_program(program_rows::taviro());
   {
     console::RecordFile file;
     if (app::ProgramEnd end = open_template(file); end.ends()) return end;

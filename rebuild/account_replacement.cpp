@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/journal_record_line.h"
+#include "rebuild/rebuild_frame.h"
 #include "app/operations_password.h"
 #include "console/screen.h"
 #include "rebuild/fespo_lines.h"
@@ -107,7 +108,7 @@ int replace_account_in_journal() {
     records::JournalRecord& entry = journal[j];
     if (entry.debit_account != old_number && entry.credit_account != old_number) continue;
     if (replace_account_in_entry(entry.debit_account, entry.credit_account, old_number, new_number)) changed = true;
-    app::show_journal_record_line(entry, j);
+    app::show_journal_record_line(entry, j, kEntryLine);
   }
   console::reset_window();
   // The new journal is marked for the rebuild that follows: until that is

@@ -1,15 +1,45 @@
-// The message lines of the rebuild and maintenance program's text file
-// ("FESPO." + language) that its own screens show, by what they say. The
-// lines that the library shows for it are named in app/program_lines.h.
+// Every message line of the rebuild and maintenance program's text file
+// ("FESPO." + language) that the program or the library shows for it, named
+// once, by what it says: first the lines its row gives to the library
+// (fespo_profile.cpp), then the program's own. The lines after the block of
+// shared lines are named by their distance from it.
 #pragma once
 
-#include "app/program_lines.h"
+#include "app/shared_lines.h"
 
 namespace fespo::line {
 
+// The lines the library shows for the program: its row (fespo_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int accounts_missing = 47;
+constexpr int journal_missing = 48;
+constexpr int journal_header = 49;
+constexpr int accounts_damaged = 77;
+constexpr int journal_damaged = 78;
+constexpr int written_not_on_disk = 79;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 80;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int read_failed = after_shared_block;
+constexpr int untrusted_change = after_shared_block + 1;
+constexpr int company_unreadable = after_shared_block + 2;
+constexpr int chart_too_large = after_shared_block + 3;
+
 constexpr int title = 0;                   // the frame's title
+// The column titles of the list screens.
+constexpr int date = 20;
+constexpr int debit = 21;
+constexpr int credit = 22;
+constexpr int document = 23;
+constexpr int description = 24;
+constexpr int currency = 25;
+constexpr int amount = 26;
 constexpr int entry = 29;                  // before the entry's number in a stop box
 constexpr int not_a_posting_account = 31;
+constexpr int no_function = 32;            // a menu item without a function
 constexpr int yes_letter = 39;             // its first letter answers yes
 constexpr int maintenance_running = 41;    // "Journal maintenance running"
 constexpr int operations_password = 42;
@@ -32,7 +62,6 @@ constexpr int journal_unreadable = 70;
 constexpr int entry_unreadable = 73;
 constexpr int journal_ends_before = 74;
 constexpr int write_failed_journal_unchanged = 75;
-constexpr int written_not_on_disk = app::line::fespo::written_not_on_disk;
 constexpr int accounts_unreadable = 71;
 constexpr int write_failed_rebuild_again = 72;
 constexpr int write_failed_no_mark = 76;

@@ -1,6 +1,7 @@
 #include "rebuild/fespo_program.h"
 
 #include "app/main_loop.h"
+#include "rebuild/fespo_profile.h"
 #include "rebuild/rebuild_frame.h"
 #include "rebuild/rebuild_menu.h"
 #include "records/account_index.h"
@@ -19,7 +20,7 @@ int find_account_by_typed_number() {
 
 int rebuild_main(int argc, char** argv) {
   FespoProgram& fespo = program();
-  const app::ProgramEnd end = app::run_standard_startup(ui::Program::fespo, argc, argv, fespo.files, [] {
+  const app::ProgramEnd end = app::run_standard_startup(program_rows::fespo(), argc, argv, fespo.files, [] {
     draw_rebuild_frame();
     ui::draw_column_titles();
   });

@@ -3,9 +3,21 @@
 // totals that the account replacement shows.
 #pragma once
 
+#include "app/journal_record_line.h"
 #include "records/account_record.h"
 
 namespace fespo {
+
+// How the program shows each entry its work rewrites (the renumbering, the
+// account replacement, the settled marks; app/journal_record_line.h): the
+// date as DDMMYY, a document of six columns, the text cut to 24 characters
+// in a column of 40, and the record number left on the line.
+inline constexpr app::JournalLineVariant kEntryLine{.date_as_ddmmyy = true,
+                                                    .date_paint = 1022,
+                                                    .document_width = 6,
+                                                    .text_cut = 24,
+                                                    .text_width = 40,
+                                                    .record_number_ends_line = false};
 
 // A frame from (1, 4) to (W, H - 1) in colour 978 titled with message line
 // 0, and the version line centred on column 40 of row 24.

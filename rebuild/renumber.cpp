@@ -1,6 +1,7 @@
 #include "rebuild/renumber.h"
 
 #include "app/journal_record_line.h"
+#include "rebuild/rebuild_frame.h"
 #include "app/operations_password.h"
 #include "console/screen.h"
 #include "rebuild/fespo_lines.h"
@@ -43,7 +44,7 @@ void renumber_journal() {
     records::JournalRecord& entry = journal[j];
     changed = changed || entry.document_number != j;
     entry.document_number = j;
-    app::show_journal_record_line(entry, j);
+    app::show_journal_record_line(entry, j, kEntryLine);
   }
   console::reset_window();
   // A journal that could not be stored has been told and keeps its old

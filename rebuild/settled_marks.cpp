@@ -51,7 +51,7 @@ console::IoResult mark_chain(FespoProgram& fespo, records::RecordCache& journal,
         entry.entry_mark |= records::entry_settled;
         written = journal.write(entry, number);
         if (!written) return false;
-        app::show_journal_record_line(entry, number);
+        app::show_journal_record_line(entry, number, kEntryLine);
         return true;
       });
   if (!written) return written;

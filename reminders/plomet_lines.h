@@ -1,16 +1,47 @@
-// The message lines of the payment-reminder program's text file
-// ("PLOMET." + language) that its own screens and printouts show, by what
-// they say. The lines that the library shows for it are named in
-// app/program_lines.h; those after the block of shared lines are named by
-// their distance from it.
+// Every message line of the payment-reminder program's text file ("PLOMET." +
+// language) that the program or the library shows for it, named once, by what
+// it says: first the lines its row gives to the library (plomet_profile.cpp),
+// then the program's own. The lines after the block of shared lines are named
+// by their distance from it.
 #pragma once
 
-#include "app/program_lines.h"
+#include "app/shared_lines.h"
 
 namespace plomet::line {
 
+// The lines the library shows for the program: its row (plomet_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int accounts_missing = 56;
+constexpr int journal_missing = 57;
+constexpr int journal_header = 58;
+constexpr int printer_open_failed = 61;
+constexpr int accounts_damaged = 69;
+constexpr int journal_damaged = 70;
+constexpr int read_failed = 71;
+constexpr int incomplete = 72;
+constexpr int printout_failed = 73;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 74;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block + 2;
+constexpr int company_unreadable = after_shared_block + 3;
+constexpr int chart_too_large = after_shared_block + 4;
+
 constexpr int title = 0;                 // the frame's title, also printed above the text list
 constexpr int press_a_key = 17;          // the pause of a screen page
+// The column titles of the list screens.
+constexpr int date_column = 20;
+constexpr int debit_account_column = 21;
+constexpr int credit_account_column = 22;
+constexpr int number_column = 23;
+constexpr int description_column = 24;
+constexpr int currency_column = 25;
+constexpr int debit_column = 26;
+constexpr int credit_column = 27;
+constexpr int entry_column = 29;
 constexpr int with_currency_question = 33;  // "S = with currency amounts"
 constexpr int screen = 34;               // its first letter (S) answers the two S questions
 constexpr int totals = 37;               // on the screen
@@ -31,8 +62,8 @@ constexpr int text_block_line_prompt_first = 63;  // 63 + i: line i (0 to 2) of 
 constexpr int screen_or_printer_question = 66;
 constexpr int note_label = 67;
 constexpr int reference_label = 68;
-constexpr int block_not_read = app::line::plomet::after_shared_block;
-constexpr int block_not_written = app::line::plomet::after_shared_block + 1;
+constexpr int block_not_read = after_shared_block;
+constexpr int block_not_written = after_shared_block + 1;
 constexpr int text_block_file_not_created = 55;  // neither opened nor made: its name and the reason after it
 constexpr int address_file_missing = 59;
 constexpr int info_file_missing = 60;

@@ -17,6 +17,7 @@
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "reminders/barcode_print.h"
+#include "reminders/plomet_profile.h"
 #include "reminders/reminder_frame.h"
 #include "reminders/reminder_run.h"
 #include "reminders/text_block_file.h"
@@ -135,7 +136,7 @@ app::MainLoop reminder_main_loop() {
 
 app::ProgramEnd reminder_startup(int argc, char** argv) {
   PlometProgram& p = program();
-  app::begin_program(ui::Program::plomet);
+  app::begin_program(program_rows::plomet());
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) return end;

@@ -63,14 +63,14 @@ constexpr int kFiguresColumn = 27;
       }
       case Step::from_date: {
         ui::status_line(line::from_date_open_prompt);
-        const int key = ui::date_field(1, &run.from_date, 2, 22);
+        const int key = ui::date_field(ui::DateMode::edit, &run.from_date, 2, 22);
         if (key == ui::key::esc) return false;
         step = goes_back(key) ? Step::view : Step::to_date;
         break;
       }
       case Step::to_date: {
         ui::status_line(line::to_date_open_prompt);
-        const int key = ui::date_field(1, &run.to_date, 2, 23);
+        const int key = ui::date_field(ui::DateMode::edit, &run.to_date, 2, 23);
         if (key == ui::key::esc) return false;
         if (goes_back(key)) {
           step = Step::from_date;

@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "settings/colours.h"
 #include "settings/company_data_editors.h"
+#include "settings/dazezid_profile.h"
 #include "settings/printer_settings.h"
 #include "settings/register_editors.h"
 #include "settings/settings_lines.h"
@@ -91,7 +92,7 @@ int company_settings_main(int argc, char** argv) {
   // The program's row opens the company record alone (kept open for the
   // run) and takes the texts in the language of argument 3.
   if (const app::ProgramEnd end =
-          app::run_standard_startup(ui::Program::dazezid, argc, argv, state().files, show_settings_banner);
+          app::run_standard_startup(program_rows::dazezid(), argc, argv, state().files, show_settings_banner);
       end.ends())
     return end.status();
   return app::run_main_loop(settings_main_loop());

@@ -1,9 +1,22 @@
-// The message lines of the company-settings program's text file
-// ("DAZEZID." + the language given as argument 3), by what they say. The
-// lines that the library shows for it are named in app/program_lines.h.
+// Every message line of the company-settings program's text file ("DAZEZID."
+// + the language given as argument 3) that the program or the library shows
+// for it, named once, by what it says: first the lines its row gives to the
+// library (dazezid_profile.cpp), then the program's own. The lines after the
+// block of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/shared_lines.h"
+
 namespace settings::line {
+
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 141;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block;
+constexpr int company_unreadable = after_shared_block + 1;
 
 constexpr int title = 0;          // program title, main frame title
 constexpr int main_prompt = 13;

@@ -10,7 +10,8 @@
 # records, then ui, then app. The platform's change class
 # (console/guarded_change.h, GuardedChange) is the library's own: a program
 # folder makes a change of a company's files through app/company_change.h,
-# and neither includes nor names it.
+# and neither includes nor names it. Nor does the library's code name a
+# program: what is a program's own lives in its folder.
 #   tools/check_includes.sh [ROOT]     (default: the repository)
 # Prints every include that breaks the rule as FILE:LINE: INCLUDE and ends
 # with status 1 when there is one, 0 otherwise.
@@ -119,6 +120,50 @@ if [ -n "$named_class" ]; then
   violations=$((violations + $(printf '%s\n' "$named_class" | grep -c .)))
 fi
 
+# Nor may the library name a program: a program's profile row, message
+# lines and variants live in its own folder, and the library takes them as
+# data. Its code (comments left aside) holds no program's name (the
+# executables the program folders declare with suite_program), as a word:
+# no line namespace, no row and no branch on one program.
+program_names=$(
+  find "${programs[@]}" -name CMakeLists.txt 2>/dev/null -exec \
+    sed -n 's/^[[:space:]]*suite_program([[:space:]]*\([A-Za-z0-9_]*\).*/\1/p' {} + | sort -u | tr '\n' ' '
+) || true
+if [ -n "${program_names// /}" ] && [ -d lib ]; then
+  named_program=$(
+    find lib \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' \) -type f -print0 |
+    xargs -0 -r awk -v names="$program_names" '
+      BEGIN { n = split(names, name, " ") }
+      FNR == 1 { in_comment = 0 }
+      {
+        code = $0
+        # Block comments, then line comments, are no code.
+        out = ""
+        while (code != "") {
+          if (in_comment) {
+            at = index(code, "*/")
+            if (at == 0) { code = ""; break }
+            code = substr(code, at + 2); in_comment = 0
+          } else {
+            at = index(code, "/*")
+            if (at == 0) { out = out code; code = ""; break }
+            out = out substr(code, 1, at - 1); code = substr(code, at + 2); in_comment = 1
+          }
+        }
+        sub(/\/\/.*$/, "", out)
+        for (i = 1; i <= n; i++)
+          if (out ~ ("(^|[^A-Za-z0-9_])" name[i] "([^A-Za-z0-9_]|$)")) {
+            printf "%s:%d: names the program %s (a program'"'"'s lines, profile and variants live in its folder)\n", FILENAME, FNR, name[i]
+            break
+          }
+      }'
+  ) || true
+  if [ -n "$named_program" ]; then
+    echo "$named_program"
+    violations=$((violations + $(printf '%s\n' "$named_program" | grep -c .)))
+  fi
+fi
+
 # No program folder may keep pieces for other programs in a folder of
 # their own: what several programs use lives in the library. The folder of
 # two programs keeps the module they share in shared/.
@@ -134,7 +179,8 @@ if [ "$violations" -ne 0 ]; then
   echo "$violations include(s) break the rule: a program folder includes only lib/ and itself" \
        "(a program of statements/ also statements/shared, the module it shares with the other)," \
        "lib/ includes no program folder, and a floor of lib/ includes only itself and the floors" \
-       "below it (console, records, ui, app); the platform's change class is the library's own."
+       "below it (console, records, ui, app); the platform's change class is the library's own;" \
+       "the library names no program."
   exit 1
 fi
 exit 0

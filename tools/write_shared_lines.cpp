@@ -12,6 +12,7 @@
 
 #include "app/program_profiles.h"
 #include "app/shared_lines.h"
+#include "program_rows.h"
 #include "shared_text_lines.h"
 
 namespace {
@@ -41,8 +42,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   int status = 0;
-  for (int p = 0; p <= static_cast<int>(ui::Program::convert); ++p) {
-    const app::StartupProfile& profile = app::program_row(static_cast<ui::Program>(p)).startup;
+  for (const app::ProgramRow* row : program_rows::every_row()) {
+    const app::StartupProfile& profile = row->startup;
     const std::string name = std::string(profile.text_stem) + kLanguage;
     const std::string path = data + "/" + name;
     const auto text = shared_text::read_lines(path);

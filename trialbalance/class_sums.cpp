@@ -65,7 +65,7 @@ bool sort_accounts_when_unsorted() {
   if (header.state_word == records::AccountFileState::sorted_by_number_text) return true;
   return app::sort_accounts_by_number(t.files.accounts, app::account_index, records::order_as_text,
                                     records::AccountFileState::sorted_by_number_text,
-                                    app::number_sort_variant(ui::Program::tresk));
+                                    kNumberSort);
 }
 
 }  // namespace tresk

@@ -1,11 +1,42 @@
-// The message lines of the trial-balance program's text file ("TRESK." +
-// language) that its own screens and printouts show, by what they say.
-// The lines that the library shows for it are named in app/program_lines.h.
+// Every message line of the trial-balance program's text file ("TRESK." +
+// language) that the program or the library shows for it, named once, by what
+// it says: first the lines its row gives to the library (tresk_profile.cpp),
+// then the program's own. The lines after the block of shared lines are named
+// by their distance from it.
 #pragma once
 
-#include "app/program_lines.h"
+#include "app/shared_lines.h"
 
 namespace tresk::line {
+
+// The lines the library shows for the program: its row (tresk_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int accounts_missing = 53;
+constexpr int printer_open_failed = 54;
+// The number sort before its reports (app/account_sorts.h).
+constexpr int sort_title = 56;
+constexpr int sort_copy_not_created = 58;
+constexpr int accounts_damaged = 85;
+constexpr int sort_put_back = 86;
+constexpr int read_failed = 87;
+constexpr int incomplete = 88;
+constexpr int printout_failed = 89;
+constexpr int sort_copy_found = 90;
+constexpr int sort_not_put_back = 91;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 92;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int sort_stopped = after_shared_block;               // "Sort stopped: file error"
+constexpr int sort_copy_not_deleted = after_shared_block + 1;  // "Temporary file not deleted"
+constexpr int untrusted_change = after_shared_block + 2;
+constexpr int company_unreadable = after_shared_block + 3;
+constexpr int chart_too_large = after_shared_block + 4;
+// "Written, not yet safe on disk", without the other programs' colon: the
+// program reads no line longer than 29 characters.
+constexpr int written_not_on_disk = after_shared_block + 5;
 
 constexpr int debit_credit_differ = 15;
 constexpr int any_key_goes_on = 17;        // the pause of a screen page
@@ -23,7 +54,7 @@ constexpr int yes = 34;                    // its first letter answers the curre
 constexpr int yes_summary = 35;            // its first letter answers the summary question
 constexpr int account_number_prompt = 36;
 constexpr int total = 38;
-constexpr int number_prefix_prompt = app::line::tresk::sort_exchanges;  // also the sort's exchanges
+constexpr int number_prefix_prompt = 40;  // also the sort's exchanges
 constexpr int class_total = 41;            // "Total", before the class's name
 constexpr int separator = 42;              // "Trial balance" in the separator row
 constexpr int date_label = 43;
@@ -35,7 +66,7 @@ constexpr int continued = 48;
 constexpr int net_amounts_question = 49;
 constexpr int summary_only_question = 50;
 constexpr int summary_by_section = 51;
-constexpr int please_wait = app::line::tresk::sort_caption;
+constexpr int please_wait = 57;
 constexpr int previous_year = 59;          // on the screen
 constexpr int printing_esc_stops = 62;
 constexpr int printing_stopped = 64;
@@ -49,6 +80,5 @@ constexpr int decrease = 78;
 constexpr int unchanged = 79;
 constexpr int print_note_label = 84;
 constexpr int accounts_not_written = 75;
-constexpr int accounts_missing = app::line::tresk::accounts_missing;
 
 }  // namespace tresk::line

@@ -1,13 +1,38 @@
-// The message lines of the VAT-journal program's text file ("LUMBRA." +
-// language) that its own screens and printouts show, by what they say.
-// The lines that the library shows for it are named in app/program_lines.h.
+// Every message line of the VAT-journal program's text file ("LUMBRA." +
+// language) that the program or the library shows for it, named once, by what
+// it says: first the lines its row gives to the library (lumbra_profile.cpp),
+// then the program's own. The lines after the block of shared lines are named
+// by their distance from it.
 #pragma once
 
-#include "app/program_lines.h"
+#include "app/shared_lines.h"
 
 namespace lumbra::line {
 
-constexpr int warning_title = app::line::lumbra::archive_title;  // also the box of the registers switched off
+// The lines the library shows for the program: its row (lumbra_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int archive_text = 52;
+constexpr int vat_table_missing = 31;
+constexpr int accounts_missing = 32;
+constexpr int journal_missing = 33;
+constexpr int journal_header = 35;
+constexpr int printer_open_failed = 40;
+constexpr int accounts_damaged = 80;
+constexpr int journal_damaged = 81;
+constexpr int read_failed = 82;
+constexpr int incomplete = 83;
+constexpr int printout_failed = 84;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 85;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block;
+constexpr int company_unreadable = after_shared_block + 1;
+constexpr int chart_too_large = after_shared_block + 2;
+
+constexpr int warning_title = 14;  // also the box of the registers switched off
 constexpr int press_a_key = 17;            // the pause of a screen page
 constexpr int date = 20;                   // column title
 constexpr int debit = 21;                  // 21 to 23: the side and document column titles
@@ -17,6 +42,7 @@ constexpr int description = 24;
 constexpr int currency = 25;               // "Curr."
 constexpr int amount = 26;
 constexpr int entry = 29;
+constexpr int vat_registers = 45;           // the separator of the bottom lines
 constexpr int half_year = 30;
 constexpr int whole_year = 34;
 constexpr int detailed_layout_question = 37;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/program_profiles.h"
 #include "console/screen.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -11,28 +12,6 @@
 namespace app {
 
 namespace {
-
-FrameVariant voridi_frame() {
-  FrameVariant v;
-  v.build_line = "16-2-2022  version 009";
-  return v;
-}
-
-FrameVariant lumbra_frame() {
-  FrameVariant v;
-  v.separator_line = 45;
-  v.build_line = "21-2-2022  version 004";
-  v.line_format = "%-s";
-  v.list_band = ui::WorkArea{1, 22, 0, 2, false, 994};
-  v.after_list_band = 994;
-  return v;
-}
-
-FrameVariant darvik_frame() {
-  FrameVariant v;
-  v.status_band = ui::WorkArea{2, 5, 2, 5, false, 978};
-  return v;
-}
 
 void centred_line(int row, const char* text) {
   const FrameVariant& v = frame_variant();
@@ -47,18 +26,11 @@ void centred_line(int row, const char* text) {
 
 }  // namespace
 
-const FrameVariant& frame_variant(ui::Program program) {
-  static const FrameVariant voridi = voridi_frame();
-  static const FrameVariant lumbra = lumbra_frame();
-  static const FrameVariant darvik = darvik_frame();
-  switch (program) {
-    case ui::Program::lumbra: return lumbra;
-    case ui::Program::darvik: return darvik;
-    default: return voridi;
-  }
+const FrameVariant& frame_variant() {
+  static const FrameVariant plain{};
+  const FrameVariant* own = program_row().account_frame;
+  return own ? *own : plain;
 }
-
-const FrameVariant& frame_variant() { return frame_variant(ui::profile().program); }
 
 void draw_bottom_lines() {
   const FrameVariant& v = frame_variant();

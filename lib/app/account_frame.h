@@ -1,8 +1,8 @@
-// The frame routines of the chart-of-accounts screens that the VAT journal
-// and the closing program share: the bottom lines (separator on row 21,
-// build line on row 24), the clearing of the list band and of the status
-// band. What each program does differently is a row of FrameVariant,
-// chosen by the running program's profile.
+// The frame routines of the chart-of-accounts screens that other programs
+// share: the bottom lines (separator on row 21, build line on row 24), the
+// clearing of the list band and of the status band. What each program does
+// differently is its FrameVariant, which its row names (account_frame in
+// app/program_profiles.h).
 #pragma once
 
 #include "ui/program_profile.h"
@@ -12,7 +12,7 @@ namespace app {
 struct FrameVariant {
   // draw_bottom_lines: the separator's message line and the build line,
   // both printed with `line_format` centred on rows 21 and 24.
-  int separator_line = 44;
+  int separator_line = -1;
   const char* build_line = "";
   const char* line_format = " %-s ";
   ui::Paint bottom_paint = 978;
@@ -24,9 +24,8 @@ struct FrameVariant {
   ui::Paint after_status_band = 1010;
 };
 
-// The variant of a program (Voridi's for a program without one of its own).
-const FrameVariant& frame_variant(ui::Program program);
-// The variant of the running program.
+// The variant of the running program (the defaults above for a row that
+// names none).
 const FrameVariant& frame_variant();
 
 // Row 21 blanked over the screen width with the separator line centred,

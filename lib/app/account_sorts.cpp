@@ -10,7 +10,6 @@
 #include "app/company_change.h"
 #include "app/failed_call.h"
 #include "app/named_message.h"
-#include "app/program_lines.h"
 #include "app/safety_copy.h"
 #include "app/unfinished_change.h"
 #include "console/directory_changes.h"
@@ -36,41 +35,6 @@
 namespace app {
 
 namespace {
-
-NumberSortVariant voridi_number_sort() {
-  namespace L = line::voridi;
-  NumberSortVariant v;
-  v.status_line = L::sort_title;
-  v.title_line = L::sort_title;
-  v.caption_line = L::sort_caption;
-  v.create_failure_line = L::sort_copy_not_created;
-  v.delete_failure_line = L::sort_copy_not_deleted;
-  v.copy_found_line = L::sort_copy_found;
-  v.write_failure_line = L::sort_put_back;
-  v.stopped_line = L::sort_stopped;
-  v.put_back_failure_line = L::sort_not_put_back;
-  v.exchanges_line = L::sort_exchanges;
-  return v;
-}
-
-NumberSortVariant tresk_number_sort() {
-  namespace L = line::tresk;
-  NumberSortVariant v;
-  v.progress_bar = false;
-  v.title_line = L::sort_title;
-  v.caption_line = L::sort_caption;
-  v.create_failure_line = L::sort_copy_not_created;
-  v.delete_failure_line = L::sort_copy_not_deleted;
-  v.copy_found_line = L::sort_copy_found;
-  v.write_failure_line = L::sort_put_back;
-  v.stopped_line = L::sort_stopped;
-  v.put_back_failure_line = L::sort_not_put_back;
-  v.exchanges_line = L::sort_exchanges;
-  v.exchanges_line_by_order = false;
-  v.exchanges_format = "%30s %4d";
-  v.exchanges_x = 45;
-  return v;
-}
 
 // The screen of the number sort while it runs.
 class NumberSortScreen {
@@ -156,13 +120,7 @@ console::IoResult make_safety_copy(console::RecordFile& accounts, const std::str
 
 }  // namespace
 
-const NumberSortVariant& number_sort_variant(ui::Program program) {
-  static const NumberSortVariant chart_of_accounts = voridi_number_sort();
-  static const NumberSortVariant trial_balance = tresk_number_sort();
-  return program == ui::Program::tresk ? trial_balance : chart_of_accounts;
-}
-
-bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
+bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, records::SortOrder order,
                              records::AccountFileState state_word, const NumberSortVariant& v) {
   const int n = index.account_slot_count - 1;
   NumberSortScreen screen(v, n);
@@ -270,17 +228,18 @@ static int shell_sort_by_name(std::vector<records::AccountRecord>& chart, int n)
   return exchanges;
 }
 
-bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, records::AccountFileState state_word) {
+bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
+                           records::AccountFileState state_word, const NameSortVariant& v) {
   const int n = index.account_slot_count - 1;
   int exchanges = 0;
   ui::status_line(-1);
   clear_list_band();
   if (const auto found = safety_copy_found()) {
-    show_message_naming(number_sort_variant(ui::Program::voridi).copy_found_line, *found);
+    show_message_naming(v.copy_found_line, *found);
     return false;
   }
-  ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(982), ui::message(64));
-  ui::print_at(30, 12, ui::colour(977), "%s", ui::message(61));
+  ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(982), ui::message(v.title_line));
+  ui::print_at(30, 12, ui::colour(977), "%s", ui::message(v.caption_line));
   console::set_attribute(ui::colour(990));
 
   // All or nothing: the chart kept whole before the first exchange, so
@@ -312,10 +271,11 @@ bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex&
   }
   clear_list_band();
   if (!done) {
-    show_failed_call(line::voridi::sort_stopped, done);
+    show_failed_call(v.stopped_line, done);
     return false;
   }
-  ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(40), exchanges);
+  ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(v.exchanges_line),
+               exchanges);
   clear_list_band();
   return true;
 }

@@ -4,24 +4,22 @@
 // company number in the current directory; the name order exchanges
 // records in the file itself. Either is all or nothing across a stop at
 // any moment: a sort that stops is put back by the next start of any
-// program. The chart-of-accounts program and the
-// trial-balance program run them, the latter the number sort in text order
-// with its own screen (NumberSortVariant).
+// program. A program that runs them gives its lines and screen as a
+// NumberSortVariant or a NameSortVariant.
 #pragma once
 #include "console/record_file.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
 #include "records/account_index_sort.h"
-#include "ui/program_profile.h"
 
 namespace app {
 
 // How a program shows the number sort.
 struct NumberSortVariant {
-  // The message lines are the program's (app/program_lines.h).
-  // Chart of accounts: a status prompt, the screen area under the progress
-  // bar saved and put back. Trial balance: its body area cleared, a box
-  // with a blinking text instead of the bar.
+  // The message lines are the program's.
+  // With the progress bar: a status prompt, the screen area under the bar
+  // saved and put back. Without it: the body area cleared, a box with a
+  // blinking text instead of the bar.
   bool progress_bar = true;
   int status_line = -1;
   int title_line = -1;
@@ -54,7 +52,16 @@ struct NumberSortVariant {
   int exchanges_x = 40, exchanges_y = 23;
 };
 
-const NumberSortVariant& number_sort_variant(ui::Program program);
+// How a program shows the name sort: a box with its title and caption
+// while it runs, then the exchanges on row H - 2. A copy of the chart
+// found there and a sort that stopped are said with the program's lines.
+struct NameSortVariant {
+  int title_line = -1;
+  int caption_line = -1;
+  int copy_found_line = -1;
+  int stopped_line = -1;
+  int exchanges_line = -1;
+};
 
 // Sorts the accounts file by number in the given order and writes
 // state_word into the header, all or nothing (a change of the company's
@@ -66,16 +73,18 @@ const NumberSortVariant& number_sort_variant(ui::Program program);
 // record cannot be moved, every record goes back to its old place, the
 // copy goes, the state word stays and the message says whether the
 // records went back. True when the file is sorted.
-[[nodiscard]] bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, int order,
-                             records::AccountFileState state_word, const NumberSortVariant& variant);
+[[nodiscard]] bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index,
+                                           records::SortOrder order, records::AccountFileState state_word,
+                                           const NumberSortVariant& variant);
 
 // Sorts the accounts file by name in place (records exchanged whole), all
 // or nothing as above, refills the index and writes state_word into the
 // header. A record that cannot be read or written stops the sort, every
-// record goes back to its place, and the chart's sort_stopped line says
-// so. Beside a copy left by a number sort it refuses as that sort does
-// (the chart may be the one the copy is to be put back over). True when
-// the file is sorted.
-[[nodiscard]] bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index, records::AccountFileState state_word);
+// record goes back to its place, and the variant's stopped line says so.
+// Beside a copy left by a number sort it refuses as that sort does (the
+// chart may be the one the copy is to be put back over). True when the
+// file is sorted.
+[[nodiscard]] bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
+                                         records::AccountFileState state_word, const NameSortVariant& variant);
 
 }  // namespace app

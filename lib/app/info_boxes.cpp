@@ -31,12 +31,6 @@ std::string current_directory() {
 
 }  // namespace
 
-const InfoBoxVariant& info_box_variant(ui::Program program) {
-  static const InfoBoxVariant chart_of_accounts{};
-  static const InfoBoxVariant balance_sheet{104, 105, true, 111, 112};
-  return program == ui::Program::quorvent ? balance_sheet : chart_of_accounts;
-}
-
 void show_company_info(const InfoBoxVariant& v) {
   const ui::SavedArea saved(10, 9, 75, 17);
   if (!saved.saved()) return;

@@ -13,37 +13,11 @@ namespace app {
 
 namespace {
 
-JournalLineVariant maintenance_variant() {
-  JournalLineVariant v;
-  v.date_as_ddmmyy = true;
-  v.date_paint = 1022;
-  v.document_width = 6;
-  v.text_cut = 24;
-  v.text_width = 40;
-  v.record_number_ends_line = false;
-  return v;
-}
-
 void foreground(ui::Paint paint) { console::set_foreground(ui::colour_or_attribute(paint)); }
 
 }  // namespace
 
-const JournalLineVariant& closing_journal_line() {
-  static const JournalLineVariant variant{};
-  return variant;
-}
-
-const JournalLineVariant& maintenance_journal_line() {
-  static const JournalLineVariant variant = maintenance_variant();
-  return variant;
-}
-
-const JournalLineVariant& journal_line_variant(ui::Program program) {
-  return program == ui::Program::fespo ? maintenance_journal_line() : closing_journal_line();
-}
-
-void show_journal_record_line(const records::JournalRecord& entry, int record_number) {
-  const JournalLineVariant& v = journal_line_variant(ui::profile().program);
+void show_journal_record_line(const records::JournalRecord& entry, int record_number, const JournalLineVariant& v) {
   // Numbers wider than their fields (seven-digit accounts, six- and
   // seven-digit record numbers) take the columns they need from the blanks
   // after the text. A line without a line end must keep its width, since

@@ -1,8 +1,8 @@
 // One journal entry as a line of the work area, each field in the
-// foreground of its colour (the background stays): the closing program
-// shows every entry it writes this way, the journal-maintenance program
-// every entry it renumbers. The two programs lay the line out differently;
-// JournalLineVariant holds what each does, chosen by the running program.
+// foreground of its colour (the background stays): a program shows this
+// way every entry its work writes (the closing, the renumbering, the
+// account replacement). Programs lay the line out differently; each gives
+// its JournalLineVariant.
 #pragma once
 
 #include "records/journal_record.h"
@@ -25,15 +25,7 @@ struct JournalLineVariant {
   bool record_number_ends_line = true;
 };
 
-// The closing program's layout; the journal-maintenance program's.
-const JournalLineVariant& closing_journal_line();
-const JournalLineVariant& maintenance_journal_line();
-
-// The layout of a program (the closing program's for any but the
-// journal-maintenance program).
-const JournalLineVariant& journal_line_variant(ui::Program program);
-
-// Prints the entry at the cursor as the running program lays it out: date,
+// Prints the entry at the cursor in the variant's layout: date,
 // debit account ("%-6ld ", colour 1011), credit account ("%-6ld ", 1010),
 // document number (1014), text (1010), the code of entry_currency in the
 // company's currency table ("%-3s ", 1022), amount ("%15.2lf ", 1023) and
@@ -41,6 +33,7 @@ const JournalLineVariant& journal_line_variant(ui::Program program);
 // numbers take their columns from the blanks after the text (a line
 // without a line end keeps its width, from the text if need be); an amount
 // too wide for its field fills it with '*'.
-void show_journal_record_line(const records::JournalRecord& entry, int record_number);
+void show_journal_record_line(const records::JournalRecord& entry, int record_number,
+                              const JournalLineVariant& variant);
 
 }  // namespace app

@@ -1,7 +1,9 @@
 // One row per program: everything in which a program's start-up frame,
 // main loop and reports differ from the others, beside the screen variants
-// of ui::ProgramProfile. The shared frame reads the row of the running
-// program; nothing is copied per program.
+// of ui::ProgramProfile. Each program keeps its row in its own folder, with
+// the names of the lines it gives (its lines header), and hands it to the
+// start-up frame; the shared frame reads the row of the running program,
+// and nothing here names a program.
 #pragma once
 
 #include "ui/program_profile.h"
@@ -18,14 +20,14 @@ struct ArchiveWarningBox {
   int text_line = -1;
   bool text_centred = false;  // centred between the box's sides on text_y, else at (text_x, text_y)
   int text_x = 30, text_y = 12;
-  const char* text_format = "%s";  // Quorvent: " %s "
+  const char* text_format = "%s";  // the text in the box, e.g. " %s "
 };
 
 struct StartupProfile {
-  // Text file: stem + language code; Darvik puts the drive prefix first.
+  // Text file: stem + language code, or the drive prefix first.
   const char* text_stem = "";
   bool text_stem_after_prefix = false;
-  // The language code from argument 3 (Dazezid) rather than the company record.
+  // The language code from argument 3 rather than the company record.
   bool text_language_from_argument = false;
   int text_buffer_size = 33;  // the read buffer B of each line
 
@@ -44,12 +46,12 @@ struct StartupProfile {
   // (app/program_end.h).
   int no_argument_exit = 0;
 
-  // Convert opens its data files ("DITTA.", "MASDAT.", "VOSKNA.") in the
-  // current directory, whatever drive argument 1 names.
+  // The data files ("DITTA.", "MASDAT.", "VOSKNA.") opened in the current
+  // directory, whatever drive argument 1 names.
   bool data_files_without_prefix = false;
   bool keeps_company_file_open = false;
   bool computes_printer_code_base = false;
-  bool registers_help = true;  // Lumbra registers no help command
+  bool registers_help = true;  // the help command registered at the start
 
   // VAT table: the message line when it cannot be read, the file's name
   // and the reason after it; -1 reads none.
@@ -58,7 +60,7 @@ struct StartupProfile {
   // Banner box after the frame: colour, or -1 for none.
   ui::Paint banner_paint = -1;
   bool hides_banner_after_menu = false;
-  // Fespo and Dazezid clear the status row after every menu choice.
+  // The status row cleared after every menu choice.
   bool clears_status_after_menu = false;
 
   // Accounts file: message line when it cannot be opened (-1: the program
@@ -83,9 +85,9 @@ struct StartupProfile {
 
   ArchiveWarningBox archive_box{};
 
-  bool drains_typed_ahead = true;  // Dazezid does not
-  // A menu item without a function: warn_message (Dazezid, Fespo, Convert)
-  // or message line 19 with show_message.
+  bool drains_typed_ahead = true;  // keys typed ahead dropped before each menu choice
+  // A menu item without a function: warn_message, or message line 19 with
+  // show_message.
   bool uses_warn_message = false;
 
   // A report whose read fails: the message shown (the file's name after
@@ -117,20 +119,24 @@ struct StartupProfile {
   // the block.
   [[nodiscard]] int shared_line(int offset) const { return shared_block_line < 0 ? -1 : shared_block_line + offset; }
 
-  // Line end of report_rule (conti: "\n\r").
+  // Line end of report_rule ("\n", or "\n\r").
   const char* report_line_end = "\n";
 };
+
+struct FrameVariant;
 
 struct ProgramRow {
   ui::ProgramProfile screen;
   StartupProfile startup;
+  // The frame of the chart-of-accounts screens (app/account_frame.h), for
+  // a program that draws them; none draws the plain frame.
+  const FrameVariant* account_frame = nullptr;
 };
 
-const ProgramRow& program_row(ui::Program program);
-
-// The row of the running program (set by the start-up frame).
+// The row of the running program (set by the start-up frame, begin_program).
+void use_program_row(const ProgramRow& row);
+const ProgramRow& program_row();
 const StartupProfile& startup_profile();
-void use_program_row(ui::Program program);
 
 // The drive prefix of the running program's data files: argument 1, or none
 // for the program that keeps its data files in the current directory.

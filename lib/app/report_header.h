@@ -36,7 +36,7 @@ struct CompanyBlockLayout {
   // note line and print note, each shown only when its note is not empty.
   int note_label_line = 0;
   int print_note_label_line = 0;
-  // The end of every row (conti's printouts: "\n\r").
+  // The end of every row ("\n", or "\n\r").
   const char* line_end = "\n";
 };
 

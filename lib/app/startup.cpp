@@ -111,8 +111,8 @@ ProgramEnd fail_start_on(int line, const console::IoResult& failure, int exit_co
   return ProgramEnd::with_status(exit_code);
 }
 
-void begin_program(ui::Program program) {
-  use_program_row(program);
+void begin_program(const ProgramRow& row) {
+  use_program_row(row);
   console::init(ui::profile().name);
   ui::edit_buffer = program_edit_buffer;
   ui::edit_buffer[0] = '\0';
@@ -264,9 +264,9 @@ ProgramEnd open_journal_file(ProgramFiles& files) {
   return end_if_damaged(files.journal_header, files.journal);
 }
 
-ProgramEnd run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,
+ProgramEnd run_standard_startup(const ProgramRow& row, int argc, char** argv, ProgramFiles& files,
                                 const std::function<void()>& draw_frame) {
-  begin_program(program);
+  begin_program(row);
   if (ProgramEnd end = take_arguments(argc, argv); end.ends()) return end;
   if (ProgramEnd end = hold_program_company(); end.ends()) return end;
   if (ProgramEnd end = open_company_record(files); end.ends()) return end;

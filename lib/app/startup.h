@@ -28,7 +28,7 @@
 #include "records/account_record.h"
 #include "records/journal_record.h"
 #include "records/vat_table.h"
-#include "ui/program_profile.h"
+#include "app/program_profiles.h"
 
 namespace app {
 
@@ -59,7 +59,7 @@ ProgramEnd fail_start_on(int line, const console::IoResult& failure, int exit_co
 
 // Step 1: starts the console for the program, chooses the program's row,
 // sets W = 96, H = 25, the edit buffer and the help command.
-void begin_program(ui::Program program);
+void begin_program(const ProgramRow& row);
 
 // Step 2: checks and stores the three arguments; with too few or a
 // malformed one the program ends at once with its no-argument exit code,
@@ -123,7 +123,7 @@ ProgramEnd end_if_beyond_index(const records::AccountFileHeader& header);
 ProgramEnd open_journal_file(ProgramFiles& files);
 
 // Steps 1 to 8 in order, up to the first that ends the program.
-ProgramEnd run_standard_startup(ui::Program program, int argc, char** argv, ProgramFiles& files,
+ProgramEnd run_standard_startup(const ProgramRow& row, int argc, char** argv, ProgramFiles& files,
                                 const std::function<void()>& draw_frame);
 
 }  // namespace app

@@ -19,7 +19,6 @@ struct ScreenState {
   int win_left = 1, win_top = 1, win_right = kScreenColumns, win_bottom = kScreenRows;
   int cx = 1, cy = 1;  // window-relative
   int attr = kNormalAttribute;
-  bool dirty = true;
 };
 
 DeferredOutput deferred_write = nullptr;
@@ -63,7 +62,6 @@ void scroll_window_up() {
     for (int y = s.win_top; y < s.win_bottom; ++y) std::copy_n(&at(s.win_left, y + 1), width, &at(s.win_left, y));
   }
   std::fill_n(&at(s.win_left, s.win_bottom), width, Cell{' ', static_cast<std::uint8_t>(s.attr)});
-  s.dirty = true;
 }
 
 void line_feed() {
@@ -87,7 +85,6 @@ void reset_screen() {
   s.win_bottom = kScreenRows;
   s.cx = s.cy = 1;
   s.attr = kNormalAttribute;
-  s.dirty = true;
 }
 
 void go_to(int x, int y) {
@@ -120,7 +117,6 @@ void clear_window() {
     for (int x = s.win_left; x <= s.win_right; ++x)
       at(x, y) = Cell{' ', static_cast<std::uint8_t>(s.attr)};
   s.cx = s.cy = 1;
-  s.dirty = true;
 }
 
 void clear_to_end_of_line() {
@@ -128,7 +124,6 @@ void clear_to_end_of_line() {
   const int y = s.win_top + s.cy - 1;
   for (int x = s.win_left + s.cx - 1; x <= s.win_right; ++x)
     if (on_screen(x, y)) at(x, y) = Cell{' ', static_cast<std::uint8_t>(s.attr)};
-  s.dirty = true;
 }
 
 void put_char(int ch) {
@@ -146,7 +141,6 @@ void put_char(int ch) {
   const int y = s.win_top + s.cy - 1;
   if (on_screen(x, y)) {
     at(x, y) = Cell{byte, static_cast<std::uint8_t>(s.attr)};
-    s.dirty = true;
   }
   ++s.cx;
   // Only a write inside the window wraps and scrolls; a clipped write
@@ -195,7 +189,6 @@ void put_text(std::string_view text) {
       continue;
     }
     s.cx += static_cast<int>(run);
-    s.dirty = true;
     i += run;
   }
 }
@@ -237,7 +230,6 @@ bool restore_rect(int left, int top, int right, int bottom, const Cell* in) {
   if (!valid_rect(left, top, right, bottom)) return false;
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) at(x, y) = *in++;
-  state().dirty = true;
   return true;
 }
 
@@ -256,7 +248,6 @@ bool move_rect(int left, int top, int right, int bottom, int dest_left, int dest
 void put_cells(int x, int y, const Cell* cells, int count) {
   for (int i = 0; i < count; ++i)
     if (on_screen(x + i, y)) at(x + i, y) = cells[i];
-  state().dirty = true;
 }
 
 Cell cell_at(int x, int y) {
@@ -281,8 +272,5 @@ void write_deferred_output() {
   const DeferredOutput write = std::exchange(deferred_write, nullptr);
   if (write) write(std::exchange(deferred_context, nullptr));
 }
-
-bool screen_dirty() { return state().dirty; }
-void mark_screen_shown() { state().dirty = false; }
 
 }  // namespace console

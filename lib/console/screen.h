@@ -90,8 +90,4 @@ void defer_output(DeferredOutput write, void* context);
 // Writes what was put off now (nothing when nothing was).
 void write_deferred_output();
 
-// Set when the cells changed since the backend last showed them.
-bool screen_dirty();
-void mark_screen_shown();
-
 }  // namespace console

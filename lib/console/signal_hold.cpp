@@ -30,8 +30,6 @@ void release_stop_signals() {
   sigprocmask(SIG_SETMASK, &before_hold, nullptr);
 }
 
-bool stop_signals_held() { return holds > 0; }
-
 StopSignalsWhileWaiting::StopSignalsWhileWaiting() {
   if (holds == 0) return;
   opened_ = true;

@@ -13,7 +13,6 @@ namespace console {
 // that came meanwhile act.
 void hold_stop_signals();
 void release_stop_signals();
-[[nodiscard]] bool stop_signals_held();
 
 // For the life of the object (a wait for a key), held signals act.
 class StopSignalsWhileWaiting {

@@ -226,7 +226,6 @@ void TerminalBackend::present() {
   const int ay = info.window_top + info.cursor_y - 1;
   if (ax >= 1 && ax <= kScreenColumns && ay >= 1 && ay <= kScreenRows) move(ay - 1, ax - 1);
   refresh();
-  mark_screen_shown();
 }
 
 bool TerminalBackend::take(int result, wint_t key) {

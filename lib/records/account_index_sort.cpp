@@ -9,7 +9,7 @@ namespace records {
 namespace {
 
 // True when a's key is strictly smaller than b's in the order.
-bool key_smaller(std::int32_t a, std::int32_t b, int order) {
+bool key_smaller(std::int32_t a, std::int32_t b, SortOrder order) {
   if (order == order_as_number) return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
   char text_a[16];
   char text_b[16];
@@ -26,7 +26,7 @@ void swap_bytes(void* first, void* second, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) std::swap(a[i], b[i]);
 }
 
-int shell_sort_account_index(AccountIndex& index, int order) {
+int shell_sort_account_index(AccountIndex& index, SortOrder order) {
   auto& cells = index.cells;
   const int n = index.account_slot_count - 1;
   int exchanges = 0;

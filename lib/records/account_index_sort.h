@@ -21,6 +21,6 @@ void swap_bytes(void* first, void* second, std::size_t n);
 // Shell sort of the numbers of index cells 1 to account_slot_count - 1 in
 // the given order; equal keys are exchanged too. Returns the number of
 // exchanges.
-int shell_sort_account_index(AccountIndex& index, int order);
+int shell_sort_account_index(AccountIndex& index, SortOrder order);
 
 }  // namespace records

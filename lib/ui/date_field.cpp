@@ -77,20 +77,19 @@ int edit_date(records::PackedDate* date, int x, int y) {
 
 }  // namespace
 
-int date_field(int mode, records::PackedDate* date, int x, int y) {
+int date_field(DateMode mode, records::PackedDate* date, int x, int y) {
   if (!date) return 0;
   switch (mode) {
-    case 0:
-    case 2:
+    case DateMode::show:
+    case DateMode::show_short:
       console::go_to(x, y);
-      console::put_text(records::date_display_text(*date, mode == 2));
+      console::put_text(records::date_display_text(*date, mode == DateMode::show_short));
       return 0;
-    case 1:
-    case 3:
+    case DateMode::edit:
+    case DateMode::edit_in_form:
       return edit_date(date, x, y);
-    default:
-      return 0;
   }
+  return 0;
 }
 
 }  // namespace ui

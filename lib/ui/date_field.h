@@ -6,9 +6,18 @@
 
 namespace ui {
 
-// mode 0: shows *date at (x, y) as DD-MM-YYYY; mode 2: as DDMMYY; the
+// The modes of the date field, by their numbers. The two edit modes edit
+// alike; the entry forms and the statement dialogs ask with the second.
+enum class DateMode : int {
+  show = 0,        // DD-MM-YYYY
+  edit = 1,
+  show_short = 2,  // DDMMYY
+  edit_in_form = 3,
+};
+
+// show and show_short: shows *date at (x, y) as DD-MM-YYYY or DDMMYY; the
 // result means nothing.
-// modes 1 and 3: edits *date at (x, y): the day ("##", starting empty), the
+// edit and edit_in_form: edits *date at (x, y): the day ("##", starting empty), the
 // month at x + 2 and the year at x + 4 ("####"). Returns the key that ended
 // the edit: Esc (date unchanged); Up, Left or Down in the day (date
 // unchanged); an empty day clears the date and returns 0; an empty year
@@ -16,6 +25,6 @@ namespace ui {
 // the year's ending key returned. Up or Left in the month or year go back
 // one part. A day, month or year out of range is asked again (years 1900 to
 // 2775, a day that exists in that month).
-int date_field(int mode, records::PackedDate* date, int x, int y);
+int date_field(DateMode mode, records::PackedDate* date, int x, int y);
 
 }  // namespace ui

@@ -7,8 +7,8 @@
 namespace ui {
 
 // An error or start-up failure: the text at (41, 25) in black on red,
-// padded to 31 columns, a bell, the program's pause (3 seconds; none in
-// Plomet), then 38 blanks at (41, 25) in attribute 2, which stays current.
+// padded to 31 columns, a bell, the program's pause (3 seconds, or none by
+// its profile), then 38 blanks at (41, 25) in attribute 2, which stays current.
 // Text that would pass the right edge of the screen is cut there, so the
 // screen never wraps or scrolls. An empty text does nothing.
 void show_message(const char* text);
@@ -24,8 +24,8 @@ void show_whole_message(const std::string& text);
 // 40 columns in colour 1010 and leaves the cursor at (1, 25).
 void status_line(int n);
 
-// The program's warning for a menu item without a function (Dazezid,
-// Fespo and Convert, each in its own form); nothing in the others.
+// The program's warning for a menu item without a function, in the form
+// its profile gives; nothing for a profile without one.
 void warn_message();
 
 }  // namespace ui

@@ -1,15 +1,11 @@
 // What one program of the suite does differently in the shared routines.
-// One row per program (see app/program_profiles.cpp); the shared routines
-// read the row of the running program instead of being copied per program.
-// Ready-made values for the screen variants are in ui/program_variants.h.
+// Each program keeps its row in its own folder (app/program_profiles.h);
+// the shared routines read the row of the running program instead of being
+// copied per program.
 #pragma once
 #include <span>
 
 namespace ui {
-
-enum class Program {
-  taviro, vosk, voridi, dazezid, quorvent, conti, tresk, lumbra, darvik, fespo, plomet, convert,
-};
 
 // A screen attribute as the variants name it: a value from 960 to 1023 is
 // a colour of the company's colour table (colour k = byte k of the company
@@ -55,26 +51,36 @@ struct WarnVariant {
   Paint cleared;
 };
 
+// draw_tee_line: the double rule, or the single one.
+constexpr unsigned char kDoubleTeeRule = 0xCD;
+constexpr unsigned char kSingleTeeRule = 0xC4;
+// clear_work_area: rows 5 to H - 5 over the full width.
+constexpr WorkArea kStandardWorkArea{1, 5, 0, 5, false, -1};
+// status_line: the prompt's width ("%-40s"), or the narrower one.
+constexpr int kStatusLineWidth = 40;
+constexpr int kNarrowStatusLineWidth = 39;
+// show_message: the pause after its bell.
+constexpr int kMessagePauseSeconds = 3;
+
 struct ProgramProfile {
-  Program program = Program::vosk;
   const char* name = "";  // lower-case executable name
 
   // --- Screen primitives, messages and list screens -----------------------
-  // The rule character of draw_tee_line: double (0xCD), single (0xC4) in Taviro.
-  unsigned char tee_rule = 0xCD;
-  // Whether draw_box knows the blank-line type 5 (Plomet's does not).
+  // The rule character of draw_tee_line.
+  unsigned char tee_rule = kDoubleTeeRule;
+  // Whether draw_box knows the blank-line type 5.
   bool has_blank_line_box = true;
-  // The pause of show_message after its bell (Plomet: none).
-  int message_pause_seconds = 3;
-  // The area clear_work_area clears (rows 5 to H - 5, full width, by default).
-  WorkArea work_area{};
+  // The pause of show_message after its bell (0: none).
+  int message_pause_seconds = kMessagePauseSeconds;
+  // The area clear_work_area clears.
+  WorkArea work_area = kStandardWorkArea;
   // The column titles of draw_column_titles; none draws nothing.
   const ColumnTitles* column_titles = nullptr;
-  // status_line: the width of the prompt ("%-40s"; 39 in Dazezid, Fespo and
-  // Lumbra) and whether it is written on row H rather than row 25 (Tresk).
-  int status_line_width = 40;
+  // status_line: the width of the prompt and whether it is written on row
+  // H rather than row 25.
+  int status_line_width = kStatusLineWidth;
   bool status_line_on_row_h = false;
-  // warn_message of Dazezid, Fespo and Convert; none does nothing.
+  // warn_message; none does nothing.
   const WarnVariant* warn = nullptr;
 };
 

@@ -12,7 +12,7 @@ namespace ui {
 void clear_work_area();
 
 // Clears the given area the same way (for the programs that clear a second
-// band, e.g. kContiPromptBand and kConvertLowerBand).
+// band, a band of their own screens).
 void clear_area(const WorkArea& area);
 
 // The column-title row of the list screens: the profile's message lines,

@@ -1,12 +1,35 @@
-// The message lines of the account-statement program's text file
-// ("ZIZEZ." + language) that its own screens and printouts show, by what
-// they say. The lines that the library shows for it are named in
-// app/program_lines.h.
+// Every message line of the account-statement program's text file ("ZIZEZ." +
+// language) that the program or the library shows for it, named once, by what
+// it says: first the lines its row gives to the library (conti_profile.cpp),
+// then the program's own. The lines after the block of shared lines are named
+// by their distance from it.
 #pragma once
 
-#include "app/program_lines.h"
+#include "app/shared_lines.h"
 
 namespace conti::line {
+
+// The lines the library shows for the program: its row (conti_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int archive_title = 15;
+constexpr int accounts_missing = 51;
+constexpr int journal_missing = 52;
+constexpr int journal_header = 53;
+constexpr int printer_open_failed = 55;
+constexpr int accounts_damaged = 69;
+constexpr int journal_damaged = 70;
+constexpr int read_failed = 71;
+constexpr int incomplete = 72;
+constexpr int printout_failed = 73;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 74;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block;
+constexpr int company_unreadable = after_shared_block + 1;
+constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int press_a_key = 17;         // the pause of a screen page and at the end
 constexpr int date = 20;                // column title
@@ -24,7 +47,7 @@ constexpr int currency_question = 33;
 constexpr int yes = 34;                 // its first letter answers yes
 constexpr int account_number_prompt = 36;
 constexpr int total = 37;
-constexpr int totals_need_rebuild = app::line::conti::archive_text;  // the journal and the account's count disagree
+constexpr int totals_need_rebuild = 38;  // the journal and the account's count disagree
 constexpr int broken_chain = 39;
 constexpr int accounts_beginning_with = 40;
 constexpr int account_number_begins_with = 41;

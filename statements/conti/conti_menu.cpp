@@ -7,10 +7,10 @@ namespace statements {
 
 int run_account_statements_menu() {
   app::MainLoop loop;
-  loop.items[1] = [] { account_statement_by_scan(statement_on_screen); };
-  loop.items[2] = [] { account_statement_by_scan(statement_printed); };
-  loop.items[3] = [] { account_ledger_cards(cards_on_screen); };
-  loop.items[4] = [] { account_ledger_cards(cards_printed); };
+  loop.items[1] = [] { account_statement_by_scan(StatementMode::statement_on_screen); };
+  loop.items[2] = [] { account_statement_by_scan(StatementMode::statement_printed); };
+  loop.items[3] = [] { account_ledger_cards(StatementMode::cards_on_screen); };
+  loop.items[4] = [] { account_ledger_cards(StatementMode::cards_printed); };
   // Menu item 6 only lists: the account found is used by no one here.
   loop.items[6] = [] { static_cast<void>(search_accounts()); };
   loop.items[10] = [] {};

@@ -6,7 +6,6 @@
 #include "statements/conti/conti_lines.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
-#include "ui/program_variants.h"
 #include "ui/screen_primitives.h"
 #include "ui/work_area.h"
 
@@ -45,7 +44,7 @@ void draw_conti_build_line() {
   console::print("%s", kBuildLine);
 }
 
-void clear_conti_prompt_rows() { ui::clear_area(ui::kContiPromptBand); }
+void clear_conti_prompt_rows() { ui::clear_area(kContiPromptBand); }
 
 void clear_conti_statement_screen() {
   ui::clear_work_area();

@@ -3,6 +3,8 @@
 // line and the clearing of the two prompt rows.
 #pragma once
 
+#include "ui/program_profile.h"
+
 namespace statements {
 
 // The column titles of the statement screen at (1, H - 21) in colour 981.
@@ -14,7 +16,9 @@ void draw_status_separator();
 // Row H - 1 blanked in colour 978 and the build line centred on row 24.
 void draw_conti_build_line();
 
-// Rows H - 3 to H - 2 cleared in the current colour.
+// The prompt band, rows H - 3 to H - 2, and its clearing in the current
+// colour.
+constexpr ui::WorkArea kContiPromptBand{1, 3, 0, 2, true, -1};
 void clear_conti_prompt_rows();
 
 // The work area (rows 5 to H - 5) and the prompt rows cleared.

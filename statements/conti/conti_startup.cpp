@@ -8,6 +8,7 @@
 #include "records/packed_date.h"
 #include "records/record_file.h"
 #include "statements/conti/conti_form.h"
+#include "statements/conti/conti_profile.h"
 #include "statements/conti/conti_program.h"
 #include "statements/conti/conti_screen.h"
 #include "statements/shared/statement_rows.h"
@@ -18,7 +19,7 @@ namespace statements {
 
 app::ProgramEnd account_statements_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
-  app::begin_program(ui::Program::conti);
+  app::begin_program(program_rows::conti());
   state.form = &conti_statement_form();
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;

@@ -39,8 +39,10 @@ constexpr int kRuleWidth = 115;
 constexpr int kLastMonth = 12;
 constexpr int kScreenPageRows = 15;
 
-bool printing_mode(int mode) { return mode == year_printed || mode == period_printed; }
-bool period_mode(int mode) { return mode == period_on_screen || mode == period_printed; }
+bool printing_mode(BalanceMode mode) { return mode == BalanceMode::year_printed || mode == BalanceMode::period_printed; }
+bool period_mode(BalanceMode mode) {
+  return mode == BalanceMode::period_on_screen || mode == BalanceMode::period_printed;
+}
 
 using app::currency_text;
 
@@ -84,14 +86,14 @@ enum class Ask { month, from_date, to_date, journal_code, question, done, end };
       }
       case Ask::from_date: {
         show_prompt_line(quorvent::line::from_date_open_prompt);
-        const int key = ui::date_field(1, &state.report_from_date, 2, 22);
+        const int key = ui::date_field(ui::DateMode::edit, &state.report_from_date, 2, 22);
         if (key == ui::key::esc) return false;
         ask = is_back_key(key) ? Ask::month : Ask::to_date;
         break;
       }
       case Ask::to_date: {
         show_prompt_line(quorvent::line::to_date_open_prompt);
-        const int key = ui::date_field(1, &state.report_to_date, 11, 22);
+        const int key = ui::date_field(ui::DateMode::edit, &state.report_to_date, 11, 22);
         if (key == ui::key::esc) return false;
         ask = is_back_key(key) ? Ask::from_date : Ask::journal_code;
         break;
@@ -199,7 +201,7 @@ enum class [[nodiscard]] Listing { done, ended };
 
 // The accounts of class k; ended when Esc ended the report, or an account
 // could not be read (the run stopped with the message).
-Listing list_class(int k, int mode, const BalanceSums& sums) {
+Listing list_class(int k, BalanceMode mode, const BalanceSums& sums) {
   const bool printing = printing_mode(mode);
   const auto c = static_cast<std::size_t>(k);
   state.report_class = k;
@@ -232,7 +234,7 @@ Listing list_class(int k, int mode, const BalanceSums& sums) {
       ++state.print.line_counter;
       check_report_page_break();
     }
-    if (mode == period_on_screen && ++rows == kScreenPageRows) {
+    if (mode == BalanceMode::period_on_screen && ++rows == kScreenPageRows) {
       if (ui::read_key() == ui::key::esc) return Listing::ended;
       console::clear_window();
       rows = 0;
@@ -452,7 +454,7 @@ const char* section_label(int s, double balance) {
 
 // The sums of the run: the year's, or the period's recomputed from the
 // journal after the accounts' period figures were emptied.
-console::IoResult prepare_sums(int mode, BalanceSums& sums) {
+console::IoResult prepare_sums(BalanceMode mode, BalanceSums& sums) {
   if (!period_mode(mode)) {
     sums = quorvent.year;
     sums.class_debit[0] = 0;
@@ -502,7 +504,7 @@ void check_report_page_break() {
   p.break_page();
 }
 
-void run_balance_sheet(int mode) {
+void run_balance_sheet(BalanceMode mode) {
   const bool printing = printing_mode(mode);
   const bool period = period_mode(mode);
   state.report_to_date = 0;
@@ -567,18 +569,19 @@ void run_balance_sheet(int mode) {
 void balance_menu() {
   const ui::SavedArea area(20, 7, 60, 23);
   if (!area.saved()) return;
-  const int mode = ui::pick_list_from_lines(8, 20, 7, ui::colour(979), 5, quorvent.balance_choice + 1,
-                                            quorvent::line::balance_report_code) - 1;
+  const int choice = ui::pick_list_from_lines(8, 20, 7, ui::colour(979), 5, quorvent.balance_choice + 1,
+                                              quorvent::line::balance_report_code) - 1;
   area.restore();
-  draw_report_bottom_lines(2);
+  draw_report_bottom_lines(ReportLayout::balance);
   // The rows under the bottom line belong to the report's dialog and
   // class sums: nothing of an earlier statement or card stays there.
-  clear_prompt_band(1);
-  if (mode >= year_on_screen && mode <= period_printed) {
-    quorvent.balance_choice = mode;
-    run_balance_sheet(mode);
+  clear_prompt_band();
+  // The submenu's entries are numbered as the report's modes.
+  if (choice >= static_cast<int>(BalanceMode::year_on_screen) && choice <= static_cast<int>(BalanceMode::period_printed)) {
+    quorvent.balance_choice = choice;
+    run_balance_sheet(static_cast<BalanceMode>(choice));
   }
-  draw_report_bottom_lines(0);
+  draw_report_bottom_lines(ReportLayout::statement);
 }
 
 }  // namespace statements

@@ -8,8 +8,9 @@
 
 namespace statements {
 
-// The report's modes.
-enum BalanceMode : int {
+// The report's modes, numbered as the entries of the balance submenu
+// (0-based).
+enum class BalanceMode : int {
   year_on_screen = 0,
   year_printed = 1,
   period_on_screen = 2,
@@ -19,8 +20,8 @@ enum BalanceMode : int {
 // The balance submenu of main-menu items 3 and 9.
 void balance_menu();
 
-// The report in mode 0 to 3.
-void run_balance_sheet(int mode);
+// The report in the mode.
+void run_balance_sheet(BalanceMode mode);
 
 // After each printed account row of the class listing: the page break when
 // the line counter reached the last line of the page.

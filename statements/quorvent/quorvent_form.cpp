@@ -36,22 +36,22 @@ const StatementForm& quorvent_statement_form() {
       .report_line_end = "\n\r",
       .print_page_header = [](int page, bool) { print_report_page_header(1, page); },
       .printed_line = PrintedLineForm{6, 25, 15, 16, "\n"},
-      .clear_list_window = [] { clear_journal_window(1); },
+      .clear_list_window = [] { clear_journal_window(); },
 
       .statement_dialog = dialog({
           {Question::currency, line::currency_question, 1, 24},
           {Question::layout, line::running_balance_question, 1, 24},
-          {Question::from_date, line::from_date, 1, 23, 3},
-          {Question::to_date, line::to_date, 12, 23, 3},
+          {Question::from_date, line::from_date, 1, 23, ui::DateMode::edit_in_form},
+          {Question::to_date, line::to_date, 12, 23, ui::DateMode::edit_in_form},
           {Question::account, line::account_number_prompt, 1, 23},
-          {Question::vat_code, line::vat_code_prompt, 9, 23, 3, true},
+          {Question::vat_code, line::vat_code_prompt, 9, 23, ui::DateMode::edit_in_form, true},
       }),
       .clear_for_statement =
           [] {
-            clear_journal_window(1);
-            clear_prompt_band(1);
+            clear_journal_window();
+            clear_prompt_band();
           },
-      .after_layout_question = [] { draw_report_column_titles(1); },
+      .after_layout_question = [] { draw_report_column_titles(ReportLayout::running_balance); },
       .statement_lookup = AccountLookup::by_number,
       // The name ends a blank before the totals at column 27, so that a
       // total of fifteen columns is never glued to it.
@@ -71,8 +71,8 @@ const StatementForm& quorvent_statement_form() {
           {
               {Question::currency, line::currency_question, 1, 23},
               {Question::layout, line::running_balance_question, 1, 23},
-              {Question::from_date, line::from_date_open_prompt, 2, 22, 1},
-              {Question::to_date, line::to_date_open_prompt, 11, 22, 1},
+              {Question::from_date, line::from_date_open_prompt, 2, 22, ui::DateMode::edit},
+              {Question::to_date, line::to_date_open_prompt, 11, 22, ui::DateMode::edit},
               // The prefix takes seven columns: the fields after it move one
               // column right, so that a blank stays between them.
               {Question::prefix, line::accounts_beginning_with, 20, 22},
@@ -81,7 +81,7 @@ const StatementForm& quorvent_statement_form() {
               {Question::vat_code, line::vat_code_prompt, 34, 22},
           },
           VatQuestionRule::any_register_class, 20, 23),
-      .clear_for_cards = [] { clear_prompt_band(1); },
+      .clear_for_cards = [] { clear_prompt_band(); },
       .card_head = AccountRowForm{2, 23, "%-7ld ", "%-32.32s ", "%-29.29s ", 43, 0, ""},
       .opening_label = line::brought_forward,
       .opening_row = sum_row("%-46.46s - ", {k12, k12, k13}, "%5ld"),

@@ -1,9 +1,37 @@
-// The message lines of the balance-sheet program's text file ("QUORVENT." +
-// language) that its own screens and printouts show, by what they say. The
-// lines that the library shows for it are named in app/program_lines.h.
+// Every message line of the balance-sheet program's text file ("QUORVENT." +
+// language) that the program or the library shows for it, named once, by what
+// it says: first the lines its row gives to the library
+// (quorvent_profile.cpp), then the program's own. The lines after the block
+// of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/shared_lines.h"
+
 namespace quorvent::line {
+
+// The lines the library shows for the program: its row (quorvent_profile.cpp)
+// gives them to the start-up frame, the main loop and the shared reports.
+constexpr int archive_title = 14;
+constexpr int archive_text = 52;
+constexpr int accounts_missing = 64;
+constexpr int journal_missing = 65;
+constexpr int journal_header = 66;
+constexpr int printer_open_failed = 70;
+constexpr int vat_table_missing = 144;
+constexpr int accounts_damaged = 201;
+constexpr int journal_damaged = 202;
+constexpr int read_failed = 203;
+constexpr int incomplete = 204;
+constexpr int printout_failed = 205;
+// The block of lines every program shares (app/shared_lines.h) stands at
+// shared_block; the lines after it are named by their distance from it,
+// so that a line added to the block (a new kind of change) moves them
+// with it and no number here changes.
+constexpr int shared_block = 206;
+constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
+constexpr int untrusted_change = after_shared_block;
+constexpr int company_unreadable = after_shared_block + 1;
+constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int period_run = 6;           // the title of the journal's progress bar
 constexpr int main_prompt = 13;
@@ -40,6 +68,10 @@ constexpr int stopped_total_so_far = 95;
 constexpr int balance_report_code = 96;  // also the title of the balance pick list; 97 to 100: its entries
 constexpr int summary_by_class = 102;
 constexpr int summary_only_question = 103;
+constexpr int company_information = 104;  // the company box's title
+constexpr int company_first_label = 105;  // 105 to 110: its labels
+constexpr int printer_profile = 111;      // the printer box's title
+constexpr int printer_first_label = 112;  // 112 to 118: its labels
 constexpr int account_or_class = 137;
 constexpr int note_label = 141;
 constexpr int print_note_label = 143;

@@ -24,14 +24,13 @@ enum InfoEntry : int {
   info_banner = 2,
 };
 
-// The information boxes that the chart-of-accounts program shares, with
-// this program's message lines and the current directory.
+// The information boxes of the library, with this program's message lines
+// and the current directory.
 void show_information_box(int entry) {
-  const app::InfoBoxVariant& variant = app::info_box_variant(ui::Program::quorvent);
   if (entry == info_company) {
-    app::show_company_info(variant);
+    app::show_company_info(kInfoBoxes);
   } else {
-    app::show_printer_profile(variant);
+    app::show_printer_profile(kInfoBoxes);
   }
 }
 
@@ -45,14 +44,16 @@ void statements_menu() {
                                quorvent::line::statements_title) - 1;
   quorvent.statements_choice = choice;
   area.restore();
-  if (choice == statement_on_screen || choice == statement_printed) {
-    draw_report_bottom_lines(1);
-    account_statement_by_scan(choice);
-    draw_report_bottom_lines(0);
-  } else if (choice == cards_on_screen || choice == cards_printed) {
-    draw_report_bottom_lines(1);
-    account_ledger_cards(choice);
-    draw_report_bottom_lines(0);
+  // The submenu's entries are numbered as the runs' modes.
+  const auto mode = static_cast<StatementMode>(choice);
+  if (mode == StatementMode::statement_on_screen || mode == StatementMode::statement_printed) {
+    draw_report_bottom_lines(ReportLayout::running_balance);
+    account_statement_by_scan(mode);
+    draw_report_bottom_lines(ReportLayout::statement);
+  } else if (mode == StatementMode::cards_on_screen || mode == StatementMode::cards_printed) {
+    draw_report_bottom_lines(ReportLayout::running_balance);
+    account_ledger_cards(mode);
+    draw_report_bottom_lines(ReportLayout::statement);
   } else {
     quorvent.statements_choice = 0;
   }

@@ -70,26 +70,22 @@ void blank_row(int row) {
 
 }  // namespace
 
-void draw_report_column_titles(int layout) {
-  if (layout < 0 || layout > 2) return;
+void draw_report_column_titles(ReportLayout layout) {
   console::go_to(1, 4);
   console::set_attribute(ui::colour(981));
-  if (layout == 0) {
-    draw_titles(kStatementTitles);
-  } else if (layout == 1) {
-    draw_titles(kRunningBalanceTitles);
-  } else {
-    draw_titles(kBalanceTitles);
+  switch (layout) {
+    case ReportLayout::statement: draw_titles(kStatementTitles); break;
+    case ReportLayout::running_balance: draw_titles(kRunningBalanceTitles); break;
+    case ReportLayout::balance: draw_titles(kBalanceTitles); break;
   }
   // The balance titles are narrower than the statement's: no old title
   // stays beside them.
   end_screen_row();
 }
 
-void draw_report_bottom_lines(int layout) {
-  if (layout < 0 || layout > 2) return;
+void draw_report_bottom_lines(ReportLayout layout) {
   console::set_attribute(ui::colour(978));
-  if (layout == 2) {
+  if (layout == ReportLayout::balance) {
     blank_row(21);
     centre(21, " %-s ", ui::message(quorvent::line::section_balance));
   } else {
@@ -104,8 +100,7 @@ void show_journal_entry_count() {
   show_count_at_right_edge(state.journal_count - 1, ui::screen_height - 4, 6, 1);
 }
 
-void clear_prompt_band(int mode) {
-  if (mode != 0 && mode != 1) return;
+void clear_prompt_band() {
   console::set_attribute(ui::colour(978));
   console::set_window(1, 22, ui::screen_width, ui::screen_height - 2);
   console::clear_window();
@@ -131,8 +126,7 @@ void show_prompt_line(int n) {
   console::set_attribute(ui::colour(1010));
 }
 
-void clear_journal_window(int mode) {
-  if (mode != 0 && mode != 1) return;
+void clear_journal_window() {
   console::set_window(1, 5, ui::screen_width, ui::screen_height - 5);
   console::clear_window();
   console::reset_window();

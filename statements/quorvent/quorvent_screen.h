@@ -6,18 +6,24 @@
 
 namespace statements {
 
-// The column titles on row 4 in colour 981: layouts 0 and 1 for the
-// statement screens, 2 for the balance screen; any other draws nothing.
-void draw_report_column_titles(int layout);
+// The layouts of the report screens, by their numbers.
+enum class ReportLayout : int {
+  statement = 0,        // the statement screens
+  running_balance = 1,  // the statement screens with the running balance
+  balance = 2,          // the balance screen
+};
 
-// In colour 978: layouts 0 and 1 blank row H - 1 and centre the build line
-// on row 24; layout 2 centres message line 160 on row 21 and the build line
-// on row 24. Then the column titles of the layout. Any other draws nothing.
-void draw_report_bottom_lines(int layout);
+// The column titles of the layout on row 4 in colour 981.
+void draw_report_column_titles(ReportLayout layout);
 
-// Modes 0 and 1: rows 22 to H - 2 cleared in colour 978 and the entry
-// count written again; any other mode does nothing.
-void clear_prompt_band(int mode);
+// In colour 978: the statement layouts blank row H - 1 and centre the
+// build line on row 24; the balance layout centres message line 160 on row
+// 21 and the build line on row 24. Then the column titles of the layout.
+void draw_report_bottom_lines(ReportLayout layout);
+
+// Rows 22 to H - 2 cleared in colour 978 and the entry count written
+// again.
+void clear_prompt_band();
 
 // The entry count (journal_count - 1) at (W - 5, H - 4) in colour 978.
 void show_journal_entry_count();
@@ -29,7 +35,7 @@ void show_journal_entry_count();
 void show_prompt_line(int n);
 
 // The balance-sheet program's form of the journal window clearing: rows 5
-// to H - 5 over the full width in the current colour, modes 0 and 1.
-void clear_journal_window(int mode);
+// to H - 5 over the full width in the current colour.
+void clear_journal_window();
 
 }  // namespace statements

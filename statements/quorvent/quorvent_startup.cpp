@@ -14,6 +14,7 @@
 #include "statements/quorvent/balance_period.h"
 #include "statements/quorvent/quorvent_form.h"
 #include "statements/quorvent/quorvent_lines.h"
+#include "statements/quorvent/quorvent_profile.h"
 #include "statements/quorvent/quorvent_screen.h"
 #include "statements/quorvent/quorvent_state.h"
 #include "statements/shared/statement_state.h"
@@ -54,7 +55,7 @@ void gather_class_sums(const records::AccountRecord& record) {
 
 app::ProgramEnd balance_sheet_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
-  app::begin_program(ui::Program::quorvent);
+  app::begin_program(program_rows::quorvent());
   state.form = &quorvent_statement_form();
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
@@ -63,8 +64,8 @@ app::ProgramEnd balance_sheet_startup(int argc, char** argv) {
   if (app::ProgramEnd end = app::read_program_vat_table(files); end.ends()) return end;
   app::prepare_index();
   app::draw_main_screen([] {
-    draw_report_bottom_lines(0);
-    draw_report_column_titles(0);
+    draw_report_bottom_lines(ReportLayout::statement);
+    draw_report_column_titles(ReportLayout::statement);
   });
   const console::CalendarDate today = ui::system_date;
   state.today = records::pack_date(today.day, today.month, today.year);

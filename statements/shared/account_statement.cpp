@@ -107,9 +107,9 @@ void finish_printed_statement(const StatementForm& f, bool currency_mode) {
 
 }  // namespace
 
-void account_statement_by_scan(int mode) {
+void account_statement_by_scan(StatementMode mode) {
   const StatementForm& f = statement_form();
-  const bool printing = mode == statement_printed;
+  const bool printing = mode == StatementMode::statement_printed;
   state.report_from_date = 0;
   state.report_to_date = 0;
   // The stop of an earlier printed run says nothing about this one.

@@ -393,9 +393,9 @@ records::ChainWalkResult sum_chain_outside_period(records::PackedDate from_date,
   return walk;
 }
 
-void account_ledger_cards(int mode) {
+void account_ledger_cards(StatementMode mode) {
   CardRun run(statement_form());
-  run.printing = mode == cards_printed;
+  run.printing = mode == StatementMode::cards_printed;
   state.print.page_number = 0;
   state.report_from_date = 0;
   state.report_to_date = 0;

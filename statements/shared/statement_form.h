@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "ui/date_field.h"
+
 namespace statements {
 
 // The questions of the two dialogs.
@@ -30,7 +32,7 @@ struct QuestionPlace {
   Question question;
   int prompt;         // message line of the prompt
   int x, y;           // where the key is read or the field edited
-  int date_mode = 3;  // date fields: the edit mode of date_field
+  ui::DateMode date_mode = ui::DateMode::edit_in_form;  // date fields: the edit mode of date_field
   // Left at this question accepts like Enter instead of going back.
   bool left_accepts = false;
 };

@@ -21,18 +21,18 @@ namespace statements {
 
 // The modes of the two runs, on the screen or printed, numbered as the
 // entries of the balance-sheet program's statements submenu (0-based).
-enum StatementMode : int {
+enum class StatementMode : int {
   statement_on_screen = 0,
   statement_printed = 1,
   cards_on_screen = 3,
   cards_printed = 4,
 };
 
-// statement_printed prints; any other mode shows on the screen.
-void account_statement_by_scan(int mode);
+// statement_printed prints; statement_on_screen shows on the screen.
+void account_statement_by_scan(StatementMode mode);
 
-// cards_printed prints; any other mode shows on the screen.
-void account_ledger_cards(int mode);
+// cards_printed prints; cards_on_screen shows on the screen.
+void account_ledger_cards(StatementMode mode);
 
 // Walks the chain of the account in the account-record buffer (number
 // statement_account) and sums its entries dated before the from-date and

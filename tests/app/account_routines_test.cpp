@@ -14,11 +14,14 @@
 #include "app/account_sorts.h"
 #include "app/info_boxes.h"
 #include "console/screen.h"
+#include "program_rows.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
 #include "records/record_file.h"
+#include "statements/quorvent/quorvent_menus.h"
 #include "support/company_fixture.h"
 #include "support/temp_dir.h"
+#include "trialbalance/class_sums.h"
 #include "ui/globals.h"
 #include "ui_test_support.h"
 
@@ -34,10 +37,8 @@ class SharedRoutines : public ui_test::UiTest {
     UiTest::SetUp();
     ui_test::fill_screen('x', 0x07);
   }
-  void use(ui::Program program) {
-    profile_.program = program;
-    use_profile(profile_);
-  }
+  // The row of the program (its frame among its variants).
+  void use(const char* program) { app::use_program_row(*program_rows::row_named(program)); }
 };
 
 // Every cell of the rectangle blank in attr; the cells around it kept.
@@ -56,15 +57,15 @@ void expect_cleared(int left, int top, int right, int bottom, int attr) {
 
 TEST_F(SharedRoutines, TheBandsOfEachProgram) {
   struct Case {
-    ui::Program program;
+    const char* program;
     bool list_band;
     int left, top, right, bottom, paint, after;
   };
   const std::vector<Case> cases = {
-      {ui::Program::voridi, true, 1, 5, 96, 20, 978, 1010},
-      {ui::Program::voridi, false, 1, 22, 96, 23, 978, 1010},
-      {ui::Program::lumbra, true, 1, 22, 96, 23, 994, 994},
-      {ui::Program::darvik, false, 2, 5, 94, 20, 978, 1010},
+      {"voridi", true, 1, 5, 96, 20, 978, 1010},
+      {"voridi", false, 1, 22, 96, 23, 978, 1010},
+      {"lumbra", true, 1, 22, 96, 23, 994, 994},
+      {"darvik", false, 2, 5, 94, 20, 978, 1010},
   };
   for (const Case& c : cases) {
     ui_test::fill_screen('x', 0x07);
@@ -83,7 +84,7 @@ TEST_F(SharedRoutines, TheBandsOfEachProgram) {
 TEST_F(SharedRoutines, TheBottomLinesAreCentredInEachProgramsFormat) {
   set_message(44, "Accounts");
   set_message(45, "VAT journal");
-  use(ui::Program::voridi);
+  use("voridi");
   app::draw_bottom_lines();
   EXPECT_EQ(row_text(21, 44, 53), " Accounts ");
   EXPECT_EQ(row_text(21, 1, 43), std::string(43, ' '));
@@ -91,7 +92,7 @@ TEST_F(SharedRoutines, TheBottomLinesAreCentredInEachProgramsFormat) {
   EXPECT_EQ(row_attributes(21, 1, 1)[0], test_colour(978));
 
   ui_test::fill_screen('x', 0x07);
-  use(ui::Program::lumbra);
+  use("lumbra");
   app::draw_bottom_lines();
   EXPECT_EQ(row_text(21, 43, 53), "VAT journal") << "no blank before or after";
   EXPECT_EQ(row_text(21, 42, 42), " ");
@@ -100,7 +101,7 @@ TEST_F(SharedRoutines, TheBottomLinesAreCentredInEachProgramsFormat) {
 TEST(IndexSort, OrdersAndExchangeCounts) {
   struct Case {
     std::vector<std::int32_t> numbers;
-    int order;
+    records::SortOrder order;
     std::vector<std::int32_t> sorted;
     int exchanges;
   };
@@ -129,7 +130,7 @@ TEST(SwapBytes, ExchangesOnlyTheFirstNBytes) {
 }
 
 TEST_F(SharedRoutines, TheTrialBalancesNumberSortUsesItsBoxLinesAndStateWord) {
-  use(ui::Program::tresk);
+  use("tresk");
   set_message(40, "Exchanges");
   set_message(56, "Sorting");
   set_message(57, "Wait");
@@ -147,7 +148,7 @@ TEST_F(SharedRoutines, TheTrialBalancesNumberSortUsesItsBoxLinesAndStateWord) {
   index.account_slot_count = 5;
   EXPECT_TRUE(app::sort_accounts_by_number(accounts, index, records::order_as_text,
                                            records::AccountFileState::sorted_by_number_text,
-                                           app::number_sort_variant(ui::Program::tresk)));
+                                           tresk::kNumberSort));
   ASSERT_EQ(chdir(saved_dir), 0);
   EXPECT_EQ(row_text(23, 45, 74), std::string(21, ' ') + "Exchanges");
   EXPECT_EQ(row_text(23, 75, 79), "    2");
@@ -160,7 +161,7 @@ TEST_F(SharedRoutines, TheTrialBalancesNumberSortUsesItsBoxLinesAndStateWord) {
 }
 
 TEST_F(SharedRoutines, TheBalanceSheetsCompanyBoxShowsTheCurrentDirectory) {
-  use(ui::Program::quorvent);
+  use("quorvent");
   set_message(104, "Company");
   set_message(105, "Directory");
   std::snprintf(ui::company_record.address_lines[0], 32, "Firm");
@@ -169,7 +170,7 @@ TEST_F(SharedRoutines, TheBalanceSheetsCompanyBoxShowsTheCurrentDirectory) {
   // The box is put back after the key; a snapshot shows it before.
   ui_test::SnapshotConsole console("<Screen> <Enter>");
   ui_test::fill_screen('x', 0x07);
-  app::show_company_info(app::info_box_variant(ui::Program::quorvent));
+  app::show_company_info(statements::kInfoBoxes);
   const auto shots = console.snapshots();
   ASSERT_EQ(shots.size(), 1u);
   const std::string expected = std::string(" : ") + std::string(cwd).substr(0, 20);

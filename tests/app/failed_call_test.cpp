@@ -11,6 +11,7 @@
 #include "app/program_profiles.h"
 #include "app/shared_lines.h"
 #include "console/io_result.h"
+#include "program_rows.h"
 #include "support/shipped_texts.h"
 #include "ui/messages.h"
 #include "ui_test_support.h"
@@ -46,16 +47,17 @@ TEST(FailureReasons, EveryProgramShipsTheReasonLines) {
   const std::vector<std::string> reasons = {"disk full", "no permission", "file missing", "read/write error",
                                             "other failure"};
   const struct {
-    ui::Program program;
+    const char* program;
     const char* text_file;
   } programs[] = {
-      {ui::Program::taviro, "TAVIRO.ENG"}, {ui::Program::vosk, "VOSK.ENG"},         {ui::Program::voridi, "VORIDI.ENG"},
-      {ui::Program::dazezid, "DAZEZID.ENG"}, {ui::Program::quorvent, "QUORVENT.ENG"}, {ui::Program::conti, "ZIZEZ.ENG"},
-      {ui::Program::tresk, "TRESK.ENG"},   {ui::Program::lumbra, "LUMBRA.ENG"},     {ui::Program::darvik, "DARVIK.ENG"},
-      {ui::Program::fespo, "FESPO.ENG"},   {ui::Program::plomet, "PLOMET.ENG"},     {ui::Program::convert, "CONVERT.ENG"},
+      {"taviro", "TAVIRO.ENG"}, {"vosk", "VOSK.ENG"},         {"voridi", "VORIDI.ENG"},
+      {"dazezid", "DAZEZID.ENG"}, {"quorvent", "QUORVENT.ENG"}, {"conti", "ZIZEZ.ENG"},
+      {"tresk", "TRESK.ENG"},   {"lumbra", "LUMBRA.ENG"},     {"darvik", "DARVIK.ENG"},
+      {"fespo", "FESPO.ENG"},   {"plomet", "PLOMET.ENG"},     {"convert", "CONVERT.ENG"},
   };
+  ASSERT_EQ(program_rows::every_row().size(), std::size(programs));
   for (const auto& p : programs) {
-    const int first = app::program_row(p.program).startup.shared_line(app::first_failure_reason);
+    const int first = program_rows::row_named(p.program)->startup.shared_line(app::first_failure_reason);
     ASSERT_GE(first, 0) << p.text_file;
     for (std::size_t i = 0; i < reasons.size(); ++i)
       EXPECT_EQ(test_support::shipped_text_line(p.text_file, first + static_cast<int>(i)), reasons[i]) << p.text_file;
@@ -66,7 +68,7 @@ class FailedCallMessage : public ui_test::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    app::use_program_row(ui::Program::vosk);
+    app::use_program_row(*program_rows::row_named("vosk"));
     const int first = app::startup_profile().shared_line(app::first_failure_reason);
     set_message(first, "disk full");
     set_message(first + 3, "read/write error");

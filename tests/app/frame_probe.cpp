@@ -11,16 +11,14 @@
 #include "app/program_profiles.h"
 #include "app/startup.h"
 #include "console/console.h"
+#include "program_rows.h"
 #include "ui/messages.h"
 
 namespace {
 
-ui::Program program_named(const std::string& name) {
-  for (int p = 0; p <= static_cast<int>(ui::Program::convert); ++p) {
-    const auto program = static_cast<ui::Program>(p);
-    if (name == app::program_row(program).screen.name) return program;
-  }
-  return ui::Program::vosk;
+const app::ProgramRow& program_named(const std::string& name) {
+  const app::ProgramRow* row = program_rows::row_named(name);
+  return row ? *row : *program_rows::row_named("vosk");
 }
 
 void snapshot_at_exit() { console::backend().snapshot("exit"); }
@@ -29,7 +27,7 @@ void snapshot_at_exit() { console::backend().snapshot("exit"); }
 
 int main(int argc, char** argv) {
   const char* name = std::getenv("FRAME_PROGRAM");
-  const ui::Program program = program_named(name ? name : "vosk");
+  const app::ProgramRow& program = program_named(name ? name : "vosk");
   std::atexit(snapshot_at_exit);
   static app::ProgramFiles files;
   if (const app::ProgramEnd end = app::run_standard_startup(program, argc, argv, files, [] {}); end.ends())

@@ -8,6 +8,7 @@
 #include "app/program_profiles.h"
 #include "app/failed_call.h"
 #include "console/io_result.h"
+#include "program_rows.h"
 #include "ui/messages.h"
 #include "ui_test_support.h"
 
@@ -17,9 +18,8 @@ class ReadFailureMessage : public ui_test::UiTest {};
 
 TEST_F(ReadFailureMessage, ThePromptOfTheStoppedRunGoesBeforeTheMessage) {
   constexpr int kPromptLine = 102;
-  for (const ui::Program program : {ui::Program::vosk, ui::Program::tresk, ui::Program::lumbra, ui::Program::plomet,
-                                    ui::Program::convert}) {
-    app::use_program_row(program);
+  for (const char* program : {"vosk", "tresk", "lumbra", "plomet", "convert"}) {
+    app::use_program_row(*program_rows::row_named(program));
     const int line = app::startup_profile().read_failed_line;
     ASSERT_GE(line, 0);
     set_message(line, "Read failed, run stopped:");
@@ -29,8 +29,8 @@ TEST_F(ReadFailureMessage, ThePromptOfTheStoppedRunGoesBeforeTheMessage) {
     ui::status_line(kPromptLine);
     app::show_failed_call(app::FailureKind::read, console::IoResult::failure(console::IoCall::read, "/data/VOSKNA.001", EIO));
     ASSERT_EQ(row_at_bell.size(), 96u);
-    EXPECT_EQ(row_at_bell.substr(0, 40), std::string(40, ' ')) << static_cast<int>(program);
-    EXPECT_EQ(row_at_bell.substr(40, 36), "Read failed, run stopped: VOSKNA.001") << static_cast<int>(program);
+    EXPECT_EQ(row_at_bell.substr(0, 40), std::string(40, ' ')) << program;
+    EXPECT_EQ(row_at_bell.substr(40, 36), "Read failed, run stopped: VOSKNA.001") << program;
   }
 }
 

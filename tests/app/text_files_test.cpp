@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/program_profiles.h"
+#include "program_rows.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -14,8 +15,8 @@ namespace {
 TEST(ShippedTextFiles, FitTheirProgramsReadBuffer) {
   const std::filesystem::path data = std::filesystem::path(SUITE_SOURCE_DIR) / "data";
   int checked = 0;
-  for (int p = 0; p <= static_cast<int>(ui::Program::convert); ++p) {
-    const auto& row = app::program_row(static_cast<ui::Program>(p));
+  for (const app::ProgramRow* program : program_rows::every_row()) {
+    const app::ProgramRow& row = *program;
     const auto path = data / (std::string(row.startup.text_stem) + "ENG");
     if (!std::filesystem::exists(path)) continue;
     ++checked;

@@ -18,6 +18,7 @@
 #include "closing/new_company_files.h"
 #include "closing/result_account_list.h"
 #include "console/screen.h"
+#include "rebuild/rebuild_frame.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/record_fields.h"
@@ -39,10 +40,6 @@ class ClosingScreenParts : public ui_test::UiTest {
     test_support::put_currency(ui::company_record, 2, "CHF", 1.5);
     console::set_attribute(0x70);
     console::go_to(1, 5);
-  }
-  void use(ui::Program program) {
-    profile_.program = program;
-    use_profile(profile_);
   }
   // The attribute of a field drawn in the foreground of colour k on the
   // background 7 set before.
@@ -70,8 +67,7 @@ records::JournalRecord sample_entry() {
 }
 
 TEST_F(ClosingScreenParts, JournalLineOfTheClosingProgram) {
-  use(ui::Program::darvik);
-  app::show_journal_record_line(sample_entry(), 42);
+  app::show_journal_record_line(sample_entry(), 42, darvik::kEntryLine);
   int x = 1;
   x = expect_field(5, x, " 5-03-2022 ", 1023);
   x = expect_field(5, x, "1000   ", 1011);
@@ -87,8 +83,7 @@ TEST_F(ClosingScreenParts, JournalLineOfTheClosingProgram) {
 }
 
 TEST_F(ClosingScreenParts, JournalLineOfTheMaintenanceProgram) {
-  use(ui::Program::fespo);
-  app::show_journal_record_line(sample_entry(), 42);
+  app::show_journal_record_line(sample_entry(), 42, fespo::kEntryLine);
   int x = 1;
   x = expect_field(5, x, "050322 ", 1022);
   x = expect_field(5, x, "1000   ", 1011);
@@ -103,11 +98,10 @@ TEST_F(ClosingScreenParts, JournalLineOfTheMaintenanceProgram) {
 }
 
 TEST_F(ClosingScreenParts, JournalLineWithAShortDocumentNumberAndNoCurrency) {
-  use(ui::Program::darvik);
   auto e = sample_entry();
   e.document_number = 0;
   e.entry_currency = 14;  // outside the currency table
-  app::show_journal_record_line(e, 7);
+  app::show_journal_record_line(e, 7, darvik::kEntryLine);
   // The currency code is blank ("%-3s " of nothing).
   EXPECT_EQ(row_text(5, 1, 78), " 5-03-2022 1000   2000   0 A description longer than " + std::string(4, ' ') +
                                     "        1234.50     7");

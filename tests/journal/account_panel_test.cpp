@@ -187,7 +187,7 @@ TEST(AccountPanel, FiguresTooWideFillTheirFields) {
 
 TEST(JournalFrame, ColumnTitlesForAWideAndANarrowScreen) {
   EngineHarness engine(panel_company());
-  journal::draw_journal_headings(0);
+  journal::draw_journal_headings();
   std::string wide = padded(text_line(20), 6) + " " + padded(text_line(86), 7) + " " + padded(text_line(87), 7) + " " +
                      padded(text_line(23), 3) + " " + padded(text_line(166), 3) + " " + padded(text_line(157), 3) +
                      " " + padded(text_line(88), 30) + " " + padded(text_line(25), 8) + " " +
@@ -197,7 +197,7 @@ TEST(JournalFrame, ColumnTitlesForAWideAndANarrowScreen) {
 
   ui::screen_width = 80;
   console::reset_screen();
-  journal::draw_journal_headings(0);
+  journal::draw_journal_headings();
   std::string narrow = padded(text_line(20), 6) + " " + padded(text_line(86), 7) + " " + padded(text_line(87), 7) +
                        " " + padded(text_line(23), 6) + " " + padded(text_line(88), 25) + " " +
                        padded(text_line(25), 8) + " " + padded(text_line(102), 15) + " ";
@@ -205,7 +205,7 @@ TEST(JournalFrame, ColumnTitlesForAWideAndANarrowScreen) {
   ui::screen_width = 96;
 }
 
-TEST(JournalFrame, WindowAndPanelAreasAreClearedByMode) {
+TEST(JournalFrame, WindowAndPanelAreasAreCleared) {
   EngineHarness engine(panel_company());
   auto fill = [] {
     console::set_attribute(0x07);
@@ -216,20 +216,13 @@ TEST(JournalFrame, WindowAndPanelAreasAreClearedByMode) {
   };
   auto cleared = [](int y) { return EngineHarness::row_text(y, 1, 95) == std::string(95, ' '); };
   fill();
-  journal::clear_journal_window(0);
+  journal::clear_journal_window();
   EXPECT_FALSE(cleared(4));
   for (int y = 5; y <= 16; ++y) EXPECT_TRUE(cleared(y)) << y;
   EXPECT_FALSE(cleared(17));
   fill();
-  journal::clear_journal_window(1);
-  EXPECT_TRUE(cleared(19));
-  EXPECT_FALSE(cleared(20));
-  fill();
-  journal::clear_journal_window(2);
-  EXPECT_FALSE(cleared(5)) << "any other mode does nothing";
-  fill();
   vosk.next_entry_number = 43;
-  journal::clear_bottom_panel(0);
+  journal::clear_bottom_panel();
   EXPECT_FALSE(cleared(17));
   EXPECT_EQ(EngineHarness::row_text(17, 91, 95), "    4");
   for (int y = 18; y <= 23; ++y) EXPECT_TRUE(cleared(y)) << y;

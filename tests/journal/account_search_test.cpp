@@ -8,7 +8,6 @@
 
 #include "journal/account_search.h"
 #include "journal/engine_harness.h"
-#include "journal/form_links.h"
 #include "journal/vosk_run.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"

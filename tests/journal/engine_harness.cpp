@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "console/script_backend.h"
+#include "journal/vosk_profile.h"
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/company_files.h"
@@ -47,7 +48,7 @@ EngineHarness::EngineHarness(const test_support::CompanyFixture& company, const 
   previous_directory_ = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
   if (::chdir(dir_.path().c_str()) != 0) throw std::runtime_error("chdir");
 
-  app::use_program_row(ui::Program::vosk);
+  app::use_program_row(program_rows::vosk());
   console::init_with_backend(
       "vosk", std::make_unique<NotingBackend>(
                   console::make_memory_script_backend(keys, [] { throw ScriptUsedUp{}; }), messages_));

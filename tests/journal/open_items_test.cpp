@@ -9,7 +9,7 @@
 
 #include "app/startup.h"
 #include "journal/engine_harness.h"
-#include "journal/form_links.h"
+#include "journal/open_items.h"
 #include "journal/record_diff.h"
 #include "journal/vosk_run.h"
 #include "journal/vosk_state.h"

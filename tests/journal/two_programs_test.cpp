@@ -17,6 +17,7 @@
 #include "app/program_profiles.h"
 #include "app/shared_lines.h"
 #include "journal/vosk_run.h"
+#include "program_rows.h"
 #include "records/packed_date.h"
 #include "support/file_bytes.h"
 #include "support/invariants.h"
@@ -46,10 +47,7 @@ std::string entries(int n, const std::string& debit, const std::string& credit, 
 }
 
 const app::StartupProfile& profile_of(const std::string& program) {
-  for (int p = 0; p <= static_cast<int>(ui::Program::convert); ++p) {
-    const auto& row = app::program_row(static_cast<ui::Program>(p));
-    if (program == row.screen.name) return row.startup;
-  }
+  if (const app::ProgramRow* row = program_rows::row_named(program)) return row->startup;
   throw std::runtime_error("no program " + program);
 }
 

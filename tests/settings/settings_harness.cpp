@@ -1,3 +1,4 @@
+#include "settings/dazezid_profile.h"
 #include "settings/settings_harness.h"
 
 #include <unistd.h>
@@ -105,7 +106,7 @@ SettingsHarness::SettingsHarness(const std::string& keys, const test_support::Co
   previous_directory_ = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
   if (::chdir(dir_.path().c_str()) != 0) throw std::runtime_error("chdir");
 
-  app::use_program_row(ui::Program::dazezid);
+  app::use_program_row(program_rows::dazezid());
   console::init_with_backend(
       "dazezid", std::make_unique<NotingBackend>(
                      console::make_memory_script_backend(keys, [] { throw ScriptUsedUp{}; }), messages_, screens_));

@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/script_backend.h"
 #include "records/account_index.h"
+#include "statements/conti/conti_profile.h"
 #include "statements/conti/conti_program.h"
 #include "statements/shared/statement_state.h"
 #include "statements/statements_run.h"
@@ -90,7 +91,7 @@ class SearchResult : public ::testing::Test {
  protected:
   int run_search(const std::string& keys) {
     console::init_with_backend("conti", console::make_memory_script_backend(keys, [] { throw ScriptEnded{}; }));
-    app::use_program_row(ui::Program::conti);
+    app::use_program_row(program_rows::conti());
     const auto company = long_chart();
     ui::company_record = company.company;
     if (!app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/ZIZEZ.ENG", 38, ui::message_table()))

@@ -123,6 +123,77 @@ TEST(QuorventCards, ABrokenChainStopsTheRunAndMarksTheJournalHeader) {
   EXPECT_TRUE(after == before) << "only the archive state changes";
 }
 
+// Where a card's chain walk ends, in both programs' cards (the Rent
+// account's chain is entries 1, 5, 9, 13, 17 and 21, all on its debit
+// side):
+// - a link past the account's last entry ends the card there, quietly;
+// - a link of 0 met before the last entry is a broken chain;
+// - an entry that names the account on neither side is a broken chain,
+//   even when it is the account's last entry.
+// A broken chain says so, marks the journal header for a rebuild and ends
+// the run; a card that ends by the rules shows its totals and marks
+// nothing.
+struct ChainEndCase {
+  const char* name;
+  void (*damage)(test_support::CompanyFixture& company);
+  int listed;   // the entries of the card shown before it ended
+  bool broken;  // reported as a broken chain, the journal marked
+};
+
+const ChainEndCase kChainEnds[] = {
+    {"a link past the last entry",
+     [](test_support::CompanyFixture& c) { c.account(4000)->last_entry = 11; }, 3, false},
+    {"a link of 0 before the last entry",
+     [](test_support::CompanyFixture& c) { c.entries[8].next_debit = 0; }, 3, true},
+    {"a last entry that names neither side",
+     [](test_support::CompanyFixture& c) {
+       c.entries[4].next_debit = 6;  // entry 6 is the bank's and the sales'
+       c.account(4000)->last_entry = 6;
+     },
+     2, true},
+};
+
+struct CardProgram {
+  const char* name;
+  RunResult (*run)(const DataDir& data, const std::string& keys, const RunOptions& options);
+  std::string cards;  // the cards of Rent on the screen, up to the card's end
+  std::string (*line)(int n);
+  int broken_chain_line;
+};
+
+TEST(CardChainEnds, EachRuleOfTheWalkInBothPrograms) {
+  const CardProgram programs[] = {
+      {"quorvent", run_quorvent, quorvent_cards(false, "\"n\" \"y\"", "<Enter> <Enter>", "4000"), quorvent_line,
+       154},
+      {"conti", run_conti, "\"3\" \"n\" \"y\" <Enter> <Enter> " + typed("4000"), conti_line, 39},
+  };
+  for (const CardProgram& program : programs) {
+    for (const ChainEndCase& c : kChainEnds) {
+      SCOPED_TRACE(std::string(program.name) + ": " + c.name);
+      auto company = ledger_company();
+      c.damage(company);
+      DataDir data(company);
+      // A card that ends by the rules waits for a key after its totals.
+      const std::string keys = program.cards + (c.broken ? " <Screen> \"0\"" : " <Screen> <Enter> \"0\"");
+      const auto run = program.run(data, keys, {.snapshot_on_pause = true});
+      EXPECT_EQ(run.result.exit_status, 0);
+      if (run.shots.empty()) continue;
+      for (int entry : {1, 5, 9, 13}) {
+        const bool listed = entry == 1 || entry == 5 || (entry == 9 && c.listed == 3);
+        EXPECT_EQ(run.showed("Entry " + std::to_string(entry) + " "), listed) << "entry " << entry;
+      }
+      EXPECT_EQ(run.showed(program.line(program.broken_chain_line)), c.broken);
+      EXPECT_EQ(data.load().journal_header.archive_state,
+                c.broken ? records::ArchiveState::broken_chain : records::ArchiveState::normal);
+      if (!c.broken) {
+        // The card's totals: its entries counted at the end of the row.
+        const std::string totals = run.screen(0).text(22);
+        EXPECT_EQ(totals.substr(totals.find_last_not_of(' ') - 1, 2), " 3") << totals;
+      }
+    }
+  }
+}
+
 // A walk that ends at an entry the disk cannot give is no broken chain:
 // the cards stop with the message naming the journal, the printout ends
 // with the line that says it is incomplete, and the journal header is not

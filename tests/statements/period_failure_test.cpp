@@ -13,6 +13,7 @@
 #include "console/record_file.h"
 #include "records/account_index.h"
 #include "statements/quorvent/balance_period.h"
+#include "statements/quorvent/quorvent_profile.h"
 #include "statements/statements_run.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -33,7 +34,7 @@ class PeriodFailures : public ::testing::Test {
  protected:
   void SetUp() override {
     console::init_with_backend("quorvent", std::make_unique<NoKeysBackend>());
-    app::use_program_row(ui::Program::quorvent);
+    app::use_program_row(program_rows::quorvent());
     company_ = ledger_company();
     ui::company_record = company_.company;
     ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/QUORVENT.ENG", 38, ui::message_table()));

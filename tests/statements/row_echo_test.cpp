@@ -16,7 +16,9 @@
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "statements/conti/conti_form.h"
+#include "statements/conti/conti_profile.h"
 #include "statements/quorvent/quorvent_form.h"
+#include "statements/quorvent/quorvent_profile.h"
 #include "statements/shared/row_echo.h"
 #include "statements/shared/run_support.h"
 #include "statements/shared/statement_form.h"
@@ -60,7 +62,7 @@ std::vector<records::JournalRecord> card_entries(int count, int odd_every) {
 
 struct Program {
   const char* name;
-  ui::Program program;
+  const app::ProgramRow& (*row)();
   const char* texts;
   const statements::StatementForm& (*form)();
 };
@@ -68,8 +70,8 @@ struct Program {
 void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
 
 const Program kPrograms[] = {
-    {"quorvent", ui::Program::quorvent, "QUORVENT.ENG", statements::quorvent_statement_form},
-    {"conti", ui::Program::conti, "ZIZEZ.ENG", statements::conti_statement_form},
+    {"quorvent", program_rows::quorvent, "QUORVENT.ENG", statements::quorvent_statement_form},
+    {"conti", program_rows::conti, "ZIZEZ.ENG", statements::conti_statement_form},
 };
 
 struct Case {
@@ -109,7 +111,7 @@ class CardEcho : public testing::TestWithParam<Program> {};
 
 TEST_P(CardEcho, LeavesTheScreenAsWritingEveryRowDoes) {
   const Program& program = GetParam();
-  app::use_program_row(program.program);
+  app::use_program_row(program.row());
   ui::company_record = test_support::default_company_record();
   // Colours that differ in their backgrounds too.
   for (int k = 0; k < 64; ++k) ui::company_record.colours[k] = static_cast<std::uint8_t>((k * 37 + 11) & 0x7F);

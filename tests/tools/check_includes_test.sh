@@ -9,7 +9,9 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 run_case() {
   local expect="$1" file="$2" include="$3" tree="$work/tree"
-  rm -rf "$tree" && mkdir -p "$tree/$(dirname "$file")"
+  rm -rf "$tree" && mkdir -p "$tree/$(dirname "$file")" "$tree/journal"
+  # The program the tree's journal/ declares, as the build lists it.
+  printf 'suite_program(vosk\n  PROFILE vosk_profile.cpp\n  MAIN main.cpp)\n' >"$tree/journal/CMakeLists.txt"
   if [ "$include" = "<shared-folder>" ]; then
     mkdir -p "$tree/accounts/shared"
     echo '// nothing' >"$tree/$file"
@@ -57,6 +59,15 @@ run_case fail closing/closing_run.cpp  "console/guarded_change.h"
 run_case fail rebuild/fespo_program.h  "console/guarded_change.h"
 run_case fail convert/import_text.cpp  "<names console::GuardedChange>"
 run_case pass lib/app/account_sorts.cpp "<names console::GuardedChange>"
+# The library names no program in its code: a program's line namespace,
+# its row or a branch on it stays in the program's folder.
+run_case fail lib/app/program_profiles.cpp "<names namespace L = app::line::vosk;>"
+run_case fail lib/app/account_frame.cpp    "<names case Program::vosk: return>"
+run_case fail lib/app/startup.cpp          "<names /* a row */ const char* n = \"vosk\";>"
+run_case pass lib/app/startup.cpp          "<names // as vosk does>"
+run_case pass lib/app/startup.cpp          "<names /* as vosk does */>"
+run_case pass lib/records/company_files.h  "<names auto stem = \"VOSKNA.\"; std::string vosk_like>"
+run_case pass journal/vosk_profile.cpp     "<names namespace L = journal::line; const char* n = \"vosk\";>"
 # The folder of two programs: each program includes the shared module and
 # itself, never the other program; the module includes neither.
 run_case pass statements/quorvent/balance_sheet.cpp "statements/shared/statement_form.h"

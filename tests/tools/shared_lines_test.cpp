@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/program_profiles.h"
 #include "app/shared_lines.h"
+#include "program_rows.h"
 #include "shared_text_lines.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -31,21 +34,26 @@ const Lines& source() {
   return lines;
 }
 
-const app::StartupProfile& profile_of(ui::Program p) { return app::program_row(p).startup; }
+const app::StartupProfile& profile_of(const std::string& program) {
+  const app::ProgramRow* row = program_rows::row_named(program);
+  if (!row) throw std::runtime_error("no program " + program);
+  return row->startup;
+}
 
-std::string text_file_of(ui::Program p) { return std::string(profile_of(p).text_stem) + "ENG"; }
+std::string text_file_of(const std::string& p) { return std::string(profile_of(p).text_stem) + "ENG"; }
 
-constexpr ui::Program kPrograms[] = {
-    ui::Program::taviro, ui::Program::vosk,   ui::Program::voridi, ui::Program::dazezid,
-    ui::Program::quorvent, ui::Program::conti, ui::Program::tresk,  ui::Program::lumbra,
-    ui::Program::darvik, ui::Program::fespo,  ui::Program::plomet, ui::Program::convert,
-};
+// Every program the build declares.
+std::vector<std::string> programs() {
+  std::vector<std::string> names;
+  for (const app::ProgramRow* row : program_rows::every_row()) names.emplace_back(row->screen.name);
+  return names;
+}
 
 // The shipped data directory copied, to be altered by a test.
 void copy_data(const TempDir& dir) {
   std::filesystem::create_directory(dir.file("sources"));
   std::filesystem::copy_file(kData + "/sources/SHARED.ENG", dir.file("sources/SHARED.ENG"));
-  for (ui::Program p : kPrograms) std::filesystem::copy_file(kData + "/" + text_file_of(p), dir.file(text_file_of(p)));
+  for (const std::string& p : programs()) std::filesystem::copy_file(kData + "/" + text_file_of(p), dir.file(text_file_of(p)));
 }
 
 test_support::ProgramResult run_tool(const std::vector<std::string>& arguments) {
@@ -66,7 +74,7 @@ TEST(SharedLines, TheSourceHasALineForEverySlot) {
 }
 
 TEST(SharedLines, EveryShippedTextFileAgreesWithTheSource) {
-  for (ui::Program p : kPrograms) {
+  for (const std::string& p : programs()) {
     const app::StartupProfile& profile = profile_of(p);
     EXPECT_GE(profile.shared_block_line, 0) << text_file_of(p);
     EXPECT_GE(profile.untrusted_change_line, 0) << text_file_of(p);
@@ -81,13 +89,13 @@ TEST(SharedLines, TheCheckNamesEachLineThatDiffersAndTheWriterPutsItBack) {
   TempDir dir;
   copy_data(dir);
   const struct {
-    ui::Program program;
+    std::string program;
     int line;
   } altered[] = {
-      {ui::Program::vosk, profile_of(ui::Program::vosk).shared_line(app::first_change_kind + 6)},  // "posting"
-      {ui::Program::lumbra, profile_of(ui::Program::lumbra).shared_line(app::first_failure_reason + 4)},
-      {ui::Program::fespo, profile_of(ui::Program::fespo).untrusted_change_line},
-      {ui::Program::convert, profile_of(ui::Program::convert).journal_damaged_line},
+      {"vosk", profile_of("vosk").shared_line(app::first_change_kind + 6)},  // "posting"
+      {"lumbra", profile_of("lumbra").shared_line(app::first_failure_reason + 4)},
+      {"fespo", profile_of("fespo").untrusted_change_line},
+      {"convert", profile_of("convert").journal_damaged_line},
   };
   for (const auto& a : altered) {
     Lines text = lines_of(dir.file(text_file_of(a.program)));
@@ -105,7 +113,7 @@ TEST(SharedLines, TheCheckNamesEachLineThatDiffersAndTheWriterPutsItBack) {
 
   const auto write = run_tool({dir.path()});
   EXPECT_EQ(write.exit_status, 0) << write.stderr_text;
-  for (ui::Program p : kPrograms)
+  for (const std::string& p : programs())
     EXPECT_EQ(lines_of(dir.file(text_file_of(p))), lines_of(kData + "/" + text_file_of(p))) << text_file_of(p);
   EXPECT_EQ(run_tool({"--check", dir.path()}).exit_status, 0);
 }
@@ -126,7 +134,7 @@ TEST(SharedLines, ASourceThatDiffersFromTheSlotsIsRefused) {
 // file that does not have it yet: the block grows by the line and every
 // line after it moves with it, as the program's names of those lines do.
 TEST(SharedLines, TheWriterInsertsAKindTheTextFileLacks) {
-  for (ui::Program p : {ui::Program::taviro, ui::Program::tresk, ui::Program::plomet}) {
+  for (const std::string p : {"taviro", "tresk", "plomet"}) {
     const app::StartupProfile& profile = profile_of(p);
     const Lines shipped = lines_of(kData + "/" + text_file_of(p));
     Lines before = shipped;

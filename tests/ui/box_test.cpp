@@ -92,7 +92,6 @@ TEST_F(Boxes, BlankLineAndUnknownTypes) {
   EXPECT_TRUE(ui_test::same_cells(ui_test::screen_cells(), before));
 
   ui::ProgramProfile plomet;
-  plomet.program = ui::Program::plomet;
   plomet.has_blank_line_box = false;
   use_profile(plomet);
   ui::draw_box(ui::box_blank_line, 10, 13, 14, 0, 0x1E, "");

@@ -82,9 +82,9 @@ const DateCase kCases[] = {
 class DateField : public ui_test::UiTest {};
 
 TEST_F(DateField, EditCases) {
-  for (int mode : {1, 3}) {
+  for (ui::DateMode mode : {ui::DateMode::edit, ui::DateMode::edit_in_form}) {
     for (const auto& c : kCases) {
-      SCOPED_TRACE(std::string(c.name) + " (mode " + std::to_string(mode) + ")");
+      SCOPED_TRACE(std::string(c.name) + " (mode " + std::to_string(static_cast<int>(mode)) + ")");
       SnapshotConsole screen(c.script);
       PackedDate date = c.start;
       int key = -1;
@@ -109,17 +109,17 @@ TEST_F(DateField, EditCases) {
 }
 
 struct ShowCase {
-  int mode;
+  ui::DateMode mode;
   PackedDate date;
   std::string text;
 };
 
 TEST_F(DateField, DisplayModes) {
   const ShowCase cases[] = {
-      {0, k5March2022, "05-03-2022"},
-      {2, k5March2022, "050322"},
-      {0, 0, "00-00-1800"},
-      {2, 0, "000000"},
+      {ui::DateMode::show, k5March2022, "05-03-2022"},
+      {ui::DateMode::show_short, k5March2022, "050322"},
+      {ui::DateMode::show, 0, "00-00-1800"},
+      {ui::DateMode::show_short, 0, "000000"},
   };
   for (const auto& c : cases) {
     ui_test::start_console("");

@@ -5,10 +5,10 @@
 
 #include "console/console.h"
 #include "console/screen.h"
+#include "program_rows.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
-#include "ui/program_variants.h"
 #include "ui/screen_primitives.h"
 #include "ui_test_support.h"
 
@@ -71,7 +71,6 @@ TEST_F(Messages, EmptyMessageDoesNothing) {
 
 TEST_F(Messages, PlometBlanksRightAfterTheBell) {
   ui::ProgramProfile plomet;
-  plomet.program = ui::Program::plomet;
   plomet.message_pause_seconds = 0;
   use_profile(plomet);
   ui::show_message("No printer");
@@ -141,9 +140,9 @@ TEST_F(Messages, WarnMessageVariants) {
   set_message(16, "No such item in this program");
   set_message(32, "Not available in this program");
   const WarnCase cases[] = {
-      {"Dazezid", &ui::kDazezidWarning, 16, test_colour(1022), {}, test_colour(1022)},
-      {"Fespo", &ui::kFespoWarning, 32, test_colour(983), {2}, test_colour(1010)},
-      {"Convert", &ui::kConvertWarning, 32, 0x40, {2}, 0x02},
+      {"Dazezid", program_rows::row_named("dazezid")->screen.warn, 16, test_colour(1022), {}, test_colour(1022)},
+      {"Fespo", program_rows::row_named("fespo")->screen.warn, 32, test_colour(983), {2}, test_colour(1010)},
+      {"Convert", program_rows::row_named("convert")->screen.warn, 32, 0x40, {2}, 0x02},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "console/screen.h"
-#include "ui/program_variants.h"
 #include "ui/screen_primitives.h"
 #include "ui/text_cut.h"
 #include "ui_test_support.h"
@@ -34,7 +33,6 @@ TEST_F(ScreenPrimitives, TeeLineRulesFollowTheProgram) {
   EXPECT_EQ(row_text(4, 1, 6), "\xC3\xCD\xCD\xCD\xCD\xB4");
 
   ui::ProgramProfile taviro;
-  taviro.program = ui::Program::taviro;
   taviro.tee_rule = ui::kSingleTeeRule;
   use_profile(taviro);
   console::go_to(1, 5);

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "console/screen.h"
+#include "convert/convert_screen.h"
+#include "program_rows.h"
+#include "statements/conti/conti_screen.h"
 #include "ui/globals.h"
-#include "ui/program_variants.h"
 #include "ui/screen_primitives.h"
 #include "ui/work_area.h"
 #include "ui_test_support.h"
@@ -50,10 +52,10 @@ void expect_cleared(int left, int top, int right, int bottom, int attr) {
 TEST_F(WorkArea, EachProgramClearsItsRectangleAndRestoresTheFullWindow) {
   const AreaCase cases[] = {
       {"common (Lumbra)", nullptr, ui::kStandardWorkArea, 1, 5, 96, 20, 0x1E},
-      {"Fespo", nullptr, ui::kFespoWorkArea, 2, 6, 95, 23, 0x1E},
-      {"Convert", nullptr, ui::kConvertWorkArea, 2, 7, 95, 18, 0x1E},
-      {"conti's second band", &ui::kContiPromptBand, {}, 1, 22, 96, 23, 0x1E},
-      {"Convert's second band", &ui::kConvertLowerBand, {}, 2, 20, 95, 23, 0x60},
+      {"Fespo", nullptr, program_rows::row_named("fespo")->screen.work_area, 2, 6, 95, 23, 0x1E},
+      {"Convert", nullptr, program_rows::row_named("convert")->screen.work_area, 2, 7, 95, 18, 0x1E},
+      {"conti's second band", &statements::kContiPromptBand, {}, 1, 22, 96, 23, 0x1E},
+      {"Convert's second band", &convert::kConvertLowerBand, {}, 2, 20, 95, 23, 0x60},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
@@ -102,15 +104,15 @@ struct TitlesCase {
 
 TEST_F(ColumnTitles, EachProgramCutsAndFormatsItsColumns) {
   const TitlesCase cases[] = {
-      {"Plomet", &ui::kPlometColumnTitles, 2, 5, test_colour(987),
+      {"Plomet", program_rows::row_named("plomet")->screen.column_titles, 2, 5, test_colour(987),
        "Date   Number Debit  Cred. Description of Document Amount in  Currency a VAT c"},
-      {"Fespo", &ui::kFespoColumnTitles, 2, 5, test_colour(981),
+      {"Fespo", program_rows::row_named("fespo")->screen.column_titles, 2, 5, test_colour(981),
        "Date   Number Debit  Credit Description of the entr          Document "
        "Amount in h VAT c"},
-      {"Lumbra", &ui::kLumbraColumnTitles, 1, 4, test_colour(981),
+      {"Lumbra", program_rows::row_named("lumbra")->screen.column_titles, 1, 4, test_colour(981),
        "Date   Number  Debit   Credit  Description of the entr           Document "
        "     Amount in h VAT c"},
-      {"Convert", &ui::kConvertColumnTitles, 2, 5, 0x43,
+      {"Convert", program_rows::row_named("convert")->screen.column_titles, 2, 5, 0x43,
        "Date   Number Debit  Credit Description of the entr           Document      "
        " Amount in h VAT c"},
   };
