@@ -35,7 +35,7 @@ source "$root/tools/ensure_packages.sh"
 ensure_packages cmake ninja-build g++ libncurses-dev
 if ((peer_runs > 0)); then ensure_packages ledger hledger; fi
 ensure_packages time  # /usr/bin/time: the peak memory of the changes
-ensure_packages strace  # the overwrite import's writes
+ensure_packages strace  # the overwrite import's writes, the posting's syncs
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
