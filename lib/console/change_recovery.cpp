@@ -115,8 +115,7 @@ IoResult seal_after(RecordFile& file, long size, long from, const std::uint64_t*
     if (IoResult read = file.read_at(at, piece.data(), static_cast<std::size_t>(n), got); !read) return read;
     if (got < kSeal) return {};
     for (long i = 0; i + kSeal <= got; ++i) {
-      if (piece[static_cast<std::size_t>(i)] != mark[0] || std::memcmp(piece.data() + i, mark, sizeof mark) != 0)
-        continue;
+      if (std::memcmp(piece.data() + i, mark, sizeof mark) != 0) continue;
       PartHead head;
       std::uint64_t parts = 0;
       if (!read_seal(piece.data() + i, head, parts)) continue;

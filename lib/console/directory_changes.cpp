@@ -1,31 +1,17 @@
 #include "console/directory_changes.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "console/file_calls.h"
 #include "console/file_lookup.h"
 
 namespace console {
 
-IoResult remove_file(const std::string& path) {
-  const std::string resolved = resolve_path(path);
-  if (remove_call(resolved) != 0) return failed(IoCall::remove, resolved);
-  return {};
-}
+IoResult remove_file(const std::string& path) { return remove_as_spelt(resolve_path(path)); }
 
-IoResult rename_file(const std::string& from, const std::string& to) {
-  const std::string resolved = resolve_path(from);
-  if (rename_call(resolved, to) != 0) return failed(IoCall::rename, resolved);
-  return {};
-}
+IoResult rename_file(const std::string& from, const std::string& to) { return rename_as_spelt(resolve_path(from), to); }
 
 IoResult clear_name(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return {};
-  if (S_ISDIR(st.st_mode)) return IoResult::failure(IoCall::remove, path, EISDIR);
-  return remove_as_spelt(path);
+  // A directory at the name refuses the removal itself.
+  return anything_at(path) ? remove_as_spelt(path) : IoResult{};
 }
 
 IoResult remove_as_spelt(const std::string& path) {

@@ -253,7 +253,6 @@ IoResult GuardedChange::seal() {
 IoResult GuardedChange::before_write(RecordFile& file, long offset, long size) {
   Guarded* g = find(file);
   if (!active_ || !g) return {};
-  if (!broken_.ok()) return broken_;
   const long reach = std::max(offset + size, offset + g->keep_ahead);
   if (IoResult kept = keep_range(*g, offset, reach); !kept) return kept;
   if (IoResult sealed = seal(); !sealed) return sealed;
@@ -264,7 +263,6 @@ IoResult GuardedChange::before_write(RecordFile& file, long offset, long size) {
 IoResult GuardedChange::before_resize(RecordFile& file, long size) {
   Guarded* g = find(file);
   if (!active_ || !g) return {};
-  if (!broken_.ok()) return broken_;
   // A cut below the old size loses bytes that are kept first.
   if (IoResult kept = keep_range(*g, size, g->old_size); !kept) return kept;
   if (IoResult sealed = seal(); !sealed) return sealed;

@@ -28,22 +28,20 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 IoResult RecordFile::failure(IoCall call) const { return failed(call, path_); }
 
 IoResult RecordFile::open(const std::string& path, std::string_view mode) {
-  static_cast<void>(close());
-  path_ = path;
-  const int flags = open_flags(mode);
-  if (flags < 0 || (flags & O_APPEND) != 0) return IoResult::failure(IoCall::open, path, EINVAL);
-  path_ = resolve_path(path);
-  fd_ = open_call(path_, flags);
-  if (fd_ < 0) return failure(IoCall::open);
-  return {};
+  return open_with(path, mode, Lookup::without_case);
 }
 
 IoResult RecordFile::open_as_spelt(const std::string& path, std::string_view mode) {
+  return open_with(path, mode, Lookup::as_spelt);
+}
+
+IoResult RecordFile::open_with(const std::string& path, std::string_view mode, Lookup lookup) {
   static_cast<void>(close());
   path_ = path;
   const int flags = open_flags(mode);
   if (flags < 0 || (flags & O_APPEND) != 0) return IoResult::failure(IoCall::open, path, EINVAL);
-  fd_ = open_call(path_, flags | O_NOFOLLOW);
+  if (lookup == Lookup::without_case) path_ = resolve_path(path);
+  fd_ = open_call(path_, lookup == Lookup::as_spelt ? flags | O_NOFOLLOW : flags);
   if (fd_ < 0) return failure(IoCall::open);
   return {};
 }

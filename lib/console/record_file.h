@@ -93,6 +93,10 @@ class RecordFile {
 
  private:
   IoResult failure(IoCall call) const;
+  // A name found without regard to case, or taken exactly as spelt and
+  // never through a link.
+  enum class Lookup { without_case, as_spelt };
+  IoResult open_with(const std::string& path, std::string_view mode, Lookup lookup);
 
   int fd_ = -1;
   std::string path_;
