@@ -19,6 +19,7 @@
 #include "app/printout.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "records/booked_amount.h"
 #include "records/packed_date.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -205,7 +206,7 @@ void list_accounts(app::ReportTo to) {
   }
   console::reset_window();
   show_totals(debit, credit);
-  if (c.prefix.empty() && !stopped && std::fabs(debit - credit) > 0.009)
+  if (c.prefix.empty() && !stopped && !records::is_zero_amount(debit - credit))
     ui::show_message(ui::message(line::debit_credit_differ));
   if (printing) print_totals(printout, debit, credit, listed);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "records/account_posting.h"
+#include "records/booked_amount.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
 
@@ -66,21 +67,40 @@ console::IoResult balance_sheet_sums(console::RecordFile& accounts, const record
 }
 
 void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss) {
+  using records::whole_cents;
   records::reset_movements(account, records::PostedTo::account, records::kCarryForwardReset);
-  account.previous_year_balance = account.debit_total - account.credit_total;
-  account.previous_year_currency_balance = account.debit_total_cur - account.credit_total_cur;
+  // Differences of sums: booked in whole cents, as they are shown.
+  account.previous_year_balance = whole_cents(account.debit_total - account.credit_total);
+  account.previous_year_currency_balance = whole_cents(account.debit_total_cur - account.credit_total_cur);
   if (account.debit_total > account.credit_total) {
-    account.debit_total = account.debit_total - account.credit_total;
-    account.debit_total_cur = account.debit_total_cur - account.credit_total_cur;
+    account.debit_total = whole_cents(account.debit_total - account.credit_total);
+    account.debit_total_cur = whole_cents(account.debit_total_cur - account.credit_total_cur);
     account.credit_total = 0;
     account.credit_total_cur = 0;
   } else {
-    account.credit_total = account.credit_total - account.debit_total;
-    account.credit_total_cur = account.credit_total_cur - account.debit_total_cur;
+    account.credit_total = whole_cents(account.credit_total - account.debit_total);
+    account.credit_total_cur = whole_cents(account.credit_total_cur - account.debit_total_cur);
     account.debit_total = 0;
     account.debit_total_cur = 0;
   }
   if (profit_and_loss || !needs_opening_entry(account)) zero_totals(account);
+}
+
+bool keeps_new_year_figures(const records::AccountRecord& carried) {
+  return records::is_bookable_amount(carried.previous_year_balance) &&
+         records::is_bookable_amount(carried.previous_year_currency_balance);
+}
+
+double result_amount(const ResultSums& sums) {
+  return records::whole_cents(sums.profit() ? sums.debit - sums.credit : sums.credit - sums.debit);
+}
+
+bool keeps_result(const records::AccountRecord& carried, const ResultSums& sums) {
+  const double result = result_amount(sums);
+  const double total = sums.profit() ? carried.credit_total : carried.debit_total;
+  const double currency_total = sums.profit() ? carried.credit_total_cur : carried.debit_total_cur;
+  return records::is_bookable_amount(result) && records::is_bookable_amount(total + result) &&
+         records::is_bookable_amount(currency_total + result);
 }
 
 bool needs_opening_entry(const records::AccountRecord& account) {
@@ -118,14 +138,13 @@ records::JournalRecord result_entry(const records::AccountRecord& account, recor
   records::JournalRecord entry{};
   entry.entry_date = closing_date;
   static_cast<void>(records::set_slot_text(entry.entry_text, entry_text_for(account, suffix)));  // cut to fit
+  entry.amount = result_amount(sums);
   if (sums.profit()) {
     entry.credit_account = account.account_number;
-    entry.amount = sums.debit - sums.credit;
     entry.credit_side_amount = entry.amount;
     entry.credit_currency = account.currency_index;
   } else {
     entry.debit_account = account.account_number;
-    entry.amount = sums.credit - sums.debit;
     entry.debit_side_amount = entry.amount;
     entry.debit_currency = account.currency_index;
   }

@@ -42,8 +42,8 @@ console::IoResult balance_sheet_sums(console::RecordFile& accounts, const record
 
 // The account as it starts the new year: dates, spare numbers, chain ends
 // and movement count 0; the year's balance (debit minus credit, home and
-// account currency) as the previous-year balance and as a one-sided total
-// on the side where it stands; four zero totals for a profit-and-loss
+// account currency, in whole cents) as the previous-year balance and as a
+// one-sided total on the side where it stands; four zero totals for a profit-and-loss
 // account. An account that will get no opening entry (a class or group
 // header, or a balance within 0.009 of zero) starts with four zero totals
 // too, so that its totals always equal the sum of its entries. The month
@@ -52,6 +52,20 @@ console::IoResult balance_sheet_sums(console::RecordFile& accounts, const record
 // other field, the monthly reference figures included, is carried
 // unchanged.
 void carry_balance_forward(records::AccountRecord& account, bool profit_and_loss);
+
+// True when a record keeps the carried-forward account's figures to the
+// cent (records/booked_amount.h): its previous-year balances, home and
+// account currency, and so the total that carries each.
+bool keeps_new_year_figures(const records::AccountRecord& carried);
+
+// The year's result as the result entry books it, in whole cents: SD - SC
+// for a profit, SC - SD for a loss.
+double result_amount(const ResultSums& sums);
+
+// True when a record keeps the result to the cent, and the carried-forward
+// result account's totals on the result's side once the result entry is
+// booked into them.
+bool keeps_result(const records::AccountRecord& carried, const ResultSums& sums);
 
 // True when the carried-forward account gets an opening entry: a posting
 // account with a debit or credit total above 0.009.

@@ -65,6 +65,7 @@ class ClosingRun {
       app::show_message_naming(line::copy_found, *found);
       return;
     }
+    if (!figures_fit()) return;
     if (!begin_changes()) return;
     if (!make_temporary_copy()) return;
     // The current accounts file was only read; reload_company opens it
@@ -101,6 +102,29 @@ class ClosingRun {
     const console::IoResult target_gone = target_change_.commit() ? console::IoResult{} : target_change_.failure();
     if (committed.left_files_aside || !target_gone) app::show_failed_call(line::temporary_not_deleted, target_gone);
     end_ = reload_company();
+  }
+
+  // Every figure the new year books can be kept to the cent: each
+  // account's balance carried forward and the result, also once it is in
+  // the result account's totals. False, before anything is written, after
+  // the message naming the first account that cannot be booked (or a
+  // record that cannot be read).
+  [[nodiscard]] bool figures_fit() {
+    for (int j = 1; j <= n_; ++j) {
+      if (const console::IoResult read = records::read_record(p_.files.accounts, p_.account, j); !read) {
+        show_accounts_read_failure(read);
+        return false;
+      }
+      const std::int32_t number = p_.account.account_number;
+      carry_balance_forward(p_.account, in_profit_and_loss(ui::company_record, number));
+      const bool fits = keeps_new_year_figures(p_.account) &&
+                        (number != choice_.result_account || keeps_result(p_.account, choice_.sums));
+      if (!fits) {
+        app::show_message_naming(line::balance_too_large, std::to_string(number));
+        return false;
+      }
+    }
+    return true;
   }
 
   // The closing's two changes, both made before its first file: the

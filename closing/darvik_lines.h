@@ -51,6 +51,7 @@ constexpr int company_not_created = 29;
 constexpr int accounts_not_created = 32;
 constexpr int temporary_not_deleted = 49;
 constexpr int journal_not_created = 50;
+constexpr int balance_too_large = 70;  // "Balance too large, account:" and its number
 constexpr int vat_table_missing = 72;  // "VAT table missing: zeros used"
 constexpr int vat_table_not_created = 73;
 constexpr int file_not_replaced = 77;

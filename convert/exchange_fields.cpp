@@ -14,6 +14,7 @@
 
 #include "console/text_format.h"
 #include "convert/byte_words.h"
+#include "records/booked_amount.h"
 #include "records/text_slot.h"
 
 namespace convert {
@@ -41,7 +42,7 @@ constexpr std::array<ExchangeField, 77> make_account_fields() {
   add(F::date, 8);    // 4 last_debit_date
   add(F::date, 12);   // 5 last_credit_date
   for (std::size_t k = 0; k < 4; ++k) add(F::int32, 16 + 4 * k);    // 6-9 spare numbers, first and last entry
-  for (std::size_t k = 0; k < 6; ++k) add(F::real64, 32 + 8 * k);   // 10-15 totals and balances
+  for (std::size_t k = 0; k < 6; ++k) add(F::amount, 32 + 8 * k);   // 10-15 totals and balances
   add(F::text, 80);                                                   // 16 account_name
   add(F::int16, 112);                                                 // 17 currency_index
   add(F::int16, 114);                                                 // 18 movement_count
@@ -61,7 +62,8 @@ constexpr std::array<ExchangeField, 27> make_journal_fields() {
   add(F::account_or_none, 4);                                        // 3, 4 debit and credit account
   add(F::account_or_none, 8);
   for (std::size_t k = 0; k < 5; ++k) add(F::int32, 12 + 4 * k);    // 5-9 document, links
-  for (std::size_t k = 0; k < 5; ++k) add(F::real64, 32 + 8 * k);   // 10-14 amounts, VAT
+  for (std::size_t k = 0; k < 4; ++k) add(F::amount, 32 + 8 * k);   // 10-13 amounts, VAT
+  add(F::real64, 64);                                                // 14 vat_rate
   add(F::text, 72);                                                  // 15 entry_text
   for (std::size_t k = 0; k < 3; ++k) add(F::int16, 104 + 2 * k);   // 16-18 currencies
   for (std::size_t k = 0; k < 6; ++k) add(F::uint8, 110 + k);       // 19-24 mark, VAT code, flags, reserved
@@ -216,7 +218,8 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
 // one and at most 15 digits, so that the digits as a whole number and the
 // power of ten that places the point are both exact doubles: their
 // quotient is then the decimal number rounded once, as from_chars rounds it.
-[[nodiscard, gnu::always_inline]] inline const char* read_plain_decimal(const char* p, double& value) {
+// `decimals` is the number of digits after the point.
+[[nodiscard, gnu::always_inline]] inline const char* read_plain_decimal(const char* p, double& value, int& decimals) {
   static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   // The sign taken from the word read at p (not from a byte read first),
@@ -227,7 +230,7 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
   if (negative) word = byte_words::word_at(++q);
   std::uint64_t digits = 0;
   int count = 0;
-  int decimals = 0;
+  decimals = 0;
   // Most amounts as the export writes them: at most seven digits before
   // the point, two after it (each byte read lies before the piece's ';').
   const int whole = byte_words::bytes_before(byte_words::non_digits(word));
@@ -259,10 +262,16 @@ constexpr std::size_t kPlainNumberMost = 24;
   return read_plain_whole(padded.begin(), value) == padded.end();
 }
 
-[[nodiscard]] bool plain_decimal(std::string_view text, double& value) {
+[[nodiscard]] bool plain_decimal(std::string_view text, double& value, int& decimals) {
   if (text.size() > kPlainNumberMost) return false;
   const PaddedText padded(text);
-  return read_plain_decimal(padded.begin(), value) == padded.end();
+  return read_plain_decimal(padded.begin(), value, decimals) == padded.end();
+}
+
+// An amount a record can book: at most two decimals (the cents), within
+// what a record keeps to the cent.
+[[nodiscard, gnu::always_inline]] inline bool bookable(double value, int decimals) {
+  return decimals <= 2 && records::is_bookable_amount(value);
 }
 
 // A whole number: blanks, an optional sign, digits, blanks; blanks alone are 0.
@@ -281,7 +290,9 @@ constexpr std::size_t kPlainNumberMost = 24;
 // A decimal number: blanks, an optional sign, digits with at most one '.'
 // and at least one digit, blanks; blanks alone are 0. Finite only.
 [[nodiscard]] std::optional<double> parse_decimal_text(std::string_view text) {
-  if (double plain = 0; plain_decimal(text, plain)) return plain;
+  double plain = 0;
+  int plain_decimals = 0;
+  if (plain_decimal(text, plain, plain_decimals)) return plain;
   text = trim_blanks(text);
   if (text.empty()) return 0.0;
   const bool negative = take_sign(text);
@@ -295,6 +306,18 @@ constexpr std::size_t kPlainNumberMost = 24;
   if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
   return negative ? -value : value;
+}
+
+// An amount: a decimal number as parse_decimal_text reads it, with at most
+// two decimals and within what a record keeps to the cent.
+[[nodiscard]] std::optional<double> parse_amount_text(std::string_view text) {
+  const std::optional<double> value = parse_decimal_text(text);
+  if (!value) return std::nullopt;
+  const std::string_view number = trim_blanks(text);
+  const std::size_t dot = number.find('.');
+  const int decimals = dot == std::string_view::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+  if (!bookable(*value, decimals)) return std::nullopt;
+  return value;
 }
 
 bool in_range(long long value, long long low, long long high) { return value >= low && value <= high; }
@@ -334,7 +357,8 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
     case F::uint16: append_number(line, load<std::uint16_t>(record, field.offset)); break;
     case F::int8: append_number(line, load<std::int8_t>(record, field.offset)); break;
     case F::uint8: append_number(line, load<std::uint8_t>(record, field.offset)); break;
-    case F::real64: append_two_decimals(line, load<double>(record, field.offset)); break;
+    case F::real64:
+    case F::amount: append_two_decimals(line, load<double>(record, field.offset)); break;
     case F::real32: append_two_decimals(line, static_cast<double>(load<float>(record, field.offset))); break;
   }
 }
@@ -430,10 +454,17 @@ bool read_exchange_field(const ExchangeField& field, std::string_view text, void
       store(record, field.offset, *date);
       return true;
     }
+    case F::amount: {
+      const std::optional<double> value = parse_amount_text(text);
+      if (!value) return false;
+      store(record, field.offset, *value);
+      return true;
+    }
     case F::real64:
     case F::real32: {
       double value = 0;
-      if (!plain_decimal(text, value)) {
+      int decimals = 0;
+      if (!plain_decimal(text, value, decimals)) {
         const auto general = parse_decimal_text(text);
         if (!general) return false;
         value = *general;
@@ -508,9 +539,18 @@ template <ExchangeField Field>
     return read_general_piece(Field, p, record);
   } else if constexpr (Field.form == F::text) {
     return read_plain_text(p, record, Field.offset);
+  } else if constexpr (Field.form == F::amount) {
+    double value = 0;
+    int decimals = 0;
+    // One that cannot be booked is refused the general way, which names it.
+    if (const char* q = read_plain_decimal(p, value, decimals); q && bookable(value, decimals)) {
+      store(record, Field.offset, value);
+      return q;
+    }
   } else if constexpr (Field.form == F::real64 || Field.form == F::real32) {
     double value = 0;
-    if (const char* q = read_plain_decimal(p, value)) {
+    int decimals = 0;
+    if (const char* q = read_plain_decimal(p, value, decimals)) {
       // At most 15 digits: well within a float's range.
       if constexpr (Field.form == F::real64) {
         store(record, Field.offset, value);

@@ -36,6 +36,7 @@ enum class FieldForm {
   int8,      // one byte as a signed number, "%d"
   uint8,     // one byte as an unsigned number, "%d"
   real64,    // a double, two decimals
+  amount,    // an amount, a double, two decimals: read back with at most two, within what a record keeps
   real32,    // a float, two decimals
 };
 
@@ -68,7 +69,9 @@ void append_exchange_field(std::string& line, const ExchangeField& field, const 
 // the account and entry forms could not take (seven digits at most, no
 // sign; 0 only where it names no account), a figure beyond a
 // float's range, a date that is neither a day of the calendar from 1800 on
-// nor the empty date 00001800. Texts are cut to 31 characters.
+// nor the empty date 00001800, an amount with more than two decimals or
+// beyond what a record keeps to the cent (records/booked_amount.h). Texts
+// are cut to 31 characters.
 [[nodiscard]] bool read_exchange_field(const ExchangeField& field, std::string_view text, void* record);
 
 // Reads the fields of a kind's table from the rest of a line after its

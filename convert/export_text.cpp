@@ -17,6 +17,7 @@
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_fields.h"
 #include "convert/exchange_lines.h"
+#include "records/booked_amount.h"
 #include "records/packed_date.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
@@ -183,7 +184,7 @@ bool matches_filter(const JournalFilter& filter, const records::JournalRecord& e
   if (!filter.text.empty() && filter.text != records::slot_text(entry.entry_text)) return false;
   if (filter.currency != 0 && filter.currency != entry.entry_currency) return false;
   // Amounts are figures with two decimals: equal when they are equal to the cent.
-  if (filter.amount != 0 && std::round(filter.amount * 100) != std::round(entry.amount * 100)) return false;
+  if (filter.amount != 0 && !records::same_amount(entry.amount, filter.amount)) return false;
   return true;
 }
 

@@ -85,7 +85,10 @@ class EntryCorrection {
     }
     if (!change.step(take_amounts_out())) return failed(change);
 
-    if (edit_entry_form(EntryWork::correction) == ui::key::esc) {
+    // A form left with Esc, or an entry that would take a total beyond
+    // what a record keeps (said with the account), books nothing.
+    if (edit_entry_form(EntryWork::correction) == ui::key::esc ||
+        !totals_take_current_entry(EntryWork::correction)) {
       if (!put_back(change)) return failed(change);
       return true;
     }

@@ -9,6 +9,7 @@
 #include "journal/vosk_lines.h"
 #include "ui/saved_area.h"
 #include "journal/vosk_state.h"
+#include "records/booked_amount.h"
 #include "records/text_slot.h"
 #include "records/vat_table.h"
 #include "ui/box.h"
@@ -88,9 +89,9 @@ int compute_vat() {
     if (result != 0) break;
     if (!app::refuse_unbookable_amount(entry.vat_amount, line::amount_too_large)) break;
   }
-  vosk.stored_amounts[stored_net_amount] = entry.amount - entry.vat_amount;
+  vosk.stored_amounts[stored_net_amount] = records::whole_cents(entry.amount - entry.vat_amount);
   vosk.stored_amounts[stored_last_vat] = entry.vat_amount;
-  vosk.stored_amounts[stored_vat_sum] += entry.vat_amount;
+  vosk.stored_amounts[stored_vat_sum] = records::whole_cents(vosk.stored_amounts[stored_vat_sum] + entry.vat_amount);
   area.restore();
   return result;
 }

@@ -9,6 +9,7 @@
 #include "journal/vosk_lines.h"
 #include "journal/vosk_state.h"
 #include "records/account_record.h"
+#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/date_field.h"
@@ -171,7 +172,7 @@ bool passes_other_filters(const JournalFilter& f, const records::JournalRecord& 
   if (f.vat_code != 0 && e.vat_code != f.vat_code) return false;
   if (f.currency != 0 && e.entry_currency != f.currency) return false;
   if (!f.text.empty() && records::slot_string(e.entry_text).find(f.text) == std::string::npos) return false;
-  if (f.amount_given && e.amount != f.amount) return false;
+  if (f.amount_given && !records::same_amount(e.amount, f.amount)) return false;
   if (f.side == 1) return !records::is_settled(e) && in_open_item_class(e.debit_account, 3);
   if (f.side == 2) return !records::is_settled(e) && in_open_item_class(e.credit_account, 2);
   return true;

@@ -21,6 +21,7 @@
 #include "journal/vosk_state.h"
 #include "records/account_chain.h"
 #include "records/account_record.h"
+#include "records/booked_amount.h"
 #include "records/journal_record.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
@@ -198,7 +199,7 @@ class OpenItemList {
       app::show_failed_call(journal::line::posting_failed, written);
       return;
     }
-    sum_ += records::is_settled(record) ? record.amount : -record.amount;
+    sum_ = records::whole_cents(sum_ + (records::is_settled(record) ? record.amount : -record.amount));
     if (sum_ > kSumThreshold) {
       console::go_to(sum_x(), ui::screen_height);
       console::set_attribute(ui::colour(1010));
@@ -283,7 +284,7 @@ void clear_open_item_sum() {
 void match_open_items() {
   const records::AccountRecord& account = vosk.current_account;
   if (account.first_entry == 0 && account.last_entry == 0) return;
-  if (account.debit_total - account.credit_total == 0) return;
+  if (records::same_amount(account.debit_total, account.credit_total)) return;
 
   std::vector<std::int32_t> cells;
   try {

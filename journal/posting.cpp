@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 
 #include "app/failed_call.h"
+#include "app/named_message.h"
 #include "console/screen.h"
 #include "journal/vosk_state.h"
 #include "records/account_posting.h"
 #include "records/account_record.h"
+#include "records/booked_amount.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"
 #include "records/record_file.h"
@@ -28,7 +31,7 @@ const records::PostingRules& posting_rules(EntryWork work) {
 // The suspense record after a change: the open imbalance offered for the
 // next entry is the difference of its totals (0 once they were settled).
 void note_open_imbalance(const records::AccountRecord& suspense) {
-  vosk.stored_amounts[stored_open_imbalance] = std::fabs(suspense.debit_total - suspense.credit_total);
+  vosk.stored_amounts[stored_open_imbalance] = records::whole_cents(std::fabs(suspense.debit_total - suspense.credit_total));
 }
 
 }  // namespace
@@ -46,6 +49,21 @@ console::IoResult post_to_account(int side, int slot, EntryWork work) {
     (side == 0 ? vosk.pending_prev_debit : vosk.pending_prev_credit) = previous_last;
   }
   return records::write_record(vosk.files.accounts, account, slot);
+}
+
+bool totals_take_current_entry(EntryWork work) {
+  const records::JournalRecord& entry = vosk.current_entry;
+  const int slots[2] = {vosk.debit_slot, vosk.credit_slot};
+  for (int side = 0; side < 2; ++side) {
+    records::AccountRecord account{};
+    if (!records::read_record(vosk.files.accounts, account, slots[side])) continue;
+    if (records::side_keeps_totals(account, records::posted_to_slot(slots[side]), entry, side, posting_rules(work)))
+      continue;
+    app::show_message_naming(line::total_too_large,
+                             std::to_string(side == 0 ? entry.debit_account : entry.credit_account));
+    return false;
+  }
+  return true;
 }
 
 console::IoResult unpost_from_account(int side, int slot, EntryWork work) {

@@ -27,6 +27,14 @@ enum class EntryWork { posting_loop, correction };
 // suspense totals. A failure when the record could not be read or written.
 console::IoResult post_to_account(int side, int slot, EntryWork work);
 
+// True when posting current_entry to the accounts of debit_slot and
+// credit_slot keeps every total they keep within what a record keeps to
+// the cent (records::side_keeps_totals). Otherwise shows message line 208
+// with the account whose total would pass it (0 for the suspense record)
+// and returns false: the entry is not posted. A record that cannot be read
+// is left to the posting, which says so.
+[[nodiscard]] bool totals_take_current_entry(EntryWork work);
+
 // The mirror image (records::take_back_side): takes side `side` of
 // current_entry out of record `slot`; in the posting loop the chain end
 // goes back to the pending previous link, and an account whose first entry

@@ -201,7 +201,7 @@ int delete_last_entry() {
   vosk.credit_slot = credit_slot;
   double& last_vat = vosk.stored_amounts[stored_last_vat];
   const double last_vat_before = last_vat;
-  if (last_vat != 0) last_vat -= records::whole_cents(entry.vat_amount);
+  if (last_vat != 0) last_vat = records::whole_cents(last_vat - entry.vat_amount);
 
   // All or nothing, as the posting.
   const double imbalance_before = vosk.stored_amounts[stored_open_imbalance];
@@ -248,6 +248,7 @@ void post_entries() {
       }
       continue;
     }
+    if (!totals_take_current_entry(EntryWork::posting_loop)) continue;
     if (post_current_entry() != 0) return;
   }
 }

@@ -114,6 +114,7 @@ constexpr int size_beyond_journal = 186;  // a size beyond the journal file's re
 constexpr int empty_entry = 189;          // the text of an inserted entry
 constexpr int stored_amounts_title = 201; // 202 to 206: the amounts
 constexpr int amount_too_large = 207;     // followed by the largest amount the books keep
+constexpr int total_too_large = 208;      // followed by the account whose total the entry would pass it
 constexpr int currency_has_no_rate = 211;
 constexpr int posting_failed = 210;
 constexpr int journal_header_not_written = 187;

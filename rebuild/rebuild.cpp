@@ -67,6 +67,10 @@ void show_entry_fault(const EntryCheck& check) {
       show_stop_box(line::account_missing_or_amount_odd, line::credit_account, text, 35, check.record,
                     line::press_a_key);
       break;
+    case EntryFault::total_too_large:
+      std::snprintf(text, sizeof text, "%ld", static_cast<long>(check.account));
+      show_stop_box(line::total_too_large, line::total_passes_limit, text, 35, check.record, line::nothing_changed);
+      break;
     case EntryFault::unreadable:
       show_stop_box(73, 74, "", 35, check.record, 69);
       break;

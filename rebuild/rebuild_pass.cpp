@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "records/booked_amount.h"
+
 namespace fespo {
 
 namespace {
@@ -30,6 +32,12 @@ constexpr long kLookAhead = 8;
 
 // Asks for the lines of an account record that posting reads and writes
 // (totals, dates and links, the movement count, the month figures).
+// The four totals within what a record keeps to the cent.
+bool totals_bookable(const records::AccountRecord& account) {
+  return records::is_bookable_amount(account.debit_total) && records::is_bookable_amount(account.credit_total) &&
+         records::is_bookable_amount(account.debit_total_cur) && records::is_bookable_amount(account.credit_total_cur);
+}
+
 void fetch_account(const std::vector<records::AccountRecord>& accounts, const AccountSlots& slots,
                    std::int32_t number) {
   const int slot = number == 0 ? 0 : slots.find(number);
@@ -62,9 +70,10 @@ bool is_currency_suspect(const records::JournalRecord& entry) {
   // home currency and the side amount in the account's own, so they differ
   // whenever the rate is not 1.
   if (entry.entry_currency != 0) return false;
-  const bool debit = entry.debit_currency == 0 && entry.debit_account != 0 && entry.amount != entry.debit_side_amount;
-  const bool credit =
-      entry.credit_currency == 0 && entry.credit_account != 0 && entry.amount != entry.credit_side_amount;
+  const bool debit = entry.debit_currency == 0 && entry.debit_account != 0 &&
+                     !records::same_amount(entry.amount, entry.debit_side_amount);
+  const bool credit = entry.credit_currency == 0 && entry.credit_account != 0 &&
+                      !records::same_amount(entry.amount, entry.credit_side_amount);
   return debit || credit;
 }
 
@@ -148,9 +157,12 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
       ++j;
       if (on_suspect && is_currency_suspect(entry)) on_suspect(entry, j);
 
-      const std::int32_t p = post_journal_side(accounts[static_cast<std::size_t>(debit_slot)], debit_slot, entry, 0, j);
-      const std::int32_t q =
-          post_journal_side(accounts[static_cast<std::size_t>(credit_slot)], credit_slot, entry, 1, j);
+      records::AccountRecord& debit = accounts[static_cast<std::size_t>(debit_slot)];
+      records::AccountRecord& credit = accounts[static_cast<std::size_t>(credit_slot)];
+      const std::int32_t p = post_journal_side(debit, debit_slot, entry, 0, j);
+      const std::int32_t q = post_journal_side(credit, credit_slot, entry, 1, j);
+      if (!totals_bookable(debit)) return {EntryFault::total_too_large, s, entry, {}, entry.debit_account};
+      if (!totals_bookable(credit)) return {EntryFault::total_too_large, s, entry, {}, entry.credit_account};
       if (p > 0)
         links[static_cast<std::size_t>(p)][debit_account_of[static_cast<std::size_t>(p)] == entry.debit_account ? 2 : 3] = j;
       if (q > 0)

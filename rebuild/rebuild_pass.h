@@ -71,13 +71,22 @@ struct JournalImage {
 };
 
 // Why the rebuild cannot run.
-enum class EntryFault { none, equal_accounts, debit_account_missing, credit_account_missing, unreadable, read_error };
+enum class EntryFault {
+  none,
+  equal_accounts,
+  debit_account_missing,
+  credit_account_missing,
+  total_too_large,  // a total of `account` (0: the suspense record) passes what a record keeps to the cent
+  unreadable,
+  read_error
+};
 
 struct [[nodiscard]] EntryCheck {
   EntryFault fault = EntryFault::none;
   int record = 0;  // the journal record of the entry that failed
   records::JournalRecord entry{};  // that entry, when it could be read
   console::IoResult read{};        // the read that failed (read_error)
+  std::int32_t account = 0;        // the account whose total passes the limit (total_too_large)
 };
 
 // Called for an entry whose currency amounts look wrong, with the number it
@@ -109,7 +118,8 @@ struct RebuildPlan {
 // after the compaction (entries without amounts are dropped), its links
 // and those of the entries before it worked out in plan.links. Nothing is
 // written; at the first entry that cannot be posted (equal accounts, an
-// account missing from the index, a record the file does not hold) it
+// account missing from the index, a total that would pass what a record
+// keeps to the cent, a record the file does not hold) it
 // returns that fault, and the accounts in memory must be thrown away.
 // entries_in_file (the records the file holds after its header) only sizes
 // the tables.

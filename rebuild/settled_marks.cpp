@@ -10,6 +10,7 @@
 #include "rebuild/fespo_program.h"
 #include "rebuild/rebuild_frame.h"
 #include "records/account_chain.h"
+#include "records/booked_amount.h"
 #include "records/record_file.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -93,7 +94,7 @@ struct Stop {
 }  // namespace
 
 bool is_settled_account(const records::AccountRecord& account) {
-  return in_settled_class(account.account_number) && account.debit_total - account.credit_total == 0 &&
+  return in_settled_class(account.account_number) && records::same_amount(account.debit_total, account.credit_total) &&
          account.debit_total != 0 && account.credit_total != 0;
 }
 

@@ -1,5 +1,6 @@
 #include "trialbalance/previous_year.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "app/company_change.h"
 #include "app/company_hold_step.h"
 #include "app/failed_call.h"
+#include "app/named_message.h"
 #include "app/program_profiles.h"
 #include "app/startup.h"
 #include "app/unfinished_change.h"
@@ -18,6 +20,7 @@
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "records/account_record.h"
+#include "records/booked_amount.h"
 #include "records/company_files.h"
 #include "records/header_counts.h"
 #include "records/record_blocks.h"
@@ -49,8 +52,11 @@ using FoundBalances = std::vector<std::optional<Balances>>;
 // company's account of the same number (a later record of the same number
 // replaces an earlier one), into `found`. Records past the end of the file
 // are passed over; the failure of a record the file holds that cannot be
-// read.
-console::IoResult balances_by_slot(console::RecordFile& other, int count, FoundBalances& found) {
+// read. A balance of an account of this company's chart that a record
+// cannot keep to the cent (records/booked_amount.h) stops the scan with
+// that account's number in `too_large`.
+console::IoResult balances_by_slot(console::RecordFile& other, int count, FoundBalances& found,
+                                   std::int32_t& too_large) {
   TreskState& t = program();
   found.assign(static_cast<std::size_t>(app::account_index.account_slot_count), std::nullopt);
   records::AccountRecord record{};
@@ -60,11 +66,17 @@ console::IoResult balances_by_slot(console::RecordFile& other, int count, FoundB
       if (records::holds_record(other, i, records::kAccountRecordSize)) return read;
       continue;
     }
-    const Balances b{record.debit_total - record.credit_total, record.debit_total_cur - record.credit_total_cur};
+    // Differences of sums: taken in whole cents, as they are shown.
+    const Balances b{records::whole_cents(record.debit_total - record.credit_total),
+                     records::whole_cents(record.debit_total_cur - record.credit_total_cur)};
     std::snprintf(t.lookup_number_text.data(), t.lookup_number_text.size(), "%ld",
                   static_cast<long>(record.account_number));
     const int k = find_account_slot();
     if (k < 0) continue;
+    if (!records::is_bookable_amount(b.home) || !records::is_bookable_amount(b.currency)) {
+      too_large = record.account_number;
+      return {};
+    }
     // The balance in its sixteen columns, filled with '*' where it does
     // not fit them.
     ui::print_at(1, ui::screen_height - 3, console::attribute(), "%08d --> %08d : %s", i, k,
@@ -123,11 +135,16 @@ int import_previous_year_balances() {
   const int count = header.account_count;
   ui::print_at(6, h - 2, console::attribute(), "%08d", count + 1);
   FoundBalances found;
-  const console::IoResult read_other = balances_by_slot(other, count, found);
+  std::int32_t too_large = 0;
+  const console::IoResult read_other = balances_by_slot(other, count, found, too_large);
   // The other company's file was only read: its close changes nothing.
   static_cast<void>(other.close());
   if (!read_other) {
     app::show_failed_call(app::FailureKind::read, read_other);
+    return -1;
+  }
+  if (too_large != 0) {
+    app::show_message_naming(line::balance_too_large, std::to_string(too_large));
     return -1;
   }
 

@@ -80,5 +80,6 @@ constexpr int decrease = 78;
 constexpr int unchanged = 79;
 constexpr int print_note_label = 84;
 constexpr int accounts_not_written = 75;
+constexpr int balance_too_large = 80;  // "Balance too large, account:" and its number
 
 }  // namespace tresk::line

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "trialbalance/balance_print.h"
@@ -106,7 +107,7 @@ void choose_layout() {
 // equal to the cent (their ratio need not be exactly 100 in floating
 // point, 66656 / 666.56 is not), else more or less by the change.
 int year_change_line(double balance, double previous, double change) {
-  if (std::llround(balance * 100) == std::llround(previous * 100)) return line::unchanged;
+  if (records::same_amount(balance, previous)) return line::unchanged;
   return change > 100 ? line::increase : line::decrease;
 }
 
@@ -271,7 +272,7 @@ void print_class_total(int c) {
     app::report_spaces(4);
     print_amounts(15, d, cr, " ");
     print_amount(14, t.class_previous[k], " ");
-    if (d - cr == 0 || t.class_previous[k] == 0) {
+    if (records::is_zero_amount(d - cr) || t.class_previous[k] == 0) {
       app::report_print("*****.** ");
     } else {
       char change[64];

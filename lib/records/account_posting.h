@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "records/account_record.h"
+#include "records/booked_amount.h"
 #include "records/journal_record.h"
 #include "records/packed_date.h"
 
@@ -157,21 +158,28 @@ inline bool all_amounts_set(const JournalRecord& entry) {
   return entry.amount != 0 && entry.debit_side_amount != 0 && entry.credit_side_amount != 0;
 }
 
+inline bool books_totals(PostedTo to, const PostingRules& rules) {
+  return rules.totals == Totals::booked || (rules.totals == Totals::booked_in_accounts && to == PostedTo::account);
+}
+
 // The side's home and currency totals and the month figure of the entry's
 // month, changed by the entry's amounts: sign +1 posts, -1 takes back. A
-// debit adds to the month figure, a credit subtracts. The suspense record's
-// four totals become 0 as soon as its debit and credit totals are equal.
+// total is a sum of amounts, kept in whole cents as each amount is added
+// (records/booked_amount.h), so that it is what the entries shown add up
+// to, whatever program posts them and in whatever order. A debit adds to
+// the month figure, a credit subtracts. The suspense record's four totals
+// become 0 as soon as its debit and credit totals are the same.
 inline void book_amounts(AccountRecord& record, PostedTo to, const JournalRecord& entry, int side, double sign,
                          const PostingRules& rules) {
-  if (rules.totals == Totals::booked || (rules.totals == Totals::booked_in_accounts && to == PostedTo::account)) {
+  if (books_totals(to, rules)) {
     if (side == 0) {
-      record.debit_total += sign * entry.amount;
-      record.debit_total_cur += sign * entry.debit_side_amount;
+      record.debit_total = whole_cents(record.debit_total + sign * entry.amount);
+      record.debit_total_cur = whole_cents(record.debit_total_cur + sign * entry.debit_side_amount);
     } else {
-      record.credit_total += sign * entry.amount;
-      record.credit_total_cur += sign * entry.credit_side_amount;
+      record.credit_total = whole_cents(record.credit_total + sign * entry.amount);
+      record.credit_total_cur = whole_cents(record.credit_total_cur + sign * entry.credit_side_amount);
     }
-    if (to == PostedTo::suspense_record && record.debit_total == record.credit_total) {
+    if (to == PostedTo::suspense_record && same_amount(record.debit_total, record.credit_total)) {
       record.debit_total = record.credit_total = 0;
       record.debit_total_cur = record.credit_total_cur = 0;
     }
@@ -226,6 +234,20 @@ inline void take_back_side(AccountRecord& record, PostedTo to, const JournalReco
   if (rules.chain_end == ChainEnd::moved) record.last_entry = previous_last;
   if (record.first_entry == entry_number) record.first_entry = record.last_entry = 0;
   if (counts(to, entry, rules)) --record.movement_count;
+}
+
+// True when posting side `side` of `entry` to `record` under these rules
+// leaves every total the record keeps within what a record keeps to the
+// cent (records/booked_amount.h). A posting that would pass it is refused
+// before anything is written: the totals would no longer add up to the
+// cent.
+inline bool side_keeps_totals(const AccountRecord& record, PostedTo to, const JournalRecord& entry, int side,
+                              const PostingRules& rules) {
+  if (!posting_detail::books_totals(to, rules)) return true;
+  const double total = side == 0 ? record.debit_total : record.credit_total;
+  const double currency_total = side == 0 ? record.debit_total_cur : record.credit_total_cur;
+  const double side_amount = side == 0 ? entry.debit_side_amount : entry.credit_side_amount;
+  return is_bookable_amount(total + entry.amount) && is_bookable_amount(currency_total + side_amount);
 }
 
 }  // namespace records

@@ -38,10 +38,13 @@ std::string_view vat_name_of(const VatTable& table, int code);
 std::int32_t vat_account_a_of(const VatTable& table, int code);
 std::int32_t vat_account_b_of(const VatTable& table, int code);
 
-// The VAT of an amount at a rate in percent, the amount counted as net:
-// amount / 100 x rate, in that order, rounded to whole cents as it is
-// shown and booked (the entry form and the VAT journal's fallback on the
-// table's rate).
+// The VAT of an amount at a rate in percent, the amount counted as net, as
+// a bookkeeper works it out by hand: the amount in cents times the rate's
+// digits (six decimals, as its field keeps them), exactly, rounded to the
+// cent with half a cent away from zero (0.15 at 10 % gives 0.02, -0.15
+// gives -0.02). The entry form books it and the VAT journal's fallback on
+// the table's rate shows and sums it. An amount beyond what a record keeps
+// to the cent gives amount / 100 x rate, which the form then refuses.
 double vat_amount(double amount, double rate);
 
 enum class VatTableState {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 
 #include "closing/darvik_run.h"
 #include "closing/new_year_checks.h"
+#include "records/booked_amount.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/invariants.h"
@@ -282,6 +284,101 @@ TEST(ClosingRun, ANumberThatStandsTwiceKeepsBothRecords) {
   EXPECT_EQ(after.accounts[1].debit_total, 50.0);
   EXPECT_EQ(after.accounts[1].previous_year_balance, 50.0);
   EXPECT_EQ(after.journal_header.last_index, 4) << "three opening entries and the result";
+}
+
+// Books of many cents, their totals the float sums another program left
+// (the bank's 8.39 held as 8.389999999999997, a clearing account's zero as
+// 0.30000000000000004 - 0.3): the closing books every opening entry, the
+// result and every previous-year balance in whole cents, and the new
+// journal balances to the cent.
+TEST(ClosingRun, BooksOfManyCentsCarryWholeCentsThatBalance) {
+  CompanyFixture company;
+  for (int d = 0; d < 10; ++d)
+    company.company.class_section_map.rows[0][d] =
+        d == 1 || d == 2 ? records::Section::balance_sheet : records::Section::profit_and_loss;
+  company.add_account(1000, "Bank");
+  company.add_account(1900, "Clearing");
+  company.add_account(2100, "Capital");
+  company.add_account(2900, "Result of the year");
+  company.add_account(3000, "Sales");
+  company.add_account(4000, "Costs");
+  const auto date = records::pack_date(2, 5, 2023);
+  for (int i = 0; i < 30; ++i) {
+    company.add_entry(date, 1000, 3000, 0.10, "Sale");
+    company.add_entry(date, 1000, 3000, 0.20, "Sale");
+  }
+  company.add_entry(date, 1000, 2100, 0.30, "Capital");
+  for (int i = 0; i < 13; ++i) company.add_entry(date, 4000, 1000, 0.07, "Cost");
+  company.add_entry(date, 1900, 1000, 0.10, "To clearing");
+  company.add_entry(date, 1900, 1000, 0.20, "To clearing");
+  company.add_entry(date, 1000, 1900, 0.30, "From clearing");
+  post_entries(company);
+  const AccountRecord& bank_before = account_of(company, 1000);
+  ASSERT_NE(bank_before.debit_total - bank_before.credit_total, 8.39) << "the sums drift from the cents";
+  ASSERT_NE(account_of(company, 1900).debit_total, account_of(company, 1900).credit_total);
+
+  DarvikDir d(company);
+  ASSERT_EQ(d.run("\"1\" " + closing_keys("C", "002", "31", "12", "2023", "2900") + "\"0\"").exit_status, 0);
+  const CompanyFixture after = d.load("002");
+
+  // The opening entries (the bank's debit, the capital's credit; none for
+  // the clearing account, whose balance is nil) and the result.
+  ASSERT_EQ(after.journal_header.last_index, 3);
+  struct Expected {
+    int debit, credit;
+    double amount;
+  };
+  const Expected entries[] = {{1000, 0, 8.39}, {0, 2100, 0.30}, {0, 2900, 8.09}};
+  long long balance_in_cents = 0;
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const JournalRecord& e = after.entries[i];
+    SCOPED_TRACE("entry " + std::to_string(i + 1));
+    EXPECT_EQ(e.debit_account, entries[i].debit);
+    EXPECT_EQ(e.credit_account, entries[i].credit);
+    EXPECT_EQ(e.amount, entries[i].amount);
+    EXPECT_EQ(e.debit_account != 0 ? e.debit_side_amount : e.credit_side_amount, entries[i].amount);
+    balance_in_cents += (e.debit_account != 0 ? 1 : -1) * records::amount_in_cents(e.amount);
+  }
+  EXPECT_EQ(balance_in_cents, 0) << "the opening entries and the result balance to the cent";
+
+  struct Balance {
+    int number;
+    double previous, debit, credit;
+  };
+  for (const Balance& b : {Balance{1000, 8.39, 8.39, 0}, Balance{1900, 0, 0, 0}, Balance{2100, -0.30, 0, 0.30},
+                           Balance{2900, 0, 0, 8.09}, Balance{3000, -9.00, 0, 0}, Balance{4000, 0.91, 0, 0}}) {
+    const AccountRecord& a = account_of(after, b.number);
+    SCOPED_TRACE("account " + std::to_string(b.number));
+    EXPECT_EQ(a.previous_year_balance, b.previous);
+    EXPECT_EQ(a.previous_year_currency_balance, b.previous);
+    if (b.previous == 0) {
+      EXPECT_FALSE(std::signbit(a.previous_year_balance)) << "no -0.00";
+    }
+    EXPECT_EQ(a.debit_total, b.debit);
+    EXPECT_EQ(a.credit_total, b.credit);
+  }
+  EXPECT_EQ(total_differences(after), "");
+}
+
+// A balance beyond what a record keeps to the cent (two postings of
+// 40,000,000,000,000) stops the closing before it writes anything, naming
+// the account.
+TEST(ClosingRun, ABalanceBeyondTheLimitStopsTheClosingBeforeItWrites) {
+  CompanyFixture company;
+  company.add_account(2100, "Capital");
+  company.add_account(1000, "Bank");
+  const auto date = records::pack_date(2, 5, 2023);
+  company.add_entry(date, 1000, 2100, 40'000'000'000'000.0, "Capital");
+  company.add_entry(date, 1000, 2100, 40'000'000'000'000.0, "Capital");
+  post_entries(company);
+  DarvikDir d(company);
+  const auto names = d.file_names();
+  const auto old_files = d.company_bytes("001");
+  const auto result = d.run("\"1\" " + closing_keys("C", "002", "31", "12", "2023", "2100") + "<Screen> \"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(message_shown(result, darvik_line(70) + " 2100")) << result.screens;
+  EXPECT_EQ(d.file_names(), names);
+  EXPECT_EQ(d.company_bytes("001"), old_files);
 }
 
 }  // namespace

@@ -310,13 +310,27 @@ TEST(ExchangeFields, DecimalsAndFigures) {
       {convert::FieldForm::real32, "2.25", true, 2.25},
       {convert::FieldForm::real32, "340282346638528859811704183484516925440.00", true, 3.4028234663852886e38},
       {convert::FieldForm::real32, "1000000000000000000000000000000000000000.00", false, 0},
+      // An amount is booked in whole cents within what a record keeps.
+      {convert::FieldForm::amount, "150.50", true, 150.5},  {convert::FieldForm::amount, " -0.25 ", true, -0.25},
+      {convert::FieldForm::amount, "7", true, 7.0},         {convert::FieldForm::amount, ".5", true, 0.5},
+      {convert::FieldForm::amount, " ", true, 0.0},
+      {convert::FieldForm::amount, "70368744177663.99", true, 70'368'744'177'663.99},
+      {convert::FieldForm::amount, "-70368744177663.99", true, -70'368'744'177'663.99},
+      {convert::FieldForm::amount, "12.345", false, 0},     {convert::FieldForm::amount, "0.004", false, 0},
+      {convert::FieldForm::amount, "12.340", false, 0},
+      {convert::FieldForm::amount, "0.1111111111111111111111", false, 0},
+      {convert::FieldForm::amount, "70368744177664.00", false, 0},
+      {convert::FieldForm::amount, "-70368744177664", false, 0},
+      {convert::FieldForm::amount, "99999999999999.99", false, 0},
+      {convert::FieldForm::amount, "1111111111111111111111111111111111111111", false, 0},
+      {convert::FieldForm::amount, "1e5", false, 0},        {convert::FieldForm::amount, "nan", false, 0},
   };
   for (const Case& c : cases) {
     unsigned char record[16] = {};
     const convert::ExchangeField field{c.form, 0, true};
     EXPECT_EQ(convert::read_exchange_field(field, c.text, record), c.accepted) << c.text;
     if (!c.accepted) continue;
-    if (c.form == convert::FieldForm::real64) {
+    if (c.form != convert::FieldForm::real32) {
       double v;
       std::memcpy(&v, record, sizeof v);
       EXPECT_EQ(v, c.value) << c.text;
@@ -403,7 +417,9 @@ TEST(ExchangeLines, LinesStoredAsTheyStandEndAsTheGeneralWayLeavesThem) {
                                 "18446744073709551616", "99999999999", "-2147483649", "65536", "-129", "x",
                                 "31022022", "00001800", "1032022", "29022024", "\x01", "\xE9", ";", ";;",
                                 // Numbers that end at and just past the eight bytes read at a time.
-                                "12345678", "123456789", "1234567.89", "-12345678.90", "0.05", ".50", "7."};
+                                "12345678", "123456789", "1234567.89", "-12345678.90", "0.05", ".50", "7.",
+                                // Amounts a record cannot book, and the largest it can.
+                                "12.345", "0.004", "99999999999999.99", "70368744177663.99", "-70368744177664"};
   std::mt19937 random(4711);
   const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
   int taken = 0;

@@ -268,6 +268,69 @@ TEST(Import, AFileWithABadLineChangesNothing) {
   }
 }
 
+// An amount that a record cannot book as it stands (more than two decimals,
+// beyond what a record keeps to the cent) is refused like any bad field,
+// whether the line is read as the export writes it (the plain reader) or
+// the general way (a line with a byte the import leaves out in its head),
+// in every amount field of an entry and an account's totals.
+TEST(Import, AnAmountThatCannotBeBookedRefusesTheFileWhole) {
+  const std::string forty_ones(40, '1');
+  const std::vector<std::string> amounts = {"99999999999999.99", forty_ones, "12.345", "0.004",
+                                            "0." + std::string(20, '1'), "-70368744177664.00"};
+  // The line's first fields up to the amount, and the amount's field.
+  struct Field {
+    std::string before;
+    int field;
+  };
+  const Field fields[] = {{"G;1;01032022;5000;0;1;0;0;0;0;", 10},
+                          {"G;1;01032022;5000;0;1;0;0;0;0;1.00;", 11},
+                          {"G;1;01032022;5000;0;1;0;0;0;0;1.00;1.00;", 12},
+                          {"G;1;01032022;5000;0;1;0;0;0;0;1.00;1.00;1.00;", 13},
+                          {"M;2;5100;0;00001800;00001800;0;0;0;0;", 10},
+                          {"M;2;5100;0;00001800;00001800;0;0;0;0;0;0;0;0;0;", 15}};
+  const std::string good_m = complete_line("M;1;5000;0;00001800;00001800;0;0;0;0;1.00;0;0;0;0;0;Good");
+  int n = 0;
+  for (const std::string& amount : amounts) {
+    for (const bool plain : {true, false}) {
+      const Field& f = fields[n++ % std::size(fields)];
+      std::string line = complete_line(f.before + amount);
+      if (!plain) line.insert(line.find(';') + 2, "\xE9");
+      CompanyFixture target;
+      target.add_account(1000, "Cash");
+      target.add_entry(records::pack_date(1, 1, 2022), 1000, 0, 1.0, "old");
+      const DataDir dir(target);
+      test_support::write_file(dir.file("in.txt"), "D;0;T;A1;A2;A3;A4;A5\n" + good_m + "\n" + line + "\n");
+      const std::string before = convert_tests::company_bytes(dir.path());
+      for (const char* mode : {"N", "Y"}) {
+        const auto result = run_convert(dir.path(), import_keys(mode, "in.txt") + "\"0\"");
+        ASSERT_EQ(result.exit_status, 0) << line;
+        EXPECT_EQ(shown_message(result), convert_line(61) + " 3:" + std::to_string(f.field)) << line << " " << mode;
+        EXPECT_EQ(convert_tests::company_bytes(dir.path()), before) << line << " " << mode;
+      }
+    }
+  }
+}
+
+// The largest amounts a record keeps to the cent pass both readers as they
+// stand.
+TEST(Import, AmountsUpToTheLimitAreBookedAsWritten) {
+  for (const bool plain : {true, false}) {
+    std::string line = complete_line("G;1;01032022;5000;0;1;0;0;0;0;70368744177663.99;-70368744177663.99;0.01;-0.5");
+    if (!plain) line.insert(2, "\xE9");
+    CompanyFixture target;
+    target.add_account(5000, "Cash");
+    const DataDir dir(target);
+    test_support::write_file(dir.file("in.txt"), line + "\n");
+    ASSERT_EQ(run_convert(dir.path(), import_keys("N", "in.txt") + "\"0\"").exit_status, 0);
+    const CompanyFixture after = dir.load();
+    ASSERT_EQ(after.entries.size(), 1u) << plain;
+    EXPECT_EQ(after.entries[0].amount, 70'368'744'177'663.99);
+    EXPECT_EQ(after.entries[0].debit_side_amount, -70'368'744'177'663.99);
+    EXPECT_EQ(after.entries[0].credit_side_amount, 0.01);
+    EXPECT_EQ(after.entries[0].vat_amount, -0.5);
+  }
+}
+
 // An export stopped by a record it could not read ends its file with the
 // line that says it is incomplete: such a file holds part of the company,
 // and importing it would go without a word. The import refuses it whole,

@@ -89,6 +89,39 @@ TEST(BookedAmounts, TheVatPopUpBooksWholeCents) {
   EXPECT_EQ(after.entries[1].vat_amount, 22.0);
 }
 
+// Half a cent of a VAT worked out from a rate goes away from zero, as a
+// bookkeeper rounds it, whichever way the binary doubles of amount and
+// rate fall; what the pop-up shows is what is booked.
+TEST(BookedAmounts, TheVatPopUpRoundsHalfACentAwayFromZero) {
+  CompanyFixture company = company_with_vat();
+  company.vat_table.vat_rates[1] = 10;
+  company.vat_table.vat_rates[2] = 2.5;
+  company.vat_table.vat_rates[3] = 0.5;
+  company.add_account(3210, "Sales 2.5").default_vat_code = 2;
+  company.add_account(3220, "Sales 0.5").default_vat_code = 3;
+  struct Case {
+    const char* credit;
+    const char* amount;
+    double vat;
+    const char* shown;
+  };
+  const Case cases[] = {{"3200", "0.05", 0.01, "0.01"}, {"3200", "0.15", 0.02, "0.02"}, {"3200", "1.05", 0.11, "0.11"},
+                        {"3200", "2.45", 0.25, "0.25"}, {"3210", "0.60", 0.02, "0.02"}, {"3220", "3.00", 0.02, "0.02"}};
+  std::string keys;
+  for (const Case& c : cases) keys += head_keys("1000", c.credit) + " " + typed(c.amount) + " <Screen> <Enter> ";
+  DataDir data(company);
+  const auto run = run_vosk(data.path(), posting_run(keys));
+  ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
+  CompanyFixture after = data.load();
+  ASSERT_EQ(after.journal_header.last_index, static_cast<int>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(std::string(cases[i].amount) + " to " + cases[i].credit);
+    EXPECT_EQ(after.entries[i].vat_amount, cases[i].vat);
+    const std::string shown = run.screen(static_cast<int>(i)).text(12, 32, 48);
+    EXPECT_EQ(shown.substr(shown.find_first_not_of(' ')), cases[i].shown);
+  }
+}
+
 // An amount the records cannot keep to the cent is refused with the
 // message and the field asked again, in the amount field, the VAT pop-up
 // and a currency amount; the largest one is booked as typed.

@@ -102,6 +102,24 @@ TEST(JournalList, FiltersSelectTheirEntriesAndTheSumsFollow) {
   }
 }
 
+// Amounts are compared at the cent: an opening entry of 0.30 that another
+// program wrote as the float sum 0.30000000000000004 is found by a filter
+// of 0.30, as the export's filter finds it; 0.31 is not.
+TEST(JournalList, TheAmountFilterFindsAnAmountAtTheCent) {
+  CompanyFixture company = list_company();
+  company.add_entry(records::pack_date(10, 3, 2024), 1000, 0, 0.1 + 0.2, "Opening").document_number = 10;
+  company.add_entry(records::pack_date(10, 3, 2024), 1000, 0, 0.31, "Opening").document_number = 11;
+  ASSERT_NE(company.entries[9].amount, 0.30) << "the record holds the float sum";
+  DataDir data(company);
+  for (const char* amount : {"0.30", "0.3"}) {
+    const auto run = list_on_screen(data, list_keys({.amount = amount}));
+    ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
+    const Shown shown = shown_on(run.screen(0));
+    EXPECT_EQ(shown.numbers, std::vector<int>{10}) << amount;
+    EXPECT_EQ(shown.total_amount, "0.30") << amount;
+  }
+}
+
 TEST(JournalList, AnEmptyCurrencyListsEveryCurrencyLikeZero) {
   DataDir data(list_company());
   const Shown empty = shown_on(list_on_screen(data, list_keys({.currency = ""})).screen(0));

@@ -107,19 +107,29 @@ TEST(VatTable, CodesOutsideTheTableAreNoVat) {
   }
 }
 
-// The amount is divided by 100 before it is multiplied by the rate: the
-// other order rounds differently in the last bit, and the VAT amounts
-// written into the journal would no longer be those of the books kept so
-// far. Each expected value is the double that order gives.
-// Amount / 100 x rate, booked in whole cents as the pop-up shows it.
-TEST(VatTable, TheVatOfAnAmountIsTheAmountOverAHundredTimesTheRateInWholeCents) {
+// The VAT as a bookkeeper works it out: the exact product of the amount in
+// cents and the rate's digits, rounded to the cent with half a cent away
+// from zero, whichever way the binary doubles of amount and rate fall.
+TEST(VatTable, TheVatOfAnAmountIsTheExactProductRoundedHalfACentAwayFromZero) {
   struct Case {
     double amount, rate, vat;
   };
-  for (const Case& c : {Case{108.10, 8.1, 8.76}, Case{108.10, 20.0, 21.62}, Case{19.99, 19.0, 3.80},
-                        Case{1234.56, 7.7, 95.06}, Case{100.0, 0.0, 0.0}, Case{-108.10, 8.1, -8.76},
-                        Case{0.01, 10.0, 0.0}})
+  const Case cases[] = {
+      // Half cents, which amount / 100 x rate in doubles rounds up or down.
+      {0.05, 10.0, 0.01}, {0.15, 10.0, 0.02}, {1.05, 10.0, 0.11}, {2.45, 10.0, 0.25}, {0.60, 2.5, 0.02},
+      {3.00, 0.5, 0.02}, {0.25, 22.0, 0.06}, {1.15, 7.7, 0.09},
+      // No tie: the nearest cent.
+      {108.10, 8.1, 8.76}, {108.10, 20.0, 21.62}, {19.99, 19.0, 3.80}, {1234.56, 7.7, 95.06}, {100.0, 0.0, 0.0},
+      {0.01, 10.0, 0.0}, {0.04, 10.0, 0.0},
+      // Six decimals of a rate count whole.
+      {100'000.0, 7.654321, 7'654.32}, {1'000'000.0, 0.000001, 0.01},
+      // Large amounts, beyond what a product of 64 bits holds.
+      {12'345'678'901.25, 10.0, 1'234'567'890.13}, {70'368'744'177'663.99, 1.0, 703'687'441'776.64},
+      {70'368'744'177'663.99, 100.0, 70'368'744'177'663.99}};
+  for (const Case& c : cases) {
     EXPECT_EQ(vat_amount(c.amount, c.rate), c.vat) << c.amount << " at " << c.rate;
+    EXPECT_EQ(vat_amount(-c.amount, c.rate), -c.vat) << -c.amount << " at " << c.rate;
+  }
   EXPECT_FALSE(std::signbit(vat_amount(-0.01, 10.0))) << "no -0.00";
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -98,6 +99,55 @@ TEST(VatJournalPrint, SimpleLayoutOfTheYearWithPageBreakFallbackVatAndARegisterO
   const auto totals = lines_with(printed, lumbra_line(77));
   ASSERT_EQ(totals.size(), 3u);
   for (const auto& line : totals) EXPECT_NE(line.find("0.00     0"), std::string::npos) << line;
+}
+
+// An entry without rate or VAT is listed with the table's rate and the VAT
+// a bookkeeper works out by hand: the exact product rounded half a cent
+// away from zero, whichever way the doubles fall; the group sums what the
+// lines show. Codes 1 to 3 hold the amounts, 4 to 6 the same at the same
+// rates, negative.
+TEST(VatJournalPrint, TheVatFromTheTablesRateRoundsHalfACentAwayFromZero) {
+  CompanyFixture company = vat_tests::vat_company();
+  company.company.vat_options = 0x02;  // register 0 alone
+  const double rates[] = {0, 10, 2.5, 0.5, 10, 2.5, 0.5};
+  for (int c = 1; c <= 6; ++c) company.vat_table.vat_rates[c] = rates[c];
+  struct Case {
+    double amount;
+    int code;
+    const char* vat;
+  };
+  const Case cases[] = {{0.05, 1, "0.01"},   {0.15, 1, "0.02"},   {1.05, 1, "0.11"},   {2.45, 1, "0.25"},
+                        {0.60, 2, "0.02"},   {3.00, 3, "0.02"},   {-0.05, 4, "-0.01"}, {-0.15, 4, "-0.02"},
+                        {-1.05, 4, "-0.11"}, {-2.45, 4, "-0.25"}, {-0.60, 5, "-0.02"}, {-3.00, 6, "-0.02"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    auto& e = add_vat_entry(company, records::pack_date(2, 4, 2024), 4100, 1000, c.amount, c.code, 0,
+                            "Half " + std::to_string(++n));
+    e.vat_amount = 0;
+  }
+  company.link_chains();
+  TempDir dir;
+  vat_tests::install(dir, company);
+  const std::string printed = print(dir, "N", "0", "N");
+  n = 0;
+  for (const Case& c : cases) {
+    const std::string text = "Half " + std::to_string(++n) + " ";
+    const auto lines = lines_with(printed, text);
+    ASSERT_EQ(lines.size(), 1u) << text;
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%11.6f %11s %5d", rates[c.code], c.vat, n);
+    EXPECT_NE(lines[0].find(tail), std::string::npos) << lines[0] << "\nwants " << tail;
+  }
+  // The group totals: the sums of the VAT shown.
+  const auto totals = lines_with(printed, lumbra_line(76));
+  const char* sums[] = {"0.39", "0.02", "0.02", "-0.39", "-0.02", "-0.02"};
+  ASSERT_GE(totals.size(), 6u);
+  for (int c = 1; c <= 6; ++c) {
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%11.6f %11s ", rates[c], sums[c - 1]);
+    EXPECT_NE(totals[static_cast<std::size_t>(c - 1)].find(tail), std::string::npos)
+        << totals[static_cast<std::size_t>(c - 1)] << "\nwants " << tail;
+  }
 }
 
 TEST(VatJournalPrint, DetailedLayoutOfAQuarterWithCodeZeroAndTheCreditSideTested) {

@@ -10,6 +10,7 @@
 
 #include "records/account_index.h"
 #include "records/account_posting.h"
+#include "records/booked_amount.h"
 #include "records/company_files.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
@@ -33,7 +34,7 @@ std::int32_t post_to_account(AccountRecord& account, int slot, const JournalReco
                              std::int32_t entry_number, double& open_imbalance) {
   const std::int32_t previous_last =
       records::post_side(account, records::posted_to_slot(slot), entry, side, entry_number, records::kPostingLoopRules);
-  if (slot == 0) open_imbalance = std::fabs(account.debit_total - account.credit_total);
+  if (slot == 0) open_imbalance = records::whole_cents(std::fabs(account.debit_total - account.credit_total));
   return previous_last;
 }
 
@@ -198,7 +199,7 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
     if (options.vat_codes) {
       entry.vat_code = static_cast<std::uint8_t>(extra() % 5);
       entry.vat_rate = kVatRates[entry.vat_code];
-      entry.vat_amount = std::round(entry.amount * entry.vat_rate) / 100.0;
+      entry.vat_amount = records::vat_amount(entry.amount, entry.vat_rate);
     }
     if (options.currency_percent > 0 && pick_percent(extra) < options.currency_percent) {
       // Either the entry is in the foreign currency, and so is one side
