@@ -99,8 +99,8 @@ bool keeps_result(const records::AccountRecord& carried, const ResultSums& sums)
   const double result = result_amount(sums);
   const double total = sums.profit() ? carried.credit_total : carried.debit_total;
   const double currency_total = sums.profit() ? carried.credit_total_cur : carried.debit_total_cur;
-  return records::is_bookable_amount(result) && records::is_bookable_amount(total + result) &&
-         records::is_bookable_amount(currency_total + result);
+  return records::is_bookable_amount(result) && records::is_bookable_total(total + result) &&
+         records::is_bookable_total(currency_total + result);
 }
 
 bool needs_opening_entry(const records::AccountRecord& account) {

@@ -247,7 +247,7 @@ inline bool side_keeps_totals(const AccountRecord& record, PostedTo to, const Jo
   const double total = side == 0 ? record.debit_total : record.credit_total;
   const double currency_total = side == 0 ? record.debit_total_cur : record.credit_total_cur;
   const double side_amount = side == 0 ? entry.debit_side_amount : entry.credit_side_amount;
-  return is_bookable_amount(total + entry.amount) && is_bookable_amount(currency_total + side_amount);
+  return is_bookable_total(total + entry.amount) && is_bookable_total(currency_total + side_amount);
 }
 
 }  // namespace records

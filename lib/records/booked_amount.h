@@ -65,13 +65,22 @@ inline std::int64_t amount_in_cents(double amount) {
   return (bits >> 63) != 0 ? -signed_cents : signed_cents;
 }
 
+// True when a sum or a difference, rounded to whole cents, can be booked:
+// its cents are at most kLargestBookedCents either side of zero.
+inline bool is_bookable_total(double amount) {
+  if (!(std::fabs(amount) <= kLargestCountedAmount)) return false;
+  const std::int64_t cents = amount_in_cents(amount);
+  return cents <= kLargestBookedCents && cents >= -kLargestBookedCents;
+}
+
 // The amount rounded to whole cents as the screens show it ("%.2lf"), so
 // that what is booked is what was shown: the same double as the text read
-// back. An amount beyond what a record keeps to the cent (or not finite)
-// is returned as it is.
+// back. An amount whose cents are beyond what a record keeps (or that is
+// not finite) is returned as it is.
 inline double whole_cents(double amount) {
-  if (!is_bookable_amount(amount)) return amount;
+  if (!(std::fabs(amount) <= kLargestCountedAmount)) return amount;
   const std::int64_t cents = amount_in_cents(amount);
+  if (cents > kLargestBookedCents || cents < -kLargestBookedCents) return amount;
   // n / 100 of an exact whole n is the double nearest to the decimal text;
   // no "-0.00" from a small negative amount.
   return cents == 0 ? 0.0 : static_cast<double>(cents) / 100.0;

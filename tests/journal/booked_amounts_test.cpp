@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "journal/company_bytes.h"
 #include "journal/vosk_run.h"
 #include "records/booked_amount.h"
 #include "records/journal_record.h"
@@ -23,6 +24,7 @@ using vosk_test::text_line;
 using vosk_test::typed;
 
 constexpr int kAmountTooLarge = 207;  // "Amount too large, at most:"
+constexpr int kTotalTooLarge = 208;   // "Total too large, account:"
 
 // An entry up to its amount field: date, cash 1000 against sales 3200, no
 // document, a description, the home currency.
@@ -167,6 +169,46 @@ TEST(BookedAmounts, AnAmountBeyondWhatTheRecordsKeepIsRefused) {
       ASSERT_EQ(after.journal_header.last_index, 1);
       EXPECT_EQ(after.entries[0].amount, records::kLargestBookedAmount);
       EXPECT_EQ(after.account(1000)->debit_total, 70'368'744'177'663.99);
+    }
+  }
+}
+
+// An entry that would take an account's total (or the suspense record's)
+// beyond what a record keeps to the cent is not posted: the message names
+// the account, nothing is booked and the form comes again. Up to the limit
+// it is posted.
+TEST(BookedAmounts, AnEntryThatWouldTakeATotalBeyondTheLimitIsNotPosted) {
+  struct Case {
+    const char* name;
+    std::string debit, credit, amount;
+    const char* account;  // named by the message; empty when posted
+  };
+  const Case cases[] = {
+      {"the debit account's total", "1000", "3200", "368744177664", "1000"},
+      {"the credit account's total", "3200", "1000", "368744177664", "1000"},
+      {"the suspense record's total", "1100", "0", "368744177664", "0"},
+      {"a total up to the limit", "1000", "3200", "368744177663.99", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CompanyFixture company = basic_company();
+    records::AccountRecord& cash = *company.account(1000);
+    cash.debit_total = cash.credit_total = cash.debit_total_cur = cash.credit_total_cur = 70'000'000'000'000.0;
+    company.account_header.suspense_totals.credit_total = 70'000'000'000'000.0;
+    DataDir data(company);
+    const auto before = vosk_test::company_bytes(data.path());
+    vosk_test::RunOptions options;
+    options.snapshot_on_pause = true;
+    const auto run = run_vosk(data.path(), posting_run(head_keys(c.debit, c.credit) + " " + typed(c.amount)), options);
+    ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
+    const std::string message = text_line(kTotalTooLarge) + " " + c.account;
+    if (*c.account != '\0') {
+      EXPECT_TRUE(test_support::shows_message(run.result, message));
+      EXPECT_EQ(vosk_test::company_bytes(data.path()), before) << "nothing booked";
+    } else {
+      CompanyFixture after = data.load();
+      ASSERT_EQ(after.journal_header.last_index, 1);
+      EXPECT_EQ(after.account(1000)->debit_total, records::kLargestBookedAmount);
     }
   }
 }

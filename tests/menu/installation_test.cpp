@@ -2,8 +2,11 @@
 // operations password setting that preparing an installation requires.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -226,6 +229,61 @@ TEST(InstallationFiles, PreparingAgainKeepsWhatWasMadeOrChangedThere) {
   const auto next_day = menu_test::run_taviro(data, menu_test::login_keys("", "002", "anna", "pw") + "\"Y\" <Esc>");
   EXPECT_EQ(next_day.exit_status, 0);
   EXPECT_EQ(text_at(read_file_bytes(data + "/DITTA.002"), 288, 32), "new-ops");
+}
+
+// Preparing again keeps a default VAT table changed there byte for byte,
+// and the template changed there with exactly the new operations password
+// in its slot, as a fresh template has it (nothing of a longer old one
+// behind it); the files the programs wrote stay as they are; the suite's
+// own files changed there are laid anew; a kept file deleted is laid anew
+// at the next prepare.
+TEST(InstallationFiles, PreparingAgainKeepsAChangedVatTableAndTemplateWholeAndLaysTheSuitesFilesAnew) {
+  TempDir dir;
+  const std::string data = dir.file("data");
+  std::string out;
+  ASSERT_EQ(prepare_into(data, "a-long-old-operations-password", out), 0) << out;
+  TempDir fresh;
+  ASSERT_EQ(prepare_into(fresh.file("data"), "new-ops", out), 0) << out;
+  const auto shipped = [&](const std::string& name) { return read_file_bytes(fresh.file("data/") + name); };
+
+  // Changed there: the template (a byte of its own) and the VAT table (a
+  // rate); written there by the programs: the run log, a printout, the
+  // text blocks, address files of their own; the suite's: a text file, the
+  // help file, a stand-in.
+  Bytes templ = read_file_bytes(data + "/DITTA.DEF");
+  templ[955] = 2;
+  test_support::write_file_bytes(data + "/DITTA.DEF", templ);
+  Bytes vat = read_file_bytes(data + "/tasse.def");
+  const double rate = 7.7;
+  std::memcpy(vat.data() + 8, &rate, sizeof rate);
+  test_support::write_file_bytes(data + "/tasse.def", vat);
+  const std::vector<std::string> written = {"CRON.TAB", "lpt1", "PLOMET.DEF", "INDIR.DAT", "INFO.DAT"};
+  for (const std::string& name : written) test_support::write_file(data + "/" + name, "the user's " + name);
+  for (const char* name : {"VOSK.ENG", "fendax.hlp", "readme"}) test_support::write_file(data + "/" + name, "mine");
+
+  ASSERT_EQ(prepare_into(data, "new-ops", out), 0) << out;
+  EXPECT_NE(out.find("Kept tasse.def: the default VAT table as it is here."), std::string::npos) << out;
+  EXPECT_NE(out.find("Kept DITTA.DEF"), std::string::npos) << out;
+  EXPECT_EQ(read_file_bytes(data + "/tasse.def"), vat) << "the changed table, byte for byte";
+  const Bytes kept = read_file_bytes(data + "/DITTA.DEF");
+  const Bytes fresh_template = shipped("DITTA.DEF");
+  ASSERT_EQ(kept.size(), 1024u);
+  EXPECT_EQ(Bytes(kept.begin() + 288, kept.begin() + 320), Bytes(fresh_template.begin() + 288, fresh_template.begin() + 320))
+      << "the password slot as a fresh template has it";
+  Bytes expected = templ;
+  std::copy(fresh_template.begin() + 288, fresh_template.begin() + 320, expected.begin() + 288);
+  EXPECT_EQ(kept, expected) << "every other byte of the template as it was changed there";
+  for (const std::string& name : written)
+    EXPECT_EQ(test_support::read_file(data + "/" + name), "the user's " + name) << name;
+  for (const char* name : {"VOSK.ENG", "fendax.hlp", "readme"})
+    EXPECT_EQ(read_file_bytes(data + "/" + name), shipped(name)) << name;
+  EXPECT_EQ(::access((data + "/readme").c_str(), X_OK), 0) << "the stand-in runs";
+
+  // A kept file deleted comes back as shipped.
+  std::filesystem::remove(data + "/tasse.def");
+  ASSERT_EQ(prepare_into(data, "new-ops", out), 0) << out;
+  EXPECT_EQ(out.find("tasse.def"), std::string::npos) << out;
+  EXPECT_EQ(read_file_bytes(data + "/tasse.def"), shipped("tasse.def"));
 }
 
 // Prepared again with nothing changed, the installation is laid anew

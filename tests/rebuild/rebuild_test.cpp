@@ -151,12 +151,16 @@ TEST(Rebuild, AnEntryThatCannotBePostedStopsItBeforeAnyChange) {
     int title_line, first_line;
     const char* middle;
     int middle_x;
+    double amount = 0;  // the entry's amounts, when not 0
   };
   const std::vector<Case> cases = {
       {"both sides empty", 7, 0, 0, 67, 68, "0 = 0", 30},
       {"equal accounts", 3, 2000, 2000, 67, 68, "2000 = 2000", 30},
       {"debit account missing", 12, 4711, 1000, 63, 64, "4711", 35},
       {"credit account missing", 20, 1000, 9999, 63, 65, "9999", 35},
+      // 160.00 before it on the cash account: its total would pass what a
+      // record keeps to the cent.
+      {"a total beyond the limit", 9, 1000, 3000, 14, 15, "1000", 35, 70'368'744'177'663.99},
   };
   for (const Case& c : cases) {
     CompanyFixture before = three_accounts();
@@ -168,6 +172,10 @@ TEST(Rebuild, AnEntryThatCannotBePostedStopsItBeforeAnyChange) {
     std::swap(before.entries[4], before.entries[20]);
     before.entries[static_cast<std::size_t>(c.entry - 1)].debit_account = c.debit;
     before.entries[static_cast<std::size_t>(c.entry - 1)].credit_account = c.credit;
+    if (c.amount != 0) {
+      JournalRecord& e = before.entries[static_cast<std::size_t>(c.entry - 1)];
+      e.amount = e.debit_side_amount = e.credit_side_amount = c.amount;
+    }
     before.account(1000)->debit_total = 1234.5;  // stale totals stay stale
     Rebuilt run;
     before.write(run.dir.path());
