@@ -86,4 +86,22 @@ TEST(VoskCorrection, EscInTheFormLeavesEveryFileAsItWas) {
   EXPECT_FALSE(shows(run.screen(0), text_line(52))) << "no archive warning";
 }
 
+// A corrected entry that would take an account's total beyond what a
+// record keeps to the cent is not posted: the message names the account
+// and the correction is put back as after Esc.
+TEST(VoskCorrection, AnEntryThatWouldTakeATotalBeyondTheLimitIsPutBack) {
+  CompanyFixture company = company_with_password();
+  company.account(3200)->credit_total = company.account(3200)->credit_total_cur = 70'000'000'000'100.0;
+  DataDir data(company);
+  const auto before = company_bytes(data.path());
+  const std::string keys = "\"3\" \"Secret7\" <Enter> \"1\" <Enter> <Enter> \"Y\" " +
+                           entry_keys({.debit = "1000", .credit = "3200", .amount = "368744177664"}) + " <Esc> \"0\"";
+  vosk_test::RunOptions options;
+  options.snapshot_on_pause = true;
+  auto run = run_vosk(data.path(), keys, options);
+  ASSERT_EQ(run.result.exit_status, 0) << run.result.stderr_text;
+  EXPECT_TRUE(test_support::shows_message(run.result, text_line(208) + " 3200"));
+  EXPECT_EQ(company_bytes(data.path()), before);
+}
+
 }  // namespace

@@ -137,6 +137,38 @@ TEST(PreviousYear, RunningItTwiceGivesTheSameFile) {
   EXPECT_EQ(accounts_bytes(dir, "001"), once);
 }
 
+// A balance is a difference of sums: taken in whole cents, as shown. One
+// beyond what a record keeps to the cent is refused, naming the account,
+// and nothing changes.
+TEST(PreviousYear, BalancesAreTakenInWholeCentsAndOneBeyondTheLimitIsRefused) {
+  TempDir dir;
+  tresk_tests::install(dir, this_company());
+  CompanyFixture other = other_company();
+  records::AccountRecord& rent = *other.account(4000);
+  rent.debit_total = rent.debit_total_cur = 0;
+  for (int i = 0; i < 30; ++i) rent.debit_total += 0.1, rent.debit_total_cur += 0.2;
+  rent.credit_total = rent.credit_total_cur = 0;
+  ASSERT_NE(rent.debit_total, 3.0) << "the float sum drifts";
+  other.write(dir.path());
+  ASSERT_EQ(tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> \"0\"").exit_status, 0);
+  CompanyFixture after = test_support::load_company(dir.path(), "001");
+  EXPECT_EQ(after.account(4000)->previous_year_balance, 3.0);
+  EXPECT_EQ(after.account(4000)->previous_year_currency_balance, 6.0);
+
+  rent.debit_total = 40'000'000'000'000.0;
+  rent.credit_total = -40'000'000'000'000.0;
+  other.write(dir.path());
+  const test_support::Bytes before = accounts_bytes(dir, "001");
+  const auto result = tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> \"0\"");
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(tresk_tests::messages_shown(result, 80), 1);
+  bool named = false;
+  for (const auto& shot : test_support::parse_snapshots(result.screens))
+    named = named || shot.text(25, 41, 96).find(tresk_line(80) + " 4000") == 0;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(accounts_bytes(dir, "001"), before);
+}
+
 TEST(PreviousYear, NothingChangesWithoutAReadableOtherCompany) {
   struct Case {
     const char* what;
