@@ -32,10 +32,12 @@ constexpr long kLookAhead = 8;
 
 // Asks for the lines of an account record that posting reads and writes
 // (totals, dates and links, the movement count, the month figures).
-// The four totals within what a record keeps to the cent.
-bool totals_bookable(const records::AccountRecord& account) {
-  return records::is_bookable_amount(account.debit_total) && records::is_bookable_amount(account.credit_total) &&
-         records::is_bookable_amount(account.debit_total_cur) && records::is_bookable_amount(account.credit_total_cur);
+// The totals of a side, once an entry is posted to it, within what a
+// record keeps to the cent.
+bool side_totals_bookable(const records::AccountRecord& account, int side) {
+  return side == 0
+             ? records::is_bookable_amount(account.debit_total) && records::is_bookable_amount(account.debit_total_cur)
+             : records::is_bookable_amount(account.credit_total) && records::is_bookable_amount(account.credit_total_cur);
 }
 
 void fetch_account(const std::vector<records::AccountRecord>& accounts, const AccountSlots& slots,
@@ -161,8 +163,8 @@ EntryCheck plan_rebuild(std::vector<records::AccountRecord>& accounts, int last_
       records::AccountRecord& credit = accounts[static_cast<std::size_t>(credit_slot)];
       const std::int32_t p = post_journal_side(debit, debit_slot, entry, 0, j);
       const std::int32_t q = post_journal_side(credit, credit_slot, entry, 1, j);
-      if (!totals_bookable(debit)) return {EntryFault::total_too_large, s, entry, {}, entry.debit_account};
-      if (!totals_bookable(credit)) return {EntryFault::total_too_large, s, entry, {}, entry.credit_account};
+      if (!side_totals_bookable(debit, 0)) return {EntryFault::total_too_large, s, entry, {}, entry.debit_account};
+      if (!side_totals_bookable(credit, 1)) return {EntryFault::total_too_large, s, entry, {}, entry.credit_account};
       if (p > 0)
         links[static_cast<std::size_t>(p)][debit_account_of[static_cast<std::size_t>(p)] == entry.debit_account ? 2 : 3] = j;
       if (q > 0)

@@ -35,13 +35,12 @@ inline bool is_bookable_amount(double amount) {
 // the cents stay below 2^62.
 constexpr double kLargestCountedAmount = 36'028'797'018'963'968.0;
 
-// The amount in whole cents as "%.2lf" shows it: the exact binary value
-// of the double times 100, rounded to the nearest whole number, a tie to
-// the even one (the C library rounds so). For a finite amount of at most
-// kLargestCountedAmount either side of zero; any other gives 0.
-inline std::int64_t amount_in_cents(double amount) {
-  if (!(std::fabs(amount) <= kLargestCountedAmount)) return 0;
-  // amount = m x 2^e exactly, m below 2^53; m x 100 is below 2^60.
+namespace cents_detail {
+
+// The exact rounding of amount_in_cents: the double's binary value taken
+// apart as m x 2^e (m below 2^53, so m x 100 below 2^60) and shifted in
+// whole numbers.
+inline std::int64_t exact_cents(double amount) {
   const auto bits = std::bit_cast<std::uint64_t>(amount);
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -65,6 +64,33 @@ inline std::int64_t amount_in_cents(double amount) {
   return (bits >> 63) != 0 ? -signed_cents : signed_cents;
 }
 
+// Below this, amount x 100 in doubles lies within 1/8 of its exact value.
+constexpr double kQuickHundredfold = 0x1p50;
+
+// The whole number nearest to amount x 100 when the product in doubles
+// lies within a quarter of it: the exact product then lies within 3/8 of
+// it, so that it is the exact rounding, with no tie to decide. This is
+// every amount of whole cents and every sum of a few of them, in a few
+// instructions. False otherwise (near a half cent, or a large amount).
+inline bool quick_cents(double amount, std::int64_t& cents) {
+  const double hundredfold = amount * 100.0;
+  if (!(std::fabs(hundredfold) < kQuickHundredfold)) return false;
+  cents = static_cast<std::int64_t>(hundredfold + (hundredfold < 0 ? -0.5 : 0.5));
+  return std::fabs(hundredfold - static_cast<double>(cents)) < 0.25;
+}
+
+}  // namespace cents_detail
+
+// The amount in whole cents as "%.2lf" shows it: the exact binary value
+// of the double times 100, rounded to the nearest whole number, a tie to
+// the even one (the C library rounds so). For a finite amount of at most
+// kLargestCountedAmount either side of zero; any other gives 0.
+inline std::int64_t amount_in_cents(double amount) {
+  if (std::int64_t cents = 0; cents_detail::quick_cents(amount, cents)) return cents;
+  if (!(std::fabs(amount) <= kLargestCountedAmount)) return 0;
+  return cents_detail::exact_cents(amount);
+}
+
 // True when a sum or a difference, rounded to whole cents, can be booked:
 // its cents are at most kLargestBookedCents either side of zero.
 inline bool is_bookable_total(double amount) {
@@ -78,9 +104,12 @@ inline bool is_bookable_total(double amount) {
 // back. An amount whose cents are beyond what a record keeps (or that is
 // not finite) is returned as it is.
 inline double whole_cents(double amount) {
-  if (!(std::fabs(amount) <= kLargestCountedAmount)) return amount;
-  const std::int64_t cents = amount_in_cents(amount);
-  if (cents > kLargestBookedCents || cents < -kLargestBookedCents) return amount;
+  std::int64_t cents = 0;
+  if (!cents_detail::quick_cents(amount, cents)) {
+    if (!(std::fabs(amount) <= kLargestCountedAmount)) return amount;
+    cents = cents_detail::exact_cents(amount);
+    if (cents > kLargestBookedCents || cents < -kLargestBookedCents) return amount;
+  }
   // n / 100 of an exact whole n is the double nearest to the decimal text;
   // no "-0.00" from a small negative amount.
   return cents == 0 ? 0.0 : static_cast<double>(cents) / 100.0;
