@@ -72,9 +72,10 @@ bool is_currency_suspect(const records::JournalRecord& entry) {
   // home currency and the side amount in the account's own, so they differ
   // whenever the rate is not 1.
   if (entry.entry_currency != 0) return false;
-  const bool debit = entry.debit_currency == 0 && entry.debit_account != 0 &&
+  const bool debit = entry.debit_currency == 0 && entry.debit_account != 0 && entry.amount != entry.debit_side_amount &&
                      !records::same_amount(entry.amount, entry.debit_side_amount);
   const bool credit = entry.credit_currency == 0 && entry.credit_account != 0 &&
+                      entry.amount != entry.credit_side_amount &&
                       !records::same_amount(entry.amount, entry.credit_side_amount);
   return debit || credit;
 }

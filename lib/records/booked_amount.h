@@ -28,7 +28,7 @@ constexpr std::int64_t kLargestBookedCents = 7'036'874'417'766'399;
 // True when the amount can be booked: finite and at most
 // kLargestBookedAmount either side of zero.
 inline bool is_bookable_amount(double amount) {
-  return std::isfinite(amount) && std::fabs(amount) <= kLargestBookedAmount;
+  return std::fabs(amount) <= kLargestBookedAmount;  // false for no number and for infinity
 }
 
 // The amounts whose cents amount_in_cents works out: up to 2^55, so that
@@ -64,19 +64,22 @@ inline std::int64_t exact_cents(double amount) {
   return (bits >> 63) != 0 ? -signed_cents : signed_cents;
 }
 
-// Below this, amount x 100 in doubles lies within 1/8 of its exact value.
+// Below this, amount x 100 in doubles lies within 1/16 of its exact value.
 constexpr double kQuickHundredfold = 0x1p50;
+// Added to and taken from a double below 2^51, it leaves the whole number
+// nearest to it (the sum has no bits below the units).
+constexpr double kUnitRounding = 0x1.8p52;
 
-// The whole number nearest to amount x 100 when the product in doubles
-// lies within a quarter of it: the exact product then lies within 3/8 of
-// it, so that it is the exact rounding, with no tie to decide. This is
-// every amount of whole cents and every sum of a few of them, in a few
-// instructions. False otherwise (near a half cent, or a large amount).
-inline bool quick_cents(double amount, std::int64_t& cents) {
+// The whole number nearest to amount x 100, as a double, when the product
+// in doubles lies within a quarter of it: the exact product then lies
+// within 5/16 of it, so that it is the exact rounding, with no tie to
+// decide. This is every amount of whole cents and every sum of a few of
+// them, in a few instructions. False otherwise (near a half cent, a large
+// amount, no number).
+inline bool quick_cents(double amount, double& cents) {
   const double hundredfold = amount * 100.0;
-  if (!(std::fabs(hundredfold) < kQuickHundredfold)) return false;
-  cents = static_cast<std::int64_t>(hundredfold + (hundredfold < 0 ? -0.5 : 0.5));
-  return std::fabs(hundredfold - static_cast<double>(cents)) < 0.25;
+  cents = (hundredfold + kUnitRounding) - kUnitRounding;
+  return std::fabs(hundredfold) < kQuickHundredfold && std::fabs(hundredfold - cents) < 0.25;
 }
 
 }  // namespace cents_detail
@@ -86,7 +89,7 @@ inline bool quick_cents(double amount, std::int64_t& cents) {
 // the even one (the C library rounds so). For a finite amount of at most
 // kLargestCountedAmount either side of zero; any other gives 0.
 inline std::int64_t amount_in_cents(double amount) {
-  if (std::int64_t cents = 0; cents_detail::quick_cents(amount, cents)) return cents;
+  if (double cents = 0; cents_detail::quick_cents(amount, cents)) return static_cast<std::int64_t>(cents);
   if (!(std::fabs(amount) <= kLargestCountedAmount)) return 0;
   return cents_detail::exact_cents(amount);
 }
@@ -104,14 +107,13 @@ inline bool is_bookable_total(double amount) {
 // back. An amount whose cents are beyond what a record keeps (or that is
 // not finite) is returned as it is.
 inline double whole_cents(double amount) {
-  std::int64_t cents = 0;
-  if (!cents_detail::quick_cents(amount, cents)) {
-    if (!(std::fabs(amount) <= kLargestCountedAmount)) return amount;
-    cents = cents_detail::exact_cents(amount);
-    if (cents > kLargestBookedCents || cents < -kLargestBookedCents) return amount;
-  }
-  // n / 100 of an exact whole n is the double nearest to the decimal text;
-  // no "-0.00" from a small negative amount.
+  // n / 100 of an exact whole n is the double nearest to the decimal text.
+  // The quick way gives no -0 (a small negative amount is 0.00, not
+  // "-0.00"), and neither does the exact one.
+  if (double cents = 0; cents_detail::quick_cents(amount, cents)) return cents / 100.0;
+  if (!(std::fabs(amount) <= kLargestCountedAmount)) return amount;
+  const std::int64_t cents = cents_detail::exact_cents(amount);
+  if (cents > kLargestBookedCents || cents < -kLargestBookedCents) return amount;
   return cents == 0 ? 0.0 : static_cast<double>(cents) / 100.0;
 }
 
