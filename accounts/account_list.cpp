@@ -19,7 +19,6 @@
 #include "app/printout.h"
 #include "console/console.h"
 #include "console/screen.h"
-#include "records/booked_amount.h"
 #include "records/packed_date.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -206,7 +205,7 @@ void list_accounts(app::ReportTo to) {
   }
   console::reset_window();
   show_totals(debit, credit);
-  if (c.prefix.empty() && !stopped && !records::is_zero_amount(debit - credit))
+  if (c.prefix.empty() && !stopped && std::fabs(debit - credit) > 0.009)
     ui::show_message(ui::message(line::debit_credit_differ));
   if (printing) print_totals(printout, debit, credit, listed);
 }

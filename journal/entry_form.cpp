@@ -22,7 +22,6 @@
 #include "journal/vosk_state.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
-#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
@@ -353,7 +352,7 @@ class EntryForm {
 
   bool offers_open_imbalance() const {
     const records::JournalRecord& e = vosk.current_entry;
-    return !records::is_zero_amount(vosk.stored_amounts[stored_open_imbalance]) && !derived_ &&
+    return std::fabs(vosk.stored_amounts[stored_open_imbalance]) > 0.009 && !derived_ &&
            (e.debit_account == 0 || e.credit_account == 0);
   }
 
@@ -374,7 +373,7 @@ class EntryForm {
         ui::format_edit_buffer("%.2lf", entry().amount);
       }
       k = ui::edit_field(kOfferOnEnter, 73, row(), kAmountMask);
-      if (!records::is_zero_amount(open_imbalance)) {
+      if (std::fabs(open_imbalance) > 0.009) {
         const int attr = console::attribute();
         console::set_attribute(ui::colour(1010));
         console::go_to(w / 2, h);

@@ -6,7 +6,6 @@
 
 #include "app/printout.h"
 #include "console/screen.h"
-#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "trialbalance/balance_print.h"
 #include "trialbalance/balance_rows.h"
@@ -275,9 +274,8 @@ void show_balance_summary(app::ReportTo to) {
   }
   show_grand_total();
   if (to == app::ReportTo::printer) print_grand_total_and_end();
-  if (!records::is_zero_amount(t.class_debit[0] - t.class_credit[0]))
-    ui::show_message(ui::message(line::debit_credit_differ));
-  if (!records::is_zero_amount(t.class_previous[0])) ui::show_message(ui::message(line::debit_credit_differ));
+  if (std::fabs(t.class_debit[0] - t.class_credit[0]) > 0.009) ui::show_message(ui::message(line::debit_credit_differ));
+  if (std::fabs(t.class_previous[0]) > 0.009) ui::show_message(ui::message(line::debit_credit_differ));
 }
 
 }  // namespace tresk

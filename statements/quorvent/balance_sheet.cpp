@@ -11,7 +11,6 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/account_index.h"
-#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
@@ -446,7 +445,7 @@ const char* section_label(int s, double balance) {
     for (int c = 1; c < kClassCount; ++c)
       if (sum_section_of(c) == s && !summary_class_row(c, sums, printing, screen)) return false;
     const auto si = static_cast<std::size_t>(s);
-    if ((!records::is_zero_amount(sums.section_debit[si]) || !records::is_zero_amount(sums.section_credit[si])) &&
+    if ((std::fabs(sums.section_debit[si]) > 0.009 || std::fabs(sums.section_credit[si]) > 0.009) &&
         !summary_section_row(s, sums, printing, screen))
       return false;
   }

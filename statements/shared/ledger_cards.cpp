@@ -10,7 +10,6 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/account_chain.h"
-#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/record_file.h"
 #include "statements/shared/row_echo.h"
@@ -295,7 +294,7 @@ void print_card_end(const CardRun& run) {
 // The wait after a card on screen; false when Esc ended the run.
 [[nodiscard]] bool wait_after_card(const CardRun& run) {
   if (run.form.card_wait_by_balance && state.report_journal_code != 0 &&
-      records::is_zero_amount(state.statement_debit - state.statement_credit))
+      std::fabs(state.statement_debit - state.statement_credit) <= 0.009)
     return true;
   const StatementForm& f = run.form;
   f.show_prompt(f.pause_prompt);

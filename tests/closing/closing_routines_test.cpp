@@ -149,8 +149,8 @@ TEST(BalanceForward, CarriesTheYearsBalanceOnItsSide) {
       {"debit balance", account_with(1000, 300, 100, 330, 110), false, 200, 0, 220, 0, 200, 220, true},
       {"credit balance", account_with(2000, 100, 300, 100, 300), false, 0, 200, 0, 200, -200, -200, true},
       {"debit equals credit", account_with(1001, 100, 100, 100, 90), false, 0, 0, 0, 0, 0, 10, false},
-      {"within a cent of zero", account_with(1002, 100.004, 100, 100.004, 100), false, 0, 0, 0, 0, 100.004 - 100,
-       100.004 - 100, false},
+      // A balance is booked in whole cents: 0.004 is 0.00.
+      {"within a cent of zero", account_with(1002, 100.004, 100, 100.004, 100), false, 0, 0, 0, 0, 0, 0, false},
       {"profit and loss", account_with(3000, 100, 500, 100, 500), true, 0, 0, 0, 0, -400, -400, false},
       {"group header", account_with(10, 50, 0, 50, 0), false, 0, 0, 0, 0, 50, 50, false},
   };

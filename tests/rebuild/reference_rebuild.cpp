@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "console/record_file.h"
 #include "records/account_index.h"
@@ -25,14 +27,25 @@ void done(const console::IoResult& result) {
 
 bool kept(const JournalRecord& e) { return e.amount != 0 || e.debit_side_amount != 0 || e.credit_side_amount != 0; }
 
+// A total in whole cents as the screens show it: written with two decimals
+// and read back (the program keeps the same rule by arithmetic).
+double shown(double amount) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.2lf", amount);
+  const double value = std::strtod(text, nullptr);
+  return value == 0 ? 0.0 : value;
+}
+
 // One side posted straight into the account record on file; returns the
 // account's last entry before.
 std::int32_t post_side(console::RecordFile& accounts, int slot, const JournalRecord& e, int side,
                        std::int32_t j) {
   AccountRecord a{};
   done(records::read_record(accounts, a, slot));
-  (side == 0 ? a.debit_total : a.credit_total) += e.amount;
-  (side == 0 ? a.debit_total_cur : a.credit_total_cur) += side == 0 ? e.debit_side_amount : e.credit_side_amount;
+  double& total = side == 0 ? a.debit_total : a.credit_total;
+  double& total_cur = side == 0 ? a.debit_total_cur : a.credit_total_cur;
+  total = shown(total + e.amount);
+  total_cur = shown(total_cur + (side == 0 ? e.debit_side_amount : e.credit_side_amount));
   if (slot == 0 && a.debit_total == a.credit_total)
     a.debit_total = a.credit_total = a.debit_total_cur = a.credit_total_cur = 0;
   const int month = static_cast<int>((e.entry_date >> 6) & 0xF);

@@ -11,11 +11,13 @@
 // field that asks for an account or record number a seven-digit one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "journal/journal_list_keys.h"
@@ -101,9 +103,20 @@ struct ScreenCase {
 };
 
 // Company 002: the same books again, the year before.
+// The year before: the widest books, each balance beyond what a record
+// keeps to the cent brought to 70,000,000,000,000.00 on its side (still
+// too wide for its sixteen columns), as the previous-year balances refuse
+// a larger one.
 void write_year_before(const WideDir& d) {
   CompanyFixture year_before = test_support::widest_books();
   year_before.company_number = "002";
+  for (records::AccountRecord& a : year_before.accounts)
+    for (auto [debit, credit] : {std::pair{&a.debit_total, &a.credit_total}, std::pair{&a.debit_total_cur, &a.credit_total_cur}})
+      if (std::fabs(*debit - *credit) > 70'000'000'000'000.0) {
+        const double side = *debit > *credit ? 1 : -1;
+        *debit = side > 0 ? 70'000'000'000'000.0 : 0.0;
+        *credit = side > 0 ? 0.0 : 70'000'000'000'000.0;
+      }
   year_before.write(d.dir.path());
 }
 
@@ -264,6 +277,14 @@ std::vector<ScreenCase> screen_cases() {
                        // The posted row as the journal shows it, with its mark.
                        {1, 15, 1, "240124 1100    9999999 900023    1 Entry 23 ..................... EUR  " + stars(16) +
                                       "% 1000024"},
+                   },
+                   // Room in both accounts' totals: beyond what a record keeps
+                   // to the cent the entry would not be posted.
+                   [](CompanyFixture& books) {
+                     for (std::int32_t number : {1100, 9999999}) {
+                       records::AccountRecord& a = *books.account(number);
+                       a.debit_total = a.credit_total = a.debit_total_cur = a.credit_total_cur = 0;
+                     }
                    }});
   cases.push_back({"vosk: CHF side amounts of fourteen digits", "vosk",
                    "\"1\" <Enter> " + typed("1020") + " " + typed("1234567") +
@@ -286,6 +307,13 @@ std::vector<ScreenCase> screen_cases() {
                    [](CompanyFixture& books) {
                      books.company.open_item_classes.pairs[0][0] = 1;
                      books.company.open_item_classes.pairs[0][1] = 3;
+                     // Room in both accounts' totals for the entry; the
+                     // debtor's still open.
+                     for (std::int32_t number : {1100, 9999999}) {
+                       records::AccountRecord& a = *books.account(number);
+                       a.debit_total = a.credit_total = a.debit_total_cur = a.credit_total_cur = 0;
+                     }
+                     books.account(1100)->debit_total = books.account(1100)->debit_total_cur = 10'000'000'000'000.0;
                    }});
 
   // --- The company settings ------------------------------------------------
