@@ -9,6 +9,8 @@
 // or entry of a list is on a screen before its pause.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "records/company_record.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
+#include "support/booked_totals.h"
 #include "support/temp_dir.h"
 #include "support/wide_tool_books.h"
 #include "wide_tool_screens/screen_rules.h"
@@ -35,10 +38,34 @@ const CompanyFixture& books() {
   return wide;
 }
 
+// The books with every amount and total within what a record keeps to the
+// cent (70,368,744,177,663.99), as the rebuild and the closing require:
+// the amounts of fourteen integer digits, sixteen to an account, become
+// 3,999,999,999,999.99, and the totals are booked again.
+CompanyFixture books_within_limit() {
+  constexpr double kWidest = 3'999'999'999'999.99;
+  CompanyFixture b = books();
+  for (records::AccountRecord& a : b.accounts) {
+    a.debit_total = a.credit_total = a.debit_total_cur = a.credit_total_cur = 0;
+    for (float& figure : a.monthly_movement) figure = 0;
+    a.movement_count = 0;
+  }
+  for (records::JournalRecord& e : b.entries) {
+    if (std::fabs(e.amount) > kWidest) {
+      const double old = e.amount;
+      e.amount = std::copysign(kWidest, old);
+      if (std::fabs(e.debit_side_amount) > kWidest) e.debit_side_amount = e.amount;
+      if (std::fabs(e.credit_side_amount) > kWidest) e.credit_side_amount = e.amount;
+    }
+    test_support::add_to_totals(b, e);
+  }
+  return b;
+}
+
 // The books without the entry whose side amount is a cent off, so that
 // the rebuild after a sort or a replacement shows no warning.
 CompanyFixture books_without_warning() {
-  CompanyFixture b = books();
+  CompanyFixture b = books_within_limit();
   for (records::JournalRecord& e : b.entries)
     if (e.entry_currency == 0 && e.debit_currency == 0) e.debit_side_amount = e.amount;
   return b;
@@ -574,7 +601,7 @@ std::vector<FieldCase> field_cases() {
                  EXPECT_EQ(naming_new, 32);
                  EXPECT_EQ(account_record(dir.path(), slot_of(1000012)).movement_count, 32);
                }});
-  c.push_back({"the typed result account of the closing", "darvik", books(),
+  c.push_back({"the typed result account of the closing", "darvik", books_within_limit(),
                closing_keys() + "<Esc> <Ctrl-X> \"9999999\" <Enter> \"0\"",
                [](const ToolDir& dir, const test_support::ProgramResult&) {
                  const records::JournalFileHeader header = journal_header(dir.path(), "002");
@@ -583,7 +610,7 @@ std::vector<FieldCase> field_cases() {
                  EXPECT_EQ(result.debit_account, 9999999) << "the year's loss booked to it";
                  EXPECT_EQ(result.credit_account, 0);
                }});
-  c.push_back({"the result account picked from the list", "darvik", books(),
+  c.push_back({"the result account picked from the list", "darvik", books_within_limit(),
                closing_keys() + "<Enter> <Screen> <Enter> \"0\"",
                [](const ToolDir& dir, const test_support::ProgramResult& r) {
                  const auto shots = test_support::screen_snapshots(r);
