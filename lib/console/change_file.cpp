@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/checksum.h"
+#include "console/file_lookup.h"
 
 namespace console {
 namespace {
@@ -49,6 +50,8 @@ class BodyReader {
 };
 
 }  // namespace
+
+bool change_may_use(const std::string& path) { return what_name_holds(path) != NameHolds::other; }
 
 void put_u32(unsigned char* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
@@ -111,10 +114,31 @@ bool read_part_head(const unsigned char* head, PartHead& out) {
 
 std::uint32_t read_part_tail(const unsigned char* tail) { return get_u32(tail); }
 
+std::size_t part_length(const PartHead& head) {
+  if (head.body_size > kLargestBody) return 0;
+  return kChangePartHead + static_cast<std::size_t>(head.body_size) + kChangePartTail;
+}
+
+std::size_t whole_part_length(const unsigned char* bytes, std::size_t available, PartHead& head) {
+  if (available < kChangePartHead + kChangePartTail || !read_part_head(bytes, head)) return 0;
+  const std::size_t length = part_length(head);
+  if (length == 0 || length > available) return 0;
+  const std::size_t body = length - kChangePartHead - kChangePartTail;
+  if (read_part_tail(bytes + kChangePartHead + body) != part_checksum(bytes, bytes + kChangePartHead, body)) return 0;
+  return length;
+}
+
 std::vector<unsigned char> seal_part(std::uint64_t parts, const PartStamp& stamp) {
   std::vector<unsigned char> body(kSealBody);
   put_u64(body.data(), parts);
   return small_part(ChangePart::seal, body, stamp);
+}
+
+std::vector<unsigned char> seal_pair(std::uint64_t parts, const PartStamp& stamp) {
+  std::vector<unsigned char> pair = seal_part(parts, stamp);
+  const std::vector<unsigned char> twin = seal_part(parts + 1, {stamp.nonce, stamp.place + kSealPart});
+  pair.insert(pair.end(), twin.begin(), twin.end());
+  return pair;
 }
 
 bool read_seal(const unsigned char* bytes, PartHead& head, std::uint64_t& parts) {
