@@ -1,6 +1,8 @@
 #include "console/change_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "console/checksum.h"
 #include "console/file_lookup.h"
@@ -51,7 +53,7 @@ class BodyReader {
 
 }  // namespace
 
-bool change_may_use(const std::string& path) { return what_name_holds(path) != NameHolds::other; }
+bool change_may_use(const std::string& path) { return what_name_holds(path) != NameHolds::link; }
 
 void put_u32(unsigned char* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
@@ -61,13 +63,24 @@ void put_u64(unsigned char* at, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
+// Little-endian numbers: copied as they are on a little-endian machine.
 std::uint32_t get_u32(const unsigned char* at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i) value = (value << 8) | at[i];
   return value;
 }
 
 std::uint64_t get_u64(const unsigned char* at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
   std::uint64_t value = 0;
   for (int i = 7; i >= 0; --i) value = (value << 8) | at[i];
   return value;
@@ -117,15 +130,6 @@ std::uint32_t read_part_tail(const unsigned char* tail) { return get_u32(tail); 
 std::size_t part_length(const PartHead& head) {
   if (head.body_size > kLargestBody) return 0;
   return kChangePartHead + static_cast<std::size_t>(head.body_size) + kChangePartTail;
-}
-
-std::size_t whole_part_length(const unsigned char* bytes, std::size_t available, PartHead& head) {
-  if (available < kChangePartHead + kChangePartTail || !read_part_head(bytes, head)) return 0;
-  const std::size_t length = part_length(head);
-  if (length == 0 || length > available) return 0;
-  const std::size_t body = length - kChangePartHead - kChangePartTail;
-  if (read_part_tail(bytes + kChangePartHead + body) != part_checksum(bytes, bytes + kChangePartHead, body)) return 0;
-  return length;
 }
 
 std::vector<unsigned char> seal_part(std::uint64_t parts, const PartStamp& stamp) {

@@ -71,9 +71,9 @@
 // WHAT IS REFUSED. The recovery acts only on the files of the company
 // whose change file it reads, in their own directories, spelt exactly as
 // the disk has them: every path of a plan must be, byte for byte, one of
-// the names its caller allows (change_recovery.h), and an ordinary file or
-// nothing (change_may_use below). A change file that is anything but an
-// ordinary file, a plan that names anything else, a damaged file, a file
+// the names its caller allows (change_recovery.h), and no link
+// (change_may_use below). A change file that is a link, a plan that names
+// anything else, a damaged file, a file
 // that does not begin as a change file does (neither a head's first bytes
 // nor zeros) and a file of an earlier layout (marks "TVCH" and "TVC2",
 // without seals, so that a damaged part could not always be told from a
@@ -100,9 +100,10 @@ enum class ChangePart : std::uint8_t { plan = 1, region = 2, decision = 3, outco
 // The body of an outcome part.
 enum class NotedOutcome : std::uint8_t { none = 0, put_back = 1, finished = 2 };
 
-// The one rule of the names a change and its recovery act on: an ordinary
-// file or nothing, at the name exactly as spelt, never a link (dangling or
-// not), a directory or a device.
+// The one rule of the names a change and its recovery act on: never
+// through a link (dangling or not) standing at the name exactly as spelt.
+// What they remove, rename or write back is an ordinary file at its name
+// or nothing; anything else standing there (a directory) is left alone.
 [[nodiscard]] bool change_may_use(const std::string& path);
 
 constexpr std::size_t kChangePartHead = 32;
@@ -179,11 +180,6 @@ struct PartHead {
 [[nodiscard]] bool read_part_head(const unsigned char* head, PartHead& out);
 [[nodiscard]] std::uint32_t read_part_tail(const unsigned char* tail);
 
-// The part at `bytes` (of which `available` are there) checked whole,
-// wherever it claims to stand: a head, a body of kLargestBody at most that
-// fits, the right checksum. Its length, head and tail included; 0 when it
-// is not whole.
-[[nodiscard]] std::size_t whole_part_length(const unsigned char* bytes, std::size_t available, PartHead& head);
 // The number of bytes a part of this head needs, head and tail included;
 // 0 when its body is longer than any part's.
 [[nodiscard]] std::size_t part_length(const PartHead& head);

@@ -95,7 +95,9 @@ class Judge {
     if (length == 0 || static_cast<long>(length) > left) return broken();
     const unsigned char* part = bytes_.bytes(at_, length);
     if (!part) return Step::unreadable;
-    if (whole_part_length(part, length, h) != length) return broken();
+    const std::size_t body = length - kChangePartHead - kChangePartTail;
+    if (read_part_tail(part + length - kChangePartTail) != part_checksum(part, part + kChangePartHead, body))
+      return broken();
     return take(h, part + kChangePartHead);
   }
 

@@ -24,8 +24,7 @@ ChangeRecovery ended(Outcome outcome, IoResult failure = {}, int kind = 0) {
   return result;
 }
 
-// Every path the plan names one of the scope's, and an ordinary file or
-// nothing.
+// Every path the plan names one of the scope's, and no link.
 bool within(const ChangePlan& plan, const ChangeScope& scope) {
   const auto allowed = [&scope](const std::string& path) { return scope.allows(path) && change_may_use(path); };
   for (const ChangePlan::File& f : plan.files)
@@ -130,10 +129,10 @@ IoResult forget_change(const std::string& path) {
 ChangeRecovery recover_change(const std::string& path, const ChangeScope& scope, RecoveryDirection direction,
                               AfterRecovery after) {
   const std::string there = resolve_path(path);
-  // Anything but an ordinary file at the change file's name is no change
-  // file of the suite's, and nothing is done through it.
-  const NameHolds holds = what_name_holds(there);
-  if (holds != NameHolds::file) return ended(holds == NameHolds::nothing ? Outcome::none : Outcome::refused);
+  // A link at the change file's name is no change file of the suite's,
+  // and nothing is done through it; a directory there is no change file.
+  if (!change_may_use(there)) return ended(Outcome::refused);
+  if (what_name_holds(there) != NameHolds::file) return ended(Outcome::none);
   RecordFile change;
   if (IoResult opened = change.open_as_spelt(there, "rb"); !opened) return ended(Outcome::not_put_back, opened);
   ChangeFileBytes bytes(change);

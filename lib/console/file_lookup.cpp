@@ -25,6 +25,7 @@ bool is_regular_file(const std::string& path) { return S_ISREG(mode_at(path, tru
 NameHolds what_name_holds(const std::string& path) {
   const mode_t mode = mode_at(path, false);
   if (mode == 0) return NameHolds::nothing;
+  if (S_ISLNK(mode)) return NameHolds::link;
   return S_ISREG(mode) ? NameHolds::file : NameHolds::other;
 }
 

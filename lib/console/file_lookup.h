@@ -18,11 +18,12 @@ bool file_exists(const std::string& path);
 bool is_regular_file(const std::string& path);
 
 // What stands at a name itself, a link never followed: nothing; an
-// ordinary file that is no link; anything else (a link, one that leads
-// nowhere included, a directory, a device). The changes of a company's
-// files and their recovery act on ordinary files only, spelt exactly as
-// given (change_may_use in change_file.h).
-enum class NameHolds { nothing, file, other };
+// ordinary file that is no link; a link (one that leads nowhere
+// included); anything else (a directory, a device). The changes of a
+// company's files and their recovery act on ordinary files only, spelt
+// exactly as given, and never through a link (change_may_use in
+// change_file.h).
+enum class NameHolds { nothing, file, link, other };
 [[nodiscard]] NameHolds what_name_holds(const std::string& path);
 
 // The directory part of a path: "." for a bare name, "/" for a file of the

@@ -240,10 +240,10 @@ std::vector<std::string> write_ahead_findings(const std::vector<TracedEvent>& ev
         if (is_call(e, "write") && plain(e.path) == span.change) seal = j;
       }
       if (making == i || seal == i || seal < making) continue;
-      bool named = false;
-      for (std::size_t j = making + 1; j < seal && !named; ++j)
-        named = is_call(events[j], "sync") && plain(events[j].path) == plain(traced_directory(events[i].path));
-      if (!named)
+      bool on_disk = false;
+      for (std::size_t j = making + 1; j < seal && !on_disk; ++j)
+        on_disk = is_call(events[j], "sync") && plain(events[j].path) == plain(traced_directory(events[i].path));
+      if (!on_disk)
         findings.push_back(made + " made and renamed after a seal written before its name was on the disk");
     }
     // Every file of the change written on the disk before the change file
