@@ -104,6 +104,15 @@ Bytes five_part_change(const Layout& l) {
       static_cast<int>(app::ChangeKind::posting));
 }
 
+// The first `stretches` writes of that change made over the chart at
+// `path`, as a stop after them leaves it.
+void write_over_chart(const std::string& path, int stretches) {
+  console::RecordFile accounts;
+  ASSERT_TRUE(accounts.open(path, "rb+"));
+  for (int n = 0; n < stretches; ++n) write_over(accounts, kStretches[n], 100);
+  ASSERT_TRUE(accounts.close());
+}
+
 // Where each part of a change file begins.
 std::vector<long> part_offsets(const Bytes& file) {
   std::vector<long> at;
@@ -292,10 +301,7 @@ TEST(UntrustedChange, AFileCutShortIsStillPutBackOrRemoved) {
     ASSERT_EQ(whole[static_cast<std::size_t>(last) + 4], static_cast<unsigned char>(console::ChangePart::region));
     // Four records written over, each after its part was on the disk; the
     // fifth part torn as a power cut may leave it, its write never made.
-    console::RecordFile accounts;
-    ASSERT_TRUE(accounts.open(l.in_data("MASDAT.001"), "rb+"));
-    for (int n = 0; n < 4; ++n) write_over(accounts, kStretches[n], 100);
-    ASSERT_TRUE(accounts.close());
+    write_over_chart(l.in_data("MASDAT.001"), 4);
     test_support::write_file_bytes(l.change_file(), Bytes(whole.begin(), whole.begin() + last + 50));
     const auto result = start_vosk(l);
     EXPECT_EQ(result.exit_status, 0);
@@ -312,10 +318,7 @@ TEST(UntrustedChange, AnOutcomeNoSealCoversStandsInForNoWork) {
   Layout l;
   const auto company = test_support::read_file_bytes(l.in_data("MASDAT.001"));
   Bytes bytes = five_part_change(l);
-  console::RecordFile accounts;
-  ASSERT_TRUE(accounts.open(l.in_data("MASDAT.001"), "rb+"));
-  for (long at : kStretches) write_over(accounts, at, 100);
-  ASSERT_TRUE(accounts.close());
+  write_over_chart(l.in_data("MASDAT.001"), 5);
   const std::uint64_t nonce = console::get_u64(bytes.data() + 16);
   const Bytes outcome = console::small_part(console::ChangePart::outcome, {1}, {nonce, bytes.size()});
   bytes.insert(bytes.end(), outcome.begin(), outcome.end());
@@ -371,10 +374,7 @@ TEST(UntrustedChange, ACompanyWhoseFilesAreSpeltInLowerCaseIsPutBack) {
   fs::rename(l.in_data("MASDAT.001"), l.in_data("masdat.001"));
   const auto company = test_support::read_file_bytes(l.in_data("masdat.001"));
   const Bytes whole = five_part_change(l);
-  console::RecordFile accounts;
-  ASSERT_TRUE(accounts.open(l.in_data("masdat.001"), "rb+"));
-  for (long at : kStretches) write_over(accounts, at, 100);
-  ASSERT_TRUE(accounts.close());
+  write_over_chart(l.in_data("masdat.001"), 5);
   test_support::write_file_bytes(l.change_file(), whole);
   const auto result = start_vosk(l);
   EXPECT_EQ(result.exit_status, 0);
