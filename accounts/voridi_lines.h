@@ -1,6 +1,6 @@
 // Every message line of the chart-of-accounts program's text file ("VORIDI."
 // + language) that the program or the library shows for it, named once, by
-// what it says: first the lines its row gives to the library
+// what it says: first the lines its profile gives to the library
 // (voridi_profile.cpp), then the program's own. The lines after the block of
 // shared lines are named by their distance from it.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace voridi::line {
 
-// The lines the library shows for the program: its row (voridi_profile.cpp)
+// The lines the library shows for the program: its profile (voridi_profile.cpp)
 // gives them to the start-up frame, the main loop and the shared reports.
 constexpr int printer_open_failed = 59;
 // The sorts of the chart (app/account_sorts.h), given to them by the sort

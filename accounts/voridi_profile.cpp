@@ -3,7 +3,7 @@
 #include "accounts/voridi_lines.h"
 #include "app/account_frame.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 // The frame of the chart's screens: the balance line over the build line.
@@ -16,9 +16,9 @@ app::FrameVariant frame() {
 
 const app::FrameVariant kFrame = frame();
 
-app::ProgramRow make_row() {
+app::ProgramProfile make_row() {
   namespace L = voridi::line;
-  app::ProgramRow r;
+  app::ProgramProfile r;
   r.screen.name = "voridi";
   r.account_frame = &kFrame;
   auto& s = r.startup;
@@ -46,9 +46,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& voridi() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& voridi() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -1,6 +1,6 @@
 // Every message line of the year-end closing program's text file ("DARVIK." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library (darvik_profile.cpp),
+// it says: first the lines its profile gives to the library (darvik_profile.cpp),
 // then the program's own. The lines after the block of shared lines are named
 // by their distance from it.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace darvik::line {
 
-// The lines the library shows for the program: its row (darvik_profile.cpp)
+// The lines the library shows for the program: its profile (darvik_profile.cpp)
 // gives them to the start-up frame, the main loop and the shared reports.
 constexpr int accounts_missing = 27;
 constexpr int accounts_damaged = 76;

@@ -3,7 +3,7 @@
 #include "app/account_frame.h"
 #include "closing/darvik_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 // The frame of the chart's screens: the status band on columns 2 to W - 2
@@ -16,9 +16,9 @@ app::FrameVariant frame() {
 
 const app::FrameVariant kFrame = frame();
 
-app::ProgramRow make_row() {
+app::ProgramProfile make_row() {
   namespace L = darvik::line;
-  app::ProgramRow r;
+  app::ProgramProfile r;
   r.screen.name = "darvik";
   r.account_frame = &kFrame;
   auto& s = r.startup;
@@ -42,9 +42,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& darvik() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& darvik() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

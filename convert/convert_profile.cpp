@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = convert::line;
@@ -23,8 +23,8 @@ const ui::ColumnTitles kColumnTitles{2, 5, 0x43, kColumns};
 // seconds.
 const ui::WarnVariant kWarning{L::no_function, 0x40, 2, 0x02};
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
+app::ProgramProfile make_row() {
+  app::ProgramProfile r;
   r.screen.name = "convert";
   r.screen.work_area = kWorkArea;
   r.screen.column_titles = &kColumnTitles;
@@ -57,9 +57,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& convert() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& convert() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

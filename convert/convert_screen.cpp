@@ -9,7 +9,7 @@
 #include "app/failed_call.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"

@@ -7,7 +7,7 @@
 #include "console/io_result.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 
 namespace convert {
 

@@ -4,7 +4,7 @@
 
 #include "console/file_streams.h"
 #include "convert/convert_screen.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
 

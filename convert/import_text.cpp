@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "app/company_change.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "convert/exchange_dialog.h"
-#include "convert/exchange_lines.h"
+#include "convert/exchange_records.h"
 #include "convert/import_echo.h"
 #include "convert/import_writers.h"
 #include "convert/overwrite_files.h"

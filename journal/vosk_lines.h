@@ -1,6 +1,6 @@
 // Every message line of the journal program's text file ("VOSK." + language)
 // that the program or the library shows for it, named once, by what it says:
-// first the lines its row gives to the library (vosk_profile.cpp), then the
+// first the lines its profile gives to the library (vosk_profile.cpp), then the
 // program's own. The lines after the block of shared lines are named by their
 // distance from it.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace journal::line {
 
-// The lines the library shows for the program: its row (vosk_profile.cpp)
+// The lines the library shows for the program: its profile (vosk_profile.cpp)
 // gives them to the start-up frame, the main loop and the shared reports.
 constexpr int archive_title = 14;
 constexpr int archive_text = 52;

@@ -2,12 +2,12 @@
 
 #include "journal/vosk_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
-app::ProgramRow make_row() {
+app::ProgramProfile make_row() {
   namespace L = journal::line;
-  app::ProgramRow r;
+  app::ProgramProfile r;
   r.screen.name = "vosk";
   auto& s = r.startup;
   s.text_stem = "VOSK.";
@@ -38,9 +38,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& vosk() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& vosk() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

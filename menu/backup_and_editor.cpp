@@ -11,7 +11,7 @@
 #include "console/drive_paths.h"
 #include "console/process.h"
 #include "console/screen.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"

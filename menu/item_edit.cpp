@@ -5,6 +5,7 @@
 #include "console/screen.h"
 #include "menu/menu_items.h"
 #include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/taviro_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"

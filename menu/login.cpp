@@ -14,6 +14,7 @@
 #include "menu/company_login.h"
 #include "menu/menu_items.h"
 #include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/taviro_state.h"
 #include "records/text_slot.h"
 #include "ui/banner.h"

@@ -6,7 +6,7 @@
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_items.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "records/company_files.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"

@@ -15,7 +15,7 @@
 #include "menu/item_edit.h"
 #include "menu/key_help.h"
 #include "menu/menu_items.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/note_line.h"
 #include "menu/run_log.h"
 #include "menu/taviro_state.h"

@@ -1,13 +1,13 @@
 #include "menu/taviro_profile.h"
 
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
-app::ProgramRow make_row() {
+app::ProgramProfile make_row() {
   namespace L = taviro::line;
-  app::ProgramRow r;
+  app::ProgramProfile r;
   r.screen.name = "taviro";
   r.screen.tee_rule = ui::kSingleTeeRule;
   r.startup.text_stem = "TAVIRO.";
@@ -22,9 +22,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& taviro() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& taviro() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -1,6 +1,6 @@
 // Every message line of the rebuild and maintenance program's text file
 // ("FESPO." + language) that the program or the library shows for it, named
-// once, by what it says: first the lines its row gives to the library
+// once, by what it says: first the lines its profile gives to the library
 // (fespo_profile.cpp), then the program's own. The lines after the block of
 // shared lines are named by their distance from it.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace fespo::line {
 
-// The lines the library shows for the program: its row (fespo_profile.cpp)
+// The lines the library shows for the program: its profile (fespo_profile.cpp)
 // gives them to the start-up frame, the main loop and the shared reports.
 constexpr int accounts_missing = 47;
 constexpr int journal_missing = 48;

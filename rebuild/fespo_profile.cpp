@@ -4,7 +4,7 @@
 
 #include "rebuild/fespo_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = fespo::line;
@@ -22,8 +22,8 @@ const ui::ColumnTitles kColumnTitles{2, 5, 981, kColumns};
 // seconds.
 const ui::WarnVariant kWarning{L::no_function, 983, 2, 1010};
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
+app::ProgramProfile make_row() {
+  app::ProgramProfile r;
   r.screen.name = "fespo";
   r.screen.status_line_width = ui::kNarrowStatusLineWidth;
   r.screen.work_area = kWorkArea;
@@ -54,9 +54,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& fespo() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& fespo() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

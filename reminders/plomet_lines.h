@@ -1,6 +1,6 @@
 // Every message line of the payment-reminder program's text file ("PLOMET." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library (plomet_profile.cpp),
+// it says: first the lines its profile gives to the library (plomet_profile.cpp),
 // then the program's own. The lines after the block of shared lines are named
 // by their distance from it.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace plomet::line {
 
-// The lines the library shows for the program: its row (plomet_profile.cpp)
+// The lines the library shows for the program: its profile (plomet_profile.cpp)
 // gives them to the start-up frame, the main loop and the shared reports.
 constexpr int accounts_missing = 56;
 constexpr int journal_missing = 57;

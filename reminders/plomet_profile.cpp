@@ -4,7 +4,7 @@
 
 #include "reminders/plomet_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = plomet::line;
@@ -16,8 +16,8 @@ constexpr std::array<ui::ColumnTitle, 9> kColumns = {{
 }};
 const ui::ColumnTitles kColumnTitles{2, 5, 987, kColumns};
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
+app::ProgramProfile make_row() {
+  app::ProgramProfile r;
   r.screen.name = "plomet";
   r.screen.has_blank_line_box = false;
   r.screen.message_pause_seconds = 0;
@@ -47,9 +47,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& plomet() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& plomet() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -1,6 +1,6 @@
 // Every message line of the company-settings program's text file ("DAZEZID."
 // + the language given as argument 3) that the program or the library shows
-// for it, named once, by what it says: first the lines its row gives to the
+// for it, named once, by what it says: first the lines its profile gives to the
 // library (dazezid_profile.cpp), then the program's own. The lines after the
 // block of shared lines are named by their distance from it.
 #pragma once

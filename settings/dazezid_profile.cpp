@@ -1,16 +1,16 @@
 #include "settings/dazezid_profile.h"
 
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 // A menu item without a function: its line on the bottom row, no pause.
 const ui::WarnVariant kWarning{settings::line::no_function, 1022, 0, 1022};
 
-app::ProgramRow make_row() {
+app::ProgramProfile make_row() {
   namespace L = settings::line;
-  app::ProgramRow r;
+  app::ProgramProfile r;
   r.screen.name = "dazezid";
   r.screen.status_line_width = ui::kNarrowStatusLineWidth;
   r.screen.warn = &kWarning;
@@ -33,9 +33,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& dazezid() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& dazezid() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

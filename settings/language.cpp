@@ -11,7 +11,7 @@
 #include "records/text_slot.h"
 #include "settings/company_data_editors.h"
 #include "settings/editor_support.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"

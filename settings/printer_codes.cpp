@@ -10,7 +10,7 @@
 #include "console/screen.h"
 #include "settings/editor_support.h"
 #include "settings/printer_settings.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"

@@ -3,7 +3,7 @@
 #include "records/text_slot.h"
 #include "settings/editor_support.h"
 #include "settings/printer_settings.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"

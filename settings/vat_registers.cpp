@@ -9,7 +9,7 @@
 #include "settings/bit_list.h"
 #include "settings/editor_support.h"
 #include "settings/register_editors.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"

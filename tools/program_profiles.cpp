@@ -1,11 +1,11 @@
-#include "program_rows.h"
+#include "program_profiles.h"
 
-namespace program_rows {
+namespace program_profiles {
 
-const app::ProgramRow* row_named(std::string_view name) {
-  for (const app::ProgramRow* row : every_row())
-    if (name == row->screen.name) return row;
+const app::ProgramProfile* profile_named(std::string_view name) {
+  for (const app::ProgramProfile* profile : every_profile())
+    if (name == profile->screen.name) return profile;
   return nullptr;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

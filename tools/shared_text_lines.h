@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 
 namespace shared_text {
 

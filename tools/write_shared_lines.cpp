@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "shared_text_lines.h"
 
 namespace {
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int status = 0;
-  for (const app::ProgramRow* row : program_rows::every_row()) {
+  for (const app::ProgramProfile* row : program_profiles::every_profile()) {
     const app::StartupProfile& profile = row->startup;
     const std::string name = std::string(profile.text_stem) + kLanguage;
     const std::string path = data + "/" + name;

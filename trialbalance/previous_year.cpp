@@ -11,7 +11,7 @@
 #include "app/company_change.h"
 #include "app/company_hold_step.h"
 #include "app/failed_call.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/startup.h"
 #include "app/unfinished_change.h"
 #include "console/company_hold.h"

@@ -1,6 +1,6 @@
 // Every message line of the trial-balance program's text file ("TRESK." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library (tresk_profile.cpp),
+// it says: first the lines its profile gives to the library (tresk_profile.cpp),
 // then the program's own. The lines after the block of shared lines are named
 // by their distance from it.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace tresk::line {
 
-// The lines the library shows for the program: its row (tresk_profile.cpp)
+// The lines the library shows for the program: its profile (tresk_profile.cpp)
 // gives them to the start-up frame, the main loop and the shared reports.
 constexpr int accounts_missing = 53;
 constexpr int printer_open_failed = 54;

@@ -4,7 +4,7 @@
 
 #include "trialbalance/tresk_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = tresk::line;
@@ -20,8 +20,8 @@ constexpr std::array<ui::ColumnTitle, 6> kColumns = {{
 }};
 const ui::ColumnTitles kColumnTitles{1, 4, 981, kColumns};
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
+app::ProgramProfile make_row() {
+  app::ProgramProfile r;
   r.screen.name = "tresk";
   r.screen.status_line_on_row_h = true;
   r.screen.work_area = kBodyArea;
@@ -49,9 +49,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& tresk() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& tresk() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

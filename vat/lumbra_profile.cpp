@@ -5,7 +5,7 @@
 #include "app/account_frame.h"
 #include "vat/lumbra_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = lumbra::line;
@@ -30,8 +30,8 @@ app::FrameVariant frame() {
 
 const app::FrameVariant kFrame = frame();
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
+app::ProgramProfile make_row() {
+  app::ProgramProfile r;
   r.account_frame = &kFrame;
   r.screen.name = "lumbra";
   r.screen.status_line_width = ui::kNarrowStatusLineWidth;
@@ -66,9 +66,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& lumbra() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& lumbra() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/failed_call.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/screen.h"
 #include "records/company_files.h"
 #include "ui/globals.h"

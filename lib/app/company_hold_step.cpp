@@ -2,7 +2,7 @@
 
 #include "app/failed_call.h"
 #include "app/named_message.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "app/startup.h"
 #include "ui/globals.h"

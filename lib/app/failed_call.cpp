@@ -6,7 +6,7 @@
 
 #include "app/named_message.h"
 #include "app/printout.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "app/startup.h"
 #include "app/unfinished_change.h"

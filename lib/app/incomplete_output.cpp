@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/named_message.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/file_streams.h"
 
 namespace app {

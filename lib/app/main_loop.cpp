@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "console/text_format.h"

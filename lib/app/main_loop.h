@@ -53,7 +53,7 @@ struct MainLoop {
   std::function<void()> show_prompt;
 };
 
-// Draws the program's archive warning box (its row says where and how).
+// Draws the program's archive warning box (its profile says where and how).
 void draw_archive_warning();
 
 // Runs the loop until item 0, or until an item returns the program's end;

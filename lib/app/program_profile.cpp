@@ -1,23 +1,23 @@
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 
 #include "ui/globals.h"
 
 namespace app {
 namespace {
 
-// Until a program chooses its row: a row of the defaults, which shows no
+// Until a program chooses its profile: a profile of the defaults, which shows no
 // program's lines.
-const ProgramRow no_program{};
-const ProgramRow* current = &no_program;
+const ProgramProfile no_program{};
+const ProgramProfile* current = &no_program;
 
 }  // namespace
 
-void use_program_row(const ProgramRow& row) {
-  current = &row;
-  ui::program_profile = &row.screen;
+void use_program_profile(const ProgramProfile& profile) {
+  current = &profile;
+  ui::screen_profile_in_use = &profile.screen;
 }
 
-const ProgramRow& program_row() { return *current; }
+const ProgramProfile& program_profile() { return *current; }
 
 const StartupProfile& startup_profile() { return current->startup; }
 

@@ -1,12 +1,12 @@
 // One row per program: everything in which a program's start-up frame,
 // main loop and reports differ from the others, beside the screen variants
-// of ui::ProgramProfile. Each program keeps its row in its own folder, with
+// of ui::ScreenProfile. Each program keeps its row in its own folder, with
 // the names of the lines it gives (its lines header), and hands it to the
 // start-up frame; the shared frame reads the row of the running program,
 // and nothing here names a program.
 #pragma once
 
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 
 namespace app {
 
@@ -125,8 +125,8 @@ struct StartupProfile {
 
 struct FrameVariant;
 
-struct ProgramRow {
-  ui::ProgramProfile screen;
+struct ProgramProfile {
+  ui::ScreenProfile screen;
   StartupProfile startup;
   // The frame of the chart-of-accounts screens (app/account_frame.h), for
   // a program that draws them; none draws the plain frame.
@@ -134,8 +134,8 @@ struct ProgramRow {
 };
 
 // The row of the running program (set by the start-up frame, begin_program).
-void use_program_row(const ProgramRow& row);
-const ProgramRow& program_row();
+void use_program_profile(const ProgramProfile& row);
+const ProgramProfile& program_profile();
 const StartupProfile& startup_profile();
 
 // The drive prefix of the running program's data files: argument 1, or none

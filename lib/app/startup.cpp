@@ -10,7 +10,7 @@
 #include "app/failed_call.h"
 #include "app/message_texts.h"
 #include "app/named_message.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/unfinished_change.h"
 #include "console/console.h"
 #include "console/drive_paths.h"
@@ -111,9 +111,9 @@ ProgramEnd fail_start_on(int line, const console::IoResult& failure, int exit_co
   return ProgramEnd::with_status(exit_code);
 }
 
-void begin_program(const ProgramRow& row) {
-  use_program_row(row);
-  console::init(ui::profile().name);
+void begin_program(const ProgramProfile& profile) {
+  use_program_profile(profile);
+  console::init(ui::screen_profile().name);
   ui::edit_buffer = program_edit_buffer;
   ui::edit_buffer[0] = '\0';
   ui::screen_width = 96;
@@ -264,9 +264,9 @@ ProgramEnd open_journal_file(ProgramFiles& files) {
   return end_if_damaged(files.journal_header, files.journal);
 }
 
-ProgramEnd run_standard_startup(const ProgramRow& row, int argc, char** argv, ProgramFiles& files,
+ProgramEnd run_standard_startup(const ProgramProfile& profile, int argc, char** argv, ProgramFiles& files,
                                 const std::function<void()>& draw_frame) {
-  begin_program(row);
+  begin_program(profile);
   if (ProgramEnd end = take_arguments(argc, argv); end.ends()) return end;
   if (ProgramEnd end = hold_program_company(); end.ends()) return end;
   if (ProgramEnd end = open_company_record(files); end.ends()) return end;

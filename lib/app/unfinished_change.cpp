@@ -6,7 +6,7 @@
 #include "app/company_change.h"
 #include "app/failed_call.h"
 #include "app/named_message.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "console/record_file.h"
 #include "records/company_files.h"

@@ -2,12 +2,12 @@
 
 #include "statements/conti/conti_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
-app::ProgramRow make_row() {
+app::ProgramProfile make_row() {
   namespace L = conti::line;
-  app::ProgramRow r;
+  app::ProgramProfile r;
   r.screen.name = "conti";
   auto& s = r.startup;
   s.text_stem = "ZIZEZ.";
@@ -38,9 +38,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& conti() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& conti() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -1,6 +1,6 @@
 // Every message line of the balance-sheet program's text file ("QUORVENT." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library
+// it says: first the lines its profile gives to the library
 // (quorvent_profile.cpp), then the program's own. The lines after the block
 // of shared lines are named by their distance from it.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace quorvent::line {
 
-// The lines the library shows for the program: its row (quorvent_profile.cpp)
+// The lines the library shows for the program: its profile (quorvent_profile.cpp)
 // gives them to the start-up frame, the main loop and the shared reports.
 constexpr int archive_title = 14;
 constexpr int archive_text = 52;

@@ -2,12 +2,12 @@
 
 #include "statements/quorvent/quorvent_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
-app::ProgramRow make_row() {
+app::ProgramProfile make_row() {
   namespace L = quorvent::line;
-  app::ProgramRow r;
+  app::ProgramProfile r;
   r.screen.name = "quorvent";
   auto& s = r.startup;
   s.text_stem = "QUORVENT.";
@@ -40,9 +40,9 @@ app::ProgramRow make_row() {
 
 }  // namespace
 
-const app::ProgramRow& quorvent() {
-  static const app::ProgramRow row = make_row();
+const app::ProgramProfile& quorvent() {
+  static const app::ProgramProfile row = make_row();
   return row;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "journal/vosk_run.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "records/packed_date.h"
 #include "support/file_bytes.h"
 #include "support/invariants.h"
@@ -47,7 +47,7 @@ std::string entries(int n, const std::string& debit, const std::string& credit, 
 }
 
 const app::StartupProfile& profile_of(const std::string& program) {
-  if (const app::ProgramRow* row = program_rows::row_named(program)) return row->startup;
+  if (const app::ProgramProfile* profile = program_profiles::profile_named(program)) return profile->startup;
   throw std::runtime_error("no program " + program);
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "shared_text_lines.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -35,9 +35,9 @@ const Lines& source() {
 }
 
 const app::StartupProfile& profile_of(const std::string& program) {
-  const app::ProgramRow* row = program_rows::row_named(program);
-  if (!row) throw std::runtime_error("no program " + program);
-  return row->startup;
+  const app::ProgramProfile* profile = program_profiles::profile_named(program);
+  if (!profile) throw std::runtime_error("no program " + program);
+  return profile->startup;
 }
 
 std::string text_file_of(const std::string& p) { return std::string(profile_of(p).text_stem) + "ENG"; }
@@ -45,7 +45,7 @@ std::string text_file_of(const std::string& p) { return std::string(profile_of(p
 // Every program the build declares.
 std::vector<std::string> programs() {
   std::vector<std::string> names;
-  for (const app::ProgramRow* row : program_rows::every_row()) names.emplace_back(row->screen.name);
+  for (const app::ProgramProfile* profile : program_profiles::every_profile()) names.emplace_back(profile->screen.name);
   return names;
 }
 
