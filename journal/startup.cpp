@@ -77,7 +77,7 @@ app::ProgramEnd reread_company_files() {
     // accounts from the form and the search: the file fails as at start.
     if (!records::build_account_index(app::account_index, files.accounts, header.account_count,
                                       app::startup_profile().index_name_keys))
-      return app::fail_start(ui::message(app::startup_profile().accounts_damaged_line), -1);
+      return app::fail_start(ui::message(app::profile_lines().accounts_damaged), -1);
     files.account_header = header;
   }
 

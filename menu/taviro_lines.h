@@ -1,9 +1,12 @@
 // Every message line of the menu program's text file ("TAVIRO." + language)
-// that the program or the library shows for it, named once, by what it says.
-// The lines after the block of shared lines are named by their distance from
-// it. The menu text file itself is loaded and written back by menu_texts.h.
+// that the program or the library shows for it, named once, by what it says:
+// first the program's own, then the lines the library shows for it, which its
+// profile (taviro_profile.cpp) takes whole. The lines after the block of
+// shared lines are named by their distance from it. The menu text file itself
+// is loaded and written back by menu_texts.h.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace taviro::line {
@@ -68,7 +71,6 @@ constexpr int replaced_not_on_disk = 197;  // followed by the file's name
 // with it and no number here changes.
 constexpr int shared_block = 198;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block + 7;
 constexpr int run_log_not_written = after_shared_block;   // followed by the file and the reason
 constexpr int menu_texts_not_saved = after_shared_block + 1;  // followed by the file and the reason
 // A company file that cannot be made, and the template that cannot be
@@ -78,5 +80,13 @@ constexpr int accounts_file_not_made = after_shared_block + 3;
 constexpr int journal_file_not_made = after_shared_block + 4;
 constexpr int template_unreadable = after_shared_block + 5;
 constexpr int backup_drive_missing = after_shared_block + 6;  // followed by the login's drive
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (taviro_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block + 7,
+    .written_not_on_disk = replaced_not_on_disk,
+};
 
 }  // namespace taviro::line

@@ -81,7 +81,7 @@ int import_previous_year_balances() {
   const int h = ui::screen_height;
   ui::status_line(line::previous_year_company_prompt);
   ui::set_edit_buffer("");
-  if (ui::edit_field(0, 1, h - 2, "###") == ui::key::esc) return -1;
+  if (ui::edit_field(ui::EditStart::recall_on_enter, 1, h - 2, "###") == ui::key::esc) return -1;
   const std::string number = ui::edit_buffer;
   if (number.empty() || number == ui::company_number.data()) return -1;
 
@@ -117,7 +117,7 @@ int import_previous_year_balances() {
     return -1;
   }
   if (!records::account_count_is_sound(header, other)) {
-    ui::show_message(ui::message(app::startup_profile().accounts_damaged_line));
+    ui::show_message(ui::message(app::profile_lines().accounts_damaged));
     return -1;
   }
   const int count = header.account_count;

@@ -19,17 +19,18 @@
 namespace app {
 
 void draw_archive_warning() {
+  const ProfileLines& lines = profile_lines();
+  if (lines.archive_title < 0) return;
   const ArchiveWarningBox& box = startup_profile().archive_box;
-  if (!box.shown) return;
   // The banner of the start lies where the warning goes: it goes first, so
   // that the two boxes do not overwrite each other (and putting back what
   // was under the banner cannot take a piece of the warning later).
   if (ui::banner_shown) ui::show_banner(0, 0);
   const int attr = ui::colour_or_attribute(box.paint);
-  ui::draw_box(8, box.left, box.top, box.right, box.bottom, attr, ui::message(box.title_line));
+  ui::draw_box(8, box.left, box.top, box.right, box.bottom, attr, ui::message(lines.archive_title));
   char formatted[64];
   std::string text =
-      console::format_text(formatted, sizeof formatted, box.text_format, ui::message(box.text_line)) >= 0 ? formatted
+      console::format_text(formatted, sizeof formatted, box.text_format, ui::message(lines.archive_text)) >= 0 ? formatted
                                                                                                            : "";
   // The text stays inside the frame: centred between its sides, or where
   // the program puts it when it fits there, moved left where it would

@@ -57,7 +57,7 @@ TEST(FailureReasons, EveryProgramShipsTheReasonLines) {
   };
   ASSERT_EQ(program_profiles::every_profile().size(), std::size(programs));
   for (const auto& p : programs) {
-    const int first = program_profiles::profile_named(p.program)->startup.shared_line(app::first_failure_reason);
+    const int first = program_profiles::profile_named(p.program)->lines.shared_line(app::first_failure_reason);
     ASSERT_GE(first, 0) << p.text_file;
     for (std::size_t i = 0; i < reasons.size(); ++i)
       EXPECT_EQ(test_support::shipped_text_line(p.text_file, first + static_cast<int>(i)), reasons[i]) << p.text_file;
@@ -69,7 +69,7 @@ class FailedCallMessage : public ui_test::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     app::use_program_profile(*program_profiles::profile_named("vosk"));
-    const int first = app::startup_profile().shared_line(app::first_failure_reason);
+    const int first = app::profile_lines().shared_line(app::first_failure_reason);
     set_message(first, "disk full");
     set_message(first + 3, "read/write error");
   }

@@ -20,7 +20,7 @@ TEST_F(ReadFailureMessage, ThePromptOfTheStoppedRunGoesBeforeTheMessage) {
   constexpr int kPromptLine = 102;
   for (const char* program : {"vosk", "tresk", "lumbra", "plomet", "convert"}) {
     app::use_program_profile(*program_profiles::profile_named(program));
-    const int line = app::startup_profile().read_failed_line;
+    const int line = app::profile_lines().read_failed;
     ASSERT_GE(line, 0);
     set_message(line, "Read failed, run stopped:");
     set_message(kPromptLine, "Open items: 1 debit, 2 credit");

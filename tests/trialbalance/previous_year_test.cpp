@@ -185,7 +185,7 @@ TEST(PreviousYear, AnOtherCompanyOpenInAnotherProgramIsRefused) {
   const test_support::Bytes other_before = accounts_bytes(dir, "002");
   const auto result = tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> \"0\"");
   EXPECT_EQ(result.exit_status, 0);
-  const std::string held = tresk_line(program_profiles::tresk().startup.shared_line(app::company_held)) + " 002";
+  const std::string held = tresk_line(program_profiles::tresk().lines.shared_line(app::company_held)) + " 002";
   EXPECT_TRUE(test_support::shows_message(result, held)) << result.screens;
   EXPECT_EQ(accounts_bytes(dir, "001"), this_before);
   EXPECT_EQ(accounts_bytes(dir, "002"), other_before);
