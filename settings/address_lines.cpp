@@ -38,7 +38,7 @@ int edit_address_lines(int title_line) {
     ui::status_line(line::address_prompt_first + i);
     console::set_attribute(attr);
     ui::set_edit_buffer(records::slot_string(ui::company_record.address_lines[i]).c_str());
-    const FieldEnd field = field_end(ui::edit_field(ui::edit_from_buffer, kFieldColumn, kTop + n, kMask));
+    const FieldEnd field = field_end(ui::edit_field(ui::EditStart::from_buffer, kFieldColumn, kTop + n, kMask));
     if (field != FieldEnd::accepted) return field;
     if (ui::edit_buffer[0] != '\0') store_text(ui::company_record.address_lines[i], ui::edit_buffer);
     show_line(n);
