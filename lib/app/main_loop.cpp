@@ -11,6 +11,7 @@
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
+#include "ui/library_lines.h"
 #include "ui/menu_bar.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
@@ -57,7 +58,7 @@ int run_main_loop(const MainLoop& loop) {
     if (loop.show_prompt) {
       loop.show_prompt();
     } else {
-      ui::status_line(13);
+      ui::status_line(ui::line::main_prompt);
     }
     const int item = ui::menu_bar();
     if (s.hides_banner_after_menu) ui::show_banner(0, 0);
@@ -72,7 +73,7 @@ int run_main_loop(const MainLoop& loop) {
       ui::warn_message();
     } else {
       ui::status_line(-1);
-      ui::show_message(ui::message(19));
+      ui::show_message(ui::message(ui::line::no_function));
     }
     if (s.drains_typed_ahead) drop_typed_ahead_keys();
   }

@@ -49,7 +49,7 @@ struct MainLoop {
   // The journal's archive state as the program keeps it; the warning box
   // is drawn before every choice while it is not 0 (null: never).
   const int* archive_state = nullptr;
-  // The status prompt (message line 13 with status_line by default).
+  // The status prompt (ui::line::main_prompt with status_line by default).
   std::function<void()> show_prompt;
 };
 
