@@ -10,8 +10,8 @@
 
 namespace voridi::line {
 
-// The sorts of the chart (app/account_sorts.h), given to them by the sort
-// menu (sort_menu.cpp).
+// The sorts of the chart: the number sort (app/account_sorts.h), given to
+// it by the sort menu (sort_menu.cpp), and the name sort (name_sort.cpp).
 constexpr int sorting_the_accounts = 60;  // the number sort's title, also its status prompt
 constexpr int please_wait = 61;
 constexpr int sort_copy_not_created = 62;

@@ -1,12 +1,9 @@
 #include "app/account_sorts.h"
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
-#include <utility>
 #include <vector>
 
-#include "app/account_frame.h"
 #include "app/company_change.h"
 #include "app/failed_call.h"
 #include "app/named_message.h"
@@ -20,9 +17,7 @@
 #include "console/screen.h"
 #include "records/account_index_sort.h"
 #include "records/account_record.h"
-#include "records/record_blocks.h"
 #include "records/record_file.h"
-#include "records/text_slot.h"
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -78,6 +73,25 @@ class NumberSortScreen {
   bool closed_ = false;
 };
 
+// The copy made whole under its working name, put on the disk and only
+// then named: records 0 to n, the index refreshed from them. A file of
+// that name is always the whole chart as it was before the sort.
+console::IoResult make_safety_copy(console::RecordFile& accounts, const std::string& path,
+                                   records::AccountIndex& index, int n, NumberSortScreen& screen) {
+  console::FileReplacement copy(path);
+  records::AccountRecord record{};
+  for (int j = 0; j <= n; ++j) {
+    if (console::IoResult read = records::read_record(accounts, record, j); !read) return read;
+    if (console::IoResult written = copy.write(&record, sizeof record); !written) return written;
+    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
+    screen.advance(j);
+  }
+  const console::ReplaceResult named = copy.commit();
+  return named ? console::IoResult{} : named.failure();
+}
+
+}  // namespace
+
 console::IoResult write_state_word(console::RecordFile& accounts, records::AccountFileState state_word) {
   records::AccountFileHeader header{};
   if (console::IoResult read = records::read_record(accounts, header, 0); !read) return read;
@@ -100,25 +114,6 @@ void refill_index(console::RecordFile& accounts, records::AccountIndex& index, i
 console::IoResult keep_chart(CompanyChange& change, console::RecordFile& accounts, int n) {
   return change.keep_records(accounts, 0, n, records::kAccountRecordSize);
 }
-
-// The copy made whole under its working name, put on the disk and only
-// then named: records 0 to n, the index refreshed from them. A file of
-// that name is always the whole chart as it was before the sort.
-console::IoResult make_safety_copy(console::RecordFile& accounts, const std::string& path,
-                                   records::AccountIndex& index, int n, NumberSortScreen& screen) {
-  console::FileReplacement copy(path);
-  records::AccountRecord record{};
-  for (int j = 0; j <= n; ++j) {
-    if (console::IoResult read = records::read_record(accounts, record, j); !read) return read;
-    if (console::IoResult written = copy.write(&record, sizeof record); !written) return written;
-    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
-    screen.advance(j);
-  }
-  const console::ReplaceResult named = copy.commit();
-  return named ? console::IoResult{} : named.failure();
-}
-
-}  // namespace
 
 bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, records::SortOrder order,
                              records::AccountFileState state_word, const NumberSortVariant& v) {
@@ -206,77 +201,6 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   const int line = v.exchanges_line + (v.exchanges_line_by_order ? order : 0);
   ui::print_at(v.exchanges_x, v.exchanges_y, ui::colour(990), v.exchanges_format, ui::message(line), exchanges);
   if (!copy_removed) show_failed_call(v.delete_failure_line, copy_removed);
-  return true;
-}
-
-// The shell sort of the chart by name over records 1 to n, exchanging
-// whole records as the sort in the file does; returns the exchanges.
-static int shell_sort_by_name(std::vector<records::AccountRecord>& chart, int n) {
-  int exchanges = 0;
-  for (int g = n / 2; g != 0; g /= 2) {
-    const int h = 2 * (g / 2) + 1;
-    for (int i = 1; i <= n - h; ++i) {
-      for (int j = i; j > 0; j -= h) {
-        auto& low = chart[static_cast<std::size_t>(j)];
-        auto& high = chart[static_cast<std::size_t>(j + h)];
-        if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
-        std::swap(low, high);
-        ++exchanges;
-      }
-    }
-  }
-  return exchanges;
-}
-
-bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
-                           records::AccountFileState state_word, const NameSortVariant& v) {
-  const int n = index.account_slot_count - 1;
-  int exchanges = 0;
-  ui::status_line(-1);
-  clear_list_band();
-  if (const auto found = safety_copy_found()) {
-    show_message_naming(v.copy_found_line, *found);
-    return false;
-  }
-  ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(982), ui::message(v.title_line));
-  ui::print_at(30, 12, ui::colour(977), "%s", ui::message(v.caption_line));
-  console::set_attribute(ui::colour(990));
-
-  // All or nothing: the chart kept whole before the first exchange, so
-  // that a stop between the two writes of an exchange loses no account.
-  CompanyChange change(ChangeKind::account_sort, {{&accounts}});
-  console::IoResult done = change.failure();
-  if (done) done = keep_chart(change, accounts, n);
-  // The chart is read once and sorted in memory, record for record as the
-  // exchanges in the file would move them; then each record whose place
-  // changed is written once. The change file holds the whole chart, so a
-  // stop among these writes is put back as one among the exchanges was.
-  std::vector<records::AccountRecord> chart(static_cast<std::size_t>(n) + 1);
-  records::RecordScan scan(accounts, records::kAccountRecordSize, n);
-  for (int j = 1; j <= n && done; ++j) done = scan.read(chart[static_cast<std::size_t>(j)], j);
-  const std::vector<records::AccountRecord> before = chart;
-  if (done) exchanges = shell_sort_by_name(chart, n);
-  for (int j = 1; j <= n && done; ++j) {
-    const auto k = static_cast<std::size_t>(j);
-    if (std::memcmp(&chart[k], &before[k], sizeof chart[k]) != 0) done = records::write_record(accounts, chart[k], j);
-    index.cells[k].account_number = chart[k].account_number;
-  }
-  if (done) done = write_state_word(accounts, state_word);
-  if (done && !change.commit()) done = change.failure();
-  if (!done) {
-    // Every record back in its place (should that fail, the change file
-    // stays and the next start puts them back), and the index with them.
-    static_cast<void>(change.undo());
-    refill_index(accounts, index, n);
-  }
-  clear_list_band();
-  if (!done) {
-    show_failed_call(v.stopped_line, done);
-    return false;
-  }
-  ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(v.exchanges_line),
-               exchanges);
-  clear_list_band();
   return true;
 }
 
