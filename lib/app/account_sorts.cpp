@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/company_change.h"
@@ -90,6 +91,51 @@ console::IoResult make_safety_copy(console::RecordFile& accounts, const std::str
   return named ? console::IoResult{} : named.failure();
 }
 
+// Every record from the copy to the first cell of its number in the
+// sorted index that no record took yet. A record that cannot be read from
+// the copy or written to the accounts file stops the moves: the failure.
+console::IoResult move_records_from_copy(console::RecordFile& accounts, const std::string& path,
+                                         const records::AccountIndex& index, int n, NumberSortScreen& screen) {
+  console::RecordFile temp;
+  console::IoResult done = temp.open(path, "rb");
+  std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+  records::AccountRecord record{};
+  for (int j = 1; j <= n && done; ++j) {
+    done = records::read_record(temp, record, j);
+    if (!done) break;
+    for (int k = 1; k <= n; ++k) {
+      if (taken[static_cast<std::size_t>(k)] ||
+          index.cells[static_cast<std::size_t>(k)].account_number != record.account_number)
+        continue;
+      taken[static_cast<std::size_t>(k)] = true;
+      done = records::write_record(accounts, record, k);
+      break;
+    }
+    screen.advance(n + j);
+  }
+  // Only read: its close changes nothing.
+  static_cast<void>(temp.close());
+  return done;
+}
+
+// A sort stopped by `failure`: every record back in its old place (the
+// copy at `path` goes with the change), the index with them, and the
+// messages say whether they went back. Records that could not go back stay
+// in the change file, and the next start puts them back; the copy, named in
+// the last message, stays with them.
+void put_back_stopped_sort(CompanyChange& change, const console::IoResult& failure, console::RecordFile& accounts,
+                           records::AccountIndex& index, int n, const std::string& path, const NumberSortVariant& v) {
+  const console::IoResult back = change.undo();
+  refill_index(accounts, index, n);
+  if (back) {
+    show_failed_call(v.write_failure_line, failure);
+  } else {
+    show_failed_call(v.stopped_line, failure);
+    show_failed_call(FailureKind::change_not_put_back, back);
+    show_message_naming(v.put_back_failure_line, console::file_name_of(path));
+  }
+}
+
 }  // namespace
 
 console::IoResult write_state_word(console::RecordFile& accounts, records::AccountFileState state_word) {
@@ -151,28 +197,7 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   index.cells[0].account_number = 0;
   const int exchanges = shell_sort_account_index(index, order);
 
-  // Every record to the first cell of its number that no record took yet.
-  // A record that cannot be read from the copy or written to the accounts
-  // file stops the sort.
-  console::RecordFile temp;
-  console::IoResult done = temp.open(*path, "rb");
-  std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
-  records::AccountRecord record{};
-  for (int j = 1; j <= n && done; ++j) {
-    done = records::read_record(temp, record, j);
-    if (!done) break;
-    for (int k = 1; k <= n; ++k) {
-      if (taken[static_cast<std::size_t>(k)] ||
-          index.cells[static_cast<std::size_t>(k)].account_number != record.account_number)
-        continue;
-      taken[static_cast<std::size_t>(k)] = true;
-      done = records::write_record(accounts, record, k);
-      break;
-    }
-    screen.advance(n + j);
-  }
-  // Only read: its close changes nothing.
-  static_cast<void>(temp.close());
+  console::IoResult done = move_records_from_copy(accounts, *path, index, n, screen);
   screen.close();
   // The state word belongs to the sorted order; the sorted file is on the
   // disk before its copy goes, and the copy goes before the change is
@@ -183,19 +208,7 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   if (done) copy_removed = console::remove_file(*path);
   if (done && !change.commit()) done = change.failure();
   if (!done) {
-    // Every record back in its old place (the copy goes with the change);
-    // the messages say whether they went back. Records that could not go
-    // back stay in the change file, and the next start puts them back; the
-    // copy, named in the last message, stays with them.
-    const console::IoResult back = change.undo();
-    refill_index(accounts, index, n);
-    if (back) {
-      show_failed_call(v.write_failure_line, done);
-    } else {
-      show_failed_call(v.stopped_line, done);
-      show_failed_call(FailureKind::change_not_put_back, back);
-      show_message_naming(v.put_back_failure_line, console::file_name_of(*path));
-    }
+    put_back_stopped_sort(change, done, accounts, index, n, *path, v);
     return false;
   }
   const int line = v.exchanges_line + (v.exchanges_line_by_order ? order : 0);
