@@ -24,7 +24,7 @@ struct FrameVariant {
   ui::Paint after_status_band = 1010;
 };
 
-// The variant of the running program (the defaults above for a row that
+// The variant of the running program (the defaults above for a profile that
 // names none).
 const FrameVariant& frame_variant();
 
