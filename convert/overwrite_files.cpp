@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/file_lookup.h"

@@ -12,7 +12,7 @@
 #include "console/file_lookup.h"
 #include "console/record_file.h"
 #include "console/screen.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/old_records.h"
 #include "records/company_files.h"
 #include "records/record_file.h"

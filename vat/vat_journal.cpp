@@ -63,7 +63,7 @@ void show_registers_off() {
   for (;;) {
     ui::status_line(line::period_prompt);
     ui::set_edit_buffer("");
-    const int key = ui::edit_field(0, 35, 22, "#");
+    const int key = ui::edit_field(ui::EditStart::recall_on_enter, 35, 22, "#");
     if (key == ui::key::esc || key == ui::key::up || key == ui::key::left) return std::nullopt;
     const long period = records::parse_long(ui::edit_buffer);
     if (period >= kWholeYear && period <= kLastPeriod) return static_cast<int>(period);

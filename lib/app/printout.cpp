@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/failed_call.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/incomplete_output.h"
 #include "console/file_streams.h"
 #include "console/printer.h"

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/printout.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/io_result.h"
 #include "console/console.h"
 #include "console/script_backend.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "records/company_record.h"
 #include "support/record_fields.h"
 #include "support/temp_dir.h"
@@ -36,8 +36,8 @@ class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     console::init_with_backend("report-test", console::make_memory_script_backend("", [] { throw ScriptEnded{}; }));
-    // The journal program's row: its line for a device that cannot be opened.
-    app::use_program_row(*program_rows::row_named("vosk"));
+    // The journal program's profile: its line for a device that cannot be opened.
+    app::use_program_profile(*program_profiles::profile_named("vosk"));
     ASSERT_NE(getcwd(old_dir, sizeof old_dir), nullptr);
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
     ui::company_record = records::CompanyRecord{};
