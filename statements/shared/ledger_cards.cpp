@@ -49,7 +49,9 @@ class CardJournal {
   explicit CardJournal(bool every_chain) : cache_(records::journal_cache(state.files.journal)) {
     if (every_chain) {
       cache_.map_now();
-      scout_.emplace(cache_, state.journal_count - 1, 1, app::account_index.account_slot_count, scouted_chain);
+      // A journal small enough to be read in blocks is at hand as it is.
+      if (cache_.held_bytes(0))
+        scout_.emplace(cache_, state.journal_count - 1, 1, app::account_index.account_slot_count, scouted_chain);
     }
     current = this;
   }
