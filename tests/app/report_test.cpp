@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -161,6 +162,41 @@ TEST_F(ReportTest, TheWritersWriteIntoTheOpenPrintoutUntilItCloses) {
   app::report_print("after");
   EXPECT_EQ(read_file(dir.file("lpt2")).substr(0, 5), "part\n");
   EXPECT_EQ(read_file(dir.file("lpt2")).find("after"), std::string::npos);
+}
+
+// The printout gathers what the writers give it and hands it on in large
+// pieces: a report far longer than one piece reaches the device whole and
+// in the order written, and what is still gathered when the program ends
+// with the printout open (a key script run out in the middle of a report)
+// reaches it too, as the stream's own buffer would have.
+TEST_F(ReportTest, WhatIsWrittenReachesTheDeviceWholeInOrderAndAtTheExit) {
+  std::string expected;
+  {
+    app::Printout printout;
+    ASSERT_TRUE(printout.open());
+    for (int i = 0; i < 20000; ++i) {
+      app::report_print("%05d|", i);
+      app::report_spaces(i % 37);
+      app::report_rule_characters(i % 5);
+      app::report_write("end\n");
+      expected += std::to_string(100000 + i).substr(1) + "|" + std::string(static_cast<std::size_t>(i % 37), ' ') +
+                  std::string(static_cast<std::size_t>(i % 5), '=') + "end\n";
+    }
+    app::report_spaces(200000);
+    expected += std::string(200000, ' ');
+    EXPECT_TRUE(printout.close());
+  }
+  EXPECT_EQ(read_file(dir.file("lpt1")), expected);
+
+  EXPECT_EXIT(
+      {
+        app::Printout printout;
+        if (!printout.open()) std::_Exit(3);
+        app::report_print("left open");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read_file(dir.file("lpt1")), "left open");
 }
 
 }  // namespace
