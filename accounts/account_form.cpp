@@ -64,7 +64,7 @@ bool has_totals(const records::AccountRecord& a) { return a.debit_total != 0 || 
 int edit(int prompt_line, const char* preset, int x, const char* mask) {
   ui::status_line(prompt_line);
   ui::set_edit_buffer(preset);
-  return ui::edit_field(0, x, input_row(), mask);
+  return ui::edit_field(ui::EditStart::recall_on_enter, x, input_row(), mask);
 }
 
 long typed_number() { return records::parse_long(ui::edit_buffer); }

@@ -80,7 +80,7 @@ Answer ask_key(int prompt_line) {
     ui::status_line(question == 4 ? line::number_prefix_prompt : line::category);
     console::set_attribute(ui::colour(1010));
     ui::set_edit_buffer("");
-    const int key = question == 4 ? ui::edit_field(0, 1, row, "#######") : ui::edit_field(0, 9, row, "##");
+    const int key = question == 4 ? ui::edit_field(ui::EditStart::recall_on_enter, 1, row, "#######") : ui::edit_field(ui::EditStart::recall_on_enter, 9, row, "##");
     if (key == ui::key::esc) return false;
     if (is_back(key)) {
       --question;

@@ -79,7 +79,7 @@ void step_down() {
     ui::status_line(line::account);
     console::set_attribute(ui::colour(1010));
     ui::set_edit_buffer("");
-    if (ui::edit_field(0, 1, band_bottom(), "#######") == ui::key::esc) return false;
+    if (ui::edit_field(ui::EditStart::recall_on_enter, 1, band_bottom(), "#######") == ui::key::esc) return false;
     if (ui::edit_buffer[0] == '\0') {
       current() = last_account() < kBandRows ? last_account() : kBandRows;
       return true;

@@ -1,4 +1,5 @@
 // Item 7: the sort pick list and the three sorts of the accounts file.
+#include "accounts/name_sort.h"
 #include "accounts/operations.h"
 #include "accounts/voridi_lines.h"
 #include "accounts/voridi_state.h"
@@ -29,9 +30,6 @@ app::NumberSortVariant number_sort() {
   return v;
 }
 
-constexpr app::NameSortVariant kNameSort{line::sorting_by_name, line::please_wait, line::sort_copy_found,
-                                         line::sort_stopped, line::name_sort_exchanges};
-
 }  // namespace
 
 void sort_menu() {
@@ -52,7 +50,7 @@ void sort_menu() {
     static const app::NumberSortVariant variant = number_sort();
     static_cast<void>(app::sort_accounts_by_number(file, index(), order, state_word, variant));
   } else {
-    static_cast<void>(app::sort_accounts_by_name(file, index(), state_word, kNameSort));
+    static_cast<void>(sort_accounts_by_name(file, index(), state_word));
   }
 }
 

@@ -90,7 +90,7 @@ app::ProgramEnd set_account_count() {
   for (;;) {
     ui::status_line(line::account_count_prompt);
     ui::set_edit_buffer("");
-    if (ui::edit_field(0, 1, ui::screen_height - 3, "####") == ui::key::esc) return {};
+    if (ui::edit_field(ui::EditStart::recall_on_enter, 1, ui::screen_height - 3, "####") == ui::key::esc) return {};
     const long count = records::parse_long(ui::edit_buffer);
     if (console::IoResult read = records::read_record(voridi.files.accounts, header, 0);
         !read && records::holds_record(voridi.files.accounts, 0, records::kAccountRecordSize)) {

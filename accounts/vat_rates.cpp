@@ -74,13 +74,13 @@ int edit_vat_rates() {
       continue;
     }
     ui::format_edit_buffer("%10.6lf", table.vat_rates[row]);
-    if (ui::edit_field(0, 46, 7 + row, "###.######") == ui::key::esc) break;
+    if (ui::edit_field(ui::EditStart::recall_on_enter, 46, 7 + row, "###.######") == ui::key::esc) break;
     table.vat_rates[row] = std::strtod(ui::edit_buffer, nullptr);
     ++changes;
     show_rate(row, attr);
 
     ui::set_edit_buffer(std::string(records::slot_text(table.vat_names[row])).c_str());
-    if (ui::edit_field(0, 57, 7 + row, kNameMask) == ui::key::esc) break;
+    if (ui::edit_field(ui::EditStart::recall_on_enter, 57, 7 + row, kNameMask) == ui::key::esc) break;
     // Cut to the slot, so it always fits.
     static_cast<void>(records::set_slot_text(table.vat_names[row], std::string_view(ui::edit_buffer).substr(0, 31)));
     ++changes;

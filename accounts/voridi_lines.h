@@ -1,19 +1,17 @@
-// Every message line of the chart-of-accounts program's text file ("VORIDI."
-// + language) that the program or the library shows for it, named once, by
-// what it says: first the lines its row gives to the library
-// (voridi_profile.cpp), then the program's own. The lines after the block of
-// shared lines are named by their distance from it.
+// Every message line of the chart-of-accounts program's text file ("VORIDI." +
+// language) that the program or the library shows for it, named once, by what
+// it says: first the program's own, then the lines the library shows for it,
+// which its profile (voridi_profile.cpp) takes whole. The lines after the
+// block of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace voridi::line {
 
-// The lines the library shows for the program: its row (voridi_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int printer_open_failed = 59;
-// The sorts of the chart (app/account_sorts.h), given to them by the sort
-// menu (sort_menu.cpp).
+// The sorts of the chart: the number sort (app/account_sorts.h), given to
+// it by the sort menu (sort_menu.cpp), and the name sort (name_sort.cpp).
 constexpr int sorting_the_accounts = 60;  // the number sort's title, also its status prompt
 constexpr int please_wait = 61;
 constexpr int sort_copy_not_created = 62;
@@ -25,10 +23,8 @@ constexpr int sort_put_back = 145;
 constexpr int sort_stopped = 146;  // also the name sort's failure
 constexpr int sort_copy_found = 150;
 constexpr int sort_not_put_back = 151;
-constexpr int vat_table_missing = 134;
-constexpr int read_failed = 147;
-constexpr int incomplete = 148;
-constexpr int printout_failed = 149;
+// A file written but not yet safe on disk, its name after it: shown by the
+// program for a file it replaced, and by the library (profile_lines).
 constexpr int written_not_on_disk = 152;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
@@ -36,9 +32,6 @@ constexpr int written_not_on_disk = 152;
 // with it and no number here changes.
 constexpr int shared_block = 153;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block;
-constexpr int company_unreadable = after_shared_block + 1;
-constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int take_back_question = 15;  // take back the last account (Y/N)
 constexpr int any_key_goes_on = 17;     // the pause of a full screen page
@@ -98,5 +91,20 @@ constexpr int vat_table_not_saved = 138;
 constexpr int company_not_written = 139;
 constexpr int accounts_damaged = 144;
 constexpr int accounts_missing = 57;
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (voridi_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 1,
+    .vat_table_missing = 134,
+    .chart_too_large = after_shared_block + 2,
+    .read_failed = 147,
+    .incomplete = 148,
+    .printer_open_failed = 59,
+    .printout_failed = 149,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block,
+    .written_not_on_disk = written_not_on_disk,
+};
 
 }  // namespace voridi::line

@@ -1,12 +1,12 @@
-// The chart-of-accounts program's row of the program profiles
-// (app/program_profiles.h): how the start-up frame, the main loop and the
+// The chart-of-accounts program's profile
+// (app/program_profile.h): how the start-up frame, the main loop and the
 // shared routines run it.
 #pragma once
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 
-namespace program_rows {
+namespace program_profiles {
 
-const app::ProgramRow& voridi();
+const app::ProgramProfile& voridi();
 
-}  // namespace program_rows
+}  // namespace program_profiles

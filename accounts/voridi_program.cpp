@@ -102,7 +102,7 @@ app::MainLoop voridi_main_loop() {
 
 int chart_of_accounts_main(int argc, char** argv) {
   app::ProgramFiles& files = voridi.files;
-  app::begin_program(program_rows::voridi());
+  app::begin_program(program_profiles::voridi());
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end.status();
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end.status();
   if (app::ProgramEnd end = app::open_company_record(files); end.ends()) return end.status();

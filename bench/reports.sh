@@ -2,7 +2,10 @@
 # Times every report and bulk operation of the suite against its floor and
 # against the comparable ledger-cli and hledger commands.
 #   bench/reports.sh [RUNS]          (default 3 runs of each, the median shown)
+#   bench/reports.sh --against REV [PAIRS]
+#                                    paired against another revision (default 5 pairs)
 #   SIZES="100000 1000000"           the journal sizes (entries over 4,999 accounts)
+#   CPU=N                            the processor of the paired runs (default the last)
 #   PEER_RUNS=1                      runs of each ledger/hledger command (0: none)
 #   PEER_SIZES="1000000"             the sizes at which the peers run (default: the largest)
 # For each size it generates a company with VAT codes, foreign currencies,
@@ -24,8 +27,25 @@
 # they write over and sync it, as they must to be all or nothing: their
 # times include that. The last rows give their peak memory (largest
 # resident size) in MiB against the size of the journal.
+#
+# Paired against another revision (--against REV: a commit, branch or tag of
+# this repository), REV's release programs are built apart (its tree
+# exported into a temporary directory, built there and removed at the end),
+# and each operation runs on the same books as REV's program and as this
+# tree's, one after the other, PAIRS times, both pinned to one processor
+# (taskset), each with its own revision's text files. For each operation it
+# prints the median CPU seconds of both and their ratio (this tree over
+# REV): the median of the ratios of the pairs and their range (smallest to
+# largest), so that a change of a loop over the journal is measured against
+# the revision it will land on, under the same load.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+against=""
+if [[ "${1:-}" == --against ]]; then
+  against="${2:?bench/reports.sh --against REV [PAIRS]}"
+  shift 2
+  set -- "${1:-5}"
+fi
 runs="${1:-3}"
 sizes="${SIZES:-100000 1000000}"
 peer_runs="${PEER_RUNS:-1}"
@@ -33,17 +53,31 @@ peer_sizes="${PEER_SIZES:-${sizes##* }}"
 
 source "$root/tools/ensure_packages.sh"
 ensure_packages cmake ninja-build g++ libncurses-dev
+if [[ -n "$against" ]]; then peer_runs=0; fi
 if ((peer_runs > 0)); then ensure_packages ledger hledger; fi
 ensure_packages time  # /usr/bin/time: the peak memory of the changes
 ensure_packages strace  # the overwrite import's writes, the posting's syncs
 
+programs="vosk voridi lumbra tresk conti quorvent convert fespo"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
-ninja -C "$build" -j4 vosk voridi lumbra tresk conti quorvent convert fespo make_company >/dev/null
+# shellcheck disable=SC2086
+ninja -C "$build" -j4 $programs make_company >/dev/null
 
 scripts="$root/tests/reports/scripts"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+if [[ -n "$against" ]]; then
+  other_commit="$(git -C "$root" rev-parse --verify "$against^{commit}")"
+  other="$work/against"
+  mkdir -p "$other"
+  git -C "$root" archive "$other_commit" | tar -x -C "$other"
+  echo "building $against ($other_commit) in $other" >&2
+  cmake -S "$other" -B "$other/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
+  # shellcheck disable=SC2086
+  ninja -C "$other/build" -j4 $programs >/dev/null
+fi
 
 # CPU seconds (user + system) of a command and its children.
 cpu_seconds() {
@@ -89,24 +123,26 @@ operations=(
   "browser (Vosk 2)|vosk|browser|-|no|-"
 )
 
-# A data directory for the company in $1: its files, the text files and
-# the function-key texts.
+# A data directory for the company in $1: its files, the text files (of
+# the tree in $3, this one by default) and the function-key texts.
 lay_out() {
-  local from="$1" dir="$2"
+  local from="$1" dir="$2" tree="${3:-$root}"
   rm -rf "$dir" && mkdir -p "$dir"
   cp "$from"/*.001 "$dir/"
-  cp "$root"/data/*.ENG "$dir/"
+  cp "$tree"/data/*.ENG "$dir/"
   for stem in F f CTRL-F Alt-F; do for k in 1 2 3 4 5 6 7 8 9 10; do echo "$stem$k"; done; done >"$dir/fkey.def"
 }
 
 # Runs one operation in directory $1: program $2, scripts $3 (separated by
-# '+'); prints its CPU seconds.
+# '+'), the programs of the build in $4 (this tree's by default), with the
+# words in `pinned` before it; prints its CPU seconds.
+pinned=()
 run_operation() {
-  local dir="$1" program="$2" names="$3" keys="" name
+  local dir="$1" program="$2" names="$3" bin="${4:-$build}/bin" keys="" name
   for name in ${names//+/ }; do keys+="$(cat "$scripts/$name.keys") "; done
   printf '%s "0"\n' "$keys" >"$dir/keys"
   (cd "$dir" && cpu_seconds env TAVIRO_KEYS=keys TAVIRO_SCREEN=/dev/null TAVIRO_TODAY=2024-02-01 \
-    "$build/bin/$program" C: 001 ENG)
+    "${pinned[@]}" "$bin/$program" C: 001 ENG)
 }
 
 # The peak memory (MiB, the largest resident size) of one run of an
@@ -217,6 +253,72 @@ posting_figures() {
 
 # The operations whose peak memory the table shows.
 peak_operations="import widening sort_by_date sort_stable sort_by_number account_sort_number account_sort_name"
+
+# The paired runs against REV: for each size and operation, PAIRS runs of
+# REV's program and of this tree's, one after the other on fresh copies of
+# the same books, pinned to one processor.
+if [[ -n "$against" ]]; then
+  pinned=(taskset -c "${CPU:-$(($(nproc) - 1))}")
+  declare -A pair_other pair_this pair_ratio pair_low pair_high
+  for entries in $sizes; do
+    company="$work/company_$entries"
+    unsorted="$work/unsorted_$entries"
+    mkdir -p "$company" "$unsorted"
+    "$build/bin/make_company" --accounts 4999 --entries "$entries" --seed 17 --one-sided 2 --vat-codes \
+      --currencies 10 --busy 5 "$company" >/dev/null
+    "$build/bin/make_company" --accounts 4999 --entries "$entries" --seed 17 --one-sided 2 --vat-codes \
+      --currencies 10 --busy 5 --random-dates "$unsorted" >/dev/null
+    for line in "${operations[@]}"; do
+      IFS='|' read -r label program names _ changes _ <<<"$line"
+      from="$company"
+      [[ "$names" == sort_* ]] && from="$unsorted"
+      if [[ "$names" == import ]]; then
+        # The exchange file to import is the company's own export, by this
+        # tree's program, for both.
+        lay_out "$company" "$work/export"
+        run_operation "$work/export" convert export >/dev/null
+      fi
+      times_other="" times_this="" ratios=""
+      for ((run = 1; run <= runs; run++)); do
+        for side in other this; do
+          tree="$root" bin="$build" dir="$work/shared_this_$entries"
+          [[ "$side" == other ]] && tree="$other" bin="$other/build" dir="$work/shared_other_$entries"
+          if [[ "$changes" == yes || ! -d "$dir" ]]; then
+            [[ "$changes" == yes ]] && dir="$work/run"
+            lay_out "$from" "$dir" "$tree"
+            [[ "$names" == import ]] && cp "$work/export/exchange.txt" "$dir/"
+            sync
+          fi
+          rm -f "$dir/lpt1"
+          t=$(run_operation "$dir" "$program" "$names" "$bin")
+          if [[ "$side" == other ]]; then times_other+=" $t"; else times_this+=" $t"; fi
+        done
+        ratios+=" $(awk -v a="${times_this##* }" -v b="${times_other##* }" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "-" }')"
+      done
+      key="$label $entries"
+      pair_other["$key"]=$(echo "$times_other" | median)
+      pair_this["$key"]=$(echo "$times_this" | median)
+      pair_ratio["$key"]=$(echo "$ratios" | median)
+      pair_low["$key"]=$(tr ' ' '\n' <<<"$ratios" | grep -v '^$' | sort -g | head -1)
+      pair_high["$key"]=$(tr ' ' '\n' <<<"$ratios" | grep -v '^$' | sort -g | tail -1)
+    done
+    rm -rf "$company" "$unsorted" "$work"/shared_* "$work/run" "$work/export"
+  done
+  printf 'CPU seconds, this tree (%s) against %s (%s), %s pairs on processor %s\n' \
+    "$(git -C "$root" rev-parse --short HEAD)$(git -C "$root" diff --quiet HEAD -- . 2>/dev/null || echo "+changes")" \
+    "$against" "${other_commit:0:7}" "$runs" "${pinned[2]}"
+  printf '%-48s %9s %9s %9s %8s %8s %8s\n' "operation" "entries" "$against" "this" "ratio" "low" "high"
+  for entries in $sizes; do
+    for line in "${operations[@]}"; do
+      IFS='|' read -r label _ <<<"$line"
+      key="$label $entries"
+      printf '%-48s %9s %9s %9s %8s %8s %8s\n' "$label" "$entries" "${pair_other[$key]}" "${pair_this[$key]}" \
+        "${pair_ratio[$key]}" "${pair_low[$key]}" "${pair_high[$key]}"
+    done
+  done
+  echo "ratio: median of the pairs' this/$against CPU seconds; low, high: the smallest and largest of them"
+  exit 0
+fi
 
 declare -A result floor peak journal_mib
 for entries in $sizes; do

@@ -86,7 +86,7 @@ class ClosingDialog {
     ui::set_edit_buffer("C");
     ui::print_at(kFieldX + 1, 7, field_attribute(), ":");
     console::set_attribute(field_attribute());
-    const int key = ui::edit_field(0, kFieldX, 7, "<");
+    const int key = ui::edit_field(ui::EditStart::recall_on_enter, kFieldX, 7, "<");
     if (key == ui::key::esc || is_back(key)) return Step::leave;
     const unsigned char typed = static_cast<unsigned char>(ui::edit_buffer[0]);
     const int letter = typed == 0 ? kCurrentDrive : std::toupper(typed);
@@ -100,7 +100,7 @@ class ClosingDialog {
     ui::status_line(line::new_company_number);
     ui::set_edit_buffer("");
     console::set_attribute(field_attribute());
-    const int key = ui::edit_field(0, kFieldX, 8, "###");
+    const int key = ui::edit_field(ui::EditStart::recall_on_enter, kFieldX, 8, "###");
     if (key == ui::key::esc) return Step::leave;
     if (is_back(key)) return Step::drive;
     if (std::strlen(ui::edit_buffer) < 3) return Step::number;
@@ -194,7 +194,7 @@ class ClosingDialog {
     ui::status_line(line::result_account);
     for (;;) {
       console::set_attribute(field_attribute());
-      const int key = ui::edit_field(1, kFieldX, 11, "#######");
+      const int key = ui::edit_field(ui::EditStart::from_buffer, kFieldX, 11, "#######");
       if (key == ui::key::esc) return Step::leave;
       if (is_back(key)) return Step::date;
       const long number = records::parse_long(ui::edit_buffer);

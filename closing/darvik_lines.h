@@ -1,29 +1,21 @@
 // Every message line of the year-end closing program's text file ("DARVIK." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library (darvik_profile.cpp),
-// then the program's own. The lines after the block of shared lines are named
-// by their distance from it.
+// it says: first the program's own, then the lines the library shows for it,
+// which its profile (darvik_profile.cpp) takes whole. The lines after the
+// block of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace darvik::line {
 
-// The lines the library shows for the program: its row (darvik_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int accounts_missing = 27;
-constexpr int accounts_damaged = 76;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
 // so that a line added to the block (a new kind of change) moves them
 // with it and no number here changes.
 constexpr int shared_block = 81;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int read_failed = after_shared_block;
-constexpr int untrusted_change = after_shared_block + 1;
-constexpr int company_unreadable = after_shared_block + 2;
-constexpr int chart_too_large = after_shared_block + 3;
-constexpr int written_not_on_disk = after_shared_block + 4;
 
 constexpr int title = 0;                 // the frame's title
 constexpr int close_the_year = 1;        // the title of the dialog box
@@ -58,5 +50,18 @@ constexpr int file_not_replaced = 77;
 constexpr int copy_found = 78;  // "Not closed, old copy there:"
 constexpr int new_files_left = 79;
 constexpr int replaced_files_aside = 80;
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (darvik_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 2,
+    .accounts_missing = 27,
+    .accounts_damaged = 76,
+    .chart_too_large = after_shared_block + 3,
+    .read_failed = after_shared_block,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block + 1,
+    .written_not_on_disk = after_shared_block + 4,
+};
 
 }  // namespace darvik::line

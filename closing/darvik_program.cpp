@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/main_loop.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/failed_call.h"
 #include "closing/closing_dialog.h"
 #include "closing/closing_frame.h"
@@ -32,7 +32,7 @@ void show_accounts_read_failure(const console::IoResult& failure) { app::show_fa
 
 int closing_main(int argc, char** argv) {
   DarvikProgram& p = program();
-  if (app::ProgramEnd end = app::run_standard_startup(program_rows::darvik(), argc, argv, p.files, draw_closing_frame);
+  if (app::ProgramEnd end = app::run_standard_startup(program_profiles::darvik(), argc, argv, p.files, draw_closing_frame);
       end.ends())
     return end.status();
   show_account_count();

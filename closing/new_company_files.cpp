@@ -61,10 +61,7 @@ console::IoResult NewCompanyFiles::create(NewFile which, console::RecordFile& fi
   return {};
 }
 
-console::IoResult NewCompanyFiles::finish(console::RecordFile& file) {
-  const console::IoResult synced = file.sync();
-  return console::first_failure(synced, file.close());
-}
+console::IoResult NewCompanyFiles::finish(console::RecordFile& file) { return file.close(); }
 
 std::optional<std::string> NewCompanyFiles::aside_path(NewFile which) const {
   return console::data_file_path(prefix_, std::string(kAsideMark) + std::string(stem_of(which)), number_);

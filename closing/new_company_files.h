@@ -64,8 +64,9 @@ class NewCompanyFiles {
   // open failure naming the company's file on a missing drive).
   console::IoResult create(NewFile which, console::RecordFile& file);
 
-  // The last write of a working file done: the file is put on the disk and
-  // closed, so that it can take its company name.
+  // The last write of a working file done: the file is closed. The
+  // decision of the change that makes the company puts it on the disk,
+  // with its name, before it takes its company name.
   static console::IoResult finish(console::RecordFile& file);
 
   // Renames every working file made to its company name, all or nothing:

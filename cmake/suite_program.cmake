@@ -4,9 +4,9 @@
 # directory.
 #
 #   suite_program(<executable>
-#                 PROFILE <file>          the program's row of the program profiles
-#                                         (app/program_profiles.h): a source of its
-#                                         folder that defines program_rows::<executable>(),
+#                 PROFILE <file>          the program's profile
+#                                         (app/program_profile.h): a source of its
+#                                         folder that defines program_profiles::<executable>(),
 #                                         built as the library <executable>_profile
 #                 [LIBRARY <target>]      everything of the program but its main, as a
 #                                         static library that tests can link; a second
@@ -40,8 +40,8 @@
 #
 # The names under which the programs are laid out are written to
 # programs.txt beside the executables; tools/prepare_installation.sh links
-# them into a data directory from there. The rows of the programs are
-# listed by suite_program_rows, for the tools and tests that go over every
+# them into a data directory from there. The profiles of the programs are
+# listed by suite_program_profiles, for the tools and tests that go over every
 # program.
 
 # An include root: a directory of the build that holds one folder of the
@@ -103,7 +103,7 @@ function(suite_program executable)
     message(FATAL_ERROR "suite_program(${executable}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
   if(NOT arg_PROFILE)
-    message(FATAL_ERROR "suite_program(${executable}): PROFILE names no source of the program's row")
+    message(FATAL_ERROR "suite_program(${executable}): PROFILE names no source of the program's profile")
   endif()
   if(NOT arg_LINKS)
     message(FATAL_ERROR "suite_program(${executable}): LINKS names no library target")
@@ -121,14 +121,14 @@ function(suite_program executable)
   endforeach()
   suite_folder_include_root(${folder} own_headers)
 
-  # The program's row, apart from the rest of the program so that a tool
-  # that goes over every program's row links the rows alone.
+  # The program's profile, apart from the rest of the program so that a
+  # tool that goes over every program's profile links the profiles alone.
   set(profile ${executable}_profile)
   add_library(${profile} STATIC ${arg_PROFILE})
   target_include_directories(${profile} PRIVATE ${own_headers})
   target_link_libraries(${profile} PUBLIC app)
   list(APPEND arg_LINKS ${profile})
-  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_ROWS ${executable})
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_PROFILES ${executable})
 
   if(arg_LIBRARY)
     if(arg_SOURCES)
@@ -173,35 +173,35 @@ function(suite_program_module target)
   set_target_properties(${target} PROPERTIES SUITE_MODULE_HOME ${home})
 endfunction()
 
-# A library that lists the row of every program declared so far, in the
-# order of their declaration: program_rows::every_row() (tools/program_rows.h),
+# A library that lists the profile of every program declared so far, in the
+# order of their declaration: program_profiles::every_profile() (tools/program_profiles.h),
 # made from the build's list of programs, so that a tool or test that goes
 # over every program needs no list of its own.
-function(suite_program_rows target header_dir)
-  get_property(programs GLOBAL PROPERTY SUITE_PROGRAM_ROWS)
+function(suite_program_profiles target header_dir)
+  get_property(programs GLOBAL PROPERTY SUITE_PROGRAM_PROFILES)
   set(declarations "")
-  set(rows "")
+  set(profiles_listed "")
   set(profiles "")
   foreach(program IN LISTS programs)
-    string(APPEND declarations "const app::ProgramRow& ${program}();\n")
-    string(APPEND rows "      &${program}(),\n")
+    string(APPEND declarations "const app::ProgramProfile& ${program}();\n")
+    string(APPEND profiles_listed "      &${program}(),\n")
     list(APPEND profiles ${program}_profile)
   endforeach()
-  set(source ${CMAKE_BINARY_DIR}/program_rows/every_program_row.cpp)
+  set(source ${CMAKE_BINARY_DIR}/program_profiles/every_program_profile.cpp)
   file(GENERATE OUTPUT ${source} CONTENT
 "// Made by the build from its list of programs (cmake/suite_program.cmake).
-#include \"program_rows.h\"
+#include \"program_profiles.h\"
 
-namespace program_rows {
+namespace program_profiles {
 
 ${declarations}
-std::span<const app::ProgramRow* const> every_row() {
-  static const app::ProgramRow* const rows[] = {
-${rows}  };
-  return rows;
+std::span<const app::ProgramProfile* const> every_profile() {
+  static const app::ProgramProfile* const profiles[] = {
+${profiles_listed}  };
+  return profiles;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles
 ")
   add_library(${target} STATIC ${source} ${ARGN})
   target_include_directories(${target} PUBLIC ${header_dir})

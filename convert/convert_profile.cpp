@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = convert::line;
@@ -23,43 +23,23 @@ const ui::ColumnTitles kColumnTitles{2, 5, 0x43, kColumns};
 // seconds.
 const ui::WarnVariant kWarning{L::no_function, 0x40, 2, 0x02};
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
-  r.screen.name = "convert";
-  r.screen.work_area = kWorkArea;
-  r.screen.column_titles = &kColumnTitles;
-  r.screen.warn = &kWarning;
-  auto& s = r.startup;
-  s.text_stem = "CONVERT.";
-  s.text_buffer_size = 33;
-  s.company_missing_text = "file : %s!";
-  s.company_unreadable_line = L::company_unreadable;
-  s.chart_too_large_line = L::chart_too_large;
-  s.uses_account_index = false;
-  s.text_missing_text = "file : %s (FRA, GER..)!";
-  s.no_argument_exit = -1;
-  s.data_files_without_prefix = true;
-  s.keeps_company_file_open = true;
-  s.accounts_missing_line = L::accounts_missing;
-  s.journal_missing_line = L::journal_missing;
-  s.journal_header_line = L::journal_header;
-  s.archive_box = app::ArchiveWarningBox{true, 20, 10, 60, 14, 0x74, L::archive_title, L::archive_text, false, 30, 12};
-  s.uses_warn_message = true;
-  s.accounts_damaged_line = L::accounts_damaged;
-  s.journal_damaged_line = L::journal_damaged;
-  s.read_failed_line = L::read_failed;
-  s.incomplete_line = L::incomplete;
-  s.shared_block_line = L::shared_block;
-  s.untrusted_change_line = L::untrusted_change;
-  s.written_not_on_disk_line = L::written_not_on_disk;
-  return r;
-}
-
 }  // namespace
 
-const app::ProgramRow& convert() {
-  static const app::ProgramRow row = make_row();
-  return row;
+const app::ProgramProfile& convert() {
+  static const app::ProgramProfile profile{
+      .screen = {.name = "convert", .work_area = kWorkArea, .column_titles = &kColumnTitles, .warn = &kWarning},
+      .startup = {.text_stem = "CONVERT.",
+                  .company_missing_text = "file : %s!",
+                  .text_missing_text = "file : %s (FRA, GER..)!",
+                  .no_argument_exit = -1,
+                  .data_files_without_prefix = true,
+                  .keeps_company_file_open = true,
+                  .uses_account_index = false,
+                  .archive_box = {.paint = 0x74},
+                  .uses_warn_message = true},
+      .lines = L::profile_lines,
+  };
+  return profile;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -7,7 +7,7 @@
 #include "app/main_loop.h"
 #include "convert/convert_profile.h"
 #include "convert/convert_screen.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "convert/export_text.h"
 #include "convert/import_text.h"
 #include "convert/widen_accounts.h"
@@ -50,7 +50,7 @@ namespace {
 
 app::ProgramEnd convert_startup(int argc, char** argv) {
   ConvertProgram& p = program();
-  app::begin_program(program_rows::convert());
+  app::begin_program(program_profiles::convert());
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) return end;

@@ -9,7 +9,7 @@
 #include "app/failed_call.h"
 #include "app/row_fields.h"
 #include "console/screen.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "records/text_slot.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
@@ -164,9 +164,9 @@ void show_convert_failure(const console::IoResult& failure) {
 
 void show_not_put_back(const console::IoResult& failure) { show_convert_failure(line::not_put_back, failure); }
 
-int edit_empty_field(int flags, int x, int y, const char* mask) {
+int edit_empty_field(ui::EditStart start, int x, int y, const char* mask) {
   ui::set_edit_buffer("");
-  return ui::edit_field(flags, x, y, mask);
+  return ui::edit_field(start, x, y, mask);
 }
 
 int read_answer_key() {

@@ -7,7 +7,8 @@
 #include "console/io_result.h"
 #include "records/account_record.h"
 #include "records/journal_record.h"
-#include "ui/program_profile.h"
+#include "ui/edit_field.h"
+#include "ui/screen_profile.h"
 
 namespace convert {
 
@@ -82,8 +83,8 @@ void show_convert_failure(const console::IoResult& failure);
 // naming the file not put back (the call that failed).
 void show_not_put_back(const console::IoResult& failure);
 
-// Empties edit_buffer and edits it at (x, y) with the flags and mask;
-// returns the key that ended the edit.
-int edit_empty_field(int flags, int x, int y, const char* mask);
+// Empties edit_buffer and edits it at (x, y), started as `start`, with the
+// mask; returns the key that ended the edit.
+int edit_empty_field(ui::EditStart start, int x, int y, const char* mask);
 
 }  // namespace convert

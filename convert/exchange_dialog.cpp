@@ -4,7 +4,7 @@
 
 #include "console/file_streams.h"
 #include "convert/convert_screen.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
 
@@ -20,7 +20,7 @@ ExchangeFile open_exchange_file(const char* mode) {
   clear_convert_dialog_band();
   convert_status_line(line::file_name);
   // Esc leaves the dialog before any file is read or made.
-  if (edit_empty_field(0, 2, 20, kFileNameMask) == ui::key::esc) return nullptr;
+  if (edit_empty_field(ui::EditStart::recall_on_enter, 2, 20, kFileNameMask) == ui::key::esc) return nullptr;
   const auto path = exchange_file_path(ui::edit_buffer);
   // The company's files are open for the run: never read nor emptied as
   // an exchange file.

@@ -13,10 +13,10 @@
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
 #include "convert/export_echo.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "convert/exchange_dialog.h"
 #include "convert/exchange_fields.h"
-#include "convert/exchange_lines.h"
+#include "convert/exchange_records.h"
 #include "records/booked_amount.h"
 #include "records/packed_date.h"
 #include "records/record_blocks.h"
@@ -82,7 +82,7 @@ void finish(ExchangeWriter& writer) {
 
 struct FilterField {
   int prompt;
-  int flags;
+  ui::EditStart start;
   int x, y;
   const char* mask;
 };
@@ -94,17 +94,22 @@ struct FilterField {
   // value typed runs into another: the account takes every number the
   // account form can create, the amount every amount the entry form takes,
   // and the record range every record number the journal can hold.
+  using enum ui::EditStart;
   static const FilterField fields[] = {
-      {line::date_filter, 1, 2, 20, "########"},           {line::account_filter, 0, kAccountColumn, 20, "#######"},
-      {line::document_filter, 0, 19, 20, "######"},        {line::text_filter, 0, 26, 20, kTextMask},
-      {line::currency_filter, 0, 58, 20, "###"},           {line::amount_filter, 0, 62, 20, "##############.##"},
-      {line::first_entry, 0, 75, 21, "#######"},           {line::last_entry, 0, 75, 22, "#######"},
+      {line::date_filter, from_buffer, 2, 20, "########"},
+      {line::account_filter, recall_on_enter, kAccountColumn, 20, "#######"},
+      {line::document_filter, recall_on_enter, 19, 20, "######"},
+      {line::text_filter, recall_on_enter, 26, 20, kTextMask},
+      {line::currency_filter, recall_on_enter, 58, 20, "###"},
+      {line::amount_filter, recall_on_enter, 62, 20, "##############.##"},
+      {line::first_entry, recall_on_enter, 75, 21, "#######"},
+      {line::last_entry, recall_on_enter, 75, 22, "#######"},
   };
   std::string values[std::size(fields)];
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     const FilterField& f = fields[i];
     convert_status_line(f.prompt);
-    if (edit_empty_field(f.flags, f.x, f.y, f.mask) == ui::key::esc) return false;
+    if (edit_empty_field(f.start, f.x, f.y, f.mask) == ui::key::esc) return false;
     values[i] = ui::edit_buffer;
   }
   filter.date = records::parse_long(values[0].c_str());
@@ -214,7 +219,7 @@ void export_text() {
   if (company_lines) write_company_line(writer);
   if (accounts) {
     convert_status_line(line::account_prefix);
-    const int key = edit_empty_field(0, kAccountColumn, 20, "#######");
+    const int key = edit_empty_field(ui::EditStart::recall_on_enter, kAccountColumn, 20, "#######");
     convert_status_line(-1);
     if (key == ui::key::esc) return finish(writer);
     if (console::IoResult read = write_account_lines(writer, ui::edit_buffer); !read)

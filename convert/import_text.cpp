@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "app/company_change.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "convert/exchange_dialog.h"
-#include "convert/exchange_lines.h"
+#include "convert/exchange_records.h"
 #include "convert/import_echo.h"
 #include "convert/import_writers.h"
 #include "convert/overwrite_files.h"
@@ -85,7 +85,7 @@ void take_apart(ExchangeKind kind, std::string_view raw, ExchangeLine& out) {
 // company's files ended its exchange file: such a file holds part of the
 // company only, and importing it would go without a word.
 [[nodiscard]] bool is_incomplete_export_line(std::string_view raw) {
-  const int mark_line = app::startup_profile().incomplete_line;
+  const int mark_line = app::profile_lines().incomplete;
   const std::string_view mark = mark_line >= 0 ? ui::message(mark_line) : "";
   return !mark.empty() && raw.starts_with(mark);
 }
@@ -173,7 +173,7 @@ console::IoResult write_headers(ConvertProgram& p) {
     if (status == ExchangeLineReader::Status::error) return {line::exchange_not_read, {}};
     if (exchange_kind(raw) == ExchangeKind::account) ++accounts;
   }
-  return {app::startup_profile().chart_too_large_line, std::to_string(accounts)};
+  return {app::profile_lines().chart_too_large, std::to_string(accounts)};
 }
 
 // How the reading ended: the whole file written, or stopped by a line or by

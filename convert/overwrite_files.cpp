@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/directory_changes.h"
 #include "console/disk_sync.h"
 #include "console/file_lookup.h"
@@ -79,16 +79,14 @@ console::IoResult OverwriteFiles::put_in_place(ConvertProgram& p, app::CompanyCh
   decided = false;
   const std::pair<Pair*, console::RecordFile*> files[] = {{&accounts_, &p.files.accounts},
                                                          {&journal_, &p.files.journal}};
-  // The new files whole on the disk before they take the names.
-  for (const auto& [f, in_use] : files) {
-    if (console::IoResult synced = in_use->sync(); !synced) return synced;
-  }
+  // The decision puts the new files on the disk before they take the
+  // names; a stop after it is finished by the next start.
+  if (console::IoResult sure = change.decide(); !sure) return sure;
   for (const auto& [f, in_use] : files) {
     if (console::IoResult aside = console::rename_file(f->target, f->aside); !aside) return aside;
     if (console::IoResult placed = console::rename_file(f->working, f->target); !placed) return placed;
   }
   if (console::IoResult synced = console::sync_directory_of(accounts_.target); !synced) return synced;
-  if (console::IoResult sure = change.decide(); !sure) return sure;
   decided = true;
   // The new files are the company's: the program works on them under their
   // own names, and the old ones go.

@@ -23,11 +23,13 @@ class OverwriteFiles {
   // file's header record, and put in the program's place of the old ones,
   // so that every write of the import goes to them.
   [[nodiscard]] console::IoResult open(ConvertProgram& p);
-  // The import whole and its headers written: the working files synced and
-  // renamed into place, the directory synced, the change decided, the old
-  // files removed; the program's files opened again under their own names.
-  // A failure before the decision leaves the change to be undone (put_back
-  // first); one after it is the new files' and only said.
+  // The import whole and its headers written: the change decided (the
+  // working files on the disk), the working files renamed into place, the
+  // directory synced, the old files removed; the program's files opened
+  // again under their own names. `decided` once the new files stand under
+  // the company's names: a failure before leaves the change to be undone
+  // (put_back first, the renames taken back as far as they went); one
+  // after is the new files' and only said.
   [[nodiscard]] console::IoResult put_in_place(ConvertProgram& p, app::CompanyChange& change, bool& decided);
   // The old files back in the program's place (before the change is
   // undone); the working files closed.

@@ -12,7 +12,7 @@
 #include "console/screen.h"
 #include "convert/convert_program.h"
 #include "convert/convert_screen.h"
-#include "convert/convert_texts.h"
+#include "convert/convert_lines.h"
 #include "convert/import_echo.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"

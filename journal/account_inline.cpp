@@ -34,10 +34,6 @@ namespace key = ui::key;
 constexpr const char* kNameMask = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";  // 31 places
 constexpr int kLastCurrency = 11;
 
-// The line editor's mode that starts empty and offers the prepared text on
-// a first Enter.
-constexpr int kOfferOnEnter = 0;
-
 enum AccountField : int {
   field_name,
   field_currency,
@@ -116,7 +112,7 @@ class AccountFieldsForm {
                                       : field == field_currency ? 1022
                                                                 : 1010));
     ui::set_edit_buffer(offered_[static_cast<std::size_t>(field)].c_str());
-    const int k = ui::edit_field(kOfferOnEnter, place.x, y, place.mask);
+    const int k = ui::edit_field(ui::EditStart::recall_on_enter, place.x, y, place.mask);
     if (k == key::esc || k == key::up || k == key::left) return k;
     const std::string text = ui::edit_buffer;
     if (!text.empty()) offered_[static_cast<std::size_t>(field)] = text;

@@ -81,6 +81,9 @@ void print_figure_before_end_number(double figure, int x, int width, long n, int
   console::print("%s ", app::screen_amount(figure, width).c_str());
 }
 
+// The account's balance: its debit total less its credit total.
+double account_balance(const records::AccountRecord& account) { return account.debit_total - account.credit_total; }
+
 // A panel whose account could not be read stays empty, and the message
 // names the file and the reason: the figures of an empty record must not pass for the
 // account's.
@@ -88,32 +91,14 @@ void say_panel_not_read(const console::IoResult& failure) {
   app::show_failed_call(journal::line::account_not_shown, failure);
 }
 
-// The panel of side `side` for the account record panel_slot; with
+// Row r0 of a panel: the last debit date, the name, the rate of a foreign
+// currency, the home currency, the balance and the first entry; with
 // takes_currency, the entry's side currency becomes the account's.
-console::IoResult draw_account_panel(int side, bool takes_currency) {
-  const int w = ui::screen_width;
-  const int h = ui::screen_height;
-  const int r0 = h - 7 + 3 * side;
-  const int r1 = r0 + 1;
-  const int r2 = r0 + 2;
+void draw_name_row(int side, bool takes_currency, int r0) {
   records::JournalRecord& entry = vosk.current_entry;
-  records::AccountRecord& account = vosk.current_account;
-
-  console::IoResult read = records::read_record(vosk.files.accounts, account, vosk.panel_slot);
-  console::set_attribute(ui::colour(1011));
-  console::set_window(1, r0, w, r2);
-  console::clear_window();
-  console::reset_window();
-  if (!read) {
-    say_panel_not_read(read);
-    return read;
-  }
-
-  const double balance = account.debit_total - account.credit_total;
+  const records::AccountRecord& account = vosk.current_account;
   const int currency = account.currency_index;
   const long side_account = side == 0 ? entry.debit_account : entry.credit_account;
-
-  // Row r0: last debit date, name, rate, home currency, balance, first entry.
   console::go_to(1, r0);
   console::set_foreground(ui::colour(1010));
   print_short_date(account.last_debit_date);
@@ -133,10 +118,15 @@ console::IoResult draw_account_panel(int side, bool takes_currency) {
   console::set_foreground(ui::colour(1022));
   console::print("%-3s ", currency_text(0).c_str());
   console::set_foreground(ui::colour(1011));
-  print_figure_before_end_number(balance, 74, 16, account.first_entry, r0);
+  print_figure_before_end_number(account_balance(account), 74, 16, account.first_entry, r0);
   print_end_number(account.first_entry, r0);
+}
 
-  // Row r1: last credit date, codes, currency balance and code, last entry.
+// Row r1: the last credit date, the codes, the balance in a foreign
+// currency with its code, and the last entry.
+void draw_codes_row(int r1) {
+  const records::AccountRecord& account = vosk.current_account;
+  const int currency = account.currency_index;
   console::go_to(1, r1);
   console::set_foreground(ui::colour(1010));
   print_short_date(account.last_credit_date);
@@ -157,11 +147,15 @@ console::IoResult draw_account_panel(int side, bool takes_currency) {
   }
   console::set_foreground(ui::colour(1011));
   print_end_number(account.last_entry, r1);
+}
 
-  // Row r2: the months before the entry's month, the month's share of its
-  // reference, the month's movement, the balance's share of the previous
-  // year, the previous-year balance and the movement count.
-  const int month = records::date_month(entry.entry_date);
+// Row r2: the months before the entry's month, the month's share of its
+// reference, the month's movement, the balance's share of the previous
+// year, the previous-year balance and the movement count. The entry's
+// month becomes the program's month_index.
+void draw_months_row(int r2) {
+  const records::AccountRecord& account = vosk.current_account;
+  const int month = records::date_month(vosk.current_entry.entry_date);
   vosk.month_index = month - 1;
   const int m = vosk.month_index;
   const bool month_known = month >= 1 && month <= 12;
@@ -189,13 +183,33 @@ console::IoResult draw_account_panel(int side, bool takes_currency) {
   console::go_to(55, r2);
   const double previous = account.previous_year_balance / 100;
   if (previous != 0) {
-    print_share(balance / previous, "***%");
+    print_share(account_balance(account) / previous, "***%");
   } else {
     ui::put_spaces(4);
   }
   if (account.previous_year_balance != 0)
-    print_figure_before_end_number(account.previous_year_balance, w - 21, 15, account.movement_count, r2);
+    print_figure_before_end_number(account.previous_year_balance, ui::screen_width - 21, 15, account.movement_count,
+                                   r2);
   print_end_number(account.movement_count, r2);
+}
+
+// The panel of side `side` for the account record panel_slot, on its three
+// rows; with takes_currency, the entry's side currency becomes the
+// account's.
+console::IoResult draw_account_panel(int side, bool takes_currency) {
+  const int r0 = ui::screen_height - 7 + 3 * side;
+  console::IoResult read = records::read_record(vosk.files.accounts, vosk.current_account, vosk.panel_slot);
+  console::set_attribute(ui::colour(1011));
+  console::set_window(1, r0, ui::screen_width, r0 + 2);
+  console::clear_window();
+  console::reset_window();
+  if (!read) {
+    say_panel_not_read(read);
+    return read;
+  }
+  draw_name_row(side, takes_currency, r0);
+  draw_codes_row(r0 + 1);
+  draw_months_row(r0 + 2);
   return read;
 }
 

@@ -201,7 +201,7 @@ void show_pause_prompt(const Filters& filters, EntryWork work) {
 [[nodiscard]] bool ask_prefix(int prompt, int x, const char* mask, std::string& prefix) {
   show_status_text(prompt);
   ui::set_edit_buffer("");
-  if (ui::edit_field(ui::edit_from_buffer, x, ui::screen_height - 7, mask) == key::esc) return false;
+  if (ui::edit_field(ui::EditStart::from_buffer, x, ui::screen_height - 7, mask) == key::esc) return false;
   prefix = ui::edit_buffer;
   return true;
 }

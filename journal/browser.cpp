@@ -77,7 +77,7 @@ class Browser {
       } else {
         ui::set_edit_buffer("");
       }
-      if (ui::edit_field(0, ui::screen_width - kNumberWidth + 1, bottom_row(), kNumberMask) == key::esc) return false;
+      if (ui::edit_field(ui::EditStart::recall_on_enter, ui::screen_width - kNumberWidth + 1, bottom_row(), kNumberMask) == key::esc) return false;
       const long typed = records::parse_long(ui::edit_buffer);
       if (typed >= 1 && typed <= last_entry_number()) {
         n_ = static_cast<int>(typed);

@@ -153,7 +153,7 @@ int insert_empty_entry(int c) {
   // The journal's new length goes first, so that every entry stays within
   // last_index while the entries move.
   ++vosk.next_entry_number;
-  if (!change.step(rewrite_file_header(2))) return failed();
+  if (!change.step(rewrite_file_header())) return failed();
   const bool whole = [&] {
     if (!change.step(move_entries_up(c, last, chained)) || !change.step(relink_entries_before(c))) return false;
     records::JournalRecord& fresh = vosk.current_entry;

@@ -47,12 +47,6 @@ constexpr const char* kAmountMask = "##############.##";
 constexpr const char* kSideAmountMask = kAmountMask;
 constexpr int kAmountFieldWidth = 17;
 
-// Edit modes of the line editor: 0 offers the old text on a first Enter,
-// 1 starts from it, 2 starts empty and returns empty.
-constexpr int kOfferOnEnter = 0;
-constexpr int kFromText = 1;
-constexpr int kEmptyStart = 2;
-
 bool goes_back(int k) { return k == key::up || k == key::left; }
 bool leaves_field(int k) { return k == key::esc || goes_back(k); }
 
@@ -173,7 +167,7 @@ class EntryForm {
     ui::format_edit_buffer("%ld", static_cast<long>(account));
     int k = 0;
     for (;;) {
-      k = ui::edit_field(kEmptyStart, x, row(), kAccountMask);
+      k = ui::edit_field(ui::EditStart::empty, x, row(), kAccountMask);
       if (k != key::down) break;
       ui::SavedArea area(1, 5, ui::screen_width - 19, ui::screen_height - 4);
       const int chosen = pick_account(work_);
@@ -238,7 +232,7 @@ class EntryForm {
   Step document_field() {
     show_status_text(line::document_number);
     ui::format_edit_buffer("%ld", static_cast<long>(entry().document_number));
-    const int k = ui::edit_field(kEmptyStart, 24, row(), "######");
+    const int k = ui::edit_field(ui::EditStart::empty, 24, row(), "######");
     if (leaves_field(k)) return {k, field_document};
     if (ui::edit_buffer[0] != '\0')
       entry().document_number = static_cast<std::int32_t>(records::parse_long(ui::edit_buffer));
@@ -260,7 +254,7 @@ class EntryForm {
     } else {
       ui::set_edit_buffer("");
     }
-    const int k = ui::edit_field(kEmptyStart, 31, row(), "##");
+    const int k = ui::edit_field(ui::EditStart::empty, 31, row(), "##");
     if (leaves_field(k)) return {k, field_analysis_code};
     if (ui::edit_buffer[0] != '\0')
       entry().analysis_code = static_cast<std::uint8_t>(records::parse_long(ui::edit_buffer));
@@ -283,7 +277,7 @@ class EntryForm {
     for (;;) {
       show_status_text(prompt);
       ui::format_edit_buffer("%d", value);
-      const int k = ui::edit_field(kEmptyStart, x, row(), mask);
+      const int k = ui::edit_field(ui::EditStart::empty, x, row(), mask);
       if (k != key::down) return k;
       open_editor();
     }
@@ -307,21 +301,21 @@ class EntryForm {
     show_status_text(line::description);
     const std::string prepared = records::slot_string(entry().entry_text);
     ui::set_edit_buffer(prepared.c_str());
-    int mode = kOfferOnEnter;
+    ui::EditStart start = ui::EditStart::recall_on_enter;
     int k = 0;
     for (;;) {
-      k = ui::edit_field(mode, 36, row(), kDescriptionMask);
+      k = ui::edit_field(start, 36, row(), kDescriptionMask);
       const int label = function_key_label_index(k);
       if (label >= 0) {
         ui::set_edit_buffer(vosk.fkey_labels[static_cast<std::size_t>(label)].data());
-        mode = kFromText;
+        start = ui::EditStart::from_buffer;
         continue;
       }
       if (k == key::enter || leaves_field(k)) break;
       // Every other key (Down, Tab, F11 ...) goes on editing what was typed.
       if (ui::edit_buffer[0] != '\0') {
-        mode = kFromText;
-      } else if (mode == kOfferOnEnter) {
+        start = ui::EditStart::from_buffer;
+      } else if (start == ui::EditStart::recall_on_enter) {
         ui::set_edit_buffer(prepared.c_str());
       }
     }
@@ -372,7 +366,7 @@ class EntryForm {
       } else {
         ui::format_edit_buffer("%.2lf", entry().amount);
       }
-      k = ui::edit_field(kOfferOnEnter, 73, row(), kAmountMask);
+      k = ui::edit_field(ui::EditStart::recall_on_enter, 73, row(), kAmountMask);
       if (std::fabs(open_imbalance) > 0.009) {
         const int attr = console::attribute();
         console::set_attribute(ui::colour(1010));
@@ -450,7 +444,7 @@ class EntryForm {
     const int y = row() + 3 + 3 * side;
     show_status_text(line::amount_in_debit_currency + side);
     ui::set_edit_buffer(side_text_.c_str());
-    const int k = ui::edit_field(kOfferOnEnter, 59, y, kSideAmountMask);
+    const int k = ui::edit_field(ui::EditStart::recall_on_enter, 59, y, kSideAmountMask);
     if (leaves_field(k)) return {k, field};
     const double value = typed_amount();
     if (app::refuse_unbookable_amount(value, line::amount_too_large)) return {k, field};

@@ -35,7 +35,7 @@ int edit_vat_amount(int attr) {
     show_status_text(line::vat);
     console::set_attribute(attr);
     ui::format_edit_buffer("%.2lf", entry.vat_amount);
-    const int ending = ui::edit_field(0, 32, 12, kVatMask);
+    const int ending = ui::edit_field(ui::EditStart::recall_on_enter, 32, 12, kVatMask);
     if (ending == ui::key::esc || ending == ui::key::up || ending == ui::key::left) return ending;
     if (ui::edit_buffer[0] == '\0') return 0;
     const double typed = std::strtod(ui::edit_buffer, nullptr);

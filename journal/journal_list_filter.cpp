@@ -114,7 +114,7 @@ int ask_field(int number, JournalFilter& f) {
   if (number == kPromptCount) show_status_text(-1);
   show_status_text(p.line);
   ui::set_edit_buffer("");
-  const int k = ui::edit_field(0, p.x, ui::screen_height - p.rows_up, p.mask);
+  const int k = ui::edit_field(ui::EditStart::recall_on_enter, p.x, ui::screen_height - p.rows_up, p.mask);
   if (k == key::esc || goes_back(k)) return k;
   return take_field(number, f) ? k : key::up;
 }

@@ -64,8 +64,7 @@ void print_or_blanks(bool shown, double value) {
 
 }  // namespace
 
-void print_journal_page_header(int kind, int page, const app::Printout& printout, const JournalFilter& filter) {
-  if (kind != 0) return;
+void print_journal_page_header(int page, const app::Printout& printout, const JournalFilter& filter) {
   const auto period = [&filter] { app::print_period(kPeriod, filter.from_date, filter.to_date); };
   app::print_company_block(printout, page,
                            {.title = ui::message(line::journal_list_title),
@@ -99,7 +98,7 @@ JournalPrinter::JournalPrinter(const JournalFilter& filter) : filter_(filter) {
   // An ordinary break writes its note from column 1; only a break between
   // the two lines of a detailed entry indents it by the left margin.
   printout_.continuation_after_margin = false;
-  printout_.page_header = [this](app::Printout& p) { print_journal_page_header(0, p.page_number, p, filter_); };
+  printout_.page_header = [this](app::Printout& p) { print_journal_page_header(p.page_number, p, filter_); };
 }
 
 bool JournalPrinter::open() {

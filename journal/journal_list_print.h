@@ -8,12 +8,12 @@
 
 namespace journal {
 
-// The page header of the journal list (kind 0; no other kind is printed):
+// The page header of the journal list:
 // address lines 1 to 5 beside the title, today's date and the page
 // number, the period, the note line and the print note, then the column
 // titles between two rules. Begins after the printout's start of page and
 // top margin; counts as ten lines with them.
-void print_journal_page_header(int kind, int page, const app::Printout& printout, const JournalFilter& filter);
+void print_journal_page_header(int page, const app::Printout& printout, const JournalFilter& filter);
 
 class JournalPrinter {
  public:

@@ -81,7 +81,6 @@ console::IoResult unpost_from_account(int side, int slot, EntryWork work) {
 
 namespace {
 
-// Kind 2 of rewrite_file_header.
 console::IoResult write_last_index() {
   records::JournalFileHeader header{};
   if (console::IoResult read = records::read_record(vosk.files.journal, header, 0); !read) return read;
@@ -94,8 +93,8 @@ console::IoResult write_last_index() {
 
 }  // namespace
 
-console::IoResult rewrite_file_header(int kind) {
-  const console::IoResult result = kind == 2 ? write_last_index() : console::IoResult{};
+console::IoResult rewrite_file_header() {
+  const console::IoResult result = write_last_index();
   console::set_attribute(ui::colour(978));
   return result;
 }

@@ -41,11 +41,11 @@ console::IoResult post_to_account(int side, int slot, EntryWork work);
 // was this one loses both chain ends.
 console::IoResult unpost_from_account(int side, int slot, EntryWork work);
 
-// Kind 2: writes last_index (next_entry_number - 1) and the open imbalance
-// (stored amount 0) into the journal header, keeping its other bytes.
-// Afterwards the colour is 978. A failure when the header could not be
-// read or written.
-console::IoResult rewrite_file_header(int kind);
+// Writes last_index (next_entry_number - 1) and the open imbalance (stored
+// amount 0) into the journal header, keeping its other bytes. Afterwards
+// the colour is 978. A failure when the header could not be read or
+// written.
+console::IoResult rewrite_file_header();
 
 // Archive state 2 in the journal header and in the program: totals or
 // chains may no longer match the journal, and the main loop's warning box

@@ -119,7 +119,7 @@ int post_current_entry() {
       !change.step(relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, number)))
     return fail();
   ++vosk.next_entry_number;
-  if (!change.step(rewrite_file_header(2)) || !change.commit()) {
+  if (!change.step(rewrite_file_header()) || !change.commit()) {
     --vosk.next_entry_number;
     return fail();
   }
@@ -212,7 +212,7 @@ int delete_last_entry() {
                     change.step(unpost_from_account(1, credit_slot, EntryWork::posting_loop)) &&
                     change.step(relink_predecessor(vosk.pending_prev_debit, vosk.entry_debit_number, 0)) &&
                     change.step(relink_predecessor(vosk.pending_prev_credit, vosk.entry_credit_number, 0)) &&
-                    change.step(rewrite_file_header(2)) && change.commit();
+                    change.step(rewrite_file_header()) && change.commit();
   if (!done) {
     vosk.next_entry_number = last + 1;
     vosk.stored_amounts[stored_open_imbalance] = imbalance_before;

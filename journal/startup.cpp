@@ -1,7 +1,7 @@
 #include "journal/startup.h"
 
 #include "app/company_hold_step.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/startup.h"
 #include "console/screen.h"
 #include "journal/frame.h"
@@ -20,7 +20,7 @@ VoskState vosk;
 
 app::ProgramEnd journal_startup(int argc, char** argv) {
   app::ProgramFiles& files = vosk.files;
-  app::begin_program(program_rows::vosk());
+  app::begin_program(program_profiles::vosk());
   vosk.console_information = console::console_info();
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
@@ -77,7 +77,7 @@ app::ProgramEnd reread_company_files() {
     // accounts from the form and the search: the file fails as at start.
     if (!records::build_account_index(app::account_index, files.accounts, header.account_count,
                                       app::startup_profile().index_name_keys))
-      return app::fail_start(ui::message(app::startup_profile().accounts_damaged_line), -1);
+      return app::fail_start(ui::message(app::profile_lines().accounts_damaged), -1);
     files.account_header = header;
   }
 

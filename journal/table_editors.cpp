@@ -101,7 +101,7 @@ class VatTableEditor {
   // the text as it stands.
   [[nodiscard]] bool edit(int x, int c, const char* mask) {
     console::set_attribute(attr());
-    const int k = ui::edit_field(0, x, row_y(c), mask);
+    const int k = ui::edit_field(ui::EditStart::recall_on_enter, x, row_y(c), mask);
     if (k == key::esc) return false;
     changed_ = true;
     return true;

@@ -50,7 +50,7 @@ int set_journal_size() {
 
   show_status_text(line::journal_size_prompt);
   console::set_attribute(ui::colour(1010));
-  const int size_key = ui::edit_field(0, 2, h - 2, kSizeMask);
+  const int size_key = ui::edit_field(ui::EditStart::recall_on_enter, 2, h - 2, kSizeMask);
   show_status_text(-1);
   console::set_attribute(ui::colour(996));
   clear_bottom_panel();
@@ -68,7 +68,7 @@ int set_journal_size() {
   }
   const int previous_next_entry = vosk.next_entry_number;
   vosk.next_entry_number = static_cast<int>(size) + 1;
-  if (const console::IoResult written = rewrite_file_header(2); !written) {
+  if (const console::IoResult written = rewrite_file_header(); !written) {
     vosk.next_entry_number = previous_next_entry;
     app::show_failed_call(journal::line::journal_header_not_written, written);
     return -1;

@@ -1,28 +1,17 @@
 // Every message line of the journal program's text file ("VOSK." + language)
 // that the program or the library shows for it, named once, by what it says:
-// first the lines its row gives to the library (vosk_profile.cpp), then the
-// program's own. The lines after the block of shared lines are named by their
-// distance from it.
+// first the program's own, then the lines the library shows for it, which its
+// profile (vosk_profile.cpp) takes whole. The lines after the block of shared
+// lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace journal::line {
 
-// The lines the library shows for the program: its row (vosk_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int archive_title = 14;
-constexpr int archive_text = 52;
-constexpr int accounts_missing = 64;
-constexpr int journal_missing = 65;
-constexpr int journal_header = 66;
-constexpr int printer_open_failed = 70;
-constexpr int vat_table_missing = 144;
-constexpr int accounts_damaged = 212;
-constexpr int journal_damaged = 213;
-constexpr int read_failed = 214;
-constexpr int incomplete = 215;
-constexpr int printout_failed = 217;
+// A file written but not yet safe on disk, its name after it: shown by the
+// program for a file it replaced, and by the library (profile_lines).
 constexpr int written_not_on_disk = 218;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
@@ -30,9 +19,6 @@ constexpr int written_not_on_disk = 218;
 // with it and no number here changes.
 constexpr int shared_block = 219;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block;
-constexpr int company_unreadable = after_shared_block + 1;
-constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int main_prompt = 13;
 constexpr int are_you_sure = 15;
@@ -122,5 +108,27 @@ constexpr int vat_table_not_written = 184;
 constexpr int currencies_not_written = 185;
 constexpr int account_not_shown = 216;
 constexpr int accounts_title = 133;
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (vosk_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 1,
+    .vat_table_missing = 144,
+    .accounts_missing = 64,
+    .accounts_damaged = 212,
+    .chart_too_large = after_shared_block + 2,
+    .journal_missing = 65,
+    .journal_header = 66,
+    .journal_damaged = 213,
+    .archive_title = 14,
+    .archive_text = 52,
+    .read_failed = 214,
+    .incomplete = 215,
+    .printer_open_failed = 70,
+    .printout_failed = 217,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block,
+    .written_not_on_disk = written_not_on_disk,
+};
 
 }  // namespace journal::line

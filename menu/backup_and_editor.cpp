@@ -11,7 +11,7 @@
 #include "console/drive_paths.h"
 #include "console/process.h"
 #include "console/screen.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -70,7 +70,7 @@ void draw_explanation() {
     ui::status_line(line::drive_and_company);
     ui::draw_box(ui::box_frame, 35, 8, 45, 10, ui::colour(kBoxColour), ui::message(line::backup_drive));
     ui::set_edit_buffer("");
-    if (ui::edit_field(2, 40, 9, "<") == ui::key::esc) return std::nullopt;
+    if (ui::edit_field(ui::EditStart::empty, 40, 9, "<") == ui::key::esc) return std::nullopt;
     const char typed = ui::edit_buffer[0] != '\0' ? ui::edit_buffer[0] : 'A';
     if (is_drive_letter(typed)) return std::string{typed, ':'};
   }

@@ -16,6 +16,7 @@
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/taviro_state.h"
 #include "records/account_record.h"
 #include "records/company_files.h"

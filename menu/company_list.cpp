@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/startup.h"
 #include "records/company_record.h"
 #include "records/record_file.h"

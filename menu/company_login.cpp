@@ -12,7 +12,7 @@
 #include "menu/colours.h"
 #include "menu/company_creation.h"
 #include "menu/file_conversion.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/tax_file.h"
 #include "menu/version_steps.h"
 #include "records/company_files.h"

@@ -28,8 +28,9 @@ enum class [[nodiscard]] ConversionResult {
 };
 
 // Converts the old accounts file at old_path into a new file at new_path:
-// header and records 1 to its account count, put on the disk. The new file
-// is removed again when the conversion fails.
+// header and records 1 to its account count (the change that the files
+// are converted under puts it on the disk). The new file is removed again
+// when the conversion fails.
 ConversionResult convert_accounts_v5(const std::string& old_path, const std::string& new_path);
 
 // Converts the old journal file the same way: header and records 1 to its
@@ -38,15 +39,15 @@ ConversionResult convert_accounts_v5(const std::string& old_path, const std::str
 // abandons the conversion.
 ConversionResult convert_journal_v5(const std::string& old_path, const std::string& new_path);
 
-// Both conversions for the company `number` on drive `prefix`, then the new
-// files in place (the old ones renamed "MASOLD." and "GIOOLD."), their
-// directory put on the disk, and `write_record_v5` (which writes the
-// company record at version 5 into `company_file` and puts it on the
-// disk, or leaves it as it was and gives the failure). When that fails,
-// the old files are put back. Only then are the old files removed. All of
-// it is one change of the company's files (app/company_change.h): a stop
-// at any moment is put back, or finished once the record is on the disk,
-// by the next start.
+// Both conversions for the company `number` on drive `prefix`, then
+// `write_record_v5` (which writes the company record at version 5 into
+// `company_file`, or leaves it as it was and gives the failure), the change
+// decided (the new files and the record on the disk), and the new files in
+// place (the old ones renamed "MASOLD." and "GIOOLD."), their directory put
+// on the disk. When any of that fails, the old files and the record are
+// put back. Only then are the old files removed. All of it is one change
+// of the company's files (app/company_change.h): a stop at any moment is
+// put back, or finished once the change is decided, by the next start.
 ConversionResult upgrade_company_files(std::string_view prefix, std::string_view number,
                                        console::RecordFile& company_file,
                                        const std::function<console::IoResult()>& write_record_v5);

@@ -5,6 +5,7 @@
 #include "console/screen.h"
 #include "menu/menu_items.h"
 #include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/taviro_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -24,7 +25,7 @@ void edit_item_text(int prompt, int slot, const ItemPlace& place) {
   const std::string old_text = ui::message(slot);
   ui::status_line(prompt);
   ui::set_edit_buffer(old_text.c_str());
-  ui::edit_field(1, place.x, place.y, kItemMask);
+  ui::edit_field(ui::EditStart::from_buffer, place.x, place.y, kItemMask);
   if (old_text == ui::edit_buffer) return;
   console::set_attribute(ui::colour(978));
   console::go_to(4, 22);

@@ -1,7 +1,7 @@
 #include "menu/key_help.h"
 
 #include "console/screen.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/keys.h"

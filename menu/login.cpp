@@ -14,6 +14,7 @@
 #include "menu/company_login.h"
 #include "menu/menu_items.h"
 #include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/taviro_state.h"
 #include "records/text_slot.h"
 #include "ui/banner.h"
@@ -96,7 +97,7 @@ app::ProgramEnd run_fields(bool& logged_in) {
     switch (field) {
       case Field::drive: {
         prepare_field(line::drive_and_company, 991);
-        if (ui::edit_field(2, mid - 4, 9, "<") == ui::key::esc) return leave();
+        if (ui::edit_field(ui::EditStart::empty, mid - 4, 9, "<") == ui::key::esc) return leave();
         const char typed = ui::edit_buffer[0] != '\0' ? ui::edit_buffer[0] : kCurrentDrive;
         const int letter = std::toupper(static_cast<unsigned char>(typed));
         if (letter < 'A' || letter > 'Z') break;
@@ -107,7 +108,7 @@ app::ProgramEnd run_fields(bool& logged_in) {
       }
       case Field::company: {
         prepare_field(line::company_number, 991);
-        const int key = ui::edit_field(2, mid, 9, "###");
+        const int key = ui::edit_field(ui::EditStart::empty, mid, 9, "###");
         if (key == ui::key::esc) return leave();
         if (goes_back(key)) {
           field = Field::drive;
@@ -126,7 +127,7 @@ app::ProgramEnd run_fields(bool& logged_in) {
       }
       case Field::user_name: {
         prepare_field(line::user_name, 984);
-        const int key = ui::edit_field(0, mid - 16, 13, kNameMask);
+        const int key = ui::edit_field(ui::EditStart::recall_on_enter, mid - 16, 13, kNameMask);
         blank_field(13, kNameWidth);
         if (key == ui::key::esc) return leave();
         if (goes_back(key)) {
@@ -147,7 +148,7 @@ app::ProgramEnd run_fields(bool& logged_in) {
           return leave();
         }
         prepare_field(line::password, 977);
-        const int key = ui::edit_secret_field(0, mid - 16, 17, kPasswordMask);
+        const int key = ui::edit_secret_field(ui::EditStart::recall_on_enter, mid - 16, 17, kPasswordMask);
         blank_field(17, kPasswordWidth);
         // The typed password leaves the shared buffer at once.
         char typed[kPasswordWidth + 1] = {};

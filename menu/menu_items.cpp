@@ -1,7 +1,7 @@
 #include "menu/menu_items.h"
 
 #include "console/screen.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "ui/message_table.h"
 
 namespace taviro {

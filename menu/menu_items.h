@@ -4,9 +4,11 @@
 #pragma once
 #include <string_view>
 
+#include "menu/taviro_lines.h"
+
 namespace taviro {
 
-constexpr int kMenuItems = 32;
+constexpr int kMenuItems = line::item_count;
 constexpr int kItemsPerColumn = 16;
 constexpr int kLastProgramItem = 30;  // items 31 and 32: backup and editor
 constexpr int kItemWidth = 31;

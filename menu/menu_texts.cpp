@@ -7,10 +7,11 @@
 
 #include "app/failed_call.h"
 #include "app/message_texts.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/startup.h"
 #include "console/file_replacement.h"
 #include "console/screen.h"
+#include "menu/taviro_lines.h"
 #include "menu/taviro_state.h"
 #include "ui/message_table.h"
 

@@ -6,7 +6,7 @@
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/menu_items.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "records/company_files.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
@@ -37,7 +37,7 @@ bool edit_in_file(console::RecordFile& file) {
   ui::status_line(line::note_prompt);
   ui::set_edit_buffer(records::slot_string(record.note_line).c_str());
   console::set_attribute(ui::colour(977));
-  const int key = ui::edit_field(0, 25, 21, kNoteMask);
+  const int key = ui::edit_field(ui::EditStart::recall_on_enter, 25, 21, kNoteMask);
   if (key == ui::key::esc) return false;
   console::set_attribute(ui::colour(978));
   console::go_to(24, 21);

@@ -15,7 +15,7 @@
 #include "menu/item_edit.h"
 #include "menu/key_help.h"
 #include "menu/menu_items.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/note_line.h"
 #include "menu/run_log.h"
 #include "menu/taviro_state.h"
@@ -179,7 +179,7 @@ app::ProgramEnd run_program_menu() {
   app::ProgramEnd end;
   for (;;) {
     console::set_attribute(ui::colour(1010));
-    const int key = ui::edit_field(0, 40, 23, "##");
+    const int key = ui::edit_field(ui::EditStart::recall_on_enter, 40, 23, "##");
     if (key == ui::key::f(8)) ui::set_edit_buffer("-1");
     console::set_attribute(ui::colour(978));
     if (key == ui::key::esc) beep(1);

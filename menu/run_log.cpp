@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "console/file_streams.h"
 #include "console/screen.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/taviro_state.h"
 #include "ui/box.h"
 #include "ui/globals.h"

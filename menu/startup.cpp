@@ -4,12 +4,13 @@
 #include <string>
 
 #include "app/failed_call.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/startup.h"
 #include "console/record_file.h"
 #include "console/screen.h"
 #include "menu/colours.h"
 #include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "menu/run_log.h"
 #include "menu/taviro_profile.h"
 #include "menu/taviro_state.h"
@@ -75,7 +76,7 @@ app::ProgramEnd reload_template() {
 }
 
 app::ProgramEnd start_menu_program() {
-  app::begin_program(program_rows::taviro());
+  app::begin_program(program_profiles::taviro());
   {
     console::RecordFile file;
     if (app::ProgramEnd end = open_template(file); end.ends()) return end;

@@ -1,30 +1,18 @@
 #include "menu/taviro_profile.h"
 
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 
-namespace program_rows {
-namespace {
+namespace program_profiles {
 
-app::ProgramRow make_row() {
-  namespace L = taviro::line;
-  app::ProgramRow r;
-  r.screen.name = "taviro";
-  r.screen.tee_rule = ui::kSingleTeeRule;
-  r.startup.text_stem = "TAVIRO.";
-  r.startup.text_buffer_size = 33;
-  r.startup.company_missing_text = "Error file DITTA.DEF lost";
-  r.startup.text_missing_text = "CAN'T OPEN FILE : %s";
-  r.startup.shared_block_line = L::shared_block;
-  r.startup.untrusted_change_line = L::untrusted_change;
-  r.startup.written_not_on_disk_line = L::replaced_not_on_disk;
-  return r;
+const app::ProgramProfile& taviro() {
+  static const app::ProgramProfile profile{
+      .screen = {.name = "taviro", .tee_rule = ui::kSingleTeeRule},
+      .startup = {.text_stem = "TAVIRO.",
+                  .company_missing_text = "Error file DITTA.DEF lost",
+                  .text_missing_text = "CAN'T OPEN FILE : %s"},
+      .lines = taviro::line::profile_lines,
+  };
+  return profile;
 }
 
-}  // namespace
-
-const app::ProgramRow& taviro() {
-  static const app::ProgramRow row = make_row();
-  return row;
-}
-
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -1,11 +1,11 @@
-// The menu program's row of the program profiles (app/program_profiles.h):
+// The menu program's profile (app/program_profile.h):
 // how the start-up frame, the main loop and the shared routines run it.
 #pragma once
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 
-namespace program_rows {
+namespace program_profiles {
 
-const app::ProgramRow& taviro();
+const app::ProgramProfile& taviro();
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -4,7 +4,7 @@
 
 #include "app/failed_call.h"
 #include "console/file_lookup.h"
-#include "menu/menu_texts.h"
+#include "menu/taviro_lines.h"
 #include "records/company_files.h"
 #include "records/vat_table.h"
 #include "ui/globals.h"

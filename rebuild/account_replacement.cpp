@@ -48,7 +48,7 @@ int ask_account_number(int prompt_line, std::int32_t& number) {
   FespoProgram& fespo = program();
   for (;;) {
     ui::status_line(prompt_line);
-    const int key = ui::edit_field(0, 2, 23, kNumberMask);
+    const int key = ui::edit_field(ui::EditStart::recall_on_enter, 2, 23, kNumberMask);
     if (leaves(key)) return key;
     std::snprintf(fespo.typed_account_text.data(), fespo.typed_account_text.size(), "%s", ui::edit_buffer);
     const long typed = records::parse_long(fespo.typed_account_text.data());

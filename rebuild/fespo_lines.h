@@ -1,21 +1,17 @@
 // Every message line of the rebuild and maintenance program's text file
 // ("FESPO." + language) that the program or the library shows for it, named
-// once, by what it says: first the lines its row gives to the library
-// (fespo_profile.cpp), then the program's own. The lines after the block of
-// shared lines are named by their distance from it.
+// once, by what it says: first the program's own, then the lines the library
+// shows for it, which its profile (fespo_profile.cpp) takes whole. The lines
+// after the block of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace fespo::line {
 
-// The lines the library shows for the program: its row (fespo_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int accounts_missing = 47;
-constexpr int journal_missing = 48;
-constexpr int journal_header = 49;
-constexpr int accounts_damaged = 77;
-constexpr int journal_damaged = 78;
+// A file written but not yet safe on disk, its name after it: shown by the
+// program for a file it replaced, and by the library (profile_lines).
 constexpr int written_not_on_disk = 79;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
@@ -23,10 +19,6 @@ constexpr int written_not_on_disk = 79;
 // with it and no number here changes.
 constexpr int shared_block = 80;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int read_failed = after_shared_block;
-constexpr int untrusted_change = after_shared_block + 1;
-constexpr int company_unreadable = after_shared_block + 2;
-constexpr int chart_too_large = after_shared_block + 3;
 
 constexpr int title = 0;                   // the frame's title
 // The column titles of the list screens.
@@ -67,5 +59,21 @@ constexpr int write_failed_journal_unchanged = 75;
 constexpr int accounts_unreadable = 71;
 constexpr int write_failed_rebuild_again = 72;
 constexpr int write_failed_no_mark = 76;
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (fespo_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 2,
+    .accounts_missing = 47,
+    .accounts_damaged = 77,
+    .chart_too_large = after_shared_block + 3,
+    .journal_missing = 48,
+    .journal_header = 49,
+    .journal_damaged = 78,
+    .read_failed = after_shared_block,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block + 1,
+    .written_not_on_disk = written_not_on_disk,
+};
 
 }  // namespace fespo::line

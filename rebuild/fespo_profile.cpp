@@ -4,7 +4,7 @@
 
 #include "rebuild/fespo_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = fespo::line;
@@ -22,41 +22,23 @@ const ui::ColumnTitles kColumnTitles{2, 5, 981, kColumns};
 // seconds.
 const ui::WarnVariant kWarning{L::no_function, 983, 2, 1010};
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
-  r.screen.name = "fespo";
-  r.screen.status_line_width = ui::kNarrowStatusLineWidth;
-  r.screen.work_area = kWorkArea;
-  r.screen.column_titles = &kColumnTitles;
-  r.screen.warn = &kWarning;
-  auto& s = r.startup;
-  s.text_stem = "FESPO.";
-  s.text_buffer_size = 33;
-  s.company_missing_text = "File %s !";
-  s.company_unreadable_line = L::company_unreadable;
-  s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File %s !";
-  s.banner_paint = 1002;
-  s.hides_banner_after_menu = true;
-  s.clears_status_after_menu = true;
-  s.accounts_missing_line = L::accounts_missing;
-  s.journal_missing_line = L::journal_missing;
-  s.journal_header_line = L::journal_header;
-  s.uses_warn_message = true;
-  s.accounts_damaged_line = L::accounts_damaged;
-  s.journal_damaged_line = L::journal_damaged;
-  s.shared_block_line = L::shared_block;
-  s.untrusted_change_line = L::untrusted_change;
-  s.written_not_on_disk_line = L::written_not_on_disk;
-  s.read_failed_line = L::read_failed;
-  return r;
-}
-
 }  // namespace
 
-const app::ProgramRow& fespo() {
-  static const app::ProgramRow row = make_row();
-  return row;
+const app::ProgramProfile& fespo() {
+  static const app::ProgramProfile profile{
+      .screen = {.name = "fespo",
+                 .work_area = kWorkArea,
+                 .column_titles = &kColumnTitles,
+                 .status_line_width = ui::kNarrowStatusLineWidth,
+                 .warn = &kWarning},
+      .startup = {.text_stem = "FESPO.",
+                  .banner_paint = 1002,
+                  .hides_banner_after_menu = true,
+                  .clears_status_after_menu = true,
+                  .uses_warn_message = true},
+      .lines = L::profile_lines,
+  };
+  return profile;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

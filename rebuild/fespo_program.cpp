@@ -20,7 +20,7 @@ int find_account_by_typed_number() {
 
 int rebuild_main(int argc, char** argv) {
   FespoProgram& fespo = program();
-  const app::ProgramEnd end = app::run_standard_startup(program_rows::fespo(), argc, argv, fespo.files, [] {
+  const app::ProgramEnd end = app::run_standard_startup(program_profiles::fespo(), argc, argv, fespo.files, [] {
     draw_rebuild_frame();
     ui::draw_column_titles();
   });

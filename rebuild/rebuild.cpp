@@ -27,8 +27,6 @@ namespace fespo {
 
 namespace {
 
-// Message lines of the rebuild.
-
 // The progress bar of the rebuild over accounts + 2 x entries records.
 class RebuildProgress {
  public:

@@ -28,7 +28,7 @@ long ask_number(const char* label, int row, const char* mask) {
   ui::status_line(-1);
   console::print("%s", label);
   ui::set_edit_buffer("");
-  ui::edit_field(0, 2, row, mask);
+  ui::edit_field(ui::EditStart::recall_on_enter, 2, row, mask);
   return records::parse_long(ui::edit_buffer);
 }
 

@@ -47,16 +47,15 @@ SlipAmount split_slip_amount(double amount) {
   return split;
 }
 
-void print_payment_slip(const ReminderRun& run) {
+namespace {
+
+// Rows 1 to 12 of the slip: the payee and the account, the date, the
+// company's lines and the amount, on both parts of the slip.
+void print_payee_rows(const ReminderRun& run, bool with_payee) {
   const records::CompanyRecord& company = ui::company_record;
-  PlometProgram& p = program();
-  const bool with_payee = records::letter_option(company, records::letter_slip_payee) && run.payee_slot > 0;
   // The payee's record, as read when the run's dialog chose it.
   const AddressRecord& payee = run.payee;
-  const AddressRecord& debtor = p.address;
-  const bool swapped_lines = debtor.layout_type == 1 || debtor.layout_type == 3;
   const unsigned long account = static_cast<std::uint32_t>(run.reminder_account);
-
   letter_rows(1);  // 1
   if (with_payee) {
     both_parts(address_line(payee, 1));  // 2
@@ -104,6 +103,13 @@ void print_payment_slip(const ReminderRun& run) {
   app::report_print(" %10s  %-2s", amount.units.c_str(), amount.hundredths.c_str());
   letter_blanks(9);
   app::report_print(" %10s  %-2s\n", amount.units.c_str(), amount.hundredths.c_str());
+}
+
+// Rows 13 to 18: the info text and the debtor's address on both parts,
+// lines 2 to 4 in the order of the debtor's layout.
+void print_debtor_rows(const PlometProgram& p) {
+  const AddressRecord& debtor = p.address;
+  const bool swapped_lines = debtor.layout_type == 1 || debtor.layout_type == 3;
   letter_blanks(kPartWidth);  // 13
   app::report_print("%-31s\n", info_text(p.info).c_str());
   app::report_print("%-22s", "");  // 14
@@ -129,8 +135,18 @@ void print_payment_slip(const ReminderRun& run) {
   app::report_print("%-22.22s", address_line(debtor, 5).c_str());  // 18
   letter_blanks(26);
   app::report_print("%-31s\n", address_line(debtor, 5).c_str());
+}
+
+}  // namespace
+
+void print_payment_slip(const ReminderRun& run) {
+  const bool with_payee =
+      records::letter_option(ui::company_record, records::letter_slip_payee) && run.payee_slot > 0;
+  print_payee_rows(run, with_payee);
+  print_debtor_rows(program());
   letter_rows(1);  // 19
-  if (with_payee) {  // 20 to 23
+  if (with_payee) {  // 20 to 23: the payee's coding lines
+    const AddressRecord& payee = run.payee;
     letter_blanks(40);
     app::report_code(14);
     coding_line(address_line(payee, 5), slip_field(payee, 3));

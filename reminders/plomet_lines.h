@@ -1,34 +1,21 @@
 // Every message line of the payment-reminder program's text file ("PLOMET." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library (plomet_profile.cpp),
-// then the program's own. The lines after the block of shared lines are named
-// by their distance from it.
+// it says: first the program's own, then the lines the library shows for it,
+// which its profile (plomet_profile.cpp) takes whole. The lines after the
+// block of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace plomet::line {
 
-// The lines the library shows for the program: its row (plomet_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int accounts_missing = 56;
-constexpr int journal_missing = 57;
-constexpr int journal_header = 58;
-constexpr int printer_open_failed = 61;
-constexpr int accounts_damaged = 69;
-constexpr int journal_damaged = 70;
-constexpr int read_failed = 71;
-constexpr int incomplete = 72;
-constexpr int printout_failed = 73;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
 // so that a line added to the block (a new kind of change) moves them
 // with it and no number here changes.
 constexpr int shared_block = 74;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block + 2;
-constexpr int company_unreadable = after_shared_block + 3;
-constexpr int chart_too_large = after_shared_block + 4;
 
 constexpr int title = 0;                 // the frame's title, also printed above the text list
 constexpr int press_a_key = 17;          // the pause of a screen page
@@ -67,5 +54,23 @@ constexpr int block_not_written = after_shared_block + 1;
 constexpr int text_block_file_not_created = 55;  // neither opened nor made: its name and the reason after it
 constexpr int address_file_missing = 59;
 constexpr int info_file_missing = 60;
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (plomet_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 3,
+    .accounts_missing = 56,
+    .accounts_damaged = 69,
+    .chart_too_large = after_shared_block + 4,
+    .journal_missing = 57,
+    .journal_header = 58,
+    .journal_damaged = 70,
+    .read_failed = 71,
+    .incomplete = 72,
+    .printer_open_failed = 61,
+    .printout_failed = 73,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block + 2,
+};
 
 }  // namespace plomet::line

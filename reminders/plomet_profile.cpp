@@ -4,7 +4,7 @@
 
 #include "reminders/plomet_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = plomet::line;
@@ -16,40 +16,21 @@ constexpr std::array<ui::ColumnTitle, 9> kColumns = {{
 }};
 const ui::ColumnTitles kColumnTitles{2, 5, 987, kColumns};
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
-  r.screen.name = "plomet";
-  r.screen.has_blank_line_box = false;
-  r.screen.message_pause_seconds = 0;
-  r.screen.column_titles = &kColumnTitles;
-  auto& s = r.startup;
-  s.text_stem = "PLOMET.";
-  s.text_buffer_size = 31;
-  s.company_missing_text = "File %s !";
-  s.company_unreadable_line = L::company_unreadable;
-  s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File %s !";
-  s.computes_printer_code_base = true;
-  s.accounts_missing_line = L::accounts_missing;
-  s.index_name_keys = true;
-  s.journal_missing_line = L::journal_missing;
-  s.journal_header_line = L::journal_header;
-  s.accounts_damaged_line = L::accounts_damaged;
-  s.journal_damaged_line = L::journal_damaged;
-  s.read_failed_line = L::read_failed;
-  s.incomplete_line = L::incomplete;
-  s.printer_open_failed_line = L::printer_open_failed;
-  s.printout_failed_line = L::printout_failed;
-  s.shared_block_line = L::shared_block;
-  s.untrusted_change_line = L::untrusted_change;
-  return r;
-}
-
 }  // namespace
 
-const app::ProgramRow& plomet() {
-  static const app::ProgramRow row = make_row();
-  return row;
+const app::ProgramProfile& plomet() {
+  static const app::ProgramProfile profile{
+      .screen = {.name = "plomet",
+                 .has_blank_line_box = false,
+                 .message_pause_seconds = 0,
+                 .column_titles = &kColumnTitles},
+      .startup = {.text_stem = "PLOMET.",
+                  .text_buffer_size = 31,
+                  .computes_printer_code_base = true,
+                  .index_name_keys = true},
+      .lines = L::profile_lines,
+  };
+  return profile;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -136,7 +136,7 @@ app::MainLoop reminder_main_loop() {
 
 app::ProgramEnd reminder_startup(int argc, char** argv) {
   PlometProgram& p = program();
-  app::begin_program(program_rows::plomet());
+  app::begin_program(program_profiles::plomet());
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;
   if (app::ProgramEnd end = app::open_company_record(p.files); end.ends()) return end;

@@ -83,7 +83,7 @@ constexpr int kFiguresColumn = 27;
       case Step::payee: {
         ui::set_edit_buffer("");
         ui::status_line(line::payee_number_prompt);
-        const int key = ui::edit_field(0, 12, 22, kAccountMask);
+        const int key = ui::edit_field(ui::EditStart::recall_on_enter, 12, 22, kAccountMask);
         if (key == ui::key::esc) return false;
         if (goes_back(key)) {
           step = Step::to_date;
@@ -108,7 +108,7 @@ constexpr int kFiguresColumn = 27;
       case Step::filter: {
         ui::set_edit_buffer("");
         ui::status_line(line::account_prefix_prompt);
-        const int key = ui::edit_field(0, 12, 23, kAccountMask);
+        const int key = ui::edit_field(ui::EditStart::recall_on_enter, 12, 23, kAccountMask);
         if (key == ui::key::esc) return false;
         if (goes_back(key)) {
           step = asks_payee ? Step::payee : Step::to_date;

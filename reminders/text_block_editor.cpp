@@ -24,7 +24,7 @@ constexpr int kFirstLineRow = 18;
   for (;;) {
     ui::status_line(line::text_block_number_prompt);
     ui::set_edit_buffer("0");
-    const int key = ui::edit_field(0, 2, 23, "###");
+    const int key = ui::edit_field(ui::EditStart::recall_on_enter, 2, 23, "###");
     if (key == ui::key::esc) return 0;
     const long number = records::parse_long(ui::edit_buffer);
     if (number >= 1 && number < kTextBlockCount) return static_cast<int>(number);
@@ -40,7 +40,7 @@ LinesResult edit_lines(TextBlock& block) {
   while (i < kBlockLineCount) {
     ui::status_line(line::text_block_line_prompt_first + i);
     ui::set_edit_buffer(block_line(block, i).substr(0, kEditedLineLength).c_str());
-    const int key = ui::edit_field(ui::edit_from_buffer, 2, kFirstLineRow + i, mask.c_str());
+    const int key = ui::edit_field(ui::EditStart::from_buffer, 2, kFirstLineRow + i, mask.c_str());
     if (key == ui::key::esc) return LinesResult::left;
     if (key == ui::key::up || (key == ui::key::left && i > 0)) {
       if (i == 0) return LinesResult::back_to_number;

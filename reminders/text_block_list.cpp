@@ -37,7 +37,7 @@ int ask_range_end(int row, int zero_means, int& number) {
   for (;;) {
     ui::status_line(line::text_block_number_prompt);
     ui::set_edit_buffer("0");
-    const int key = ui::edit_field(0, 2, row, "###");
+    const int key = ui::edit_field(ui::EditStart::recall_on_enter, 2, row, "###");
     if (key == ui::key::esc || goes_back(key)) return key;
     long typed = records::parse_long(ui::edit_buffer);
     if (typed == 0) typed = zero_means;

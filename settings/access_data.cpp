@@ -8,7 +8,7 @@
 #include "records/text_slot.h"
 #include "settings/company_data_editors.h"
 #include "settings/editor_support.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -38,7 +38,7 @@ Answer ask_password(int prompt, int row, int attr) {
     ui::status_line(prompt);
     console::set_attribute(attr);
     ui::set_edit_buffer("");
-    if (ui::edit_secret_field(0, kFieldColumn, row, kMask) == ui::key::esc) return Answer::left;
+    if (ui::edit_secret_field(ui::EditStart::recall_on_enter, kFieldColumn, row, kMask) == ui::key::esc) return Answer::left;
     if (ui::edit_buffer[0] != '\0') return Answer::given;
   }
 }
@@ -49,7 +49,7 @@ Answer ask_text(int prompt, int row, int attr, const char* present) {
     ui::status_line(prompt);
     console::set_attribute(attr);
     ui::set_edit_buffer(present);
-    if (ui::edit_field(ui::edit_from_buffer, kFieldColumn, row, kMask) == ui::key::esc) return Answer::left;
+    if (ui::edit_field(ui::EditStart::from_buffer, kFieldColumn, row, kMask) == ui::key::esc) return Answer::left;
     if (ui::edit_buffer[0] != '\0') return Answer::given;
   }
 }
@@ -66,7 +66,7 @@ int edit_access_data(int title_line) {
   ui::status_line(line::old_login_password_prompt);
   console::set_attribute(attr);
   ui::set_edit_buffer("");
-  if (field_end(ui::edit_secret_field(0, kFieldColumn, kPasswordRow, kMask)) != FieldEnd::accepted) return 0;
+  if (field_end(ui::edit_secret_field(ui::EditStart::recall_on_enter, kFieldColumn, kPasswordRow, kMask)) != FieldEnd::accepted) return 0;
   if (records::slot_text(record.login_password) != ui::edit_buffer) return 0;
 
   if (ask_password(line::new_login_password_prompt, kPasswordRow, attr) == Answer::left) return 0;

@@ -5,7 +5,7 @@
 #include "records/text_slot.h"
 #include "settings/company_data_editors.h"
 #include "settings/editor_support.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -38,7 +38,7 @@ int edit_address_lines(int title_line) {
     ui::status_line(line::address_prompt_first + i);
     console::set_attribute(attr);
     ui::set_edit_buffer(records::slot_string(ui::company_record.address_lines[i]).c_str());
-    const FieldEnd field = field_end(ui::edit_field(ui::edit_from_buffer, kFieldColumn, kTop + n, kMask));
+    const FieldEnd field = field_end(ui::edit_field(ui::EditStart::from_buffer, kFieldColumn, kTop + n, kMask));
     if (field != FieldEnd::accepted) return field;
     if (ui::edit_buffer[0] != '\0') store_text(ui::company_record.address_lines[i], ui::edit_buffer);
     show_line(n);

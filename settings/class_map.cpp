@@ -9,7 +9,7 @@
 #include "settings/editor_support.h"
 #include "settings/register_editors.h"
 #include "settings/row_choice.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/globals.h"
 #include "ui/messages.h"

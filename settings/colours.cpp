@@ -6,7 +6,7 @@
 #include "console/screen.h"
 #include "records/company_record.h"
 #include "settings/company_settings.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/globals.h"

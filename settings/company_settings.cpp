@@ -10,7 +10,7 @@
 #include "settings/dazezid_profile.h"
 #include "settings/printer_settings.h"
 #include "settings/register_editors.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/globals.h"
@@ -89,10 +89,10 @@ void printer_menu() {
 }
 
 int company_settings_main(int argc, char** argv) {
-  // The program's row opens the company record alone (kept open for the
+  // The program's profile opens the company record alone (kept open for the
   // run) and takes the texts in the language of argument 3.
   if (const app::ProgramEnd end =
-          app::run_standard_startup(program_rows::dazezid(), argc, argv, state().files, show_settings_banner);
+          app::run_standard_startup(program_profiles::dazezid(), argc, argv, state().files, show_settings_banner);
       end.ends())
     return end.status();
   return app::run_main_loop(settings_main_loop());

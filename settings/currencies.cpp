@@ -3,7 +3,7 @@
 // the record only when the last rate has been accepted.
 #include "app/currency_editor.h"
 #include "settings/register_editors.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/messages.h"
 

@@ -55,7 +55,7 @@ int typed_number(const char* text) { return std::atoi(text); }
 FieldEnd edit_number(int x, int y, int attr, const char* mask, int value, int& typed) {
   console::set_attribute(attr);
   ui::format_edit_buffer("%d", value);
-  const FieldEnd end = field_end(ui::edit_field(0, x, y, mask));
+  const FieldEnd end = field_end(ui::edit_field(ui::EditStart::recall_on_enter, x, y, mask));
   if (end == FieldEnd::accepted) typed = typed_number(ui::edit_buffer);
   return end;
 }

@@ -11,7 +11,7 @@
 #include "records/text_slot.h"
 #include "settings/company_data_editors.h"
 #include "settings/editor_support.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/edit_field.h"
 #include "ui/globals.h"
@@ -54,7 +54,7 @@ int edit_language(int title_line) {
   for (;;) {
     console::set_attribute(attr);
     ui::set_edit_buffer(preset.c_str());
-    if (field_end(ui::edit_field(0, kFieldColumn, kFieldRow, "<<<")) != FieldEnd::accepted) return 0;
+    if (field_end(ui::edit_field(ui::EditStart::recall_on_enter, kFieldColumn, kFieldRow, "<<<")) != FieldEnd::accepted) return 0;
     const std::string typed = ui::edit_buffer;
     if (language_is_installed(typed.c_str())) {
       store_text(ui::company_record.language_code, typed.c_str());

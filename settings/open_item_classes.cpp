@@ -6,7 +6,7 @@
 #include "console/screen.h"
 #include "settings/company_data_editors.h"
 #include "settings/editor_support.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/globals.h"
 #include "ui/messages.h"

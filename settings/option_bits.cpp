@@ -5,7 +5,7 @@
 #include "console/screen.h"
 #include "settings/bit_list.h"
 #include "settings/company_data_editors.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/globals.h"

@@ -10,7 +10,7 @@
 #include "console/screen.h"
 #include "settings/editor_support.h"
 #include "settings/printer_settings.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
@@ -57,7 +57,7 @@ FieldEnd edit_code(records::PrinterCodeSet& set, int field, int attr) {
     ui::set_edit_buffer(code_slot_text(slot).c_str());
     ui::status_line(line::code_prompt_first + field);
     console::set_attribute(attr);
-    const FieldEnd end = field_end(ui::edit_field(ui::edit_from_buffer, column, row, kMask));
+    const FieldEnd end = field_end(ui::edit_field(ui::EditStart::from_buffer, column, row, kMask));
     if (end != FieldEnd::accepted) return end;
     if (ui::edit_buffer[0] == '\0' || store_code_text(slot, ui::edit_buffer)) break;
     console::ring_bell();  // not a hexadecimal text: typed again
@@ -105,7 +105,7 @@ int edit_printer_codes() {
 
   // The code set: whatever key ends the field, a set above 1 leaves.
   ui::set_edit_buffer("");
-  ui::edit_field(0, 71, kBottom, "#");
+  ui::edit_field(ui::EditStart::recall_on_enter, 71, kBottom, "#");
   const int set_number = typed_number(ui::edit_buffer);
   if (set_number < 0 || set_number > 1) return 0;
   console::go_to(70, kBottom);

@@ -3,7 +3,7 @@
 #include "records/text_slot.h"
 #include "settings/editor_support.h"
 #include "settings/printer_settings.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
@@ -30,7 +30,7 @@ void edit_printer_devices() {
     ui::status_line(line::device_prompt_first + i);
     console::set_attribute(attr);
     ui::set_edit_buffer(records::slot_string(device(i)).c_str());
-    const FieldEnd field = field_end(ui::edit_field(ui::edit_from_buffer, kFieldColumn, row, kMask));
+    const FieldEnd field = field_end(ui::edit_field(ui::EditStart::from_buffer, kFieldColumn, row, kMask));
     if (field != FieldEnd::accepted) return field;
     if (ui::edit_buffer[0] == '\0') return FieldEnd::again;
     store_text(device(i), ui::edit_buffer);

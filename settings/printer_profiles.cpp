@@ -8,7 +8,7 @@
 #include "settings/editor_support.h"
 #include "settings/printer_settings.h"
 #include "settings/row_choice.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/globals.h"

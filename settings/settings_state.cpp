@@ -2,7 +2,7 @@
 
 #include "app/failed_call.h"
 #include "records/record_file.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "ui/globals.h"
 
 namespace settings {

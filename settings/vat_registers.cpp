@@ -9,7 +9,7 @@
 #include "settings/bit_list.h"
 #include "settings/editor_support.h"
 #include "settings/register_editors.h"
-#include "settings/settings_lines.h"
+#include "settings/dazezid_lines.h"
 #include "settings/settings_state.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
@@ -84,7 +84,7 @@ FieldEnd edit_field_of_registers(int field, int attr) {
     ui::status_line(line::print_note);
     console::set_attribute(attr);
     ui::set_edit_buffer(records::slot_string(ui::company_record.print_note).c_str());
-    const FieldEnd end = field_end(ui::edit_field(0, kNoteColumn, kNoteRow, kNoteMask));
+    const FieldEnd end = field_end(ui::edit_field(ui::EditStart::recall_on_enter, kNoteColumn, kNoteRow, kNoteMask));
     if (end != FieldEnd::accepted) return end;
     if (ui::edit_buffer[0] != '\0') store_text(ui::company_record.print_note, ui::edit_buffer);
     console::set_attribute(attr);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the include rule of the source tree: a program folder includes
 # only the library (lib/) and its own files; the library never includes a
-# program folder; tools/ and bench/ include only the library and tools/.
+# program folder; tools/ and bench/ include only the library and tools/, but
+# that a tool may read a program's lines header (<folder>/<program>_lines.h,
+# the names of its message lines, such as the menu items' lines).
 # The folder of two programs (statements/) keeps their shared module in
 # shared/ and each program in a folder of its own: a program's folder
 # includes the library, the module and itself, never the other program's;
@@ -29,12 +31,22 @@ two_program_folders=(statements)
 # including file, "x.h" the including file's own folder. Inside lib/ the
 # floor named is judged the same way: "ui/box.h" names ui, "../app/x.h"
 # from lib/records names app, "x.h" the including file's own floor.
+# The lines header of every program a program folder declares with
+# suite_program: "<folder>/<program>_lines.h" ("journal/vosk_lines.h").
+lines_headers=""
+while IFS= read -r cmake_file; do
+  for name in $(sed -n 's/^[[:space:]]*suite_program([[:space:]]*\([A-Za-z0-9_]*\).*/\1/p' "$cmake_file"); do
+    lines_headers+="$(dirname "$cmake_file")/${name}_lines.h "
+  done
+done < <(find "${programs[@]}" -name CMakeLists.txt 2>/dev/null)
+
 violations=$(
   grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
        --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' \
        lib tools bench "${programs[@]}" 2>/dev/null |
-  awk -v programs="${programs[*]}" -v two_program_folders="${two_program_folders[*]}" '
+  awk -v programs="${programs[*]}" -v two_program_folders="${two_program_folders[*]}" -v lines_headers="$lines_headers" '
     BEGIN {
+      n = split(lines_headers, h, " "); for (i = 1; i <= n; i++) lines_header[h[i]] = 1
       n = split(programs, p, " "); for (i = 1; i <= n; i++) program[p[i]] = 1
       n = split(two_program_folders, p, " "); for (i = 1; i <= n; i++) two_programs[p[i]] = 1
       n = split("console records ui app", f, " "); for (i = 1; i <= n; i++) floor[f[i]] = i
@@ -99,7 +111,10 @@ violations=$(
         else if (include ~ /(^|\/)console\/guarded_change\.h$/)
           bad = "the platform'"'"'s change class is the library'"'"'s own: use app/company_change.h"
       } else if ((named_first in program) || named == "tests") {
-        bad = own "/ includes " named "/"
+        # A tool may read the lines header of a program, nothing else of it.
+        path = relative ? resolved_path(dir, include) : include
+        if (!(own == "tools" && (path in lines_header)))
+          bad = own "/ includes " named "/"
       }
       if (bad != "") { printf "%s:%s: #include \"%s\" (%s)\n", file, line, include, bad; count++ }
     }
@@ -120,11 +135,11 @@ if [ -n "$named_class" ]; then
   violations=$((violations + $(printf '%s\n' "$named_class" | grep -c .)))
 fi
 
-# Nor may the library name a program: a program's profile row, message
+# Nor may the library name a program: a program's profile, message
 # lines and variants live in its own folder, and the library takes them as
 # data. Its code (comments left aside) holds no program's name (the
 # executables the program folders declare with suite_program), as a word:
-# no line namespace, no row and no branch on one program.
+# no line namespace, no profile and no branch on one program.
 program_names=$(
   find "${programs[@]}" -name CMakeLists.txt 2>/dev/null -exec \
     sed -n 's/^[[:space:]]*suite_program([[:space:]]*\([A-Za-z0-9_]*\).*/\1/p' {} + | sort -u | tr '\n' ' '
@@ -178,7 +193,7 @@ done
 if [ "$violations" -ne 0 ]; then
   echo "$violations include(s) break the rule: a program folder includes only lib/ and itself" \
        "(a program of statements/ also statements/shared, the module it shares with the other)," \
-       "lib/ includes no program folder, and a floor of lib/ includes only itself and the floors" \
+       "lib/ includes no program folder, tools/ no more of one than its lines header, and a floor of lib/ includes only itself and the floors" \
        "below it (console, records, ui, app); the platform's change class is the library's own;" \
        "the library names no program."
   exit 1

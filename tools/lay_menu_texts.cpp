@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/file_replacement.h"
-#include "menu_item_lines.h"
+#include "menu/taviro_lines.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   std::string kept;
   int kept_count = 0;
   for (int n = 0; n < static_cast<int>(installed.size()); ++n) {
-    if (!menu_item_lines::is_item_line(n)) continue;
+    if (!taviro::line::is_item_line(n)) continue;
     const auto i = static_cast<std::size_t>(n);
     const std::string shipped_line = i < shipped.size() ? shipped[i] : std::string();
     if (installed[i] == shipped_line) continue;

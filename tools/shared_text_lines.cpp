@@ -7,29 +7,29 @@
 
 namespace shared_text {
 
-std::vector<Place> places(const app::StartupProfile& p) {
+std::vector<Place> places(const app::ProfileLines& p) {
   std::vector<Place> out;
-  if (p.shared_block_line >= 0)
-    for (int slot = 0; slot < app::kSharedBlockLines; ++slot) out.push_back({p.shared_block_line + slot, slot});
+  if (p.shared_block >= 0)
+    for (int slot = 0; slot < app::kSharedBlockLines; ++slot) out.push_back({p.shared_block + slot, slot});
   const struct {
     int line;
     app::SharedLine slot;
   } own[] = {
-      {p.untrusted_change_line, app::untrusted_change},   {p.company_unreadable_line, app::company_unreadable},
-      {p.chart_too_large_line, app::chart_too_large},     {p.accounts_missing_line, app::accounts_missing},
-      {p.journal_missing_line, app::journal_missing},     {p.journal_header_line, app::journal_header_unreadable},
-      {p.vat_table_missing_line, app::vat_table_missing}, {p.accounts_damaged_line, app::accounts_damaged},
-      {p.journal_damaged_line, app::journal_damaged},     {p.incomplete_line, app::report_incomplete},
-      {p.printout_failed_line, app::printout_not_written},
+      {p.untrusted_change, app::untrusted_change},   {p.company_unreadable, app::company_unreadable},
+      {p.chart_too_large, app::chart_too_large},     {p.accounts_missing, app::accounts_missing},
+      {p.journal_missing, app::journal_missing},     {p.journal_header, app::journal_header_unreadable},
+      {p.vat_table_missing, app::vat_table_missing}, {p.accounts_damaged, app::accounts_damaged},
+      {p.journal_damaged, app::journal_damaged},     {p.incomplete, app::report_incomplete},
+      {p.printout_failed, app::printout_not_written},
   };
   for (const auto& o : own)
     if (o.line >= 0) out.push_back({o.line, o.slot});
   return out;
 }
 
-std::vector<Difference> differences(const Lines& text, const Lines& source, const app::StartupProfile& profile) {
+std::vector<Difference> differences(const Lines& text, const Lines& source, const app::ProfileLines& lines) {
   std::vector<Difference> out;
-  for (const Place& place : places(profile)) {
+  for (const Place& place : places(lines)) {
     const auto at = static_cast<std::size_t>(place.line);
     const std::string found = at < text.size() ? text[at] : "";
     const std::string& expected = source.at(static_cast<std::size_t>(place.slot));
@@ -55,8 +55,8 @@ int block_length_in(const Lines& text, const Lines& source, int start) {
 
 }  // namespace
 
-Lines with_shared_lines(Lines text, const Lines& source, const app::StartupProfile& profile) {
-  const int start = profile.shared_block_line;
+Lines with_shared_lines(Lines text, const Lines& source, const app::ProfileLines& lines) {
+  const int start = lines.shared_block;
   if (start >= 0) {
     if (std::ssize(text) < start) text.resize(static_cast<std::size_t>(start));
     const int old_length = block_length_in(text, source, start);
@@ -65,7 +65,7 @@ Lines with_shared_lines(Lines text, const Lines& source, const app::StartupProfi
     text.erase(first, last);
     text.insert(text.begin() + start, source.begin(), source.begin() + app::kSharedBlockLines);
   }
-  for (const Place& place : places(profile)) {
+  for (const Place& place : places(lines)) {
     const auto at = static_cast<std::size_t>(place.line);
     if (text.size() <= at) text.resize(at + 1);
     text[at] = source.at(static_cast<std::size_t>(place.slot));

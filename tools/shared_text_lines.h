@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/profile_lines.h"
 
 namespace shared_text {
 
@@ -19,9 +19,10 @@ struct Place {
   int slot;
 };
 
-// Where the program of this profile holds the shared lines: the block at
-// its start line, then each line of its own place that the program has.
-std::vector<Place> places(const app::StartupProfile& profile);
+// Where the program of these lines (its profile's) holds the shared lines:
+// the block at its start line, then each line of its own place that the
+// program has.
+std::vector<Place> places(const app::ProfileLines& lines);
 
 // A line of a text file that differs from the source.
 struct Difference {
@@ -30,14 +31,14 @@ struct Difference {
   std::string expected;
 };
 
-std::vector<Difference> differences(const Lines& text, const Lines& source, const app::StartupProfile& profile);
+std::vector<Difference> differences(const Lines& text, const Lines& source, const app::ProfileLines& lines);
 
 // The text file with the source's shared lines in their places. A block
 // shorter or longer than the source's (a kind of change added to the
 // source, not yet to the text file) is found by the first reason line
 // after its kinds and replaced whole, so that the lines after it move
 // with it.
-Lines with_shared_lines(Lines text, const Lines& source, const app::StartupProfile& profile);
+Lines with_shared_lines(Lines text, const Lines& source, const app::ProfileLines& lines);
 
 // The lines of a file, or none when it cannot be read.
 std::optional<Lines> read_lines(const std::string& path);

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "shared_text_lines.h"
 
 namespace {
@@ -42,9 +42,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   int status = 0;
-  for (const app::ProgramRow* row : program_rows::every_row()) {
-    const app::StartupProfile& profile = row->startup;
-    const std::string name = std::string(profile.text_stem) + kLanguage;
+  for (const app::ProgramProfile* profile : program_profiles::every_profile()) {
+    const std::string name = std::string(profile->startup.text_stem) + kLanguage;
     const std::string path = data + "/" + name;
     const auto text = shared_text::read_lines(path);
     if (!text) {
@@ -52,14 +51,14 @@ int main(int argc, char** argv) {
       status = 1;
       continue;
     }
-    const auto differences = shared_text::differences(*text, *source, profile);
+    const auto differences = shared_text::differences(*text, *source, profile->lines);
     if (differences.empty()) continue;
     if (check) {
       for (const auto& d : differences)
         std::fprintf(stderr, "%s line %d: \"%s\", the source says \"%s\"\n", name.c_str(), d.line, d.found.c_str(),
                     d.expected.c_str());
       status = 1;
-    } else if (shared_text::write_lines(path, shared_text::with_shared_lines(*text, *source, profile))) {
+    } else if (shared_text::write_lines(path, shared_text::with_shared_lines(*text, *source, profile->lines))) {
       std::printf("%s written\n", name.c_str());
     } else {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -33,7 +33,7 @@ bool currency_rows() { return program().currency_choice == answer_letter(line::y
 // An empty number field at (x, H - 2); returns the key that ended it.
 int edit_number(int x) {
   ui::set_edit_buffer("");
-  return ui::edit_field(0, x, ui::screen_height - 2, kNumberMask);
+  return ui::edit_field(ui::EditStart::recall_on_enter, x, ui::screen_height - 2, kNumberMask);
 }
 
 // The account's row and currency row in the body window; false for Esc.

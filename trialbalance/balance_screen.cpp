@@ -10,7 +10,7 @@
 #include "ui/globals.h"
 #include "ui/keys.h"
 #include "ui/message_table.h"
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 #include "ui/screen_primitives.h"
 #include "ui/work_area.h"
 

@@ -13,7 +13,7 @@
 #include "app/company_hold_step.h"
 #include "app/failed_call.h"
 #include "app/named_message.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/startup.h"
 #include "app/unfinished_change.h"
 #include "console/company_hold.h"
@@ -37,9 +37,6 @@
 namespace tresk {
 
 namespace {
-
-// The message line shown when an account of this company cannot be
-// written back.
 
 struct Balances {
   double home = 0;
@@ -86,37 +83,20 @@ console::IoResult balances_by_slot(console::RecordFile& other, int count, FoundB
   return {};
 }
 
-}  // namespace
-
-int import_previous_year_balances() {
-  TreskState& t = program();
-  const int h = ui::screen_height;
-  ui::status_line(line::previous_year_company_prompt);
-  ui::set_edit_buffer("");
-  if (ui::edit_field(0, 1, h - 2, "###") == ui::key::esc) return -1;
-  const std::string number = ui::edit_buffer;
-  if (number.empty() || number == ui::company_number.data()) return -1;
-
-  // The other company is held while it is read: a program that posts or
-  // sorts there could otherwise hand over balances it has half written.
-  console::CompanyHold other_hold;
-  if (!app::take_company_hold(ui::path_prefix.data(), number, other_hold)) return -1;
-  // Its change that did not finish is put back first: half-written totals
-  // are no balances.
-  if (!app::put_back_other_company_change(ui::path_prefix.data(), number)) return -1;
-
-  // The other company's file is only read; its header must be readable
-  // before anything of this company changes.
+// The balances of the other company's accounts file, which is only read:
+// its header must be readable and sound before anything of this company
+// changes. False, with the message said, when it cannot be read whole.
+bool read_other_company_balances(const std::string& number, FoundBalances& found) {
   const auto path = records::accounts_file_path(ui::path_prefix.data(), number);
   console::RecordFile other;
   records::AccountFileHeader header{};
   if (!path) {
     ui::show_message(ui::message(tresk::line::accounts_missing));
-    return -1;
+    return false;
   }
   if (const console::IoResult opened = other.open(*path, "rb"); !opened) {
     app::show_failed_call(tresk::line::accounts_missing, opened);
-    return -1;
+    return false;
   }
   if (const console::IoResult read = records::read_record(other, header, 0); !read) {
     // A file too short for its header is no accounts file; one whose
@@ -126,33 +106,36 @@ int import_previous_year_balances() {
     } else {
       app::show_failed_call(app::FailureKind::read, read);
     }
-    return -1;
+    return false;
   }
   if (!records::account_count_is_sound(header, other)) {
-    ui::show_message(ui::message(app::startup_profile().accounts_damaged_line));
-    return -1;
+    ui::show_message(ui::message(app::profile_lines().accounts_damaged));
+    return false;
   }
   const int count = header.account_count;
-  ui::print_at(6, h - 2, console::attribute(), "%08d", count + 1);
-  FoundBalances found;
+  ui::print_at(6, ui::screen_height - 2, console::attribute(), "%08d", count + 1);
   std::int32_t too_large = 0;
   const console::IoResult read_other = balances_by_slot(other, count, found, too_large);
   // The other company's file was only read: its close changes nothing.
   static_cast<void>(other.close());
   if (!read_other) {
     app::show_failed_call(app::FailureKind::read, read_other);
-    return -1;
+    return false;
   }
   if (too_large != 0) {
     app::show_message_naming(line::balance_too_large, std::to_string(too_large));
-    return -1;
+    return false;
   }
+  return true;
+}
 
-  // Every account once: the other company's balance of its number, or 0;
-  // all or nothing (app/company_change.h): the chart kept ahead in one
-  // stretch, and a record that cannot be read or written puts every
-  // account back before the stop is said: the year's figures are never
-  // half from one company and half from none.
+// Every account once: the other company's balance of its number, or 0;
+// all or nothing (app/company_change.h): the chart kept ahead in one
+// stretch, and a record that cannot be read or written puts every account
+// back before the stop is said: the year's figures are never half from one
+// company and half from none. 0 when written, -1 when not.
+int write_previous_year_balances(const FoundBalances& found) {
+  TreskState& t = program();
   app::CompanyChange change(app::ChangeKind::previous_year, {{&t.files.accounts}});
   const int n = app::account_index.account_slot_count - 1;
   console::IoResult done = change.begun() ? change.keep_records(t.files.accounts, 1, n, records::kAccountRecordSize)
@@ -179,6 +162,27 @@ int import_previous_year_balances() {
   }
   if (!back) app::show_failed_call(app::FailureKind::change_not_put_back, back);
   return -1;
+}
+
+}  // namespace
+
+int import_previous_year_balances() {
+  ui::status_line(line::previous_year_company_prompt);
+  ui::set_edit_buffer("");
+  if (ui::edit_field(ui::EditStart::recall_on_enter, 1, ui::screen_height - 2, "###") == ui::key::esc) return -1;
+  const std::string number = ui::edit_buffer;
+  if (number.empty() || number == ui::company_number.data()) return -1;
+
+  // The other company is held while it is read: a program that posts or
+  // sorts there could otherwise hand over balances it has half written.
+  console::CompanyHold other_hold;
+  if (!app::take_company_hold(ui::path_prefix.data(), number, other_hold)) return -1;
+  // Its change that did not finish is put back first: half-written totals
+  // are no balances.
+  if (!app::put_back_other_company_change(ui::path_prefix.data(), number)) return -1;
+  FoundBalances found;
+  if (!read_other_company_balances(number, found)) return -1;
+  return write_previous_year_balances(found);
 }
 
 }  // namespace tresk

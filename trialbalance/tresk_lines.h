@@ -1,26 +1,22 @@
 // Every message line of the trial-balance program's text file ("TRESK." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library (tresk_profile.cpp),
-// then the program's own. The lines after the block of shared lines are named
-// by their distance from it.
+// it says: first the program's own, then the lines the library shows for it,
+// which its profile (tresk_profile.cpp) takes whole. The lines after the block
+// of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace tresk::line {
 
-// The lines the library shows for the program: its row (tresk_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
+// The accounts file that cannot be opened, its name and the reason after
+// it: at the start (profile_lines) and for the previous year's company.
 constexpr int accounts_missing = 53;
-constexpr int printer_open_failed = 54;
 // The number sort before its reports (app/account_sorts.h).
 constexpr int sort_title = 56;
 constexpr int sort_copy_not_created = 58;
-constexpr int accounts_damaged = 85;
 constexpr int sort_put_back = 86;
-constexpr int read_failed = 87;
-constexpr int incomplete = 88;
-constexpr int printout_failed = 89;
 constexpr int sort_copy_found = 90;
 constexpr int sort_not_put_back = 91;
 // The block of lines every program shares (app/shared_lines.h) stands at
@@ -31,12 +27,6 @@ constexpr int shared_block = 92;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
 constexpr int sort_stopped = after_shared_block;               // "Sort stopped: file error"
 constexpr int sort_copy_not_deleted = after_shared_block + 1;  // "Temporary file not deleted"
-constexpr int untrusted_change = after_shared_block + 2;
-constexpr int company_unreadable = after_shared_block + 3;
-constexpr int chart_too_large = after_shared_block + 4;
-// "Written, not yet safe on disk", without the other programs' colon: the
-// program reads no line longer than 29 characters.
-constexpr int written_not_on_disk = after_shared_block + 5;
 
 constexpr int debit_credit_differ = 15;
 constexpr int any_key_goes_on = 17;        // the pause of a screen page
@@ -81,5 +71,23 @@ constexpr int unchanged = 79;
 constexpr int print_note_label = 84;
 constexpr int accounts_not_written = 75;
 constexpr int balance_too_large = 80;  // "Balance too large, account:" and its number
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (tresk_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 3,
+    .accounts_missing = accounts_missing,
+    .accounts_damaged = 85,
+    .chart_too_large = after_shared_block + 4,
+    .read_failed = 87,
+    .incomplete = 88,
+    .printer_open_failed = 54,
+    .printout_failed = 89,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block + 2,
+    // "Written, not yet safe on disk", without the other programs' colon: the
+    // program reads no line longer than 29 characters.
+    .written_not_on_disk = after_shared_block + 5,
+};
 
 }  // namespace tresk::line

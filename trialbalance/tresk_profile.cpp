@@ -4,7 +4,7 @@
 
 #include "trialbalance/tresk_lines.h"
 
-namespace program_rows {
+namespace program_profiles {
 namespace {
 
 namespace L = tresk::line;
@@ -20,38 +20,21 @@ constexpr std::array<ui::ColumnTitle, 6> kColumns = {{
 }};
 const ui::ColumnTitles kColumnTitles{1, 4, 981, kColumns};
 
-app::ProgramRow make_row() {
-  app::ProgramRow r;
-  r.screen.name = "tresk";
-  r.screen.status_line_on_row_h = true;
-  r.screen.work_area = kBodyArea;
-  r.screen.column_titles = &kColumnTitles;
-  auto& s = r.startup;
-  s.text_stem = "TRESK.";
-  s.text_buffer_size = 31;
-  s.company_missing_text = "File %s !";
-  s.company_unreadable_line = L::company_unreadable;
-  s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File %s !";
-  s.computes_printer_code_base = true;
-  s.banner_paint = 978;
-  s.accounts_missing_line = L::accounts_missing;
-  s.accounts_damaged_line = L::accounts_damaged;
-  s.read_failed_line = L::read_failed;
-  s.incomplete_line = L::incomplete;
-  s.printer_open_failed_line = L::printer_open_failed;
-  s.printout_failed_line = L::printout_failed;
-  s.shared_block_line = L::shared_block;
-  s.untrusted_change_line = L::untrusted_change;
-  s.written_not_on_disk_line = L::written_not_on_disk;
-  return r;
-}
-
 }  // namespace
 
-const app::ProgramRow& tresk() {
-  static const app::ProgramRow row = make_row();
-  return row;
+const app::ProgramProfile& tresk() {
+  static const app::ProgramProfile profile{
+      .screen = {.name = "tresk",
+                 .work_area = kBodyArea,
+                 .column_titles = &kColumnTitles,
+                 .status_line_on_row_h = true},
+      .startup = {.text_stem = "TRESK.",
+                  .text_buffer_size = 31,
+                  .computes_printer_code_base = true,
+                  .banner_paint = 978},
+      .lines = L::profile_lines,
+  };
+  return profile;
 }
 
-}  // namespace program_rows
+}  // namespace program_profiles

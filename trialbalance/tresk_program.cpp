@@ -63,7 +63,7 @@ app::MainLoop trial_balance_loop() {
 
 int trial_balance_main(int argc, char** argv) {
   TreskState& t = program();
-  app::begin_program(program_rows::tresk());
+  app::begin_program(program_profiles::tresk());
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end.status();
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end.status();
   if (app::ProgramEnd end = app::open_company_record(t.files); end.ends()) return end.status();

@@ -1,36 +1,21 @@
 // Every message line of the VAT-journal program's text file ("LUMBRA." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library (lumbra_profile.cpp),
-// then the program's own. The lines after the block of shared lines are named
-// by their distance from it.
+// it says: first the program's own, then the lines the library shows for it,
+// which its profile (lumbra_profile.cpp) takes whole. The lines after the
+// block of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace lumbra::line {
 
-// The lines the library shows for the program: its row (lumbra_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int archive_text = 52;
-constexpr int vat_table_missing = 31;
-constexpr int accounts_missing = 32;
-constexpr int journal_missing = 33;
-constexpr int journal_header = 35;
-constexpr int printer_open_failed = 40;
-constexpr int accounts_damaged = 80;
-constexpr int journal_damaged = 81;
-constexpr int read_failed = 82;
-constexpr int incomplete = 83;
-constexpr int printout_failed = 84;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
 // so that a line added to the block (a new kind of change) moves them
 // with it and no number here changes.
 constexpr int shared_block = 85;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block;
-constexpr int company_unreadable = after_shared_block + 1;
-constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int warning_title = 14;  // also the box of the registers switched off
 constexpr int press_a_key = 17;            // the pause of a screen page
@@ -61,5 +46,26 @@ constexpr int print_note_label = 74;
 constexpr int note_label = 75;
 constexpr int register_total_first = 76;   // 76 + register: registers A and B
 constexpr int register_subtotal_first = 78;  // 78 + register: registers A and B
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (lumbra_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 1,
+    .vat_table_missing = 31,
+    .accounts_missing = 32,
+    .accounts_damaged = 80,
+    .chart_too_large = after_shared_block + 2,
+    .journal_missing = 33,
+    .journal_header = 35,
+    .journal_damaged = 81,
+    .archive_title = warning_title,
+    .archive_text = 52,
+    .read_failed = 82,
+    .incomplete = 83,
+    .printer_open_failed = 40,
+    .printout_failed = 84,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block,
+};
 
 }  // namespace lumbra::line

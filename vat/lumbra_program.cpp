@@ -62,7 +62,7 @@ app::MainLoop vat_main_loop() {
 
 int vat_journal_main(int argc, char** argv) {
   LumbraProgram& p = program();
-  if (const app::ProgramEnd end = app::run_standard_startup(program_rows::lumbra(), argc, argv, p.files, draw_frame);
+  if (const app::ProgramEnd end = app::run_standard_startup(program_profiles::lumbra(), argc, argv, p.files, draw_frame);
       end.ends())
     return end.status();
   const records::JournalFileHeader& header = p.files.journal_header;

@@ -1,5 +1,6 @@
 #include "vat/vat_journal.h"
 
+#include <array>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -63,7 +64,7 @@ void show_registers_off() {
   for (;;) {
     ui::status_line(line::period_prompt);
     ui::set_edit_buffer("");
-    const int key = ui::edit_field(0, 35, 22, "#");
+    const int key = ui::edit_field(ui::EditStart::recall_on_enter, 35, 22, "#");
     if (key == ui::key::esc || key == ui::key::up || key == ui::key::left) return std::nullopt;
     const long period = records::parse_long(ui::edit_buffer);
     if (period >= kWholeYear && period <= kLastPeriod) return static_cast<int>(period);
@@ -129,16 +130,25 @@ std::vector<GroupEntries> groups_of_run(const VatRun& run) {
 }
 
 // One pass over the journal sorts its entries into the groups; the records
-// read stay in the cache for the listing. The failure of a record that
-// cannot be read: the groups are then not whole.
+// read stay in the cache for the listing. An entry can only be in the
+// group of its own code in each register, so those two groups alone are
+// asked whether they take it. The failure of a record that cannot be read:
+// the groups are then not whole.
 console::IoResult sort_entries_into_groups(const VatRun& run, records::RecordCache& journal,
                                            std::vector<GroupEntries>& groups) {
   LumbraProgram& p = program();
+  // The group of each register and code, if it is made.
+  std::array<std::array<GroupEntries*, records::kVatCodeCount>, kVatRegisters> group_of{};
+  for (GroupEntries& g : groups)
+    group_of[static_cast<std::size_t>(g.group.vat_register)][static_cast<std::size_t>(g.group.vat_code)] = &g;
   for (int n = 1; n <= p.last_index; ++n) {
     if (console::IoResult read = journal.read(p.entry, n); !read) return read;
-    for (GroupEntries& g : groups)
-      if (entry_in_group(ui::company_record, g.group.vat_register, g.group.vat_code, run.period, p.entry))
-        g.entries.push_back(n);
+    if (p.entry.vat_code >= records::kVatCodeCount) continue;
+    for (const auto& by_code : group_of) {
+      GroupEntries* g = by_code[p.entry.vat_code];
+      if (g && entry_in_group(ui::company_record, g->group.vat_register, g->group.vat_code, run.period, p.entry))
+        g->entries.push_back(n);
+    }
   }
   return {};
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/screen.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -28,7 +28,7 @@ void centred_line(int row, const char* text) {
 
 const FrameVariant& frame_variant() {
   static const FrameVariant plain{};
-  const FrameVariant* own = program_row().account_frame;
+  const FrameVariant* own = program_profile().account_frame;
   return own ? *own : plain;
 }
 

@@ -1,11 +1,11 @@
 // The frame routines of the chart-of-accounts screens that other programs
 // share: the bottom lines (separator on row 21, build line on row 24), the
 // clearing of the list band and of the status band. What each program does
-// differently is its FrameVariant, which its row names (account_frame in
-// app/program_profiles.h).
+// differently is its FrameVariant, which its profile names (account_frame in
+// app/program_profile.h).
 #pragma once
 
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 
 namespace app {
 
@@ -24,7 +24,7 @@ struct FrameVariant {
   ui::Paint after_status_band = 1010;
 };
 
-// The variant of the running program (the defaults above for a row that
+// The variant of the running program (the defaults above for a profile that
 // names none).
 const FrameVariant& frame_variant();
 

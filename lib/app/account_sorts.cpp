@@ -1,12 +1,10 @@
 #include "app/account_sorts.h"
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
-#include <utility>
+#include <string>
 #include <vector>
 
-#include "app/account_frame.h"
 #include "app/company_change.h"
 #include "app/failed_call.h"
 #include "app/named_message.h"
@@ -20,9 +18,7 @@
 #include "console/screen.h"
 #include "records/account_index_sort.h"
 #include "records/account_record.h"
-#include "records/record_blocks.h"
 #include "records/record_file.h"
-#include "records/text_slot.h"
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
@@ -78,6 +74,70 @@ class NumberSortScreen {
   bool closed_ = false;
 };
 
+// The copy made whole under its working name, put on the disk and only
+// then named: records 0 to n, the index refreshed from them. A file of
+// that name is always the whole chart as it was before the sort.
+console::IoResult make_safety_copy(console::RecordFile& accounts, const std::string& path,
+                                   records::AccountIndex& index, int n, NumberSortScreen& screen) {
+  console::FileReplacement copy(path);
+  records::AccountRecord record{};
+  for (int j = 0; j <= n; ++j) {
+    if (console::IoResult read = records::read_record(accounts, record, j); !read) return read;
+    if (console::IoResult written = copy.write(&record, sizeof record); !written) return written;
+    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
+    screen.advance(j);
+  }
+  const console::ReplaceResult named = copy.commit();
+  return named ? console::IoResult{} : named.failure();
+}
+
+// Every record from the copy to the first cell of its number in the
+// sorted index that no record took yet. A record that cannot be read from
+// the copy or written to the accounts file stops the moves: the failure.
+console::IoResult move_records_from_copy(console::RecordFile& accounts, const std::string& path,
+                                         const records::AccountIndex& index, int n, NumberSortScreen& screen) {
+  console::RecordFile temp;
+  console::IoResult done = temp.open(path, "rb");
+  std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+  records::AccountRecord record{};
+  for (int j = 1; j <= n && done; ++j) {
+    done = records::read_record(temp, record, j);
+    if (!done) break;
+    for (int k = 1; k <= n; ++k) {
+      if (taken[static_cast<std::size_t>(k)] ||
+          index.cells[static_cast<std::size_t>(k)].account_number != record.account_number)
+        continue;
+      taken[static_cast<std::size_t>(k)] = true;
+      done = records::write_record(accounts, record, k);
+      break;
+    }
+    screen.advance(n + j);
+  }
+  // Only read: its close changes nothing.
+  static_cast<void>(temp.close());
+  return done;
+}
+
+// A sort stopped by `failure`: every record back in its old place (the
+// copy at `path` goes with the change), the index with them, and the
+// messages say whether they went back. Records that could not go back stay
+// in the change file, and the next start puts them back; the copy, named in
+// the last message, stays with them.
+void put_back_stopped_sort(CompanyChange& change, const console::IoResult& failure, console::RecordFile& accounts,
+                           records::AccountIndex& index, int n, const std::string& path, const NumberSortVariant& v) {
+  const console::IoResult back = change.undo();
+  refill_index(accounts, index, n);
+  if (back) {
+    show_failed_call(v.write_failure_line, failure);
+  } else {
+    show_failed_call(v.stopped_line, failure);
+    show_failed_call(FailureKind::change_not_put_back, back);
+    show_message_naming(v.put_back_failure_line, console::file_name_of(path));
+  }
+}
+
+}  // namespace
+
 console::IoResult write_state_word(console::RecordFile& accounts, records::AccountFileState state_word) {
   records::AccountFileHeader header{};
   if (console::IoResult read = records::read_record(accounts, header, 0); !read) return read;
@@ -100,25 +160,6 @@ void refill_index(console::RecordFile& accounts, records::AccountIndex& index, i
 console::IoResult keep_chart(CompanyChange& change, console::RecordFile& accounts, int n) {
   return change.keep_records(accounts, 0, n, records::kAccountRecordSize);
 }
-
-// The copy made whole under its working name, put on the disk and only
-// then named: records 0 to n, the index refreshed from them. A file of
-// that name is always the whole chart as it was before the sort.
-console::IoResult make_safety_copy(console::RecordFile& accounts, const std::string& path,
-                                   records::AccountIndex& index, int n, NumberSortScreen& screen) {
-  console::FileReplacement copy(path);
-  records::AccountRecord record{};
-  for (int j = 0; j <= n; ++j) {
-    if (console::IoResult read = records::read_record(accounts, record, j); !read) return read;
-    if (console::IoResult written = copy.write(&record, sizeof record); !written) return written;
-    index.cells[static_cast<std::size_t>(j)].account_number = record.account_number;
-    screen.advance(j);
-  }
-  const console::ReplaceResult named = copy.commit();
-  return named ? console::IoResult{} : named.failure();
-}
-
-}  // namespace
 
 bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountIndex& index, records::SortOrder order,
                              records::AccountFileState state_word, const NumberSortVariant& v) {
@@ -156,28 +197,7 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   index.cells[0].account_number = 0;
   const int exchanges = shell_sort_account_index(index, order);
 
-  // Every record to the first cell of its number that no record took yet.
-  // A record that cannot be read from the copy or written to the accounts
-  // file stops the sort.
-  console::RecordFile temp;
-  console::IoResult done = temp.open(*path, "rb");
-  std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
-  records::AccountRecord record{};
-  for (int j = 1; j <= n && done; ++j) {
-    done = records::read_record(temp, record, j);
-    if (!done) break;
-    for (int k = 1; k <= n; ++k) {
-      if (taken[static_cast<std::size_t>(k)] ||
-          index.cells[static_cast<std::size_t>(k)].account_number != record.account_number)
-        continue;
-      taken[static_cast<std::size_t>(k)] = true;
-      done = records::write_record(accounts, record, k);
-      break;
-    }
-    screen.advance(n + j);
-  }
-  // Only read: its close changes nothing.
-  static_cast<void>(temp.close());
+  console::IoResult done = move_records_from_copy(accounts, *path, index, n, screen);
   screen.close();
   // The state word belongs to the sorted order; the sorted file is on the
   // disk before its copy goes, and the copy goes before the change is
@@ -188,95 +208,12 @@ bool sort_accounts_by_number(console::RecordFile& accounts, records::AccountInde
   if (done) copy_removed = console::remove_file(*path);
   if (done && !change.commit()) done = change.failure();
   if (!done) {
-    // Every record back in its old place (the copy goes with the change);
-    // the messages say whether they went back. Records that could not go
-    // back stay in the change file, and the next start puts them back; the
-    // copy, named in the last message, stays with them.
-    const console::IoResult back = change.undo();
-    refill_index(accounts, index, n);
-    if (back) {
-      show_failed_call(v.write_failure_line, done);
-    } else {
-      show_failed_call(v.stopped_line, done);
-      show_failed_call(FailureKind::change_not_put_back, back);
-      show_message_naming(v.put_back_failure_line, console::file_name_of(*path));
-    }
+    put_back_stopped_sort(change, done, accounts, index, n, *path, v);
     return false;
   }
   const int line = v.exchanges_line + (v.exchanges_line_by_order ? order : 0);
   ui::print_at(v.exchanges_x, v.exchanges_y, ui::colour(990), v.exchanges_format, ui::message(line), exchanges);
   if (!copy_removed) show_failed_call(v.delete_failure_line, copy_removed);
-  return true;
-}
-
-// The shell sort of the chart by name over records 1 to n, exchanging
-// whole records as the sort in the file does; returns the exchanges.
-static int shell_sort_by_name(std::vector<records::AccountRecord>& chart, int n) {
-  int exchanges = 0;
-  for (int g = n / 2; g != 0; g /= 2) {
-    const int h = 2 * (g / 2) + 1;
-    for (int i = 1; i <= n - h; ++i) {
-      for (int j = i; j > 0; j -= h) {
-        auto& low = chart[static_cast<std::size_t>(j)];
-        auto& high = chart[static_cast<std::size_t>(j + h)];
-        if (records::slot_text(low.account_name) < records::slot_text(high.account_name)) break;
-        std::swap(low, high);
-        ++exchanges;
-      }
-    }
-  }
-  return exchanges;
-}
-
-bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
-                           records::AccountFileState state_word, const NameSortVariant& v) {
-  const int n = index.account_slot_count - 1;
-  int exchanges = 0;
-  ui::status_line(-1);
-  clear_list_band();
-  if (const auto found = safety_copy_found()) {
-    show_message_naming(v.copy_found_line, *found);
-    return false;
-  }
-  ui::draw_box(ui::box_shadow, 20, 10, 60, 14, ui::colour(982), ui::message(v.title_line));
-  ui::print_at(30, 12, ui::colour(977), "%s", ui::message(v.caption_line));
-  console::set_attribute(ui::colour(990));
-
-  // All or nothing: the chart kept whole before the first exchange, so
-  // that a stop between the two writes of an exchange loses no account.
-  CompanyChange change(ChangeKind::account_sort, {{&accounts}});
-  console::IoResult done = change.failure();
-  if (done) done = keep_chart(change, accounts, n);
-  // The chart is read once and sorted in memory, record for record as the
-  // exchanges in the file would move them; then each record whose place
-  // changed is written once. The change file holds the whole chart, so a
-  // stop among these writes is put back as one among the exchanges was.
-  std::vector<records::AccountRecord> chart(static_cast<std::size_t>(n) + 1);
-  records::RecordScan scan(accounts, records::kAccountRecordSize, n);
-  for (int j = 1; j <= n && done; ++j) done = scan.read(chart[static_cast<std::size_t>(j)], j);
-  const std::vector<records::AccountRecord> before = chart;
-  if (done) exchanges = shell_sort_by_name(chart, n);
-  for (int j = 1; j <= n && done; ++j) {
-    const auto k = static_cast<std::size_t>(j);
-    if (std::memcmp(&chart[k], &before[k], sizeof chart[k]) != 0) done = records::write_record(accounts, chart[k], j);
-    index.cells[k].account_number = chart[k].account_number;
-  }
-  if (done) done = write_state_word(accounts, state_word);
-  if (done && !change.commit()) done = change.failure();
-  if (!done) {
-    // Every record back in its place (should that fail, the change file
-    // stays and the next start puts them back), and the index with them.
-    static_cast<void>(change.undo());
-    refill_index(accounts, index, n);
-  }
-  clear_list_band();
-  if (!done) {
-    show_failed_call(v.stopped_line, done);
-    return false;
-  }
-  ui::print_at(ui::screen_width / 2, ui::screen_height - 2, ui::colour(990), "%32s %4d", ui::message(v.exchanges_line),
-               exchanges);
-  clear_list_band();
   return true;
 }
 

@@ -1,12 +1,14 @@
-// The sorts of the accounts file. The two number orders sort the account
-// numbers of the index in memory (records/account_index_sort.h) and then
-// move every record to its new place through a temporary copy "MASTMP." +
-// company number in the current directory; the name order exchanges
-// records in the file itself. Either is all or nothing across a stop at
-// any moment: a sort that stops is put back by the next start of any
-// program. A program that runs them gives its lines and screen as a
-// NumberSortVariant or a NameSortVariant.
+// The sort of the accounts file by number, which the chart-of-accounts and
+// trial-balance programs run, and the pieces every sort of the chart
+// shares (the chart-of-accounts program's sort by name among them). The
+// two number orders sort the account numbers of the index in memory
+// (records/account_index_sort.h) and then move every record to its new
+// place through a temporary copy "MASTMP." + company number in the current
+// directory. A sort is all or nothing across a stop at any moment: a sort
+// that stops is put back by the next start of any program. A program that
+// runs the number sort gives its lines and screen as a NumberSortVariant.
 #pragma once
+#include "app/company_change.h"
 #include "console/record_file.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
@@ -52,17 +54,6 @@ struct NumberSortVariant {
   int exchanges_x = 40, exchanges_y = 23;
 };
 
-// How a program shows the name sort: a box with its title and caption
-// while it runs, then the exchanges on row H - 2. A copy of the chart
-// found there and a sort that stopped are said with the program's lines.
-struct NameSortVariant {
-  int title_line = -1;
-  int caption_line = -1;
-  int copy_found_line = -1;
-  int stopped_line = -1;
-  int exchanges_line = -1;
-};
-
 // Sorts the accounts file by number in the given order and writes
 // state_word into the header, all or nothing (a change of the company's
 // files, company_change.h, keeps the chart before any record moves). The
@@ -77,14 +68,16 @@ struct NameSortVariant {
                                            records::SortOrder order, records::AccountFileState state_word,
                                            const NumberSortVariant& variant);
 
-// Sorts the accounts file by name in place (records exchanged whole), all
-// or nothing as above, refills the index and writes state_word into the
-// header. A record that cannot be read or written stops the sort, every
-// record goes back to its place, and the variant's stopped line says so.
-// Beside a copy left by a number sort it refuses as that sort does (the
-// chart may be the one the copy is to be put back over). True when the
-// file is sorted.
-[[nodiscard]] bool sort_accounts_by_name(console::RecordFile& accounts, records::AccountIndex& index,
-                                         records::AccountFileState state_word, const NameSortVariant& variant);
+// The pieces of every sort of the chart. The chart's records 0 to n kept
+// whole in the change that guards the sort, before the first record moves
+// (one region, on the disk before the first write).
+[[nodiscard]] console::IoResult keep_chart(CompanyChange& change, console::RecordFile& accounts, int n);
+// state_word written into the header of the sorted chart.
+[[nodiscard]] console::IoResult write_state_word(console::RecordFile& accounts,
+                                                 records::AccountFileState state_word);
+// The index cells 1 to n refilled from the accounts file as it stands (after
+// a sort was put back); a record that cannot be read leaves the rest as they
+// were.
+void refill_index(console::RecordFile& accounts, records::AccountIndex& index, int n);
 
 }  // namespace app

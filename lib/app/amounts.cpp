@@ -51,52 +51,89 @@ const char* format_amount(const char* format, double value) {
   return group_digits(plain, length, grouped) > length ? plain : grouped;
 }
 
+namespace {
+
+// format_amount_field of a value that printf's way alone can print (not
+// finite, or too large for the exact digits).
+int printed_amount_field(char* out, std::size_t size, double value, int width, int precision) {
+  char format[32];
+  std::snprintf(format, sizeof format, "%%%d.%dlf", width, precision);
+  const char* text = format_amount(format, value);
+  const int length = static_cast<int>(std::strlen(text));
+  const int pad = std::max(width - length, 0);
+  if (static_cast<std::size_t>(pad + length) >= size) return -1;
+  std::memset(out, ' ', static_cast<std::size_t>(pad));
+  std::memcpy(out + pad, text, static_cast<std::size_t>(length) + 1);
+  return pad + length;
+}
+
+}  // namespace
+
 int format_amount_field(char* out, std::size_t size, double value, int width, int precision) {
-  char digits[40];
-  char* const end = digits + sizeof digits;
-  const int n = console::fixed_digits(value, precision, end);
-  if (n < 0) {
-    // Not finite, or too large for the exact digits: printf's way.
-    char format[32];
-    std::snprintf(format, sizeof format, "%%%d.%dlf", width, precision);
-    const char* text = format_amount(format, value);
-    const int length = static_cast<int>(std::strlen(text));
-    const int pad = std::max(width - length, 0);
-    if (static_cast<std::size_t>(pad + length) >= size) return -1;
-    std::memset(out, ' ', static_cast<std::size_t>(pad));
-    std::memcpy(out + pad, text, static_cast<std::size_t>(length) + 1);
-    return pad + length;
+  std::uint64_t units = 0;
+  if (!console::fixed_units(value, precision, units)) return printed_amount_field(out, size, value, width, precision);
+  // The whole units and the decimals; two places, the common case, with a
+  // constant divisor.
+  std::uint64_t whole = 0;
+  std::uint64_t fraction = 0;
+  if (precision == 2) {
+    whole = units / 100;
+    fraction = units % 100;
+  } else {
+    std::uint64_t scale = 1;
+    for (int i = 0; i < precision; ++i) scale *= 10;
+    whole = units / scale;
+    fraction = units % scale;
   }
+  int integer_digits = 1;
+  std::uint64_t rest = whole;
+  for (; rest >= 1000; rest /= 1000) integer_digits += 3;
+  integer_digits += rest >= 100 ? 2 : rest >= 10 ? 1 : 0;
+
   // As format_amount groups the printed text: an apostrophe before each
   // group of three integer digits but the first, unless the grouped text
   // would be longer than the printed one (blanks included).
+  const int n = integer_digits + (precision > 0 ? precision + 1 : 0);
   const int sign = std::signbit(value) ? 1 : 0;
-  const int integer_digits = precision > 0 ? n - precision - 1 : n;
   const int printed_length = std::max(width, sign + n);
-  const int apostrophes = sign + n + (integer_digits - 1) / 3 <= printed_length ? (integer_digits - 1) / 3 : 0;
-  const int length = sign + n + apostrophes;
+  const bool grouped = sign + n + (integer_digits - 1) / 3 <= printed_length;
+  const int length = sign + n + (grouped ? (integer_digits - 1) / 3 : 0);
   const int pad = std::max(width - length, 0);
   if (static_cast<std::size_t>(pad + length) >= size) return -1;
-  char* p = out;
-  for (int i = 0; i < pad; ++i) *p++ = ' ';
-  if (sign) *p++ = '-';
-  const char* d = end - n;
-  if (apostrophes == 0) {
-    while (d < end) *p++ = *d++;
-  } else {
-    // The first group holds one to three digits, every later one three.
-    int group = integer_digits - apostrophes * 3;
-    for (int left = integer_digits; left > 0; --left) {
-      *p++ = *d++;
-      if (--group == 0 && left > 1) {
-        *p++ = '\'';
-        group = 3;
-      }
-    }
-    while (d < end) *p++ = *d++;
-  }
+
+  // Written from the end: the decimals, the groups of three, the first
+  // group, the sign, the blanks.
+  char* p = out + pad + length;
   *p = '\0';
-  return static_cast<int>(p - out);
+  if (precision == 2) {
+    p -= 2;
+    console::put_two_digits(p, static_cast<unsigned>(fraction));
+    *--p = '.';
+  } else if (precision > 0) {
+    p -= console::decimal_places(fraction, precision, p);
+    *--p = '.';
+  }
+  for (; whole >= 1000; whole /= 1000) {
+    const auto group = static_cast<unsigned>(whole % 1000);
+    p -= 2;
+    console::put_two_digits(p, group % 100);
+    *--p = static_cast<char>('0' + group / 100);
+    if (grouped) *--p = '\'';
+  }
+  const auto first = static_cast<unsigned>(whole);
+  if (first >= 100) {
+    p -= 2;
+    console::put_two_digits(p, first % 100);
+    *--p = static_cast<char>('0' + first / 100);
+  } else if (first >= 10) {
+    p -= 2;
+    console::put_two_digits(p, first);
+  } else {
+    *--p = static_cast<char>('0' + first);
+  }
+  if (sign) *--p = '-';
+  while (p > out) *--p = ' ';
+  return pad + length;
 }
 
 namespace {
@@ -120,6 +157,15 @@ ScreenField in_field(const char* text, int length, int width) {
 }  // namespace
 
 ScreenField screen_amount(double value, int width, int precision) {
+  // The grouped text as format_amount_field has it in the field's width,
+  // without its blanks; a text longer than the largest field fills it.
+  char grouped[kScreenFieldMax * 2 + 8];
+  const int clamped = std::clamp(width, 0, kScreenFieldMax);
+  if (const int n = format_amount_field(grouped, sizeof grouped, value, clamped, std::clamp(precision, 0, 9)); n >= 0) {
+    const char* text = grouped;
+    while (*text == ' ') ++text;
+    return in_field(text, n - static_cast<int>(text - grouped), width);
+  }
   char format[32];
   std::snprintf(format, sizeof format, "%%%d.%dlf", std::clamp(width, 0, kScreenFieldMax),
                 std::clamp(precision, 0, 9));
@@ -129,9 +175,13 @@ ScreenField screen_amount(double value, int width, int precision) {
 }
 
 ScreenField screen_number(long value, int width) {
-  char text[32];
-  const int length = std::snprintf(text, sizeof text, "%ld", value);
-  return in_field(text, length, width);
+  char text[24];
+  char* const end = text + sizeof text;
+  const unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  int length = console::unsigned_digits(magnitude, end);
+  if (value < 0) end[-++length] = '-';
+  return in_field(end - length, length, width);
 }
 
 ScreenField screen_plain_amount(double value, int width, int precision) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/failed_call.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/screen.h"
 #include "records/company_files.h"
 #include "ui/globals.h"
@@ -28,7 +28,7 @@ namespace {
 // on the disk: said on the whole screen's bottom row, whatever window the
 // work writes in, which is then as it was.
 void show_change_not_on_disk(const console::IoResult& failure) {
-  const int line = startup_profile().written_not_on_disk_line;
+  const int line = profile_lines().written_not_on_disk;
   if (line < 0) return;
   const console::ConsoleInfo before = console::console_info();
   console::reset_window();

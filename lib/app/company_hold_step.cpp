@@ -2,7 +2,7 @@
 
 #include "app/failed_call.h"
 #include "app/named_message.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "app/startup.h"
 #include "ui/globals.h"
@@ -15,9 +15,9 @@ console::CompanyHold& program_company_hold() {
 }
 
 void show_hold_refused(const console::HoldResult& result, std::string_view number) {
-  const StartupProfile& s = startup_profile();
-  if (result.state == console::HoldState::held_elsewhere) show_message_naming(s.shared_line(company_held), number);
-  if (result.state == console::HoldState::failed) show_failed_call(s.shared_line(company_hold_failed), result.failure);
+  const ProfileLines& lines = profile_lines();
+  if (result.state == console::HoldState::held_elsewhere) show_message_naming(lines.shared_line(company_held), number);
+  if (result.state == console::HoldState::failed) show_failed_call(lines.shared_line(company_hold_failed), result.failure);
 }
 
 ProgramEnd hold_program_company() {

@@ -92,7 +92,7 @@ class CurrencyEditor {
     show_prompt_(text_.code_prompt_line);
     console::set_attribute(attr());
     ui::set_edit_buffer(records::slot_string(ui::company_record.currency_codes[i]).c_str());
-    const int k = ui::edit_field(ui::edit_from_buffer, kCodeColumn, row_y(i), kCodeMask);
+    const int k = ui::edit_field(ui::EditStart::from_buffer, kCodeColumn, row_y(i), kCodeMask);
     if (k == key::esc || goes_back(k)) return k;
     // The field is as wide as the slot's three letters, so a typed code
     // always fits; only four letters offered from a slot that lost its NUL
@@ -108,7 +108,7 @@ class CurrencyEditor {
     show_prompt_(text_.rate_prompt_line);
     console::set_attribute(attr());
     ui::format_edit_buffer("%.10g", ui::company_record.currency_rates[i]);
-    const int k = ui::edit_field(ui::edit_from_buffer, kRateColumn, row_y(i), kRateMask);
+    const int k = ui::edit_field(ui::EditStart::from_buffer, kRateColumn, row_y(i), kRateMask);
     if (k == key::esc || goes_back(k)) return k;
     if (ui::edit_buffer[0] != '\0') ui::company_record.currency_rates[i] = std::strtod(ui::edit_buffer, nullptr);
     show_rate(i);

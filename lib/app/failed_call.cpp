@@ -6,7 +6,7 @@
 
 #include "app/named_message.h"
 #include "app/printout.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "app/startup.h"
 #include "app/unfinished_change.h"
@@ -28,15 +28,15 @@ void clear_prompt() {
 
 // The program's own line for a kind that has one; -1 for none.
 int program_line(FailureKind kind) {
-  const StartupProfile& s = startup_profile();
+  const ProfileLines& lines = profile_lines();
   switch (kind) {
     case FailureKind::read:
     case FailureKind::report_read:
-      return s.read_failed_line;
+      return lines.read_failed;
     case FailureKind::printout_not_opened:
-      return s.printer_open_failed_line;
+      return lines.printer_open_failed;
     case FailureKind::printout_not_written:
-      return s.printout_failed_line;
+      return lines.printout_failed;
     case FailureKind::change_not_put_back:
       return change_not_put_back_line();
     case FailureKind::stopped:
@@ -74,7 +74,7 @@ std::string failed_call_text(int place_line, const console::IoResult& failure, F
   if (kind == FailureKind::replaced_not_on_disk) return message_naming(place_line, failure.file());
   if (failure.ok()) return message_naming(place_line, "");
   std::string text = message_naming(place_line, failure.file());
-  const int first_reason = startup_profile().shared_line(first_failure_reason);
+  const int first_reason = profile_lines().shared_line(first_failure_reason);
   if (first_reason < 0) return text;
   const char* reason = ui::message(first_reason + static_cast<int>(failure_reason(failure)));
   if (*reason) text.append(text.empty() ? "" : ": ").append(reason);

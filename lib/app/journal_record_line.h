@@ -6,7 +6,7 @@
 #pragma once
 
 #include "records/journal_record.h"
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 
 namespace app {
 

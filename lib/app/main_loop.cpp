@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "console/text_format.h"
@@ -11,6 +11,7 @@
 #include "ui/box.h"
 #include "ui/globals.h"
 #include "ui/keys.h"
+#include "ui/library_lines.h"
 #include "ui/menu_bar.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
@@ -19,17 +20,18 @@
 namespace app {
 
 void draw_archive_warning() {
+  const ProfileLines& lines = profile_lines();
+  if (lines.archive_title < 0) return;
   const ArchiveWarningBox& box = startup_profile().archive_box;
-  if (!box.shown) return;
   // The banner of the start lies where the warning goes: it goes first, so
   // that the two boxes do not overwrite each other (and putting back what
   // was under the banner cannot take a piece of the warning later).
   if (ui::banner_shown) ui::show_banner(0, 0);
   const int attr = ui::colour_or_attribute(box.paint);
-  ui::draw_box(8, box.left, box.top, box.right, box.bottom, attr, ui::message(box.title_line));
+  ui::draw_box(8, box.left, box.top, box.right, box.bottom, attr, ui::message(lines.archive_title));
   char formatted[64];
   std::string text =
-      console::format_text(formatted, sizeof formatted, box.text_format, ui::message(box.text_line)) >= 0 ? formatted
+      console::format_text(formatted, sizeof formatted, box.text_format, ui::message(lines.archive_text)) >= 0 ? formatted
                                                                                                            : "";
   // The text stays inside the frame: centred between its sides, or where
   // the program puts it when it fits there, moved left where it would
@@ -56,7 +58,7 @@ int run_main_loop(const MainLoop& loop) {
     if (loop.show_prompt) {
       loop.show_prompt();
     } else {
-      ui::status_line(13);
+      ui::status_line(ui::line::main_prompt);
     }
     const int item = ui::menu_bar();
     if (s.hides_banner_after_menu) ui::show_banner(0, 0);
@@ -71,7 +73,7 @@ int run_main_loop(const MainLoop& loop) {
       ui::warn_message();
     } else {
       ui::status_line(-1);
-      ui::show_message(ui::message(19));
+      ui::show_message(ui::message(ui::line::no_function));
     }
     if (s.drains_typed_ahead) drop_typed_ahead_keys();
   }

@@ -49,11 +49,11 @@ struct MainLoop {
   // The journal's archive state as the program keeps it; the warning box
   // is drawn before every choice while it is not 0 (null: never).
   const int* archive_state = nullptr;
-  // The status prompt (message line 13 with status_line by default).
+  // The status prompt (ui::line::main_prompt with status_line by default).
   std::function<void()> show_prompt;
 };
 
-// Draws the program's archive warning box (its row says where and how).
+// Draws the program's archive warning box (its profile says where and how).
 void draw_archive_warning();
 
 // Runs the loop until item 0, or until an item returns the program's end;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "app/failed_call.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/incomplete_output.h"
 #include "console/file_streams.h"
 #include "console/printer.h"
@@ -24,9 +26,58 @@ namespace {
 Printout* open_printout = nullptr;
 std::FILE* report_file = nullptr;
 
+// The report's bytes gathered before they go to the device in large
+// pieces: a report of a large journal writes millions of short pieces, and
+// the stream's own call for each would cost more than the bytes. They go to
+// the stream before anything else writes it or closes it, and at the exit
+// of the program, as the stream's own buffer would.
+class Gathered {
+ public:
+  void put(const char* bytes, std::size_t n) {
+    if (n > sizeof bytes_ - used_) {
+      flush();
+      if (n >= sizeof bytes_) {
+        std::fwrite(bytes, 1, n, report_file);
+        return;
+      }
+    }
+    std::memcpy(bytes_ + used_, bytes, n);
+    used_ += n;
+  }
+  void fill(char c, std::size_t n) {
+    while (n > 0) {
+      if (used_ == sizeof bytes_) flush();
+      const std::size_t part = std::min(n, sizeof bytes_ - used_);
+      std::memset(bytes_ + used_, c, part);
+      used_ += part;
+      n -= part;
+    }
+  }
+  // Into the stream (which the report file is while a printout is open).
+  void flush() {
+    if (used_ != 0 && report_file) std::fwrite(bytes_, 1, used_, report_file);
+    used_ = 0;
+  }
+
+ private:
+  char bytes_[std::size_t{64} << 10];
+  std::size_t used_ = 0;
+};
+
+Gathered& gathered() {
+  static Gathered* bytes = [] {
+    std::atexit([] { gathered().flush(); });
+    return new Gathered;
+  }();
+  return *bytes;
+}
+
+void put(std::string_view bytes) { gathered().put(bytes.data(), bytes.size()); }
+
 void empty_lines(int n, const char* line_end = "\n") {
   if (!report_file) return;
-  for (int i = 0; i < n; ++i) std::fputs(line_end, report_file);
+  const std::string_view end(line_end);
+  for (int i = 0; i < n; ++i) put(end);
 }
 
 }  // namespace
@@ -45,6 +96,9 @@ bool Printout::open() {
     show_failed_call(FailureKind::printout_not_opened, opened);
     return false;
   }
+  // The printout gathers its bytes itself (Gathered): the stream passes
+  // them on without copying them again.
+  std::setvbuf(report_file, nullptr, _IONBF, 0);
   open_printout = this;
   const records::PrinterProfile& p = records::active_printer_profile(ui::company_record);
   left_margin = p.left_margin;
@@ -97,6 +151,7 @@ void Printout::end_job(const char* line_end) {
 bool Printout::close() {
   if (!is_open()) return false;
   open_printout = nullptr;
+  gathered().flush();
   const console::IoResult closed = console::close_file(report_file);
   if (!closed) show_failed_call(FailureKind::printout_not_written, closed);
   return closed.ok();
@@ -113,46 +168,41 @@ void report_print(const char* format, ...) {
   const int n = console::format_text(line, sizeof line, format, copy);
   va_end(copy);
   if (n >= 0 && static_cast<std::size_t>(n) < sizeof line) {
-    std::fwrite(line, 1, static_cast<std::size_t>(n), report_file);
+    gathered().put(line, static_cast<std::size_t>(n));
   } else {
+    gathered().flush();
     std::vfprintf(report_file, format, args);
   }
   va_end(args);
 }
 
 void report_write(std::string_view bytes) {
-  if (report_file && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), report_file);
+  if (report_file) put(bytes);
 }
 
 void report_code(int slot) { report_write(records::printer_code(ui::company_record, slot)); }
 
 void report_spaces(int n) {
-  if (!report_file) return;
-  static constexpr char kBlanks[] = "                                                                ";
-  for (int left = n; left > 0; left -= static_cast<int>(sizeof kBlanks - 1))
-    std::fwrite(kBlanks, 1, std::min<std::size_t>(static_cast<std::size_t>(left), sizeof kBlanks - 1), report_file);
+  if (report_file && n > 0) gathered().fill(' ', static_cast<std::size_t>(n));
 }
 
 void report_rule_characters(int n) {
   if (!report_file) return;
   const std::string_view rule_slot = records::printer_code(ui::company_record, records::code_rule_character);
   const char rule = rule_slot.empty() ? '\0' : rule_slot[0];
-  // Written in pieces of a line's length rather than a character at a time.
-  char rules[256];
-  std::memset(rules, rule, sizeof rules);
-  for (int left = n; left > 0; left -= static_cast<int>(sizeof rules))
-    std::fwrite(rules, 1, std::min<std::size_t>(static_cast<std::size_t>(left), sizeof rules), report_file);
+  if (n > 0) gathered().fill(rule, static_cast<std::size_t>(n));
 }
 
 void report_rule(int n) {
   if (!report_file) return;
   report_rule_characters(n);
-  std::fputs(startup_profile().report_line_end, report_file);
+  put(startup_profile().report_line_end);
 }
 
 console::IoResult end_open_printout_incomplete(const console::IoResult& failure) {
   if (!open_printout) return {};
   open_printout = nullptr;
+  gathered().flush();
   return end_output_incomplete(report_file, failure);
 }
 

@@ -15,32 +15,20 @@ namespace app {
 
 namespace {
 
-// The number of decimal digits of magnitude.
-int digit_count(unsigned long magnitude) {
-  int n = 1;
-  for (; magnitude >= 10; magnitude /= 10) ++n;
-  return n;
+// The columns "%ld" of value takes, the minus sign included.
+std::size_t number_length(long value) {
+  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  std::size_t n = value < 0 ? 2 : 1;
+  for (; magnitude >= 100; magnitude /= 100) n += 2;
+  return magnitude >= 10 ? n + 1 : n;
 }
 
-// A whole number as "%ld" writes it: its magnitude and its length, the
-// minus sign included.
-struct Digits {
-  unsigned long magnitude;
-  std::size_t length;
-};
-
-Digits digits_of(long value) {
+// A whole number as "%ld" writes it, written so that it ends at end.
+void put_number(long value, char* end) {
   const unsigned long magnitude =
       value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-  return {magnitude, static_cast<std::size_t>(digit_count(magnitude) + (value < 0 ? 1 : 0))};
-}
-
-// The digits of magnitude written so that they end at end.
-void put_digits(unsigned long magnitude, char* end) {
-  do {
-    *--end = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  const int n = console::unsigned_digits(magnitude, end);
+  if (value < 0) end[-n - 1] = '-';
 }
 
 void fill(char* to, char c, std::size_t n) {
@@ -80,6 +68,12 @@ void ReportLine::spaces(int n) {
 }
 
 void ReportLine::text(std::string_view text) {
+  // A blank or a line end between fields, moved byte by byte.
+  if (text.size() <= 2 && length_ + text.size() <= sizeof bytes_) {
+    for (std::size_t i = 0; i < text.size(); ++i) bytes_[length_ + i] = text[i];
+    length_ += text.size();
+    return;
+  }
   while (!text.empty()) {
     const std::size_t part = std::min(text.size(), sizeof bytes_);
     copy(room(part), text.data(), part);
@@ -115,11 +109,10 @@ void ReportLine::right_text(std::string_view text_, int width) {
 }
 
 void ReportLine::left_number(long value, int width) {
-  const auto [magnitude, n] = digits_of(value);
+  const std::size_t n = number_length(value);
   const std::size_t pad = blanks_to(width, n);
   if (char* p = room(n + pad)) {
-    if (value < 0) *p = '-';
-    put_digits(magnitude, p + n);
+    put_number(value, p + n);
     fill(p + n, ' ', pad);
     length_ += n + pad;
     return;
@@ -130,12 +123,11 @@ void ReportLine::left_number(long value, int width) {
 }
 
 void ReportLine::number(long value, int width) {
-  const auto [magnitude, n] = digits_of(value);
+  const std::size_t n = number_length(value);
   const std::size_t pad = blanks_to(width, n);
   if (char* p = room(n + pad)) {
     fill(p, ' ', pad);
-    if (value < 0) p[pad] = '-';
-    put_digits(magnitude, p + pad + n);
+    put_number(value, p + pad + n);
     length_ += n + pad;
     return;
   }

@@ -4,12 +4,12 @@
 // program's text file, and a test fails while a text file differs.
 //
 // The first kSharedBlockLines of them are one block in every text file, at
-// the line its program's profile gives (StartupProfile::shared_block_line):
+// the line its program's profile gives (ProfileLines::shared_block):
 // the company hold, what became of a change that did not finish, the name
 // of each kind of change (in the order of ChangeKind) and the reasons a
 // file call failed (in the order of FailureReason). The lines after the
 // block stand at a line of their own in each program, given by the
-// program's profile field of the same name.
+// program's ProfileLines field of the same name (app/profile_lines.h).
 #pragma once
 
 #include "app/company_change.h"
@@ -30,7 +30,7 @@ enum SharedLine : int {
   kSharedBlockLines = first_failure_reason + kFailureReasons,
 
   // Lines of their own place, at the profile's line of the same meaning
-  // (untrusted_change_line and so on) in each program that has it.
+  // (ProfileLines::untrusted_change and so on) in each program that has it.
   untrusted_change = kSharedBlockLines,  // "Cannot be trusted, kept:"
   company_unreadable,
   chart_too_large,

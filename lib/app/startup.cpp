@@ -10,7 +10,7 @@
 #include "app/failed_call.h"
 #include "app/message_texts.h"
 #include "app/named_message.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/unfinished_change.h"
 #include "console/console.h"
 #include "console/drive_paths.h"
@@ -68,12 +68,12 @@ const char* message_or_empty(int line) { return line >= 0 ? ui::message(line) : 
 // does what the put-back of an unfinished change did, which is said all
 // the same (a closing stopped before the new company stood leaves none).
 ProgramEnd fail_company_record(std::string_view file, const console::IoResult& failure) {
-  const StartupProfile& s = startup_profile();
-  const bool unreadable = failure_reason(failure) != FailureReason::file_missing && s.company_unreadable_line >= 0;
+  const ProfileLines& lines = profile_lines();
+  const bool unreadable = failure_reason(failure) != FailureReason::file_missing && lines.company_unreadable >= 0;
   if (unreadable || unfinished_change_to_tell()) {
     if (load_texts(ui::language_argument.data())) {
       if (ProgramEnd end = tell_unfinished_change(); end.ends()) return end;
-      if (unreadable) return fail_start_on(s.company_unreadable_line, failure, kRefusedAtStart);
+      if (unreadable) return fail_start_on(lines.company_unreadable, failure, kRefusedAtStart);
     } else if (unfinished_change_to_tell()) {
       return fail_text_missing(ui::language_argument.data());
     }
@@ -111,9 +111,9 @@ ProgramEnd fail_start_on(int line, const console::IoResult& failure, int exit_co
   return ProgramEnd::with_status(exit_code);
 }
 
-void begin_program(const ProgramRow& row) {
-  use_program_row(row);
-  console::init(ui::profile().name);
+void begin_program(const ProgramProfile& profile) {
+  use_program_profile(profile);
+  console::init(ui::screen_profile().name);
   ui::edit_buffer = program_edit_buffer;
   ui::edit_buffer[0] = '\0';
   ui::screen_width = 96;
@@ -177,8 +177,8 @@ ProgramEnd load_program_texts_in(const std::string& language) {
 }
 
 ProgramEnd read_program_vat_table(ProgramFiles& files) {
-  const StartupProfile& s = startup_profile();
-  if (s.vat_table_missing_line < 0) return {};
+  const int missing_line = profile_lines().vat_table_missing;
+  if (missing_line < 0) return {};
   const auto path = records::vat_table_path(ui::path_prefix.data(), ui::company_number.data());
   records::VatTableRead read;
   if (path) read = records::read_vat_table(*path, files.vat_table);
@@ -187,8 +187,8 @@ ProgramEnd read_program_vat_table(ProgramFiles& files) {
   files.vat_table = records::VatTable{};
   // A table that is there but cannot be read ends the program: working
   // with zero rates would post wrong VAT and could write the zeros back.
-  if (read.state == records::VatTableState::unreadable) return fail_start_on(s.vat_table_missing_line, read.failure, -1);
-  show_failed_call(s.vat_table_missing_line, read.failure);
+  if (read.state == records::VatTableState::unreadable) return fail_start_on(missing_line, read.failure, -1);
+  show_failed_call(missing_line, read.failure);
   return {};
 }
 
@@ -209,64 +209,64 @@ void draw_main_screen(const std::function<void()>& draw_frame) {
 
 ProgramEnd end_if_damaged(const records::AccountFileHeader& header, const console::RecordFile& accounts) {
   if (!records::account_count_is_sound(header, accounts))
-    return fail_start(message_or_empty(startup_profile().accounts_damaged_line), -1);
+    return fail_start(message_or_empty(profile_lines().accounts_damaged), -1);
   return {};
 }
 
 ProgramEnd end_if_beyond_index(const records::AccountFileHeader& header) {
-  const StartupProfile& s = startup_profile();
   if (header.account_count <= records::kMaxIndexedAccounts) return {};
-  const std::string text = message_naming(s.chart_too_large_line, std::to_string(header.account_count));
+  const std::string text = message_naming(profile_lines().chart_too_large, std::to_string(header.account_count));
   ui::show_message(text.c_str());
-  if (s.uses_account_index) return ProgramEnd::refused();
+  if (startup_profile().uses_account_index) return ProgramEnd::refused();
   return {};
 }
 
 ProgramEnd end_if_damaged(const records::JournalFileHeader& header, const console::RecordFile& journal) {
   if (!records::last_index_is_sound(header, journal))
-    return fail_start(message_or_empty(startup_profile().journal_damaged_line), -1);
+    return fail_start(message_or_empty(profile_lines().journal_damaged), -1);
   return {};
 }
 
 ProgramEnd open_accounts_file(ProgramFiles& files, const records::IndexRecordHook& on_record) {
-  const StartupProfile& s = startup_profile();
-  if (s.accounts_missing_line < 0) return {};
+  const ProfileLines& lines = profile_lines();
+  if (lines.accounts_missing < 0) return {};
   const auto path = records::accounts_file_path(program_data_prefix(), ui::company_number.data());
-  if (!path) return fail_start_on(s.accounts_missing_line, missing_file(records::kAccountsFileStem), kRefusedAtStart);
+  if (!path) return fail_start_on(lines.accounts_missing, missing_file(records::kAccountsFileStem), kRefusedAtStart);
   if (const console::IoResult opened = files.accounts.open(*path, "rb+"); !opened)
-    return fail_start_on(s.accounts_missing_line, opened, kRefusedAtStart);
+    return fail_start_on(lines.accounts_missing, opened, kRefusedAtStart);
   // A header or record that the file holds and that cannot be read is a
   // failing file: the program ends with the read failure rather than work
   // on part of the chart.
   if (const console::IoResult read = records::read_record(files.accounts, files.account_header, 0); !read) {
     if (records::holds_record(files.accounts, 0, records::kAccountRecordSize))
-      return fail_start_on(s.read_failed_line, read, -1);
+      return fail_start_on(lines.read_failed, read, -1);
     return ProgramEnd::with_status(-1);
   }
   if (ProgramEnd end = end_if_damaged(files.account_header, files.accounts); end.ends()) return end;
   if (ProgramEnd end = end_if_beyond_index(files.account_header); end.ends()) return end;
   if (const console::IoResult indexed = records::build_account_index(
-          account_index, files.accounts, files.account_header.account_count, s.index_name_keys, on_record);
+          account_index, files.accounts, files.account_header.account_count, startup_profile().index_name_keys,
+          on_record);
       !indexed)
-    return fail_start_on(s.read_failed_line, indexed, -1);
+    return fail_start_on(lines.read_failed, indexed, -1);
   return {};
 }
 
 ProgramEnd open_journal_file(ProgramFiles& files) {
-  const StartupProfile& s = startup_profile();
-  if (s.journal_missing_line < 0) return {};
+  const ProfileLines& lines = profile_lines();
+  if (lines.journal_missing < 0) return {};
   const auto path = records::journal_file_path(program_data_prefix(), ui::company_number.data());
-  if (!path) return fail_start_on(s.journal_missing_line, missing_file(records::kJournalFileStem), -1);
+  if (!path) return fail_start_on(lines.journal_missing, missing_file(records::kJournalFileStem), -1);
   if (const console::IoResult opened = files.journal.open(*path, "rb+"); !opened)
-    return fail_start_on(s.journal_missing_line, opened, -1);
+    return fail_start_on(lines.journal_missing, opened, -1);
   if (const console::IoResult read = records::read_record(files.journal, files.journal_header, 0); !read)
-    return fail_start_on(s.journal_header_line, read, -1);
+    return fail_start_on(lines.journal_header, read, -1);
   return end_if_damaged(files.journal_header, files.journal);
 }
 
-ProgramEnd run_standard_startup(const ProgramRow& row, int argc, char** argv, ProgramFiles& files,
+ProgramEnd run_standard_startup(const ProgramProfile& profile, int argc, char** argv, ProgramFiles& files,
                                 const std::function<void()>& draw_frame) {
-  begin_program(row);
+  begin_program(profile);
   if (ProgramEnd end = take_arguments(argc, argv); end.ends()) return end;
   if (ProgramEnd end = hold_program_company(); end.ends()) return end;
   if (ProgramEnd end = open_company_record(files); end.ends()) return end;

@@ -17,7 +17,7 @@
 // its message (bell, pause) and returns the end of the program refused at
 // its start (kRefusedAtStart, status 255), which the program's main
 // returns; only a program started without its arguments ends with the
-// no-argument code of its row (app/program_profiles.h).
+// no-argument code of its profile (app/program_profile.h).
 #pragma once
 #include <functional>
 #include <string>
@@ -28,7 +28,7 @@
 #include "records/account_record.h"
 #include "records/journal_record.h"
 #include "records/vat_table.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 
 namespace app {
 
@@ -57,9 +57,9 @@ ProgramEnd fail_text_missing(std::string_view language);
 // the reason.
 ProgramEnd fail_start_on(int line, const console::IoResult& failure, int exit_code);
 
-// Step 1: starts the console for the program, chooses the program's row,
+// Step 1: starts the console for the program, chooses the program's profile,
 // sets W = 96, H = 25, the edit buffer and the help command.
-void begin_program(const ProgramRow& row);
+void begin_program(const ProgramProfile& profile);
 
 // Step 2: checks and stores the three arguments; with too few or a
 // malformed one the program ends at once with its no-argument exit code,
@@ -123,7 +123,7 @@ ProgramEnd end_if_beyond_index(const records::AccountFileHeader& header);
 ProgramEnd open_journal_file(ProgramFiles& files);
 
 // Steps 1 to 8 in order, up to the first that ends the program.
-ProgramEnd run_standard_startup(const ProgramRow& row, int argc, char** argv, ProgramFiles& files,
+ProgramEnd run_standard_startup(const ProgramProfile& profile, int argc, char** argv, ProgramFiles& files,
                                 const std::function<void()>& draw_frame);
 
 }  // namespace app

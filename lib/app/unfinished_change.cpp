@@ -6,7 +6,7 @@
 #include "app/company_change.h"
 #include "app/failed_call.h"
 #include "app/named_message.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "console/record_file.h"
 #include "records/company_files.h"
@@ -95,20 +95,20 @@ bool put_back_other_company_change(std::string_view prefix, std::string_view num
 std::string unfinished_change_message(const console::ChangeRecovery& recovery, std::string_view prefix,
                                       std::string_view number) {
   using Outcome = console::ChangeRecovery::Outcome;
-  const StartupProfile& s = startup_profile();
-  if (recovery.outcome == Outcome::none || s.shared_block_line < 0) return "";
+  const ProfileLines& lines = profile_lines();
+  if (recovery.outcome == Outcome::none || lines.shared_block < 0) return "";
   if (recovery.outcome == Outcome::refused)
-    return message_naming(s.untrusted_change_line, untrusted_name(prefix, number));
+    return message_naming(lines.untrusted_change, untrusted_name(prefix, number));
   if (recovery.outcome == Outcome::not_put_back)
     return failed_call_text(change_not_put_back_line(), recovery.failure);
   SharedLine outcome = recovery.outcome == Outcome::finished ? change_completed : change_put_back;
   if (made_good_by_rebuild(recovery.kind) && journal_marked(prefix, number)) outcome = change_rebuild_needed;
   const bool known = recovery.kind >= 1 && recovery.kind <= kChangeKinds;
-  return message_naming(s.shared_line(outcome),
-                        known ? ui::message(s.shared_line(first_change_kind + recovery.kind - 1)) : "");
+  return message_naming(lines.shared_line(outcome),
+                        known ? ui::message(lines.shared_line(first_change_kind + recovery.kind - 1)) : "");
 }
 
-int change_not_put_back_line() { return startup_profile().shared_line(change_not_put_back); }
+int change_not_put_back_line() { return profile_lines().shared_line(change_not_put_back); }
 
 ProgramEnd tell_unfinished_change() {
   if (!tell(found())) return ProgramEnd::with_status(-1);

@@ -1,8 +1,11 @@
 #include "console/change_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "console/checksum.h"
+#include "console/file_lookup.h"
 
 namespace console {
 namespace {
@@ -50,6 +53,8 @@ class BodyReader {
 
 }  // namespace
 
+bool change_may_use(const std::string& path) { return what_name_holds(path) != NameHolds::link; }
+
 void put_u32(unsigned char* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
@@ -58,13 +63,24 @@ void put_u64(unsigned char* at, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
+// Little-endian numbers: copied as they are on a little-endian machine.
 std::uint32_t get_u32(const unsigned char* at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i) value = (value << 8) | at[i];
   return value;
 }
 
 std::uint64_t get_u64(const unsigned char* at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
   std::uint64_t value = 0;
   for (int i = 7; i >= 0; --i) value = (value << 8) | at[i];
   return value;
@@ -111,10 +127,22 @@ bool read_part_head(const unsigned char* head, PartHead& out) {
 
 std::uint32_t read_part_tail(const unsigned char* tail) { return get_u32(tail); }
 
+std::size_t part_length(const PartHead& head) {
+  if (head.body_size > kLargestBody) return 0;
+  return kChangePartHead + static_cast<std::size_t>(head.body_size) + kChangePartTail;
+}
+
 std::vector<unsigned char> seal_part(std::uint64_t parts, const PartStamp& stamp) {
   std::vector<unsigned char> body(kSealBody);
   put_u64(body.data(), parts);
   return small_part(ChangePart::seal, body, stamp);
+}
+
+std::vector<unsigned char> seal_pair(std::uint64_t parts, const PartStamp& stamp) {
+  std::vector<unsigned char> pair = seal_part(parts, stamp);
+  const std::vector<unsigned char> twin = seal_part(parts + 1, {stamp.nonce, stamp.place + kSealPart});
+  pair.insert(pair.end(), twin.begin(), twin.end());
+  return pair;
 }
 
 bool read_seal(const unsigned char* bytes, PartHead& head, std::uint64_t& parts) {

@@ -3,7 +3,10 @@
 // what the start-up of every program does before anything reads the
 // company's files, and what a change that fails does to undo itself. What
 // the recovery trusts, refuses and finishes is described with the file's
-// layout (change_file.h).
+// layout (change_file.h). It goes in three steps, each in a file of its
+// own: judging the change file's bytes (change_judging.h), acting on the
+// company's files (change_acting.h), and what comes after, here: the
+// outcome noted or the change file removed.
 #pragma once
 #include <string>
 #include <vector>

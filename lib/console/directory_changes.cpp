@@ -11,7 +11,7 @@ IoResult rename_file(const std::string& from, const std::string& to) { return re
 
 IoResult clear_name(const std::string& path) {
   // A directory at the name refuses the removal itself.
-  return anything_at(path) ? remove_as_spelt(path) : IoResult{};
+  return what_name_holds(path) != NameHolds::nothing ? remove_as_spelt(path) : IoResult{};
 }
 
 IoResult remove_as_spelt(const std::string& path) {

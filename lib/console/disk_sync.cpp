@@ -25,4 +25,13 @@ IoResult sync_directory_of(const std::string& path) {
   return {};
 }
 
+IoResult sync_directories_of(const std::set<std::string>& paths) {
+  std::set<std::string> done;
+  for (const std::string& p : paths) {
+    if (!done.insert(directory_of(p)).second) continue;
+    if (IoResult synced = sync_directory_of(p); !synced) return synced;
+  }
+  return {};
+}
+
 }  // namespace console

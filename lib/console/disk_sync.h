@@ -2,6 +2,7 @@
 // open as a RecordFile (which syncs itself) and for the renames, creations
 // and removals made in a directory.
 #pragma once
+#include <set>
 #include <string>
 
 #include "console/io_result.h"
@@ -17,5 +18,7 @@ IoResult sync_file(const std::string& path);
 // file at `path` to the user: the file whose new name, creation or
 // removal may not outlast a power cut.
 IoResult sync_directory_of(const std::string& path);
+// The same for each directory that holds one of `paths`, once.
+IoResult sync_directories_of(const std::set<std::string>& paths);
 
 }  // namespace console

@@ -22,11 +22,12 @@ bool file_exists(const std::string& path) { return mode_at(path, true) != 0; }
 
 bool is_regular_file(const std::string& path) { return S_ISREG(mode_at(path, true)); }
 
-bool anything_at(const std::string& path) { return mode_at(path, false) != 0; }
-
-bool is_link(const std::string& path) { return S_ISLNK(mode_at(path, false)); }
-
-bool is_ordinary_file(const std::string& path) { return S_ISREG(mode_at(path, false)); }
+NameHolds what_name_holds(const std::string& path) {
+  const mode_t mode = mode_at(path, false);
+  if (mode == 0) return NameHolds::nothing;
+  if (S_ISLNK(mode)) return NameHolds::link;
+  return S_ISREG(mode) ? NameHolds::file : NameHolds::other;
+}
 
 std::string directory_of(const std::string& path) {
   const auto slash = path.find_last_of('/');

@@ -11,18 +11,20 @@ namespace console {
 // without regard to case; the path unchanged when there is none.
 std::string resolve_path(const std::string& path);
 
+// Whether anything is found at the path, a link followed; whether it is
+// an ordinary file (not a directory or a device), also one that a link
+// leads to. For the files a program opens by name.
 bool file_exists(const std::string& path);
-// True for an ordinary file (not a directory or a device), also one that
-// a link leads to.
 bool is_regular_file(const std::string& path);
 
-// What stands at a name itself, a link not followed: anything at all (a
-// link that leads nowhere included); a link; an ordinary file that is no
-// link. The changes of a company's files and their recovery act on
-// ordinary files only, spelt exactly as given.
-bool anything_at(const std::string& path);
-bool is_link(const std::string& path);
-bool is_ordinary_file(const std::string& path);
+// What stands at a name itself, a link never followed: nothing; an
+// ordinary file that is no link; a link (one that leads nowhere
+// included); anything else (a directory, a device). The changes of a
+// company's files and their recovery act on ordinary files only, spelt
+// exactly as given, and never through a link (change_may_use in
+// change_file.h).
+enum class NameHolds { nothing, file, link, other };
+[[nodiscard]] NameHolds what_name_holds(const std::string& path);
 
 // The directory part of a path: "." for a bare name, "/" for a file of the
 // root.

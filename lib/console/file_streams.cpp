@@ -99,7 +99,11 @@ IoResult open_file(const std::string& path, const char* mode, std::FILE*& file) 
   const std::string resolved = resolve_path(path);
   const int fd = open_call(resolved, flags);
   if (fd < 0) return failed(IoCall::open, resolved);
-  auto* cookie = new StreamCookie{fd, resolved, {}, {}};
+  // The buffer is left as it comes: a stream that buffers nothing of its
+  // own (a printout gathers its bytes itself) never touches its memory.
+  auto* cookie = new StreamCookie;
+  cookie->fd = fd;
+  cookie->path = resolved;
   file = ::fopencookie(cookie, mode, {stream_read, stream_write, stream_seek, stream_close});
   if (!file) {
     const IoResult result = failed(IoCall::open, resolved);

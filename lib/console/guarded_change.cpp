@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <set>
 #include <vector>
 
 #include "console/change_recovery.h"
@@ -18,7 +19,7 @@ namespace console {
 namespace {
 
 // The bytes of one region part at most: a longer stretch is kept in parts.
-constexpr long kPartBytes = 256L << 10;
+constexpr long kPartBytes = static_cast<long>(kRegionBytes);
 
 // The random number every part of one change carries. Should the system
 // give none, the clock and the process make one.
@@ -58,28 +59,53 @@ void GuardedChange::replaces(const std::string& target, const std::string& worki
 }
 
 IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_recovery) {
-  if (running_ && !guarded_.empty()) {
-    // Joining the running change: its files only, nothing made or renamed.
-    const bool fits = plan_.files.empty() && plan_.replacements.empty() &&
-                      std::all_of(guarded_.begin(), guarded_.end(),
-                                  [](const Guarded& g) { return g.file->guard() == running_; });
-    if (!fits) return IoResult::failure(IoCall::open, path, EBUSY);
-    outer_ = running_;
-    active_ = true;
-    return {};
+  if (running_ && !guarded_.empty()) return join_running(path);
+  if (IoResult names = check_names(path); !names) return names;
+  if (IoResult laid = lay_out_plan(kind, finish_on_recovery); !laid) return laid;
+  if (IoResult written = write_plan(path); !written) return written;
+  start_guarding();
+  // Files made and renames are no writes the change sees: the plan is on
+  // the disk before the first of them.
+  if (!plan_.replacements.empty() || plan_.files.size() > guarded_.size()) {
+    if (IoResult sealed = seal(); !sealed) {
+      static_cast<void>(undo());
+      return sealed;
+    }
   }
+  return {};
+}
+
+IoResult GuardedChange::join_running(const std::string& path) {
+  // The running change's files only, nothing made or renamed.
+  const bool fits = plan_.files.empty() && plan_.replacements.empty() &&
+                    std::all_of(guarded_.begin(), guarded_.end(),
+                                [](const Guarded& g) { return g.file->guard() == running_; });
+  if (!fits) return IoResult::failure(IoCall::open, path, EBUSY);
+  outer_ = running_;
+  active_ = true;
+  return {};
+}
+
+IoResult GuardedChange::check_names(const std::string& path) {
   // A name to put a file aside under must be free: a file there may be the
   // only copy of a company a failed change left aside. A change acts on
-  // ordinary files only: a link at a name it touches is refused, as the
-  // recovery would refuse its plan.
+  // ordinary files only, as the recovery would.
   for (ChangePlan::Replacement& r : plan_.replacements) {
-    if (anything_at(resolve_path(r.aside))) return IoResult::failure(IoCall::rename, r.aside, EEXIST);
-    if (is_link(r.target)) return IoResult::failure(IoCall::rename, r.target, ELOOP);
-    r.target_was_there = anything_at(resolve_path(r.target));
+    if (what_name_holds(resolve_path(r.aside)) != NameHolds::nothing)
+      return IoResult::failure(IoCall::rename, r.aside, EEXIST);
+    if (!change_may_use(r.target)) return IoResult::failure(IoCall::rename, r.target, ELOOP);
+    r.target_was_there = what_name_holds(resolve_path(r.target)) != NameHolds::nothing;
   }
   for (const Guarded& g : guarded_)
-    if (is_link(g.file->path())) return IoResult::failure(IoCall::open, g.file->path(), ELOOP);
-  path_ = path;
+    if (!change_may_use(g.file->path())) return IoResult::failure(IoCall::open, g.file->path(), ELOOP);
+  // A change file that is there belongs to a change that could not be put
+  // back: it is never written over, and no other change begins beside it
+  // (nor through a link standing at its name).
+  if (what_name_holds(resolve_path(path)) != NameHolds::nothing) return IoResult::failure(IoCall::open, path, EEXIST);
+  return {};
+}
+
+IoResult GuardedChange::lay_out_plan(int kind, bool finish_on_recovery) {
   plan_.kind = kind;
   plan_.finish_on_recovery = finish_on_recovery;
   // The guarded files come first in the plan, in the order guarded.
@@ -91,11 +117,11 @@ IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_
     plan_.files.push_back({g.file->path(), g.old_size});
   }
   plan_.files.insert(plan_.files.end(), made.begin(), made.end());
+  return {};
+}
 
-  // A change file that is there belongs to a change that could not be put
-  // back: it is never written over, and no other change begins beside it
-  // (nor through a link standing at its name).
-  if (anything_at(resolve_path(path))) return IoResult::failure(IoCall::open, path, EEXIST);
+IoResult GuardedChange::write_plan(const std::string& path) {
+  path_ = path;
   if (IoResult created = file_.create_new(path); !created) return created;
   path_ = file_.path();
   end_of_file_ = 0;
@@ -104,11 +130,18 @@ IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_
   nonce_ = new_nonce();
   pending_.clear();
   const std::vector<unsigned char> plan = plan_part(plan_, stamp());
-  if (IoResult written = append_part(plan.data(), plan.size()); !written) {
+  // A plan no reader would take is never written.
+  IoResult written = plan.size() > kChangePartHead + kLargestBody + kChangePartTail
+                         ? IoResult::failure(IoCall::write, path_, E2BIG)
+                         : append_part(plan.data(), plan.size());
+  if (!written) {
     static_cast<void>(file_.close());  // the failed write is what is told
     static_cast<void>(remove_file(path_));
-    return written;
   }
+  return written;
+}
+
+void GuardedChange::start_guarding() {
   hold_stop_signals();
   held_ = true;
   active_ = true;
@@ -116,15 +149,6 @@ IoResult GuardedChange::begin(const std::string& path, int kind, bool finish_on_
   sealed_once_ = false;
   unsealed_ = true;
   for (Guarded& g : guarded_) g.file->set_guard(this);
-  // Files made and renames are no writes the change sees: the plan is on
-  // the disk before the first of them.
-  if (!plan_.replacements.empty() || plan_.files.size() > guarded_.size()) {
-    if (IoResult sealed = seal(); !sealed) {
-      static_cast<void>(undo());
-      return sealed;
-    }
-  }
-  return {};
 }
 
 GuardedChange::Guarded* GuardedChange::find(const RecordFile& file) {
@@ -232,13 +256,12 @@ IoResult GuardedChange::seal() {
   // on the disk in turn before any write relies on them.
   if (IoResult written = flush(); !written) return written;
   if (IoResult synced = broken_by(file_.sync()); !synced) return synced;
-  // The seal twice over, in one write: a byte of one copy damaged later
-  // leaves the other to say how far the file was relied on.
-  for (int copy = 0; copy < 2; ++copy) {
-    const std::vector<unsigned char> seal = seal_part(parts_, stamp());
-    pending_.insert(pending_.end(), seal.begin(), seal.end());
-    ++parts_;
-  }
+  // The seal twice over, in one write: either copy says how far the file
+  // was relied on, should a power cut tear the write or the disk damage
+  // one copy later.
+  const std::vector<unsigned char> pair = seal_pair(parts_, stamp());
+  pending_.insert(pending_.end(), pair.begin(), pair.end());
+  parts_ += 2;
   if (IoResult written = flush(); !written) return written;
   if (IoResult synced = broken_by(file_.sync()); !synced) return synced;
   // The first time, the change file's name goes on the disk with it.
@@ -274,14 +297,42 @@ void GuardedChange::after_sync(RecordFile& file) {
   if (Guarded* g = active_ ? find(file) : nullptr) g->written = false;
 }
 
-IoResult GuardedChange::decide() {
-  if (!active_ || outer_) return IoResult::failure(IoCall::write, path_, EINVAL);
-  // What was written in place is on the disk before a recovery may leave
-  // it as it stands.
+IoResult GuardedChange::sync_written() {
   for (Guarded& g : guarded_)
     if (g.written) {
       if (IoResult synced = g.file->sync(); !synced) return synced;
     }
+  return {};
+}
+
+IoResult GuardedChange::sync_made_files() {
+  std::set<std::string> names;
+  for (std::size_t i = guarded_.size(); i < plan_.files.size(); ++i) {
+    std::string at = plan_.files[i].path;
+    if (what_name_holds(at) != NameHolds::file) {
+      // Renamed into its target's place already, or gone again.
+      const auto r = std::find_if(plan_.replacements.begin(), plan_.replacements.end(),
+                                  [&at](const ChangePlan::Replacement& p) { return p.working == at; });
+      if (r == plan_.replacements.end() || what_name_holds(r->target) != NameHolds::file) continue;
+      at = r->target;
+    }
+    RecordFile made;
+    IoResult synced = made.open_as_spelt(at, "rb");
+    if (synced) synced = made.sync();
+    if (synced) synced = made.close();
+    if (!synced) return synced;
+    names.insert(at);
+  }
+  return sync_directories_of(names);
+}
+
+IoResult GuardedChange::decide() {
+  if (!active_ || outer_) return IoResult::failure(IoCall::write, path_, EINVAL);
+  // What was written in place and the files the change made, with their
+  // names, are on the disk before a recovery may leave them as they stand
+  // (the decision relies on them, as a seal relies on the parts before it).
+  if (IoResult synced = sync_written(); !synced) return synced;
+  if (IoResult synced = sync_made_files(); !synced) return synced;
   const std::vector<unsigned char> part = small_part(ChangePart::decision, {}, stamp());
   if (IoResult written = append_part(part.data(), part.size()); !written) return written;
   if (IoResult sealed = seal(); !sealed) return sealed;
@@ -315,10 +366,7 @@ IoResult GuardedChange::commit() {
     return {};
   }
   // Every write of the change on the disk before its copy goes.
-  for (Guarded& g : guarded_)
-    if (g.written) {
-      if (IoResult synced = g.file->sync(); !synced) return synced;
-    }
+  if (IoResult synced = sync_written(); !synced) return synced;
   // The copy was synced whenever it guarded a write: what its close says
   // changes nothing kept, and parts not written guarded nothing.
   pending_.clear();

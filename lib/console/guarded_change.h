@@ -23,11 +23,10 @@
 //    the renames rather than undoing them.
 //
 // Keeping is batched: a region kept ahead (keep()) costs no sync of its
-// own, and one seal (the parts synced, then a seal part after them synced
+// own, and one seal (the parts synced, then a seal pair after them synced
 // in turn: change_file.h) covers every region kept before the next write.
-// A file
-// written in one direction up its length is best guarded with a stretch
-// kept ahead of each write (keep_ahead), so that the syncs are few.
+// A file written in one direction up its length is best guarded with a
+// stretch kept ahead of each write (keep_ahead), so that the syncs are few.
 //
 // A change that guards files, begun while another runs in the program (an
 // account made from a form that a correction runs), joins it: the running
@@ -90,9 +89,11 @@ class GuardedChange final : public WriteGuard {
   IoResult keep(RecordFile& file, long offset, long size);
   // Puts everything kept so far on the disk, and the seal that covers it.
   IoResult seal();
-  // The new files are all on the disk and the writes in place are done:
-  // they are synced, and from now on a recovery finishes the change (its
-  // renames) rather than undoing it.
+  // The new files are all written and the writes in place are done: they
+  // are synced, each file the change made where it stands (at its own name,
+  // or at the name a rename gave it) with its directory, and from now on a
+  // recovery finishes the change (its renames) rather than undoing it. The
+  // callers need sync nothing of their own before it.
   IoResult decide();
 
   // Every guarded file written is synced, then the change file is removed,
@@ -127,6 +128,17 @@ class GuardedChange final : public WriteGuard {
     std::map<long, long> kept;  // start -> end of each stretch kept, apart
   };
   Guarded* find(const RecordFile& file);
+  // The steps of begin(): joining the running change; the names the change
+  // touches checked; the plan laid out; the change file made with it.
+  IoResult join_running(const std::string& path);
+  IoResult check_names(const std::string& path);
+  IoResult lay_out_plan(int kind, bool finish_on_recovery);
+  IoResult write_plan(const std::string& path);
+  void start_guarding();
+  // The guarded files written since their last sync; the files the change
+  // made, where they stand, with their directories.
+  IoResult sync_written();
+  IoResult sync_made_files();
   IoResult keep_range(Guarded& g, long from, long to);
   IoResult keep_region(Guarded& g, long from, long to);
   IoResult append_part(const void* bytes, std::size_t size);

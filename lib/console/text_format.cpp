@@ -15,69 +15,16 @@ constexpr int kMaxPrecision = 9;
 constexpr std::uint64_t kPowersOfTen[kMaxPrecision + 1] = {1,      10,      100,      1000,      10000,
                                                            100000, 1000000, 10000000, 100000000, 1000000000};
 
-// |value| x 10^precision rounded to an integer as printf rounds it (to the
-// nearest, an exact half to even), worked out exactly in 128 bits from the
-// value's binary mantissa and exponent. False for values that are not
-// finite or whose result passes 64 bits.
-bool scaled_units(double value, int precision, std::uint64_t& units) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased == 0x7FF) return false;
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  // value = mantissa x 2^exponent
-  const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-  const int exponent = (biased == 0 ? 1 : biased) - 1075;
-  using Wide = unsigned __int128;
-  const std::uint64_t scale = kPowersOfTen[precision];
-  if (exponent >= 0) {
-    if (exponent > 64) return false;
-    const Wide whole = static_cast<Wide>(mantissa) << exponent;
-    if (whole > UINT64_MAX / scale) return false;
-    units = static_cast<std::uint64_t>(whole) * scale;
-    return true;
-  }
-  const Wide scaled = static_cast<Wide>(mantissa) * scale;  // below 2^83
-  const int shift = -exponent;
-  if (shift > 84) {
-    // Less than half a unit: rounds to 0.
-    units = 0;
-    return true;
-  }
-  Wide quotient = scaled >> shift;
-  const Wide remainder = scaled - (quotient << shift);
-  const Wide half = static_cast<Wide>(1) << (shift - 1);
-  if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
-  if (quotient > UINT64_MAX) return false;
-  units = static_cast<std::uint64_t>(quotient);
-  return true;
-}
+}  // namespace
 
 // "00" to "99", for two digits at a time.
-constexpr char kDigitPairs[] =
+const char kDigitPairs[201] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the decimal digits of value so that they end at end; returns
-// their count.
-int digits_backwards(std::uint64_t value, char* end) {
-  char* p = end;
-  while (value >= 100) {
-    const auto pair = static_cast<std::size_t>(value % 100) * 2;
-    value /= 100;
-    p -= 2;
-    p[0] = kDigitPairs[pair];
-    p[1] = kDigitPairs[pair + 1];
-  }
-  if (value >= 10) {
-    p -= 2;
-    p[0] = kDigitPairs[value * 2];
-    p[1] = kDigitPairs[value * 2 + 1];
-  } else {
-    *--p = static_cast<char>('0' + value);
-  }
-  return static_cast<int>(end - p);
-}
+namespace {
+
 
 // The output of one format_text call: counts the whole length, stores what
 // fits and notes when something did not.
@@ -227,7 +174,7 @@ void put_integer(Output& out, const Spec& spec, bool negative, unsigned long lon
   char digits[24];
   char* end = digits + sizeof digits;
   std::size_t n = 0;
-  if (spec.precision != 0 || magnitude != 0) n = static_cast<std::size_t>(digits_backwards(magnitude, end));
+  if (spec.precision != 0 || magnitude != 0) n = static_cast<std::size_t>(unsigned_digits(magnitude, end));
   const auto least = static_cast<std::size_t>(spec.precision > 0 ? spec.precision : 0);
   const std::size_t zeros = least > n ? least - n : 0;
   // With a precision the '0' flag is ignored.
@@ -304,18 +251,94 @@ bool format_all(Output& out, const char* f, std::va_list& args) {
 
 }  // namespace
 
+bool fixed_units(double value, int precision, std::uint64_t& units) {
+  if (precision < 0 || precision > kMaxPrecision) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0x7FF) return false;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  // value = mantissa x 2^exponent
+  const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int exponent = (biased == 0 ? 1 : biased) - 1075;
+  const std::uint64_t scale = kPowersOfTen[precision];
+  const int shift = -exponent;
+  if (shift > 0 && shift < 64 && mantissa <= UINT64_MAX / scale) {
+    // The amounts of the books: the scaled mantissa in 64 bits.
+    const std::uint64_t scaled = mantissa * scale;
+    std::uint64_t quotient = scaled >> shift;
+    const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+    units = quotient;
+    return true;
+  }
+  using Wide = unsigned __int128;
+  if (exponent >= 0) {
+    if (exponent > 64) return false;
+    const Wide whole = static_cast<Wide>(mantissa) << exponent;
+    if (whole > UINT64_MAX / scale) return false;
+    units = static_cast<std::uint64_t>(whole) * scale;
+    return true;
+  }
+  const Wide scaled = static_cast<Wide>(mantissa) * scale;  // below 2^83
+  if (shift > 84) {
+    // Less than half a unit: rounds to 0.
+    units = 0;
+    return true;
+  }
+  Wide quotient = scaled >> shift;
+  const Wide remainder = scaled - (quotient << shift);
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+  if (quotient > UINT64_MAX) return false;
+  units = static_cast<std::uint64_t>(quotient);
+  return true;
+}
+
+int unsigned_digits(std::uint64_t value, char* end) {
+  char* p = end;
+  while (value >= 100) {
+    const auto pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    p -= 2;
+    p[0] = kDigitPairs[pair];
+    p[1] = kDigitPairs[pair + 1];
+  }
+  if (value >= 10) {
+    p -= 2;
+    p[0] = kDigitPairs[value * 2];
+    p[1] = kDigitPairs[value * 2 + 1];
+  } else {
+    *--p = static_cast<char>('0' + value);
+  }
+  return static_cast<int>(end - p);
+}
+
+int decimal_places(std::uint64_t fraction, int places, char* end) {
+  char* p = end;
+  for (; places >= 2; places -= 2, fraction /= 100) {
+    const auto pair = static_cast<std::size_t>(fraction % 100) * 2;
+    p -= 2;
+    p[0] = kDigitPairs[pair];
+    p[1] = kDigitPairs[pair + 1];
+  }
+  if (places == 1) *--p = static_cast<char>('0' + fraction % 10);
+  return static_cast<int>(end - p);
+}
+
 int fixed_digits(double value, int precision, char* end) {
   std::uint64_t units = 0;
-  if (precision < 0 || precision > kMaxPrecision || !scaled_units(value, precision, units)) return -1;
+  if (!fixed_units(value, precision, units)) return -1;
   char* p = end;
   if (precision > 0) {
-    const std::uint64_t scale = kPowersOfTen[precision];
-    std::uint64_t decimals = units % scale;
-    units /= scale;
-    for (int d = 0; d < precision; ++d, decimals /= 10) *--p = static_cast<char>('0' + decimals % 10);
+    // The common two places with a constant divisor.
+    const std::uint64_t scale = precision == 2 ? 100 : kPowersOfTen[precision];
+    const std::uint64_t whole = precision == 2 ? units / 100 : units / scale;
+    p -= decimal_places(units - whole * scale, precision, p);
     *--p = '.';
+    units = whole;
   }
-  p -= digits_backwards(units, p);
+  p -= unsigned_digits(units, p);
   return static_cast<int>(end - p);
 }
 

@@ -108,17 +108,20 @@ unsigned char* RecordCache::room_for_block() {
   return room;
 }
 
+void RecordCache::map_now() {
+  if (mapping_tried_) return;
+  mapping_tried_ = true;
+  // Without a size the file is read record by record, which reports
+  // whatever is wrong with it.
+  if (long bytes = 0; file_.size(bytes) && bytes >= kMappedFrom) mapping_ = file_.map_for_reading();
+}
+
 console::IoResult RecordCache::read(void* buffer, int index) {
   if (index < 0) return bad_index(file_, buffer, size_);
-  if (!mapping_tried_) {
-    mapping_tried_ = true;
-    // Without a size the file is read record by record, which reports
-    // whatever is wrong with it.
-    if (long bytes = 0; file_.size(bytes) && bytes >= kMappedFrom) mapping_ = file_.map_for_reading();
-  }
-  if (!whole_.empty() || !mapping_.empty()) {
-    const unsigned char* bytes = whole_.empty() ? mapping_.data() : whole_.data();
-    const long held = static_cast<long>(whole_.empty() ? mapping_.size() : whole_.size());
+  map_now();
+  if (!mapping_.empty()) {
+    const unsigned char* bytes = mapping_.data();
+    const long held = static_cast<long>(mapping_.size());
     const long offset = static_cast<long>(index) * size_;
     // A record that lies past what is held (the file grew) is read alone.
     if (offset + size_ > held) return read_record(file_, buffer, index, size_);
@@ -152,28 +155,18 @@ console::IoResult RecordCache::read(void* buffer, int index) {
   return copy_record(file_, block.bytes, block.bytes_read, offset, size_, buffer);
 }
 
-void RecordCache::hold_whole_file() {
-  long size = 0;
-  if (mapping_tried_ || !file_.size(size) || size < kMappedFrom) return;
-  console::LargeBuffer whole(static_cast<std::size_t>(size));
-  if (whole.empty()) return;
-  long got = 0;
-  // A file that cannot be read whole is mapped as ever, and a record that
-  // cannot be read then fails where it is read.
-  if (file_.read_at(0, whole.data(), whole.size(), got) && got == size) {
-    whole_ = std::move(whole);
-    mapping_tried_ = true;
-  }
+const unsigned char* RecordCache::held_bytes(int index) const {
+  if (index < 0 || mapping_.empty()) return nullptr;
+  const long offset = static_cast<long>(index) * size_;
+  if (offset + size_ > static_cast<long>(mapping_.size())) return nullptr;
+  return mapping_.data() + offset;
 }
 
 void RecordCache::prefetch(int index) const {
   if (index < 0) return;
   const unsigned char* bytes = nullptr;
   long available = 0;
-  if (!whole_.empty()) {
-    bytes = whole_.data();
-    available = static_cast<long>(whole_.size());
-  } else if (!mapping_.empty()) {
+  if (!mapping_.empty()) {
     bytes = mapping_.data();
     available = static_cast<long>(mapping_.size());
   } else {
@@ -195,9 +188,6 @@ console::IoResult RecordCache::write(const void* buffer, int index) {
     forget();
     return result;
   }
-  const long offset = static_cast<long>(index) * size_;
-  if (!whole_.empty() && offset + size_ <= static_cast<long>(whole_.size()))
-    std::memcpy(whole_.data() + offset, buffer, static_cast<std::size_t>(size_));
   const std::size_t b = static_cast<std::size_t>(index / block_records_);
   if (b < blocks_.size() && blocks_[b].bytes) {
     Block& block = blocks_[b];
@@ -214,11 +204,6 @@ console::IoResult RecordCache::write(const void* buffer, int index) {
 void RecordCache::forget() {
   blocks_.clear();
   chunk_used_ = chunks_.empty() ? 0 : chunks_.back().size();
-  // Without the copy the file is read as it now stands (mapped).
-  if (!whole_.empty()) {
-    whole_ = console::LargeBuffer();
-    mapping_tried_ = false;
-  }
 }
 
 RecordAppender::RecordAppender(console::RecordFile& file, int record_size, int block_records)

@@ -84,7 +84,9 @@ class RecordScan {
 // Records in any order (chain walks): every block read is kept for the
 // reader's life, so a record is read from the file at most once however
 // often walks come back to it. At most the whole file is held; a large
-// file is mapped read-only instead, which costs far less than copying it.
+// file is mapped read-only instead, which costs far less than copying it:
+// the system's copy of the file serves, and no memory of the program's
+// own is filled with it.
 // Records written through write() are seen at once either way.
 class RecordCache {
  public:
@@ -95,12 +97,13 @@ class RecordCache {
   console::IoResult read(Record& record, int index) {
     return read(&record, index);
   }
-  // For a pass that walks every chain of the file: a large file is read
-  // whole into memory of its own instead of being mapped, in large pages,
-  // where records scattered over it are reached without the processor
-  // walking the page tables of a mapping for nearly every one. Where it
-  // cannot be read whole it is mapped as ever.
-  void hold_whole_file();
+  // A large file mapped now rather than at the first read, so that
+  // held_bytes reaches its records from the start.
+  void map_now();
+  // The bytes of record index where the file is held in memory (a large
+  // file, mapped) and the record lies within it; nullptr otherwise. They stay valid while the reader lives and forget()
+  // is not called.
+  const unsigned char* held_bytes(int index) const;
   // A hint that record index is read next: where it is held in memory its
   // bytes are fetched ahead, while the caller works on the record before.
   void prefetch(int index) const;
@@ -127,7 +130,6 @@ class RecordCache {
   std::size_t block_bytes_;
   bool mapping_tried_ = false;
   console::FileMapping mapping_;
-  console::LargeBuffer whole_;  // empty unless the whole file is held
   std::vector<Block> blocks_;
   // The blocks' bytes, carved from large buffers in the order they are read.
   std::vector<console::LargeBuffer> chunks_;

@@ -89,7 +89,7 @@ void draw_box(int type, int left, int top, int right, int bottom, int attr, cons
       draw_horizontal_divider(0xC6, 0xCD, 0xB5, left, top, right);
       break;
     case box_blank_line:
-      if (profile().has_blank_line_box) {
+      if (screen_profile().has_blank_line_box) {
         console::go_to(left, top);
         put_spaces(right - left);
       }

@@ -12,9 +12,9 @@ namespace {
 
 enum class Part { day, month, year };
 
-int edit_number(int flags, long value, int x, int y, const char* mask) {
+int edit_number(EditStart start, long value, int x, int y, const char* mask) {
   format_edit_buffer("%ld", value);
-  return edit_field(flags, x, y, mask);
+  return edit_field(start, x, y, mask);
 }
 
 int edit_date(records::PackedDate* date, int x, int y) {
@@ -25,8 +25,8 @@ int edit_date(records::PackedDate* date, int x, int y) {
   for (;;) {
     switch (part) {
       case Part::day: {
-        // Flags 2: starts empty, Enter does not bring the old day back.
-        const int k = edit_number(2, day, x, y, "##");
+        // Enter does not bring the old day back.
+        const int k = edit_number(EditStart::empty, day, x, y, "##");
         if (k == key::esc || k == key::up || k == key::left || k == key::down) return k;
         if (edit_buffer[0] == '\0') {
           *date = 0;
@@ -41,7 +41,7 @@ int edit_date(records::PackedDate* date, int x, int y) {
         break;
       }
       case Part::month: {
-        const int k = edit_number(0, month, x + 2, y, "##");
+        const int k = edit_number(EditStart::recall_on_enter, month, x + 2, y, "##");
         if (k == key::esc) return k;
         if (k == key::up || k == key::left) {
           part = Part::day;
@@ -57,7 +57,7 @@ int edit_date(records::PackedDate* date, int x, int y) {
       }
       case Part::year: {
         const records::DateParts current = records::unpack_date(*date);
-        const int k = edit_number(0, current.year, x + 4, y, "####");
+        const int k = edit_number(EditStart::recall_on_enter, current.year, x + 4, y, "####");
         if (k == key::esc) return k;
         if (k == key::up || k == key::left) {
           part = Part::month;

@@ -22,8 +22,8 @@ constexpr int kFreePlace = '/';
 // One call of the editor: the text being edited and where it stands.
 class FieldEditor {
  public:
-  FieldEditor(int flags, int x, int y, const char* mask, bool secret)
-      : flags_(flags & 7), x_(x), y_(y), secret_(secret) {
+  FieldEditor(EditStart start, int x, int y, const char* mask, bool secret)
+      : start_(start), x_(x), y_(y), secret_(secret) {
     if (!mask) mask = "";
     width_ = static_cast<int>(strnlen(mask, kMaxText));
     kind_ = mask[0];
@@ -54,8 +54,8 @@ class FieldEditor {
     if (k == key::esc || k == key::tab || k == key::up || k == key::down || key::is_function_key(k))
       return k;
     if (k == key::enter) {
-      if (flags_ == 0 && length_ == 0 && edit_buffer[0] != '\0') {
-        flags_ = edit_from_buffer;  // recall the old value and go on editing it
+      if (start_ == EditStart::recall_on_enter && length_ == 0 && edit_buffer[0] != '\0') {
+        start_ = EditStart::from_buffer;  // recall the old value and go on editing it
         start();
         return 0;
       }
@@ -107,7 +107,7 @@ class FieldEditor {
     dot_typed_ = false;
     const int preset = static_cast<int>(strnlen(edit_buffer, kMaxText));
     console::go_to(x_, y_);
-    if (flags_ & edit_from_buffer) {
+    if (start_ == EditStart::from_buffer) {
       take_edit_buffer();
       show_from(0);
       put_char_n(width_ - length_, kFreePlace);
@@ -321,7 +321,7 @@ class FieldEditor {
   static constexpr int kNoteX = 40;
   static constexpr int kNoteY = 24;
 
-  int flags_;
+  EditStart start_;
   int x_, y_;
   bool secret_;
   // What the preset note covers, kept from its first showing.
@@ -345,12 +345,12 @@ class FieldEditor {
 
 }  // namespace
 
-int edit_field(int flags, int x, int y, const char* mask) {
-  return FieldEditor(flags, x, y, mask, false).run();
+int edit_field(EditStart start, int x, int y, const char* mask) {
+  return FieldEditor(start, x, y, mask, false).run();
 }
 
-int edit_secret_field(int flags, int x, int y, const char* mask) {
-  return FieldEditor(flags, x, y, mask, true).run();
+int edit_secret_field(EditStart start, int x, int y, const char* mask) {
+  return FieldEditor(start, x, y, mask, true).run();
 }
 
 }  // namespace ui

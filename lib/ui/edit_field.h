@@ -20,12 +20,18 @@
 
 namespace ui {
 
-// flags (low three bits):
-//  bit 0 set    the edit starts from the text in edit_buffer;
-//  bit 0 clear  the edit starts empty, edit_buffer keeps the old value;
-//  0 exactly    Enter on the still empty field brings the old value back
-//               for editing (and the field goes on as with flags 1).
-constexpr int edit_from_buffer = 1;
+// How an edit starts (its numbers are the editor's old flags).
+enum class EditStart : int {
+  // Empty, edit_buffer keeping the old value: Enter on the still empty
+  // field brings the old value back for editing (the field then goes on as
+  // from_buffer).
+  recall_on_enter = 0,
+  // From the text in edit_buffer.
+  from_buffer = 1,
+  // Empty, edit_buffer keeping the old value: Enter on the still empty
+  // field ends the edit with it empty.
+  empty = 2,
+};
 
 // Edits at (x, y) with the mask; returns the key that ended the edit: Esc,
 // Enter, Tab, Up, Down, Left at the start, Right on an empty field (which
@@ -33,12 +39,12 @@ constexpr int edit_from_buffer = 1;
 // call edit_buffer holds the text as it stood at that key (also after Esc)
 // and the field shows it without the '/' places. Ctrl+End runs the help
 // and starts the field again.
-int edit_field(int flags, int x, int y, const char* mask);
+int edit_field(EditStart start, int x, int y, const char* mask);
 
 // The same editor for passwords and other secrets: the same keys and
 // rules, but every character is shown as '*' while typing and the field is
 // left blank at the end, so a secret typed (or preset) never appears on the
 // screen. The text is in edit_buffer afterwards as with edit_field.
-int edit_secret_field(int flags, int x, int y, const char* mask);
+int edit_secret_field(EditStart start, int x, int y, const char* mask);
 
 }  // namespace ui

@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 char default_edit_buffer[kEditBufferSize];
-const ProgramProfile default_profile{};
+const ScreenProfile default_profile{};
 }  // namespace
 
 int screen_width = 96;
@@ -24,9 +24,9 @@ int printer_code_base = 0;
 std::array<char, 3> path_prefix{};
 std::array<char, 4> company_number{};
 std::array<char, 4> language_argument{};
-const ProgramProfile* program_profile = &default_profile;
+const ScreenProfile* screen_profile_in_use = &default_profile;
 
-const ProgramProfile& profile() { return *program_profile; }
+const ScreenProfile& screen_profile() { return *screen_profile_in_use; }
 
 int colour(int k) { return records::colour_attribute(company_record, k); }
 

@@ -5,7 +5,7 @@
 
 #include "console/clock.h"
 #include "records/company_record.h"
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 
 namespace ui {
 
@@ -50,8 +50,8 @@ extern std::array<char, 4> company_number;
 extern std::array<char, 4> language_argument;
 
 // What this program does differently from the others.
-extern const ProgramProfile* program_profile;
-const ProgramProfile& profile();
+extern const ScreenProfile* screen_profile_in_use;
+const ScreenProfile& screen_profile();
 
 // The attribute of colour k: byte k of the company record.
 int colour(int k);

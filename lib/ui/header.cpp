@@ -8,6 +8,7 @@
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "ui/globals.h"
+#include "ui/library_lines.h"
 #include "ui/message_table.h"
 #include "ui/screen_primitives.h"
 
@@ -58,7 +59,7 @@ void draw_header() {
   blank_row(2, colour(961));
 
   blank_row(3, colour(961));
-  print_text_at(1, 3, format("%-s [%dx%d]", message(0), w, screen_height));
+  print_text_at(1, 3, format("%-s [%dx%d]", message(line::program_title), w, screen_height));
   const records::PrinterProfile& printer = records::active_printer_profile(company);
   const std::string device(records::active_printer_device(company));
   const std::string printer_text =

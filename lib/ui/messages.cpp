@@ -24,7 +24,7 @@ constexpr int kWarnBlanks = 20;
 
 int bottom_row() { return 25; }
 
-int status_row() { return profile().status_line_on_row_h ? screen_height : bottom_row(); }
+int status_row() { return screen_profile().status_line_on_row_h ? screen_height : bottom_row(); }
 
 // blank_whole: the blanks after the pause cover the whole text, not only
 // the 38 columns every message blanks.
@@ -46,7 +46,7 @@ void show_message_from(int column, const char* text, bool blank_whole) {
   console::go_to(column + static_cast<int>(cells.size()), bottom_row());
   console::set_attribute(kAfterMessageAttribute);
   console::ring_bell();
-  if (profile().message_pause_seconds > 0) console::pause_seconds(profile().message_pause_seconds);
+  if (screen_profile().message_pause_seconds > 0) console::pause_seconds(screen_profile().message_pause_seconds);
   console::go_to(column, bottom_row());
   const int shown_cells = static_cast<int>(cells.size());
   if (!blank_whole || shown_cells <= kMessageBlanks) {
@@ -82,12 +82,12 @@ void status_line(int n) {
     return;
   }
   console::set_attribute(colour(1022));
-  console::print("%-*s", profile().status_line_width, message(n));
+  console::print("%-*s", screen_profile().status_line_width, message(n));
   console::set_attribute(colour(1010));
 }
 
 void warn_message() {
-  const WarnVariant* warn = profile().warn;
+  const WarnVariant* warn = screen_profile().warn;
   if (!warn) return;
   console::go_to(1, bottom_row());
   console::set_attribute(colour_or_attribute(warn->shown));

@@ -22,7 +22,7 @@ void put_spaces(int count) { put_char_n(count, ' '); }
 
 void draw_tee_line(int width) {
   console::put_char(0xC3);
-  put_char_n(width - 2, profile().tee_rule);
+  put_char_n(width - 2, screen_profile().tee_rule);
   console::put_char(0xB4);
 }
 

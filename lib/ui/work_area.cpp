@@ -16,10 +16,10 @@ void clear_area(const WorkArea& area) {
   console::reset_window();
 }
 
-void clear_work_area() { clear_area(profile().work_area); }
+void clear_work_area() { clear_area(screen_profile().work_area); }
 
 void draw_column_titles() {
-  const ColumnTitles* titles = profile().column_titles;
+  const ColumnTitles* titles = screen_profile().column_titles;
   if (!titles) return;
   console::go_to(titles->x, titles->y);
   console::set_attribute(colour_or_attribute(titles->paint));

@@ -2,7 +2,7 @@
 // titles.
 #pragma once
 
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 
 namespace ui {
 

@@ -84,13 +84,13 @@ int search_accounts() {
   clear_conti_statement_screen();
   ui::status_line(conti::line::account_number_begins_with);
   ui::set_edit_buffer("");
-  ui::edit_field(1, 1, h - 3, kAccountNumberMask);
+  ui::edit_field(ui::EditStart::from_buffer, 1, h - 3, kAccountNumberMask);
   const std::string number_prefix = ui::edit_buffer;
 
   ui::status_line(conti::line::name_or_description);
   ui::set_edit_buffer("");
   // The name field follows the number's seven columns and a blank.
-  if (ui::edit_field(1, kNameColumn, h - 3, kNameMask) == ui::key::esc) return 27;
+  if (ui::edit_field(ui::EditStart::from_buffer, kNameColumn, h - 3, kNameMask) == ui::key::esc) return 27;
   const std::string name_prefix = ui::edit_buffer;
 
   set_search_window();

@@ -1,35 +1,21 @@
 // Every message line of the account-statement program's text file ("ZIZEZ." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library (conti_profile.cpp),
-// then the program's own. The lines after the block of shared lines are named
-// by their distance from it.
+// it says: first the program's own, then the lines the library shows for it,
+// which its profile (conti_profile.cpp) takes whole. The lines after the block
+// of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace conti::line {
 
-// The lines the library shows for the program: its row (conti_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int archive_title = 15;
-constexpr int accounts_missing = 51;
-constexpr int journal_missing = 52;
-constexpr int journal_header = 53;
-constexpr int printer_open_failed = 55;
-constexpr int accounts_damaged = 69;
-constexpr int journal_damaged = 70;
-constexpr int read_failed = 71;
-constexpr int incomplete = 72;
-constexpr int printout_failed = 73;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
 // so that a line added to the block (a new kind of change) moves them
 // with it and no number here changes.
 constexpr int shared_block = 74;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block;
-constexpr int company_unreadable = after_shared_block + 1;
-constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int press_a_key = 17;         // the pause of a screen page and at the end
 constexpr int date = 20;                // column title
@@ -71,5 +57,25 @@ constexpr int printing_esc_stops = 63;
 constexpr int stopped_total_so_far = 64;
 constexpr int note_label = 67;
 constexpr int print_note_label = 68;
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (conti_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 1,
+    .accounts_missing = 51,
+    .accounts_damaged = 69,
+    .chart_too_large = after_shared_block + 2,
+    .journal_missing = 52,
+    .journal_header = 53,
+    .journal_damaged = 70,
+    .archive_title = 15,
+    .archive_text = totals_need_rebuild,
+    .read_failed = 71,
+    .incomplete = 72,
+    .printer_open_failed = 55,
+    .printout_failed = 73,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block,
+};
 
 }  // namespace conti::line

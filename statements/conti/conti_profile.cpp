@@ -2,45 +2,22 @@
 
 #include "statements/conti/conti_lines.h"
 
-namespace program_rows {
-namespace {
+namespace program_profiles {
 
-app::ProgramRow make_row() {
-  namespace L = conti::line;
-  app::ProgramRow r;
-  r.screen.name = "conti";
-  auto& s = r.startup;
-  s.text_stem = "ZIZEZ.";
-  s.text_buffer_size = 38;
-  s.company_missing_text = "File %s !";
-  s.company_unreadable_line = L::company_unreadable;
-  s.chart_too_large_line = L::chart_too_large;
-  s.text_missing_text = "File %s !";
-  s.computes_printer_code_base = true;
-  s.banner_paint = 978;
-  s.hides_banner_after_menu = true;
-  s.accounts_missing_line = L::accounts_missing;
-  s.index_name_keys = true;
-  s.journal_missing_line = L::journal_missing;
-  s.journal_header_line = L::journal_header;
-  s.archive_box = app::ArchiveWarningBox{true, 20, 10, 60, 14, 1007, L::archive_title, L::totals_need_rebuild, true, 0, 12};
-  s.report_line_end = "\n\r";
-  s.accounts_damaged_line = L::accounts_damaged;
-  s.journal_damaged_line = L::journal_damaged;
-  s.read_failed_line = L::read_failed;
-  s.incomplete_line = L::incomplete;
-  s.printer_open_failed_line = L::printer_open_failed;
-  s.printout_failed_line = L::printout_failed;
-  s.shared_block_line = L::shared_block;
-  s.untrusted_change_line = L::untrusted_change;
-  return r;
+const app::ProgramProfile& conti() {
+  static const app::ProgramProfile profile{
+      .screen = {.name = "conti"},
+      .startup = {.text_stem = "ZIZEZ.",
+                  .text_buffer_size = 38,
+                  .computes_printer_code_base = true,
+                  .banner_paint = 978,
+                  .hides_banner_after_menu = true,
+                  .index_name_keys = true,
+                  .archive_box = {.text_centred = true},
+                  .report_line_end = "\n\r"},
+      .lines = conti::line::profile_lines,
+  };
+  return profile;
 }
 
-}  // namespace
-
-const app::ProgramRow& conti() {
-  static const app::ProgramRow row = make_row();
-  return row;
-}
-
-}  // namespace program_rows
+}  // namespace program_profiles

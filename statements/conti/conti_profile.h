@@ -1,12 +1,12 @@
-// The account-statement program's row of the program profiles
-// (app/program_profiles.h): how the start-up frame, the main loop and the
+// The account-statement program's profile
+// (app/program_profile.h): how the start-up frame, the main loop and the
 // shared routines run it.
 #pragma once
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 
-namespace program_rows {
+namespace program_profiles {
 
-const app::ProgramRow& conti();
+const app::ProgramProfile& conti();
 
-}  // namespace program_rows
+}  // namespace program_profiles

@@ -3,7 +3,7 @@
 // line and the clearing of the two prompt rows.
 #pragma once
 
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 
 namespace statements {
 

@@ -19,7 +19,7 @@ namespace statements {
 
 app::ProgramEnd account_statements_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
-  app::begin_program(program_rows::conti());
+  app::begin_program(program_profiles::conti());
   state.form = &conti_statement_form();
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;

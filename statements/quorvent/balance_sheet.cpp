@@ -71,7 +71,7 @@ enum class Ask { month, from_date, to_date, journal_code, question, done, end };
       case Ask::month: {
         show_prompt_line(quorvent::line::month_prompt);
         ui::set_edit_buffer("");
-        const int key = ui::edit_field(0, 2, 22, "##");
+        const int key = ui::edit_field(ui::EditStart::recall_on_enter, 2, 22, "##");
         if (key == ui::key::esc) return false;
         if (is_back_key(key)) break;
         const long month = records::parse_long(ui::edit_buffer);
@@ -101,7 +101,7 @@ enum class Ask { month, from_date, to_date, journal_code, question, done, end };
       case Ask::journal_code: {
         show_prompt_line(quorvent::line::balance_analysis_code_prompt);
         ui::set_edit_buffer("");
-        const int key = ui::edit_field(0, 2, 23, "##");
+        const int key = ui::edit_field(ui::EditStart::recall_on_enter, 2, 23, "##");
         if (key == ui::key::esc) return false;
         if (is_back_key(key)) {
           ask = state.report_month == 0 ? Ask::to_date : Ask::month;
@@ -170,7 +170,7 @@ void clear_work_window(int colour) {
 void start_balance_page() {
   state.print.line_counter = state.print.top_margin + 10;
   ++state.print.page_number;
-  print_report_page_header(2, state.print.page_number);
+  print_report_page_header(PageHeaderKind::balance, state.print.page_number);
 }
 
 void fill_to_page_end() {
@@ -498,7 +498,7 @@ double change_in_percent(double balance, double previous) {
 void check_report_page_break() {
   app::Printout& p = state.print;
   if (p.line_counter != p.page_length - (p.bottom_margin + 1)) return;
-  p.page_header = [](app::Printout& printout) { print_report_header_lines(2, printout.page_number); };
+  p.page_header = [](app::Printout& printout) { print_report_header_lines(PageHeaderKind::balance, printout.page_number); };
   p.continuation_line = quorvent::line::continued;
   p.continuation_after_margin = true;
   p.break_page();

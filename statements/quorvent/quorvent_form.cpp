@@ -34,7 +34,7 @@ const StatementForm& quorvent_statement_form() {
       .pause_prompt = line::press_a_key,
       .broken_chain_line = line::broken_chain,
       .report_line_end = "\n\r",
-      .print_page_header = [](int page, bool) { print_report_page_header(1, page); },
+      .print_page_header = [](int page, bool) { print_report_page_header(PageHeaderKind::statements, page); },
       .printed_line = PrintedLineForm{6, 25, 15, 16, "\n"},
       .clear_list_window = [] { clear_journal_window(); },
 

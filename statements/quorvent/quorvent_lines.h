@@ -1,37 +1,21 @@
 // Every message line of the balance-sheet program's text file ("QUORVENT." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library
-// (quorvent_profile.cpp), then the program's own. The lines after the block
-// of shared lines are named by their distance from it.
+// it says: first the program's own, then the lines the library shows for it,
+// which its profile (quorvent_profile.cpp) takes whole. The lines after the
+// block of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace quorvent::line {
 
-// The lines the library shows for the program: its row (quorvent_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int archive_title = 14;
-constexpr int archive_text = 52;
-constexpr int accounts_missing = 64;
-constexpr int journal_missing = 65;
-constexpr int journal_header = 66;
-constexpr int printer_open_failed = 70;
-constexpr int vat_table_missing = 144;
-constexpr int accounts_damaged = 201;
-constexpr int journal_damaged = 202;
-constexpr int read_failed = 203;
-constexpr int incomplete = 204;
-constexpr int printout_failed = 205;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
 // so that a line added to the block (a new kind of change) moves them
 // with it and no number here changes.
 constexpr int shared_block = 206;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block;
-constexpr int company_unreadable = after_shared_block + 1;
-constexpr int chart_too_large = after_shared_block + 2;
 
 constexpr int period_run = 6;           // the title of the journal's progress bar
 constexpr int main_prompt = 13;
@@ -100,5 +84,26 @@ constexpr int month = 174;
 constexpr int information_title = 177;  // 178 to 185: its entries
 constexpr int month_names_before = 188; // month m (1 to 12): line 188 + m
 constexpr int account_file_failed = 175;
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (quorvent_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 1,
+    .vat_table_missing = 144,
+    .accounts_missing = 64,
+    .accounts_damaged = 201,
+    .chart_too_large = after_shared_block + 2,
+    .journal_missing = 65,
+    .journal_header = 66,
+    .journal_damaged = 202,
+    .archive_title = 14,
+    .archive_text = 52,
+    .read_failed = 203,
+    .incomplete = 204,
+    .printer_open_failed = 70,
+    .printout_failed = 205,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block,
+};
 
 }  // namespace quorvent::line

@@ -22,8 +22,8 @@ constexpr int kRuleWidth = 115;
 
 // The period beside address line 3: the month of a balance report of one
 // month, else the dates the report runs from and to.
-void print_period(int type) {
-  if (type == 2 && state.report_month != 0) {
+void print_period(PageHeaderKind kind) {
+  if (kind == PageHeaderKind::balance && state.report_month != 0) {
     app::report_print("%-31.31s : ", ui::message(quorvent::line::month));
     app::report_print("%40s", ui::message(quorvent::line::month_names_before + state.report_month));
   } else {
@@ -35,9 +35,9 @@ void print_period(int type) {
 
 // The text beside address line 1: the title of the statements, the
 // journal code a balance report is limited to, or nothing.
-app::CompanyBlockLayout title_of(int type) {
+app::CompanyBlockLayout title_of(PageHeaderKind kind) {
   app::CompanyBlockLayout block;
-  if (type == 1) {
+  if (kind == PageHeaderKind::statements) {
     block.title = ui::message(quorvent::line::account_statement);
   } else if (state.report_journal_code != 0) {
     char text[64];
@@ -89,9 +89,9 @@ constexpr Title kClassTitles[] = {
     {quorvent::line::balance, "%19.19s\n"},
 };
 
-void print_column_titles(int type) {
+void print_column_titles(PageHeaderKind kind) {
   print_margin();
-  if (type == 1) {
+  if (kind == PageHeaderKind::statements) {
     print_titles(kStatementTitles);
   } else if (state.report_class == 0) {
     print_titles(kSummaryTitles);
@@ -104,22 +104,22 @@ void print_column_titles(int type) {
 
 }  // namespace
 
-void print_report_page_header(int type, int page) {
+void print_report_page_header(PageHeaderKind kind, int page) {
   app::report_code(records::code_start_of_page);
   for (int i = 0; i < state.print.top_margin; ++i) app::report_print("\n");
-  print_report_header_lines(type, page);
+  print_report_header_lines(kind, page);
 }
 
-void print_report_header_lines(int type, int page) {
-  app::CompanyBlockLayout block = title_of(type);
+void print_report_header_lines(PageHeaderKind kind, int page) {
+  app::CompanyBlockLayout block = title_of(kind);
   block.date_label_line = quorvent::line::date_label;
   block.long_date = state.today;
   block.page_label_line = quorvent::line::page_label;
-  block.period = [type] { print_period(type); };
+  block.period = [kind] { print_period(kind); };
   block.note_label_line = quorvent::line::note_label;
   block.print_note_label_line = quorvent::line::print_note_label;
   app::print_company_block(state.print, page, block);
-  if (type == 1) {
+  if (kind == PageHeaderKind::statements) {
     print_account_line(quorvent::line::empty_side);
   } else {
     print_class_line();
@@ -127,7 +127,7 @@ void print_report_header_lines(int type, int page) {
   app::report_print("\n");
   print_margin();
   app::report_rule(kRuleWidth);
-  print_column_titles(type);
+  print_column_titles(kind);
   print_margin();
   app::report_rule(kRuleWidth);
 }

@@ -55,7 +55,7 @@ void gather_class_sums(const records::AccountRecord& record) {
 
 app::ProgramEnd balance_sheet_startup(int argc, char** argv) {
   app::ProgramFiles& files = state.files;
-  app::begin_program(program_rows::quorvent());
+  app::begin_program(program_profiles::quorvent());
   state.form = &quorvent_statement_form();
   if (app::ProgramEnd end = app::take_arguments(argc, argv); end.ends()) return end;
   if (app::ProgramEnd end = app::hold_program_company(); end.ends()) return end;

@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "records/account_chain.h"
+#include "records/chain_scout.h"
 #include "records/company_record.h"
 #include "records/record_file.h"
 #include "statements/shared/row_echo.h"
@@ -33,37 +34,69 @@ constexpr int kCardLabelWidth = 32;
 
 // The walking rule of the cards: a walk ends after the account's last
 // entry or at a link beyond it; a link of 0 before it is a broken chain.
-records::ChainWalk card_chain(std::int32_t start) {
-  records::ChainWalk walk = records::account_chain(state.account);
+records::ChainWalk card_chain_of(const records::AccountRecord& account, std::int32_t start) {
+  records::ChainWalk walk = records::account_chain(account);
   walk.start = start;
   walk.rule = records::ChainEndRule{true, true, true};
   return walk;
 }
 
 // The journal as the cards of one run read it: the cards of all accounts
-// walk every chain, so the records read are kept for the whole run.
-records::RecordCache* card_journal = nullptr;
-
-records::ChainWalkResult walk_card_chain(std::int32_t start, const records::ChainVisitor& visit) {
-  if (card_journal) return records::walk_chain(*card_journal, state.journal_count - 1, card_chain(start), visit);
-  return records::walk_chain(state.files.journal, state.journal_count - 1, card_chain(start), visit);
-}
-
-// Keeps the run's journal records while it lives; the cards of every
-// account walk every chain, so they hold the whole journal.
+// walk every chain, so the records read are kept for the whole run, and a
+// scout walks the chains of the accounts to come ahead of the cards.
 class CardJournal {
  public:
   explicit CardJournal(bool every_chain) : cache_(records::journal_cache(state.files.journal)) {
-    if (every_chain) cache_.hold_whole_file();
-    card_journal = &cache_;
+    if (every_chain) {
+      cache_.map_now();
+      // A journal small enough to be read in blocks is at hand as it is.
+      if (cache_.held_bytes(0))
+        scout_.emplace(cache_, state.journal_count - 1, 1, app::account_index.account_slot_count, scouted_chain);
+    }
+    current = this;
   }
-  ~CardJournal() { card_journal = nullptr; }
+  ~CardJournal() { current = nullptr; }
   CardJournal(const CardJournal&) = delete;
   CardJournal& operator=(const CardJournal&) = delete;
 
+  records::ChainWalkResult walk(int slot, std::int32_t start, const records::ChainVisitor& visit) {
+    const records::ChainWalk chain = card_chain_of(state.account, start);
+    if (!scout_) return records::walk_chain(cache_, state.journal_count - 1, chain, visit);
+    scout_->begin_walk(slot, start);
+    return records::walk_chain(cache_, state.journal_count - 1, chain,
+                               [this, &visit](std::int32_t record, const records::JournalRecord& entry,
+                                              records::ChainSide side) {
+                                 scout_->reached(record);
+                                 return visit(record, entry, side);
+                               });
+  }
+
+  // The journal of the run under way, if any.
+  static CardJournal* current;
+
  private:
+  // The chain of the card of account slot k as the scout sees it ahead:
+  // none for an account without entries or year totals, which has no card.
+  static std::optional<records::ChainWalk> scouted_chain(int k) {
+    records::AccountRecord account{};
+    if (!records::read_record(state.files.accounts, account, k)) return std::nullopt;
+    if (account.first_entry == 0 || (account.debit_total == 0 && account.credit_total == 0)) return std::nullopt;
+    return card_chain_of(account, 0);
+  }
+
   records::RecordCache cache_;
+  std::optional<records::ChainScout> scout_;
 };
+
+CardJournal* CardJournal::current = nullptr;
+// The account slot of the card being made.
+int card_slot = 0;
+
+records::ChainWalkResult walk_card_chain(std::int32_t start, const records::ChainVisitor& visit) {
+  if (CardJournal::current) return CardJournal::current->walk(card_slot, start, visit);
+  return records::walk_chain(state.files.journal, state.journal_count - 1, card_chain_of(state.account, start),
+                             visit);
+}
 
 // How one run goes on: its answers, its output and its counters.
 struct CardRun {
@@ -307,6 +340,7 @@ enum class [[nodiscard]] CardEnd { next, stop };
 
 CardEnd run_card(CardRun& run, int slot) {
   const StatementForm& f = run.form;
+  card_slot = slot;
   clear_statement_sums();
   console::set_attribute(ui::colour(1010));
   f.clear_list_window();

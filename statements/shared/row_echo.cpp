@@ -43,7 +43,8 @@ RowEcho::Rows RowEcho::taken(int record, bool currency_mode, bool first) const {
 }
 
 int RowEcho::first_row(int record, bool currency_mode) {
-  if (!plain_entry(state.entry)) {
+  entry_plain_ = plain_entry(state.entry);
+  if (!entry_plain_) {
     ui::PutOffRows<Rows>::write_now();
     return show_first_row(form_, record, currency_mode);
   }
@@ -54,7 +55,7 @@ int RowEcho::first_row(int record, bool currency_mode) {
 
 int RowEcho::second_row(bool currency_mode) {
   if (!has_second_row(form_, currency_mode)) return 0;
-  if (!plain_entry(state.entry)) {
+  if (!entry_plain_) {
     ui::PutOffRows<Rows>::write_now();
     return show_second_row(form_, currency_mode);
   }

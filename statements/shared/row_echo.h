@@ -18,7 +18,8 @@ class RowEcho {
   RowEcho(const EntryRowsForm& form, int rows);
 
   // In place of show_first_row and show_second_row, for the entry in
-  // state.entry; first_row adds it to the sums at once.
+  // state.entry; first_row adds it to the sums at once, and second_row
+  // follows the first_row of the same entry.
   int first_row(int record, bool currency_mode);
   int second_row(bool currency_mode);
 
@@ -41,6 +42,9 @@ class RowEcho {
   std::size_t window_rows_;
   std::array<bool, records::kCurrencyCount> plain_currency_{};
   ui::PutOffRows<Rows> rows_;  // the last entries' rows put off
+  // Whether the entry whose first row was last taken is plain: its second
+  // row is of the same entry.
+  bool entry_plain_ = true;
 };
 
 }  // namespace statements

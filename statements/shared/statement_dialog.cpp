@@ -36,7 +36,7 @@ bool question_asked(const DialogForm& form, Question question) {
 // Edits a number or digit field that starts empty; the key that ended it.
 int edit_empty_field(const QuestionPlace& q, const char* mask) {
   ui::set_edit_buffer("");
-  return ui::edit_field(0, q.x, q.y, mask);
+  return ui::edit_field(ui::EditStart::recall_on_enter, q.x, q.y, mask);
 }
 
 Step step_for(const QuestionPlace& q, int key) {

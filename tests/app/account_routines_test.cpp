@@ -14,7 +14,7 @@
 #include "app/account_sorts.h"
 #include "app/info_boxes.h"
 #include "console/screen.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "records/account_index.h"
 #include "records/account_record.h"
 #include "records/record_file.h"
@@ -37,8 +37,8 @@ class SharedRoutines : public ui_test::UiTest {
     UiTest::SetUp();
     ui_test::fill_screen('x', 0x07);
   }
-  // The row of the program (its frame among its variants).
-  void use(const char* program) { app::use_program_row(*program_rows::row_named(program)); }
+  // The profile of the program (its frame among its variants).
+  void use(const char* program) { app::use_program_profile(*program_profiles::profile_named(program)); }
 };
 
 // Every cell of the rectangle blank in attr; the cells around it kept.

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/failed_call.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "console/io_result.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "support/shipped_texts.h"
 #include "ui/messages.h"
 #include "ui_test_support.h"
@@ -55,9 +55,9 @@ TEST(FailureReasons, EveryProgramShipsTheReasonLines) {
       {"tresk", "TRESK.ENG"},   {"lumbra", "LUMBRA.ENG"},     {"darvik", "DARVIK.ENG"},
       {"fespo", "FESPO.ENG"},   {"plomet", "PLOMET.ENG"},     {"convert", "CONVERT.ENG"},
   };
-  ASSERT_EQ(program_rows::every_row().size(), std::size(programs));
+  ASSERT_EQ(program_profiles::every_profile().size(), std::size(programs));
   for (const auto& p : programs) {
-    const int first = program_rows::row_named(p.program)->startup.shared_line(app::first_failure_reason);
+    const int first = program_profiles::profile_named(p.program)->lines.shared_line(app::first_failure_reason);
     ASSERT_GE(first, 0) << p.text_file;
     for (std::size_t i = 0; i < reasons.size(); ++i)
       EXPECT_EQ(test_support::shipped_text_line(p.text_file, first + static_cast<int>(i)), reasons[i]) << p.text_file;
@@ -68,8 +68,8 @@ class FailedCallMessage : public ui_test::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    app::use_program_row(*program_rows::row_named("vosk"));
-    const int first = app::startup_profile().shared_line(app::first_failure_reason);
+    app::use_program_profile(*program_profiles::profile_named("vosk"));
+    const int first = app::profile_lines().shared_line(app::first_failure_reason);
     set_message(first, "disk full");
     set_message(first + 3, "read/write error");
   }

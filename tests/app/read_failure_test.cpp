@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <string>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/failed_call.h"
 #include "console/io_result.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "ui/messages.h"
 #include "ui_test_support.h"
 
@@ -19,8 +19,8 @@ class ReadFailureMessage : public ui_test::UiTest {};
 TEST_F(ReadFailureMessage, ThePromptOfTheStoppedRunGoesBeforeTheMessage) {
   constexpr int kPromptLine = 102;
   for (const char* program : {"vosk", "tresk", "lumbra", "plomet", "convert"}) {
-    app::use_program_row(*program_rows::row_named(program));
-    const int line = app::startup_profile().read_failed_line;
+    app::use_program_profile(*program_profiles::profile_named(program));
+    const int line = app::profile_lines().read_failed;
     ASSERT_GE(line, 0);
     set_message(line, "Read failed, run stopped:");
     set_message(kPromptLine, "Open items: 1 debit, 2 credit");

@@ -4,15 +4,16 @@
 
 #include <cerrno>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/printout.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/io_result.h"
 #include "console/console.h"
 #include "console/script_backend.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "records/company_record.h"
 #include "support/record_fields.h"
 #include "support/temp_dir.h"
@@ -36,8 +37,8 @@ class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     console::init_with_backend("report-test", console::make_memory_script_backend("", [] { throw ScriptEnded{}; }));
-    // The journal program's row: its line for a device that cannot be opened.
-    app::use_program_row(*program_rows::row_named("vosk"));
+    // The journal program's profile: its line for a device that cannot be opened.
+    app::use_program_profile(*program_profiles::profile_named("vosk"));
     ASSERT_NE(getcwd(old_dir, sizeof old_dir), nullptr);
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
     ui::company_record = records::CompanyRecord{};
@@ -161,6 +162,41 @@ TEST_F(ReportTest, TheWritersWriteIntoTheOpenPrintoutUntilItCloses) {
   app::report_print("after");
   EXPECT_EQ(read_file(dir.file("lpt2")).substr(0, 5), "part\n");
   EXPECT_EQ(read_file(dir.file("lpt2")).find("after"), std::string::npos);
+}
+
+// The printout gathers what the writers give it and hands it on in large
+// pieces: a report far longer than one piece reaches the device whole and
+// in the order written, and what is still gathered when the program ends
+// with the printout open (a key script run out in the middle of a report)
+// reaches it too, as the stream's own buffer would have.
+TEST_F(ReportTest, WhatIsWrittenReachesTheDeviceWholeInOrderAndAtTheExit) {
+  std::string expected;
+  {
+    app::Printout printout;
+    ASSERT_TRUE(printout.open());
+    for (int i = 0; i < 20000; ++i) {
+      app::report_print("%05d|", i);
+      app::report_spaces(i % 37);
+      app::report_rule_characters(i % 5);
+      app::report_write("end\n");
+      expected += std::to_string(100000 + i).substr(1) + "|" + std::string(static_cast<std::size_t>(i % 37), ' ') +
+                  std::string(static_cast<std::size_t>(i % 5), '=') + "end\n";
+    }
+    app::report_spaces(200000);
+    expected += std::string(200000, ' ');
+    EXPECT_TRUE(printout.close());
+  }
+  EXPECT_EQ(read_file(dir.file("lpt1")), expected);
+
+  EXPECT_EXIT(
+      {
+        app::Printout printout;
+        if (!printout.open()) std::_Exit(3);
+        app::report_print("left open");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read_file(dir.file("lpt1")), "left open");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The start-up frame and main loop, run through a stand-in program with
-// each program's row: arguments, start-up failures and their exit codes,
+// each program's profile: arguments, start-up failures and their exit codes,
 // the archive warning and the menu items.
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/program_profiles.h"
-#include "program_rows.h"
+#include "app/program_profile.h"
+#include "program_profiles.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -15,9 +15,9 @@ namespace {
 TEST(ShippedTextFiles, FitTheirProgramsReadBuffer) {
   const std::filesystem::path data = std::filesystem::path(SUITE_SOURCE_DIR) / "data";
   int checked = 0;
-  for (const app::ProgramRow* program : program_rows::every_row()) {
-    const app::ProgramRow& row = *program;
-    const auto path = data / (std::string(row.startup.text_stem) + "ENG");
+  for (const app::ProgramProfile* program : program_profiles::every_profile()) {
+    const app::ProgramProfile& profile = *program;
+    const auto path = data / (std::string(profile.startup.text_stem) + "ENG");
     if (!std::filesystem::exists(path)) continue;
     ++checked;
     const std::string text = test_support::read_file(path.string());
@@ -29,7 +29,7 @@ TEST(ShippedTextFiles, FitTheirProgramsReadBuffer) {
       std::size_t end = text.find('\n', start);
       if (end == std::string::npos) end = text.size();
       const std::string line = text.substr(start, end - start);
-      EXPECT_LE(static_cast<int>(line.size()), row.startup.text_buffer_size - 2)
+      EXPECT_LE(static_cast<int>(line.size()), profile.startup.text_buffer_size - 2)
           << path.filename() << " line " << line_number << ": " << line;
       EXPECT_EQ(line.find('\r'), std::string::npos) << path.filename() << " line " << line_number;
       for (unsigned char c : line) EXPECT_LT(c, 128) << path.filename() << " line " << line_number << " is not ASCII";

@@ -15,6 +15,7 @@
 
 #include "app/company_change.h"
 #include "console/change_file.h"
+#include "console/change_recovery.h"
 #include "console/guarded_change.h"
 #include "console/record_file.h"
 #include "support/company_fixture.h"
@@ -101,6 +102,15 @@ Bytes five_part_change(const Layout& l) {
         for (int n = 0; n < 5; ++n) write_over(accounts, kStretches[n], 100);
       },
       static_cast<int>(app::ChangeKind::posting));
+}
+
+// The first `stretches` writes of that change made over the chart at
+// `path`, as a stop after them leaves it.
+void write_over_chart(const std::string& path, int stretches) {
+  console::RecordFile accounts;
+  ASSERT_TRUE(accounts.open(path, "rb+"));
+  for (int n = 0; n < stretches; ++n) write_over(accounts, kStretches[n], 100);
+  ASSERT_TRUE(accounts.close());
 }
 
 // Where each part of a change file begins.
@@ -291,16 +301,67 @@ TEST(UntrustedChange, AFileCutShortIsStillPutBackOrRemoved) {
     ASSERT_EQ(whole[static_cast<std::size_t>(last) + 4], static_cast<unsigned char>(console::ChangePart::region));
     // Four records written over, each after its part was on the disk; the
     // fifth part torn as a power cut may leave it, its write never made.
-    console::RecordFile accounts;
-    ASSERT_TRUE(accounts.open(l.in_data("MASDAT.001"), "rb+"));
-    for (int n = 0; n < 4; ++n) write_over(accounts, kStretches[n], 100);
-    ASSERT_TRUE(accounts.close());
+    write_over_chart(l.in_data("MASDAT.001"), 4);
     test_support::write_file_bytes(l.change_file(), Bytes(whole.begin(), whole.begin() + last + 50));
     const auto result = start_vosk(l);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_TRUE(shown(result, vosk_line("Not finished, put back:") + " " + vosk_line("posting")));
     EXPECT_FALSE(fs::exists(l.change_file()));
     EXPECT_EQ(test_support::read_file_bytes(l.in_data("MASDAT.001")), company);
+  }
+}
+
+// Nothing stands in for work that no seal covers: a half-written posting
+// with a whole outcome appended (its nonce, its place) but no seal over
+// it is put back from its sealed parts all the same.
+TEST(UntrustedChange, AnOutcomeNoSealCoversStandsInForNoWork) {
+  Layout l;
+  const auto company = test_support::read_file_bytes(l.in_data("MASDAT.001"));
+  Bytes bytes = five_part_change(l);
+  write_over_chart(l.in_data("MASDAT.001"), 5);
+  const std::uint64_t nonce = console::get_u64(bytes.data() + 16);
+  const Bytes outcome = console::small_part(console::ChangePart::outcome, {1}, {nonce, bytes.size()});
+  bytes.insert(bytes.end(), outcome.begin(), outcome.end());
+  test_support::write_file_bytes(l.change_file(), bytes);
+  const auto result = start_vosk(l);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(shown(result, vosk_line("Not finished, put back:") + " " + vosk_line("posting")));
+  EXPECT_FALSE(fs::exists(l.change_file()));
+  EXPECT_EQ(test_support::read_file_bytes(l.in_data("MASDAT.001")), company);
+}
+
+// A change put back by a start that was stopped before its line keeps its
+// outcome, sealed, for the next start, which only tells it: the files it
+// named are no longer asked after, so that a drive mapped elsewhere since
+// refuses nothing. The same file with no outcome noted is refused.
+TEST(UntrustedChange, AChangeWhoseOutcomeIsNotedIsToldWhateverItsFilesAreNow) {
+  for (const bool noted : {true, false}) {
+    Layout l;
+    const std::string ledger = l.outside + "/ledger.txt";
+    console::RecordFile file;
+    ASSERT_TRUE(file.open(ledger, "rb+"));
+    const Bytes bytes = stopped_change(
+        l.change_file(), [&](console::GuardedChange& c) { c.guard(file); },
+        [&](console::GuardedChange&) { write_over(file, 0, 300); }, static_cast<int>(app::ChangeKind::posting));
+    ASSERT_TRUE(file.close());
+    test_support::write_file_bytes(l.change_file(), bytes);
+    if (noted) {
+      // Put back where the ledger was the company's then.
+      const auto back = console::recover_change(l.change_file(), console::ChangeScope({ledger}),
+                                                console::RecoveryDirection::as_planned, console::AfterRecovery::note);
+      ASSERT_EQ(back.outcome, console::ChangeRecovery::Outcome::undone);
+      ASSERT_TRUE(fs::exists(l.change_file()));
+    }
+    const auto result = start_vosk(l);
+    if (noted) {
+      EXPECT_EQ(result.exit_status, 0);
+      EXPECT_TRUE(shown(result, vosk_line("Not finished, put back:") + " " + vosk_line("posting")));
+      EXPECT_FALSE(fs::exists(l.change_file()));
+    } else {
+      EXPECT_EQ(result.exit_status, 255);
+      EXPECT_TRUE(shown(result, vosk_line("Cannot be trusted, kept:") + " CHANGE.001"));
+      EXPECT_TRUE(fs::exists(l.change_file()));
+    }
   }
 }
 
@@ -313,10 +374,7 @@ TEST(UntrustedChange, ACompanyWhoseFilesAreSpeltInLowerCaseIsPutBack) {
   fs::rename(l.in_data("MASDAT.001"), l.in_data("masdat.001"));
   const auto company = test_support::read_file_bytes(l.in_data("masdat.001"));
   const Bytes whole = five_part_change(l);
-  console::RecordFile accounts;
-  ASSERT_TRUE(accounts.open(l.in_data("masdat.001"), "rb+"));
-  for (long at : kStretches) write_over(accounts, at, 100);
-  ASSERT_TRUE(accounts.close());
+  write_over_chart(l.in_data("masdat.001"), 5);
   test_support::write_file_bytes(l.change_file(), whole);
   const auto result = start_vosk(l);
   EXPECT_EQ(result.exit_status, 0);

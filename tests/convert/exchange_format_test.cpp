@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "convert/exchange_fields.h"
-#include "convert/exchange_lines.h"
+#include "convert/exchange_records.h"
 #include "records/packed_date.h"
 #include "records/text_slot.h"
 #include "support/company_fixture.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/message_texts.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "convert/convert_profile.h"
 #include "convert/convert_program.h"
-#include "convert/exchange_lines.h"
+#include "convert/exchange_records.h"
 #include "convert/import_text.h"
 #include "records/packed_date.h"
 #include "records/record_file.h"
@@ -180,7 +180,7 @@ class RandomImport : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(getcwd(saved_dir_, sizeof saved_dir_), nullptr);
-    app::use_program_row(program_rows::convert());
+    app::use_program_profile(program_profiles::convert());
     ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/CONVERT.ENG", 33, ui::message_table()));
     ASSERT_GT(ui::message_table().count, 0);
     ASSERT_EQ(chdir(dir_.path().c_str()), 0);

@@ -6,7 +6,9 @@
 //    after it (a decided change completed); never a put-back in part, and
 //    never the change file gone over books that are neither;
 //  - a file cut short is never refused (no lock-out) nor kept, and wherever
-//    the cut leaves the last seal whole, the books come back whole.
+//    the cut leaves the last seal whole, the books come back whole;
+//  - a seal pair torn before its sync (its first copy lost, its twin kept)
+//    is no damage: the start goes on with the books as before.
 // Every byte of the small parts is changed; in a large body a dense spread
 // is. The recovery runs in this process on a copy of the stopped directory,
 // as every program's start runs it; a sample of the same damage is then
@@ -61,6 +63,10 @@ struct StoppedWriter {
   DirectoryFiles before, after, stopped;
   std::map<std::string, std::string> environment;
   std::vector<std::string> change_files;  // in the stopped directory
+  // The last change file made, and the sync (counted among all of the
+  // run's) that puts its first seal pair on the disk.
+  std::string last_change;
+  long first_pair_sync = 0;
 };
 
 // The files of a run of the path stopped before its call `stop` ("remove:3").
@@ -76,7 +82,7 @@ DirectoryFiles stopped_run(const WritePath& path, const std::string& stop,
 }
 
 StoppedWriter stop_writer(const WritePath& path) {
-  StoppedWriter w{path, {}, {}, {}, {}, {}};
+  StoppedWriter w{path, {}, {}, {}, {}, {}, {}, 0};
   test_support::TempDir traced;
   auto environment = path.prepare(traced.path());
   environment["TAVIRO_TRACE_IO"] = "1";
@@ -85,19 +91,37 @@ StoppedWriter stop_writer(const WritePath& path) {
   w.after = test_support::directory_files(traced.path());
   // The last change file's removal among the removals, and its making (the
   // last open of it before) among the opens.
-  long removals = 0, opens = 0, removal = 0, making = 0;
+  long removals = 0, opens = 0, syncs = 0, removal = 0, making = 0;
   std::map<std::string, long> made_at;
+  std::map<std::string, std::vector<std::string>> calls;  // of each change file, from its making on
+  std::map<std::string, long> pair_synced;  // the first sync of a seal pair of each change file
   for (const TracedEvent& e : traced_events(run.events)) {
     const bool change = is_change_file(fs::path(e.path).filename().string());
+    if (is_call(e, "sync")) ++syncs;
+    if (change && (is_call(e, "write") || is_call(e, "sync"))) {
+      std::vector<std::string>& c = calls[e.path];
+      // A pair's sync: after the write of the pair, after the sync of the
+      // parts before it.
+      if (is_call(e, "sync") && c.size() >= 2 && c[c.size() - 1] == "write" && c[c.size() - 2] == "sync" &&
+          !pair_synced.count(e.path))
+        pair_synced[e.path] = syncs;
+      c.push_back(e.call);
+    }
     if (is_call(e, "open")) {
       ++opens;
-      if (change) made_at[e.path] = opens;
+      if (change) {
+        made_at[e.path] = opens;
+        calls.erase(e.path);
+        pair_synced.erase(e.path);
+      }
     }
     if (!is_call(e, "remove")) continue;
     ++removals;
     if (change) {
       removal = removals;
       making = made_at[e.path];
+      w.last_change = fs::path(e.path).filename().string();
+      w.first_pair_sync = pair_synced[e.path];
     }
   }
   EXPECT_GT(removal, 0) << path.name << ": no change file was removed";
@@ -283,12 +307,49 @@ void check_starts(const StoppedWriter& w) {
   }
 }
 
+// The writer stopped at the sync of its last change's first seal pair,
+// the pair's write torn as a power cut may leave it: its first copy lost
+// (zeros, or cut at a sector boundary inside it) and its twin kept. Nothing
+// was relied on yet: the start goes on, and the books are as before.
+void check_torn_pair(const StoppedWriter& w) {
+  ASSERT_GT(w.first_pair_sync, 0) << w.path.name << ": no seal pair synced";
+  std::map<std::string, std::string> environment;
+  const DirectoryFiles stopped = stopped_run(w.path, "sync:" + std::to_string(w.first_pair_sync), &environment);
+  ASSERT_TRUE(stopped.count(w.last_change)) << w.path.name;
+  const std::string& whole = stopped.at(w.last_change);
+  const long seal = static_cast<long>(console::kSealPart);
+  const long pair = static_cast<long>(whole.size()) - 2 * seal;
+  ASSERT_GE(pair, 0);
+  const std::string number = w.last_change.substr(std::string("CHANGE.").size());
+  const std::pair<const char*, std::pair<long, long>> tears[] = {
+      {"its first copy zeros", {0, seal}},
+      {"its first 8 bytes zeros", {0, 8}},
+      {"its first copy's last 16 bytes zeros", {seal - 16, seal}},
+  };
+  for (const auto& [what, range] : tears) {
+    DirectoryFiles torn = stopped;
+    std::fill(torn[w.last_change].begin() + pair + range.first, torn[w.last_change].begin() + pair + range.second, '\0');
+    test_support::TempDir dir;
+    lay_out(dir.path(), torn);
+    std::vector<std::string> arguments = w.path.arguments;
+    if (arguments.size() == 3) arguments[1] = number;
+    const auto result =
+        test_support::run_program(failure_run(w.path.program, arguments, dir.path(), "\"0\"", environment, ""));
+    const DirectoryFiles now = test_support::directory_files(dir.path());
+    const std::string where = w.path.name + ": " + w.last_change + " with " + what;
+    EXPECT_EQ(result.exit_status, 0) << where;
+    EXPECT_FALSE(now.count(w.last_change)) << where << ": the change file was kept";
+    EXPECT_TRUE(books(now) == books(w.before)) << where << ": books not as before";
+  }
+}
+
 void check_writer(const WritePath& path) {
   const StoppedWriter w = stop_writer(path);
   if (::testing::Test::HasFailure()) return;
   check_damage(w);
   check_cuts(w);
   check_starts(w);
+  check_torn_pair(w);
 }
 
 TEST(ChangeFileDamage, Posting) { check_writer(posting_path()); }

@@ -228,6 +228,24 @@ std::vector<std::string> write_ahead_findings(const std::vector<TracedEvent>& ev
       if (relies(events[i], span) && !sealed_before(events, span, i))
         findings.push_back(events[i].call + " " + events[i].path + " without a synced seal of " + span.change +
                            " before it");
+    // A file made under the change and renamed after a seal that relies on
+    // it: its name on the disk before that seal.
+    for (std::size_t i = span.first + 1; i < span.removal; ++i) {
+      if (!is_call(events[i], "rename") || company_of(events[i].path) != company_of(span.change)) continue;
+      const std::string made = plain(events[i].path);
+      std::size_t making = i, seal = i;
+      for (std::size_t j = span.first; j < i; ++j) {
+        const TracedEvent& e = events[j];
+        if (making == i && is_call(e, "open") && plain(e.path) == made && !was_there(made)) making = j;
+        if (is_call(e, "write") && plain(e.path) == span.change) seal = j;
+      }
+      if (making == i || seal == i || seal < making) continue;
+      bool on_disk = false;
+      for (std::size_t j = making + 1; j < seal && !on_disk; ++j)
+        on_disk = is_call(events[j], "sync") && plain(events[j].path) == plain(traced_directory(events[i].path));
+      if (!on_disk)
+        findings.push_back(made + " made and renamed after a seal written before its name was on the disk");
+    }
     // Every file of the change written on the disk before the change file
     // goes.
     if (span.removal < events.size()) {

@@ -53,6 +53,9 @@ std::vector<std::string> safety_copy_findings(const std::vector<TracedEvent>& ev
 //    change file's last calls before it are a sync, a write and a sync): a
 //    write over a file of the company that was there before the run
 //    (`existing`, paths as traced), a file of it made, renamed or removed;
+//  - a file of the company made during the change and renamed after a
+//    seal written since its making (a decision that relies on it) has its
+//    name on the disk (its directory synced) before that seal;
 //  - every file of the company written during the change (and not removed
 //    after) is synced after its last write before the change file is
 //    removed;

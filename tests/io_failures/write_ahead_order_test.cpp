@@ -1,9 +1,11 @@
 // The write-ahead order of the changes of every writer, read off the file
 // calls of a real run (TAVIRO_TRACE_IO): the change file's directory synced
 // after its creation; each write over a company's file after a synced seal
-// (the change file synced, a seal written, synced in turn); every written
-// file synced before the change file is removed; the directory synced
-// after that removal; and the renames' own rules. Each sync of a change is
+// (the change file synced, a seal written, synced in turn); a file made
+// by the change and renamed after a seal (its decision) named on the disk
+// before that seal; every written file synced before the change file is
+// removed; the directory synced after that removal; and the renames' own
+// rules. Each sync of a change is
 // needed: the check is seen to fail with any one of them taken out of the
 // trace.
 #include <gtest/gtest.h>

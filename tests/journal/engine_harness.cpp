@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/message_texts.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -48,7 +48,7 @@ EngineHarness::EngineHarness(const test_support::CompanyFixture& company, const 
   previous_directory_ = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
   if (::chdir(dir_.path().c_str()) != 0) throw std::runtime_error("chdir");
 
-  app::use_program_row(program_rows::vosk());
+  app::use_program_profile(program_profiles::vosk());
   console::init_with_backend(
       "vosk", std::make_unique<NotingBackend>(
                   console::make_memory_script_backend(keys, [] { throw ScriptUsedUp{}; }), messages_));

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "journal/vosk_profile.h"
 #include "journal/vosk_run.h"
@@ -132,7 +132,7 @@ TEST(TaviroAndVosk, TheMenuTheJournalAndItsCompanionWorkOnTheCompanyTheMenuHolds
   const test_support::ProgramResult outsider = test_support::run_program(test_support::company_program_run(
       "vosk", data.path(), vosk_test::posting_run(vosk_test::entry_keys({.debit = "1100", .credit = "3200", .amount = "5"}))));
   const std::string held =
-      vosk_test::text_line(program_rows::vosk().startup.shared_line(app::company_held)) + " 001";
+      vosk_test::text_line(program_profiles::vosk().lines.shared_line(app::company_held)) + " 001";
   EXPECT_TRUE(test_support::shows_message(outsider, held)) << outsider.screens;
   EXPECT_EQ(data.load().journal_header.last_index, 0) << "the outsider posted nothing";
 

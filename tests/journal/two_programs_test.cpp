@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "journal/vosk_run.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "records/packed_date.h"
 #include "support/file_bytes.h"
 #include "support/invariants.h"
@@ -46,16 +46,18 @@ std::string entries(int n, const std::string& debit, const std::string& credit, 
   return keys;
 }
 
-const app::StartupProfile& profile_of(const std::string& program) {
-  if (const app::ProgramRow* row = program_rows::row_named(program)) return row->startup;
+const app::ProgramProfile& profile_of(const std::string& program) {
+  if (const app::ProgramProfile* profile = program_profiles::profile_named(program)) return *profile;
   throw std::runtime_error("no program " + program);
 }
 
-std::string text_file_of(const std::string& program) { return std::string(profile_of(program).text_stem) + "ENG"; }
+std::string text_file_of(const std::string& program) {
+  return std::string(profile_of(program).startup.text_stem) + "ENG";
+}
 
 // The program's line for a company another program holds, with the number.
 std::string held_message(const std::string& program, const std::string& number) {
-  return test_support::shipped_text_line(text_file_of(program), profile_of(program).shared_line(app::company_held)) + " " + number;
+  return test_support::shipped_text_line(text_file_of(program), profile_of(program).lines.shared_line(app::company_held)) + " " + number;
 }
 
 ProgramRun run_of(const std::string& program, const std::string& directory, const std::string& number,

@@ -2,8 +2,8 @@
 // the same bytes, and a failed read (past the end, in a torn last record,
 // at a negative index) at the same record with the same zeroed tail, in
 // file order, backward and in any order; small files read in blocks and
-// large ones mapped or held whole. The cache sees the records written
-// through it, and after forget() those written past it.
+// large ones mapped, at the first read or at once. The cache sees the
+// records written through it, and after forget() those written past it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,26 +87,38 @@ TEST(RecordBlocks, EveryReaderGivesWhatReadRecordGives) {
     std::vector<int> order;
     for (int i = -1; i <= beyond; ++i) order.push_back(i);
     std::shuffle(order.begin(), order.end(), std::mt19937(3));
-    for (const bool whole : {false, true}) {
-      SCOPED_TRACE(whole ? "held whole" : "as it comes");
+    for (const bool at_once : {false, true}) {
+      SCOPED_TRACE(at_once ? "mapped at once" : "as it comes");
       RecordCache cache(file, kSize);
-      if (whole) cache.hold_whole_file();
+      if (at_once) cache.map_now();
       for (int pass = 0; pass < 2; ++pass)
-        for (int i : order) expect_same(cache, file, i);
+        for (int i : order) {
+          expect_same(cache, file, i);
+          // The bytes held in memory are the record's, where it lies
+          // wholly in a mapped file; nothing else is held.
+          const Expected want = by_record(file, i);
+          const unsigned char* held = cache.held_bytes(i);
+          if (shape.records >= 9000 && want.result.ok()) {
+            ASSERT_NE(held, nullptr) << "record " << i;
+            EXPECT_EQ(std::memcmp(held, want.bytes.data(), kSize), 0) << "record " << i;
+          } else {
+            EXPECT_EQ(held, nullptr) << "record " << i;
+          }
+        }
     }
   }
 }
 
 TEST(RecordBlocks, TheCacheKeepsWhatIsWrittenThroughIt) {
   for (const int records : {40, 9000})
-    for (const bool whole : {false, true}) {
-      SCOPED_TRACE(std::to_string(records) + (whole ? " held whole" : ""));
+    for (const bool at_once : {false, true}) {
+      SCOPED_TRACE(std::to_string(records) + (at_once ? " mapped at once" : ""));
       TempDir dir;
       const std::string path = records_file(dir, records, 0);
       console::RecordFile file;
       ASSERT_TRUE(file.open(path, "rb+"));
       RecordCache cache(file, kSize);
-      if (whole) cache.hold_whole_file();
+      if (at_once) cache.map_now();
       std::vector<unsigned char> record(kSize);
       ASSERT_TRUE(cache.read(record.data(), 5));
       std::fill(record.begin(), record.end(), 0x5A);

@@ -8,6 +8,9 @@
 // recorded from the record-at-a-time programs, so that the way the
 // programs read and write may change while what they produce may not.
 //
+// The ledger cards of all accounts also run on a journal large enough to
+// be read as the largest books are, pinned by digests (LargeCardsGoldens).
+//
 // The key scripts live in tests/reports/scripts, where bench/reports.sh
 // takes the same operations from. SUITE_UPDATE_GOLDEN=1 rewrites the
 // golden files; SUITE_GOLDEN_PROGRAMS=DIR runs the programs of another
@@ -83,6 +86,15 @@ const std::vector<Operation> kOperations = {
     {"import", "convert", {"export", "import"}, {"exchange.txt"}},
 };
 
+// Printer codes as visible texts, so that a reader of the golden files
+// sees where each one goes; a left margin and pages of 60 lines.
+company_generator::GeneratedCompany with_visible_printer_codes(company_generator::GeneratedCompany company) {
+  for (int slot = 0; slot < 20; ++slot)
+    test_support::put_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
+  company.company.printer_profiles[0] = records::PrinterProfile{2, 136, 64, 60, 0, 0, {0, 0}};
+  return company;
+}
+
 company_generator::GeneratedCompany generated(const GoldenCompany& c) {
   company_generator::GeneratorOptions options;
   options.accounts = 60;
@@ -93,13 +105,7 @@ company_generator::GeneratedCompany generated(const GoldenCompany& c) {
   options.currency_percent = 15;
   options.busy_account_percent = 20;
   if (c.damage == Damage::broken) options.broken_every = 331;
-  auto company = company_generator::generate_company(options);
-  // Printer codes as visible texts, so that a reader of the golden files
-  // sees where each one goes; a left margin and pages of 60 lines.
-  for (int slot = 0; slot < 20; ++slot)
-    test_support::put_printer_code(company.company, 0, slot, slot == 8 ? "-" : "<" + std::to_string(slot) + ">");
-  company.company.printer_profiles[0] = records::PrinterProfile{2, 136, 64, 60, 0, 0, {0, 0}};
-  return company;
+  return with_visible_printer_codes(company_generator::generate_company(options));
 }
 
 // The company's files in dir, with every shipped text file and the
@@ -130,18 +136,24 @@ std::string script(const char* name) {
   return text;
 }
 
-// Size and FNV-1a hash of each company file: the record files are binary,
-// and a difference is found again by running the operation.
+// A file's name, size and FNV-1a hash on a line: what pins a file too
+// large or too binary to keep whole; a difference is found again by
+// running the operation.
+std::string digest_line(const std::string& name, const unsigned char* bytes, std::size_t size) {
+  std::uint64_t hash = 1469598103934665603ULL;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ULL;
+  char line[96];
+  std::snprintf(line, sizeof line, "%s %zu bytes fnv1a64 %016llx\n", name.c_str(), size,
+                static_cast<unsigned long long>(hash));
+  return line;
+}
+
+// The digest of each company file.
 std::string company_file_digests(const std::string& dir) {
   std::string out;
   for (const char* name : {"DITTA.001", "MASDAT.001", "VOSKNA.001", "TASSE.001"}) {
     const test_support::Bytes bytes = test_support::read_file_bytes(dir + "/" + name);
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ULL;
-    char line[96];
-    std::snprintf(line, sizeof line, "%s %zu bytes fnv1a64 %016llx\n", name, bytes.size(),
-                  static_cast<unsigned long long>(hash));
-    out += line;
+    out += digest_line(name, bytes.data(), bytes.size());
   }
   return out;
 }
@@ -182,6 +194,69 @@ TEST_P(ReportGoldens, EveryOperationWritesWhatItAlwaysWrote) {
     expect_golden(company_file_digests(dir.path()), golden + ".files");
     expect_golden(result.screens + "@@ events\n" + result.events + "@@ exit " + std::to_string(result.exit_status) + "\n",
                   golden + ".screens");
+  }
+}
+
+// The ledger cards of all accounts from a journal large enough to be read
+// mapped, the chains of the accounts to come walked ahead of the cards
+// (9,000 entries over 60 accounts), with figures too wide for their
+// columns and negative amounts among its foreign-currency entries: both
+// programs, in the home and the currency view, for the year and for a
+// period, over sound chains and over a chain broken late in the journal.
+// A printout of these books is too large to keep whole: each is pinned by
+// its size and hash, beside the screens and events of the run.
+struct CardsRun {
+  const char* name;
+  const char* program;
+  const char* keys;
+};
+
+const std::string kPeriod = "\"1\" <Enter> \"4\" <Enter> \"2023\" <Enter> \"30\" <Enter> \"9\" <Enter> \"2023\" <Enter>";
+const CardsRun kCardsRuns[] = {
+    {"conti_currency", "conti", "\"4\" \"y\" \"y\" <Enter> <Enter> <Enter> <Enter>"},
+    {"conti_home_period", "conti", "\"4\" \"n\" \"n\" PERIOD <Enter> <Enter>"},
+    {"quorvent_currency", "quorvent", "\"2\" \"i\" \"y\" \"y\" <Enter> <Enter> <Enter> <Enter> <Enter> <Enter>"},
+    {"quorvent_home_period", "quorvent", "\"2\" \"i\" \"n\" \"n\" PERIOD <Enter> <Enter> <Enter> <Enter>"},
+};
+
+TEST(LargeCardsGoldens, EveryCardPrintsWhatItAlwaysPrinted) {
+  for (const long broken_every : {0L, 8111L}) {
+    company_generator::GeneratorOptions options;
+    options.accounts = 60;
+    options.entries = 9000;
+    options.seed = 23;
+    options.one_sided_percent = 3;
+    options.vat_codes = true;
+    options.currency_percent = 20;
+    options.busy_account_percent = 15;
+    options.wide_every = 97;
+    options.broken_every = broken_every;
+    const auto company = with_visible_printer_codes(company_generator::generate_company(options));
+    for (const CardsRun& r : kCardsRuns) {
+      const std::string name = std::string(broken_every ? "broken_" : "sound_") + r.name;
+      SCOPED_TRACE(name);
+      TempDir dir;
+      ASSERT_TRUE(company_generator::write_company_files(company, dir.path(), "001"));
+      ASSERT_GT(fs::file_size(dir.file("VOSKNA.001")), std::uintmax_t{1} << 20) << "a journal that is mapped";
+      for (const auto& entry : fs::directory_iterator(kSource + "/data"))
+        if (entry.path().extension() == ".ENG")
+          fs::copy_file(entry.path(), dir.path() + "/" + entry.path().filename().string());
+      std::string keys = r.keys;
+      if (const auto at = keys.find("PERIOD"); at != std::string::npos) keys.replace(at, 6, kPeriod);
+      test_support::ProgramRun run =
+          test_support::company_program_run(program_path(r.program), dir.path(), keys + " <Screen> \"0\"", true);
+      run.snapshot_on_bell = true;
+      run.environment["TAVIRO_TODAY"] = "2024-02-01";
+      const test_support::ProgramResult result = test_support::run_program(run);
+      EXPECT_TRUE(result.exit_status == 0 || result.exit_status == console::kExitScriptUsedUp)
+          << result.exit_status << " " << result.stderr_text;
+      const std::string golden = kSource + "/tests/reports/golden/large/" + name;
+      const test_support::Bytes printed = test_support::read_file_bytes(dir.file("lpt1"));
+      expect_golden(digest_line("lpt1", printed.data(), printed.size()) + company_file_digests(dir.path()),
+                    golden + ".files");
+      expect_golden(result.screens + "@@ events\n" + result.events + "@@ exit " + std::to_string(result.exit_status) + "\n",
+                    golden + ".screens");
+    }
   }
 }
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/message_texts.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/console.h"
 #include "console/screen.h"
 #include "console/script_backend.h"
@@ -106,7 +106,7 @@ SettingsHarness::SettingsHarness(const std::string& keys, const test_support::Co
   previous_directory_ = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
   if (::chdir(dir_.path().c_str()) != 0) throw std::runtime_error("chdir");
 
-  app::use_program_row(program_rows::dazezid());
+  app::use_program_profile(program_profiles::dazezid());
   console::init_with_backend(
       "dazezid", std::make_unique<NotingBackend>(
                      console::make_memory_script_backend(keys, [] { throw ScriptUsedUp{}; }), messages_, screens_));

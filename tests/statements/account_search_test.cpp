@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/message_texts.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "console/script_backend.h"
@@ -91,7 +91,7 @@ class SearchResult : public ::testing::Test {
  protected:
   int run_search(const std::string& keys) {
     console::init_with_backend("conti", console::make_memory_script_backend(keys, [] { throw ScriptEnded{}; }));
-    app::use_program_row(program_rows::conti());
+    app::use_program_profile(program_profiles::conti());
     const auto company = long_chart();
     ui::company_record = company.company;
     if (!app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/ZIZEZ.ENG", 38, ui::message_table()))

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/message_texts.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "console/console.h"
 #include "console/record_file.h"
 #include "records/account_index.h"
@@ -34,7 +34,7 @@ class PeriodFailures : public ::testing::Test {
  protected:
   void SetUp() override {
     console::init_with_backend("quorvent", std::make_unique<NoKeysBackend>());
-    app::use_program_row(program_rows::quorvent());
+    app::use_program_profile(program_profiles::quorvent());
     company_ = ledger_company();
     ui::company_record = company_.company;
     ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/QUORVENT.ENG", 38, ui::message_table()));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/message_texts.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
 #include "statements/conti/conti_form.h"
@@ -62,7 +62,7 @@ std::vector<records::JournalRecord> card_entries(int count, int odd_every) {
 
 struct Program {
   const char* name;
-  const app::ProgramRow& (*row)();
+  const app::ProgramProfile& (*row)();
   const char* texts;
   const statements::StatementForm& (*form)();
 };
@@ -70,8 +70,8 @@ struct Program {
 void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
 
 const Program kPrograms[] = {
-    {"quorvent", program_rows::quorvent, "QUORVENT.ENG", statements::quorvent_statement_form},
-    {"conti", program_rows::conti, "ZIZEZ.ENG", statements::conti_statement_form},
+    {"quorvent", program_profiles::quorvent, "QUORVENT.ENG", statements::quorvent_statement_form},
+    {"conti", program_profiles::conti, "ZIZEZ.ENG", statements::conti_statement_form},
 };
 
 struct Case {
@@ -111,7 +111,7 @@ class CardEcho : public testing::TestWithParam<Program> {};
 
 TEST_P(CardEcho, LeavesTheScreenAsWritingEveryRowDoes) {
   const Program& program = GetParam();
-  app::use_program_row(program.row());
+  app::use_program_profile(program.row());
   ui::company_record = test_support::default_company_record();
   // Colours that differ in their backgrounds too.
   for (int k = 0; k < 64; ++k) ui::company_record.colours[k] = static_cast<std::uint8_t>((k * 37 + 11) & 0x7F);

@@ -49,6 +49,15 @@ run_case fail lib/app/report.cpp       "journal/posting.h"
 run_case fail lib/records/chain.cpp    "../../rebuild/rebuild.h"
 run_case fail tools/tool.cpp           "menu/operations_password.h"
 run_case fail bench/bench.cpp          "statements/statement.h"
+# A tool may read a program's lines header (the names of its message
+# lines), nothing else of the program; the library and bench/ not even that.
+run_case pass tools/tool.cpp           "journal/vosk_lines.h"
+run_case pass tools/tool.cpp           "../journal/vosk_lines.h"
+run_case fail tools/tool.cpp           "journal/posting_lines.h"
+run_case fail tools/tool.cpp           "journal/vosk_lines.cpp"
+run_case fail tools/tool.cpp           "accounts/vosk_lines.h"
+run_case fail bench/bench.cpp          "journal/vosk_lines.h"
+run_case fail lib/app/report.cpp       "journal/vosk_lines.h"
 run_case fail accounts/frame.cpp       "<shared-folder>"
 # The platform's change class is the library's own: a program makes its
 # changes through the company change of lib/app.
@@ -60,8 +69,8 @@ run_case fail rebuild/fespo_program.h  "console/guarded_change.h"
 run_case fail convert/import_text.cpp  "<names console::GuardedChange>"
 run_case pass lib/app/account_sorts.cpp "<names console::GuardedChange>"
 # The library names no program in its code: a program's line namespace,
-# its row or a branch on it stays in the program's folder.
-run_case fail lib/app/program_profiles.cpp "<names namespace L = app::line::vosk;>"
+# its profile or a branch on it stays in the program's folder.
+run_case fail lib/app/program_profile.cpp "<names namespace L = app::line::vosk;>"
 run_case fail lib/app/account_frame.cpp    "<names case Program::vosk: return>"
 run_case fail lib/app/startup.cpp          "<names /* a row */ const char* n = \"vosk\";>"
 run_case pass lib/app/startup.cpp          "<names // as vosk does>"

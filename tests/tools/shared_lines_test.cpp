@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "shared_text_lines.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -34,18 +34,20 @@ const Lines& source() {
   return lines;
 }
 
-const app::StartupProfile& profile_of(const std::string& program) {
-  const app::ProgramRow* row = program_rows::row_named(program);
-  if (!row) throw std::runtime_error("no program " + program);
-  return row->startup;
+const app::ProgramProfile& profile_of(const std::string& program) {
+  const app::ProgramProfile* profile = program_profiles::profile_named(program);
+  if (!profile) throw std::runtime_error("no program " + program);
+  return *profile;
 }
 
-std::string text_file_of(const std::string& p) { return std::string(profile_of(p).text_stem) + "ENG"; }
+const app::ProfileLines& lines_of_program(const std::string& program) { return profile_of(program).lines; }
+
+std::string text_file_of(const std::string& p) { return std::string(profile_of(p).startup.text_stem) + "ENG"; }
 
 // Every program the build declares.
 std::vector<std::string> programs() {
   std::vector<std::string> names;
-  for (const app::ProgramRow* row : program_rows::every_row()) names.emplace_back(row->screen.name);
+  for (const app::ProgramProfile* profile : program_profiles::every_profile()) names.emplace_back(profile->screen.name);
   return names;
 }
 
@@ -75,10 +77,10 @@ TEST(SharedLines, TheSourceHasALineForEverySlot) {
 
 TEST(SharedLines, EveryShippedTextFileAgreesWithTheSource) {
   for (const std::string& p : programs()) {
-    const app::StartupProfile& profile = profile_of(p);
-    EXPECT_GE(profile.shared_block_line, 0) << text_file_of(p);
-    EXPECT_GE(profile.untrusted_change_line, 0) << text_file_of(p);
-    for (const auto& d : shared_text::differences(lines_of(kData + "/" + text_file_of(p)), source(), profile))
+    const app::ProfileLines& lines = lines_of_program(p);
+    EXPECT_GE(lines.shared_block, 0) << text_file_of(p);
+    EXPECT_GE(lines.untrusted_change, 0) << text_file_of(p);
+    for (const auto& d : shared_text::differences(lines_of(kData + "/" + text_file_of(p)), source(), lines))
       ADD_FAILURE() << text_file_of(p) << " line " << d.line << ": \"" << d.found << "\", the source says \""
                     << d.expected << "\"";
   }
@@ -92,10 +94,10 @@ TEST(SharedLines, TheCheckNamesEachLineThatDiffersAndTheWriterPutsItBack) {
     std::string program;
     int line;
   } altered[] = {
-      {"vosk", profile_of("vosk").shared_line(app::first_change_kind + 6)},  // "posting"
-      {"lumbra", profile_of("lumbra").shared_line(app::first_failure_reason + 4)},
-      {"fespo", profile_of("fespo").untrusted_change_line},
-      {"convert", profile_of("convert").journal_damaged_line},
+      {"vosk", lines_of_program("vosk").shared_line(app::first_change_kind + 6)},  // "posting"
+      {"lumbra", lines_of_program("lumbra").shared_line(app::first_failure_reason + 4)},
+      {"fespo", lines_of_program("fespo").untrusted_change},
+      {"convert", lines_of_program("convert").journal_damaged},
   };
   for (const auto& a : altered) {
     Lines text = lines_of(dir.file(text_file_of(a.program)));
@@ -135,17 +137,17 @@ TEST(SharedLines, ASourceThatDiffersFromTheSlotsIsRefused) {
 // line after it moves with it, as the program's names of those lines do.
 TEST(SharedLines, TheWriterInsertsAKindTheTextFileLacks) {
   for (const std::string p : {"taviro", "tresk", "plomet"}) {
-    const app::StartupProfile& profile = profile_of(p);
+    const app::ProfileLines& lines = lines_of_program(p);
     const Lines shipped = lines_of(kData + "/" + text_file_of(p));
     Lines before = shipped;
-    before.erase(before.begin() + profile.shared_line(app::first_change_kind + app::kChangeKinds - 1));
-    EXPECT_FALSE(shared_text::differences(before, source(), profile).empty()) << text_file_of(p);
-    EXPECT_EQ(shared_text::with_shared_lines(before, source(), profile), shipped) << text_file_of(p);
+    before.erase(before.begin() + lines.shared_line(app::first_change_kind + app::kChangeKinds - 1));
+    EXPECT_FALSE(shared_text::differences(before, source(), lines).empty()) << text_file_of(p);
+    EXPECT_EQ(shared_text::with_shared_lines(before, source(), lines), shipped) << text_file_of(p);
 
     // And a file with one kind too many loses it.
     Lines after = shipped;
-    after.insert(after.begin() + profile.shared_line(app::first_failure_reason), "a kind no longer made");
-    EXPECT_EQ(shared_text::with_shared_lines(after, source(), profile), shipped) << text_file_of(p);
+    after.insert(after.begin() + lines.shared_line(app::first_failure_reason), "a kind no longer made");
+    EXPECT_EQ(shared_text::with_shared_lines(after, source(), lines), shipped) << text_file_of(p);
   }
 }
 

@@ -11,7 +11,7 @@
 
 #include "app/company_change.h"
 #include "app/message_texts.h"
-#include "app/program_profiles.h"
+#include "app/program_profile.h"
 #include "app/shared_lines.h"
 #include "app/startup.h"
 #include "console/guarded_change.h"
@@ -217,7 +217,7 @@ TEST(PreviousYear, AnOtherCompanyOpenInAnotherProgramIsRefused) {
   const test_support::Bytes other_before = accounts_bytes(dir, "002");
   const auto result = tresk_tests::run_tresk(dir, "\"y\" \"002\" <Enter> \"0\"");
   EXPECT_EQ(result.exit_status, 0);
-  const std::string held = tresk_line(program_rows::tresk().startup.shared_line(app::company_held)) + " 002";
+  const std::string held = tresk_line(program_profiles::tresk().lines.shared_line(app::company_held)) + " 002";
   EXPECT_TRUE(test_support::shows_message(result, held)) << result.screens;
   EXPECT_EQ(accounts_bytes(dir, "001"), this_before);
   EXPECT_EQ(accounts_bytes(dir, "002"), other_before);
@@ -230,7 +230,7 @@ class PreviousYearInProcess : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(getcwd(saved_dir_, sizeof saved_dir_), nullptr);
-    app::use_program_row(program_rows::tresk());
+    app::use_program_profile(program_profiles::tresk());
     ASSERT_TRUE(app::load_message_table(std::string(SUITE_SOURCE_DIR) + "/data/TRESK.ENG", 31, ui::message_table()));
     ui::company_record = this_company().company;
     std::snprintf(ui::path_prefix.data(), ui::path_prefix.size(), "C:");

@@ -91,7 +91,7 @@ TEST_F(Boxes, BlankLineAndUnknownTypes) {
   for (int type : {6, 7, 9, 15, 17, -1}) ui::draw_box(type, 10, 14, 20, 18, 0x1E, "T");
   EXPECT_TRUE(ui_test::same_cells(ui_test::screen_cells(), before));
 
-  ui::ProgramProfile plomet;
+  ui::ScreenProfile plomet;
   plomet.has_blank_line_box = false;
   use_profile(plomet);
   ui::draw_box(ui::box_blank_line, 10, 13, 14, 0, 0x1E, "");

@@ -20,7 +20,7 @@ constexpr int kRow = 12;
 
 struct EditCase {
   const char* name;
-  int flags;
+  ui::EditStart start;
   std::string mask;
   std::string preset;  // edit_buffer at the call
   std::string script;
@@ -34,127 +34,129 @@ struct EditCase {
   int shot_from = 0;  // 0: column x
 };
 
+using enum ui::EditStart;
+
 const std::string k79(79, '<');
 const std::string k77(77, '#');
 
 const EditCase kCases[] = {
     // Recall and acceptance of the old value.
-    {"flags 0: Enter recalls, Enter again accepts", 0, "######", "123",
+    {"recall_on_enter: Enter recalls, Enter again accepts", recall_on_enter, "######", "123",
      "<Screen> <Enter> <Screen> <Enter>", 13, "123", "   123", 0, {"//////", "123///"}},
-    {"flags 0: the recalled value goes on being edited", 0, "######", "123",
+    {"recall_on_enter: the recalled value goes on being edited", recall_on_enter, "######", "123",
      "<Enter> \"4\" <Enter>", 13, "1234", "  1234"},
-    {"flags 0: Right at once accepts the old value", 0, "######", "123", "<Right>", 0x4D00,
+    {"recall_on_enter: Right at once accepts the old value", recall_on_enter, "######", "123", "<Right>", 0x4D00,
      "123", "   123"},
-    {"flags 2: no recall on Enter", 2, "##", "5", "<Screen> <Enter>", 13, "", "  ", 0, {"//"}},
-    {"flags 2: Right still accepts the old value", 2, "##", "5", "<Right>", 0x4D00, "5", " 5"},
-    {"flags 0 with an empty old value: Enter ends", 0, "####", "", "<Enter>", 13, "", "    "},
-    {"typing replaces the old value", 0, "<<<<<<", "old", "\"new\" <Enter>", 13, "new",
+    {"empty: no recall on Enter", empty, "##", "5", "<Screen> <Enter>", 13, "", "  ", 0, {"//"}},
+    {"empty: Right still accepts the old value", empty, "##", "5", "<Right>", 0x4D00, "5", " 5"},
+    {"recall_on_enter with an empty old value: Enter ends", recall_on_enter, "####", "", "<Enter>", 13, "", "    "},
+    {"typing replaces the old value", recall_on_enter, "<<<<<<", "old", "\"new\" <Enter>", 13, "new",
      "new   "},
 
     // Number fields and the '.' alignment.
-    {"12.5 in eight '#', '.', two '#'", 2, "########.##", "", "\"12.5\" <Screen> <Enter>", 13,
+    {"12.5 in eight '#', '.', two '#'", empty, "########.##", "", "\"12.5\" <Screen> <Enter>", 13,
      "12.5", "       12.5", 0, {"      12.5/"}},
-    {"whole digits stop at the mask's '.' column", 2, "##.##", "",
+    {"whole digits stop at the mask's '.' column", empty, "##.##", "",
      "\"1234.5\" <Screen> <Enter>", 13, "12.5", " 12.5", 2, {"12.5/"}},
-    {"decimals stop at the mask's", 2, "########.##", "", "\"1.239\" <Enter>", 13, "1.23",
+    {"decimals stop at the mask's", empty, "########.##", "", "\"1.239\" <Enter>", 13, "1.23",
      "       1.23", 1},
-    {"a second '.' beyond the decimals rings", 2, "####.##", "", "\"1.23.\" <Enter>", 13, "1.23",
+    {"a second '.' beyond the decimals rings", empty, "####.##", "", "\"1.23.\" <Enter>", 13, "1.23",
      "   1.23", 1},
-    {"a second '.' aligns again from the cursor", 2, "####.##", "",
+    {"a second '.' aligns again from the cursor", empty, "####.##", "",
      "\"12.3\" <Home> <Right> \".\" <Enter>", 13, "1.", "     1."},
-    {"letter in a '#' field rings", 2, "#####", "", "\"1a2\" <Enter>", 13, "12", "   12", 1},
-    {"'-' in a '#' field rings", 2, "#####", "", "\"-1\" <Enter>", 13, "1", "    1", 1},
-    {"'-' in a '-' field is taken, shown left-aligned", 2, "-----", "", "\"-1-2\" <Enter>", 13,
+    {"letter in a '#' field rings", empty, "#####", "", "\"1a2\" <Enter>", 13, "12", "   12", 1},
+    {"'-' in a '#' field rings", empty, "#####", "", "\"-1\" <Enter>", 13, "1", "    1", 1},
+    {"'-' in a '-' field is taken, shown left-aligned", empty, "-----", "", "\"-1-2\" <Enter>", 13,
      "-1-2", "-1-2 "},
-    {"'.' in a number mask without '.' rings and stops Del", 2, "#####", "",
+    {"'.' in a number mask without '.' rings and stops Del", empty, "#####", "",
      "\"1.2\" <Home> <Del> <Enter>", 13, "12", "   12", 2},
-    {"Del after a '.' rings", 2, "####.##", "", "\"1.5\" <Home> <Del> <Enter>", 13, "1.5",
+    {"Del after a '.' rings", empty, "####.##", "", "\"1.5\" <Home> <Del> <Enter>", 13, "1.5",
      "    1.5", 1},
-    {"a full number field rings", 2, "###", "", "\"1234\" <Enter>", 13, "123", "123", 1},
-    {"number fields overwrite, also in insert mode", 2, "#####", "",
+    {"a full number field rings", empty, "###", "", "\"1234\" <Enter>", 13, "123", "123", 1},
+    {"number fields overwrite, also in insert mode", empty, "#####", "",
      "\"123\" <Home> \"9\" <Enter>", 13, "923", "  923"},
-    {"a 79-place mask: 77 whole digits, its '.' and one decimal", 2, k77 + ".#", "",
+    {"a 79-place mask: 77 whole digits, its '.' and one decimal", empty, k77 + ".#", "",
      "\"" + std::string(78, '1') + ".5\" <Enter>", 13, std::string(77, '1') + ".5",
      std::string(77, '1') + ".5", 1},
 
     // A number keeps to its mask on every way into the field, and what
     // the field shows is what Enter takes.
-    {"a recalled amount takes no third decimal", 0, "##############.##", "12.50",
+    {"a recalled amount takes no third decimal", recall_on_enter, "##############.##", "12.50",
      "<Enter> \"7\" <Enter>", 13, "12.50", "            12.50", 1},
-    {"a recalled 0.00 takes no third decimal", 0, "##############.##", "0.00",
+    {"a recalled 0.00 takes no third decimal", recall_on_enter, "##############.##", "0.00",
      "<Enter> \"4\" <Enter>", 13, "0.00", "             0.00", 1},
-    {"a preset's surplus decimals are cut", 1, "####.##", "12.507", "<Screen> <Enter>", 13,
+    {"a preset's surplus decimals are cut", from_buffer, "####.##", "12.507", "<Screen> <Enter>", 13,
      "12.50", "  12.50", 0, {"12.50//"}},
-    {"an old value with too many whole digits is not offered", 0, "###.######", "1234567890.5",
+    {"an old value with too many whole digits is not offered", recall_on_enter, "###.######", "1234567890.5",
      "<Enter> <Screen> <Enter>", 13, "", "          ", 1, {"//////////"}},
-    {"Right accepts the old value cut to the mask", 0, "####.##", "1.239", "<Right>", 0x4D00, "1.23",
+    {"Right accepts the old value cut to the mask", recall_on_enter, "####.##", "1.239", "<Right>", 0x4D00, "1.23",
      "   1.23"},
-    {"a '.' taken out must not join too many whole digits (Backspace)", 2, "###.##", "",
+    {"a '.' taken out must not join too many whole digits (Backspace)", empty, "###.##", "",
      "\"12.34\" <Left> <Left> <Bksp> <Enter>", 13, "12.34", " 12.34", 1},
-    {"a '.' taken out must not join too many whole digits (Del)", 1, "###.##", "12.34",
+    {"a '.' taken out must not join too many whole digits (Del)", from_buffer, "###.##", "12.34",
      "<Home> <Right> <Right> <Del> <Enter>", 13, "12.34", " 12.34", 1},
-    {"a digit over the '.' must not make too many whole digits", 1, "###.##", "12.34",
+    {"a digit over the '.' must not make too many whole digits", from_buffer, "###.##", "12.34",
      "<Home> <Right> <Right> \"5\" <Enter>", 13, "12.34", " 12.34", 1},
-    {"a '.' taken out where the digits fit", 1, "####.##", "12.3", "<Home> <Right> <Right> <Del> <Enter>",
+    {"a '.' taken out where the digits fit", from_buffer, "####.##", "12.3", "<Home> <Right> <Right> <Del> <Enter>",
      13, "123", "    123"},
 
     // Text fields.
-    {"a full text field rings, also in insert mode", 2, "<<<<", "",
+    {"a full text field rings, also in insert mode", empty, "<<<<", "",
      "\"abcdef\" <Home> \"x\" <Enter>", 13, "abcd", "abcd", 3},
-    {"insert mode inserts at the cursor", 2, "<<<<<<", "", "\"abd\" <Left> \"c\" <Enter>", 13,
+    {"insert mode inserts at the cursor", empty, "<<<<<<", "", "\"abd\" <Left> \"c\" <Enter>", 13,
      "abcd", "abcd  "},
-    {"overwrite mode replaces under the cursor", 2, "<<<<<<", "",
+    {"overwrite mode replaces under the cursor", empty, "<<<<<<", "",
      "\"abd\" <Ins> <Left> \"c\" <Enter>", 13, "abc", "abc   "},
-    {"a 79-character field takes 79", 2, k79, "", "\"" + std::string(80, 'w') + "\" <Enter>",
+    {"a 79-character field takes 79", empty, k79, "", "\"" + std::string(80, 'w') + "\" <Enter>",
      13, std::string(79, 'w'), std::string(79, 'w'), 1},
-    {"Esc leaves the typed text in edit_buffer", 0, "<<<<<<", "old", "\"ab\" <Esc>", 27, "ab",
+    {"Esc leaves the typed text in edit_buffer", recall_on_enter, "<<<<<<", "old", "\"ab\" <Esc>", 27, "ab",
      "ab    "},
-    {"characters above 127 are text", 2, "<<<<", "", "\"\xC3\xA9t\xC3\xA9\" <Enter>", 13,
+    {"characters above 127 are text", empty, "<<<<", "", "\"\xC3\xA9t\xC3\xA9\" <Enter>", 13,
      "\x82t\x82", "\x82t\x82 "},
-    {"control keys are no text", 2, "<<<<", "", "<Ctrl-A> <Ctrl-J> <Enter>", 13,
+    {"control keys are no text", empty, "<<<<", "", "<Ctrl-A> <Ctrl-J> <Enter>", 13,
      "", "    ", 2},
 
     // Cursor keys.
-    {"Home and End", 2, "<<<<<<", "", "\"abc\" <Home> \"x\" <End> \"y\" <Enter>", 13, "xabcy",
+    {"Home and End", empty, "<<<<<<", "", "\"abc\" <Home> \"x\" <End> \"y\" <Enter>", 13, "xabcy",
      "xabcy "},
-    {"Left at the start ends", 2, "<<<<", "", "\"a\" <Left> <Left>", 0x4B00, "a", "a   "},
-    {"Right inside the text moves", 2, "<<<<", "", "\"ab\" <Home> <Right> \"x\" <Enter>", 13,
+    {"Left at the start ends", empty, "<<<<", "", "\"a\" <Left> <Left>", 0x4B00, "a", "a   "},
+    {"Right inside the text moves", empty, "<<<<", "", "\"ab\" <Home> <Right> \"x\" <Enter>", 13,
      "axb", "axb "},
-    {"Right at the end of the text rings", 2, "<<<<", "", "\"ab\" <Right> <Enter>", 13, "ab",
+    {"Right at the end of the text rings", empty, "<<<<", "", "\"ab\" <Right> <Enter>", 13, "ab",
      "ab  ", 1},
-    {"Right at the field width ends", 2, "<<", "", "\"ab\" <Right>", 0x4D00, "ab", "ab"},
-    {"PgUp and Alt keys ring", 2, "<<<<", "", "\"a\" <PgUp> <PgDn> <Enter>", 13, "a", "a   ",
+    {"Right at the field width ends", empty, "<<", "", "\"ab\" <Right>", 0x4D00, "ab", "ab"},
+    {"PgUp and Alt keys ring", empty, "<<<<", "", "\"a\" <PgUp> <PgDn> <Enter>", 13, "a", "a   ",
      2},
 
     // Clearing and deleting.
-    {"Ctrl+X clears", 1, "<<<<<<", "abc", "<Ctrl-X> <Screen> \"z\" <Enter>", 13, "z", "z     ",
+    {"Ctrl+X clears", from_buffer, "<<<<<<", "abc", "<Ctrl-X> <Screen> \"z\" <Enter>", 13, "z", "z     ",
      0, {"//////"}},
-    {"Ctrl+Del clears", 1, "<<<<<<", "abc", "<Ctrl-Del> <Enter>", 13, "", "      "},
-    {"Backspace at the end", 2, "<<<<<<", "", "\"abc\" <Bksp> <Screen> <Enter>", 13, "ab",
+    {"Ctrl+Del clears", from_buffer, "<<<<<<", "abc", "<Ctrl-Del> <Enter>", 13, "", "      "},
+    {"Backspace at the end", empty, "<<<<<<", "", "\"abc\" <Bksp> <Screen> <Enter>", 13, "ab",
      "ab    ", 0, {"ab////"}},
-    {"Backspace inside", 2, "<<<<<<", "", "\"abcd\" <Left> <Left> <Bksp> <Screen> <Enter>", 13,
+    {"Backspace inside", empty, "<<<<<<", "", "\"abcd\" <Left> <Left> <Bksp> <Screen> <Enter>", 13,
      "acd", "acd   ", 0, {"acd///"}},
-    {"Backspace at the start rings", 2, "<<<<", "", "<Bksp> <Enter>", 13, "", "    ", 1},
-    {"Del under the cursor", 2, "<<<<<<", "", "\"abcd\" <Home> <Del> <Screen> <Enter>", 13,
+    {"Backspace at the start rings", empty, "<<<<", "", "<Bksp> <Enter>", 13, "", "    ", 1},
+    {"Del under the cursor", empty, "<<<<<<", "", "\"abcd\" <Home> <Del> <Screen> <Enter>", 13,
      "bcd", "bcd   ", 0, {"bcd///"}},
-    {"Del at the end rings", 2, "<<<<<<", "", "\"ab\" <Del> <Enter>", 13, "ab", "ab    ", 1},
+    {"Del at the end rings", empty, "<<<<<<", "", "\"ab\" <Del> <Enter>", 13, "ab", "ab    ", 1},
 
     // Keys that end the field.
-    {"Tab ends", 2, "<<<<", "", "\"ab\" <Tab>", 9, "ab", "ab  "},
-    {"Up ends", 2, "<<<<", "", "\"ab\" <Up>", 0x4800, "ab", "ab  "},
-    {"Down ends", 2, "<<<<", "", "<Down>", 0x5000, "", "    "},
-    {"F5 ends", 2, "<<<<", "", "\"ab\" <F5>", 0x3F00, "ab", "ab  "},
-    {"Shift+F2 ends", 2, "<<<<", "", "<Shift-F2>", 0x5500, "", "    "},
-    {"Alt+F12 ends", 2, "<<<<", "", "<Alt-F12>", 0x8C00, "", "    "},
+    {"Tab ends", empty, "<<<<", "", "\"ab\" <Tab>", 9, "ab", "ab  "},
+    {"Up ends", empty, "<<<<", "", "\"ab\" <Up>", 0x4800, "ab", "ab  "},
+    {"Down ends", empty, "<<<<", "", "<Down>", 0x5000, "", "    "},
+    {"F5 ends", empty, "<<<<", "", "\"ab\" <F5>", 0x3F00, "ab", "ab  "},
+    {"Shift+F2 ends", empty, "<<<<", "", "<Shift-F2>", 0x5500, "", "    "},
+    {"Alt+F12 ends", empty, "<<<<", "", "<Alt-F12>", 0x8C00, "", "    "},
 
     // Preset longer than the mask, and the help.
-    {"a number preset longer than the mask is not offered", 1, "########", "0123456789", "<Enter>", 13,
+    {"a number preset longer than the mask is not offered", from_buffer, "########", "0123456789", "<Enter>", 13,
      "", "        ", 1},
-    {"a text preset longer than the mask is edited as it is", 1, "<<<<<<<<", "0123456789", "<Enter>", 13,
+    {"a text preset longer than the mask is edited as it is", from_buffer, "<<<<<<<<", "0123456789", "<Enter>", 13,
      "0123456789", "0123456789"},
-    {"Ctrl+End restarts from the preset", 1, "<<<<<<", "abc",
+    {"Ctrl+End restarts from the preset", from_buffer, "<<<<<<", "abc",
      "\"xy\" <Ctrl-End> <Screen> \"d\" <Enter>", 13, "abcd", "abcd  ", 0, {"abc///"}},
-    {"Ctrl+End after a recall keeps the recall", 0, "<<<<<<", "abc",
+    {"Ctrl+End after a recall keeps the recall", recall_on_enter, "<<<<<<", "abc",
      "<Enter> \"x\" <Ctrl-End> <Screen> <Enter>", 13, "abc", "abc   ", 0, {"abc///"}},
 };
 
@@ -168,7 +170,7 @@ TEST_F(EditField, Cases) {
     ui::set_edit_buffer(c.preset.c_str());
     int key = -1;
     try {
-      key = ui::edit_field(c.flags, c.x, kRow, c.mask.c_str());
+      key = ui::edit_field(c.start, c.x, kRow, c.mask.c_str());
     } catch (const ui_test::ScriptUsedUp&) {
       ADD_FAILURE() << "the field did not end";
       continue;
@@ -195,7 +197,7 @@ TEST_F(EditField, PresetLongerThanTheMaskShowsANoteWhileTheFieldIsEdited) {
   console::print("%s", "under the note: a build line of the frame");
   const std::string before = row_text(24, 1, 96);
   ui::set_edit_buffer("0123456789");
-  ui::edit_field(1, 10, kRow, "########");
+  ui::edit_field(from_buffer, 10, kRow, "########");
   const auto shots = screen.snapshots();
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].row(24, 40, 71), "Preset too long for field ! 10 8");
@@ -204,20 +206,20 @@ TEST_F(EditField, PresetLongerThanTheMaskShowsANoteWhileTheFieldIsEdited) {
 
 TEST_F(EditField, InsertIndicatorAndInsertModeOnAtEveryCall) {
   SnapshotConsole screen("<Ins> <Screen> <Ins> <Screen> <Ins> <Enter> \"ab\" <Home> \"x\" <Enter>");
-  ui::edit_field(2, 10, kRow, "<<<<<<");
+  ui::edit_field(empty, 10, kRow, "<<<<<<");
   const auto shots = screen.snapshots();
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0].row(24, 78, 78), "O");
   EXPECT_EQ(shots[1].row(24, 78, 78), "I");
   EXPECT_EQ(row_text(24, 78, 78), "O");  // left as overwrite by the first call
-  ui::edit_field(2, 10, kRow, "<<<<<<");  // starts in insert mode again
+  ui::edit_field(empty, 10, kRow, "<<<<<<");  // starts in insert mode again
   EXPECT_STREQ(ui::edit_buffer, "xab");
 }
 
 TEST_F(EditField, FieldIsEditedInTheCurrentAttribute) {
   SnapshotConsole screen("\"ab\" <Enter>");
   console::set_attribute(0x3E);
-  ui::edit_field(2, 10, kRow, "<<<<");
+  ui::edit_field(empty, 10, kRow, "<<<<");
   for (int x = 10; x <= 13; ++x) EXPECT_EQ(console::cell_at(x, kRow).attr, 0x3E);
 }
 
@@ -225,7 +227,7 @@ TEST_F(EditField, SecretFieldNeverShowsWhatIsTyped) {
   SnapshotConsole screen(
       "\"s3cr\" <Screen> <Left> <Bksp> \"X\" <Screen> <Home> <Del> <Screen> <Enter>");
   ui::set_edit_buffer("");
-  EXPECT_EQ(ui::edit_secret_field(2, 10, kRow, std::string(8, '<').c_str()), 13);
+  EXPECT_EQ(ui::edit_secret_field(empty, 10, kRow, std::string(8, '<').c_str()), 13);
   EXPECT_STREQ(ui::edit_buffer, "3Xr");
   const auto shots = screen.snapshots();
   ASSERT_EQ(shots.size(), 3u);
@@ -242,7 +244,7 @@ TEST_F(EditField, SecretFieldNeverShowsWhatIsTyped) {
 TEST_F(EditField, SecretFieldHidesAPresetToo) {
   SnapshotConsole screen("<Screen> \"9\" <Enter>");
   ui::set_edit_buffer("pass");
-  ui::edit_secret_field(1, 10, kRow, "<<<<<<");
+  ui::edit_secret_field(from_buffer, 10, kRow, "<<<<<<");
   EXPECT_STREQ(ui::edit_buffer, "pass9");
   EXPECT_EQ(screen.snapshots().at(0).row(kRow, 10, 15), "****//");
   EXPECT_EQ(row_text(kRow, 10, 15), std::string(6, ' '));

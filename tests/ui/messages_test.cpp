@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "ui/globals.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
@@ -70,7 +70,7 @@ TEST_F(Messages, EmptyMessageDoesNothing) {
 }
 
 TEST_F(Messages, PlometBlanksRightAfterTheBell) {
-  ui::ProgramProfile plomet;
+  ui::ScreenProfile plomet;
   plomet.message_pause_seconds = 0;
   use_profile(plomet);
   ui::show_message("No printer");
@@ -113,13 +113,13 @@ TEST_F(Messages, StatusLinePromptsAndClears) {
 
 TEST_F(Messages, StatusLineVariants) {
   set_message(13, "Choose an item");
-  ui::ProgramProfile fespo;
+  ui::ScreenProfile fespo;
   fespo.status_line_width = ui::kNarrowStatusLineWidth;
   use_profile(fespo);
   ui::status_line(13);
   EXPECT_EQ(row_text(25, 39, 40), " x");
 
-  ui::ProgramProfile tresk;
+  ui::ScreenProfile tresk;
   tresk.status_line_on_row_h = true;
   use_profile(tresk);
   ui::screen_height = 20;
@@ -140,15 +140,15 @@ TEST_F(Messages, WarnMessageVariants) {
   set_message(16, "No such item in this program");
   set_message(32, "Not available in this program");
   const WarnCase cases[] = {
-      {"Dazezid", program_rows::row_named("dazezid")->screen.warn, 16, test_colour(1022), {}, test_colour(1022)},
-      {"Fespo", program_rows::row_named("fespo")->screen.warn, 32, test_colour(983), {2}, test_colour(1010)},
-      {"Convert", program_rows::row_named("convert")->screen.warn, 32, 0x40, {2}, 0x02},
+      {"Dazezid", program_profiles::profile_named("dazezid")->screen.warn, 16, test_colour(1022), {}, test_colour(1022)},
+      {"Fespo", program_profiles::profile_named("fespo")->screen.warn, 32, test_colour(983), {2}, test_colour(1010)},
+      {"Convert", program_profiles::profile_named("convert")->screen.warn, 32, 0x40, {2}, 0x02},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
     ui_test::start_console("", ui_test::ConsoleHooks{[this] { at_bell_.row = row_text(25); }, {}, {}});
     ui::print_at(1, 25, 0x07, "%s", std::string(95, 'x').c_str());
-    ui::ProgramProfile p;
+    ui::ScreenProfile p;
     p.warn = c.variant;
     use_profile(p);
     const std::string text = ui::message_table().lines[static_cast<std::size_t>(c.line)].data();

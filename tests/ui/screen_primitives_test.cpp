@@ -32,7 +32,7 @@ TEST_F(ScreenPrimitives, TeeLineRulesFollowTheProgram) {
   ui::draw_tee_line(6);
   EXPECT_EQ(row_text(4, 1, 6), "\xC3\xCD\xCD\xCD\xCD\xB4");
 
-  ui::ProgramProfile taviro;
+  ui::ScreenProfile taviro;
   taviro.tee_rule = ui::kSingleTeeRule;
   use_profile(taviro);
   console::go_to(1, 5);

@@ -150,9 +150,9 @@ void UiTest::SetUp() {
     ui::company_record.colours[k - 960] = static_cast<std::uint8_t>(test_colour(k));
   ui::message_table() = ui::MessageTable{};
   ui::message_table().count = ui::kMessageSlots;
-  saved_profile_ = ui::program_profile;
-  profile_ = ui::ProgramProfile{};
-  ui::program_profile = &profile_;
+  saved_profile_ = ui::screen_profile_in_use;
+  profile_ = ui::ScreenProfile{};
+  ui::screen_profile_in_use = &profile_;
   ui::help_command.fill('\0');
   ui::set_edit_buffer("");
   ui::screen_width = 96;
@@ -161,16 +161,16 @@ void UiTest::SetUp() {
   start_console("");
 }
 
-void UiTest::TearDown() { ui::program_profile = saved_profile_; }
+void UiTest::TearDown() { ui::screen_profile_in_use = saved_profile_; }
 
 void UiTest::set_message(int n, const char* text) {
   std::snprintf(ui::message_table().lines[static_cast<std::size_t>(n)].data(), ui::kMessageSlotSize,
                 "%s", text);
 }
 
-void UiTest::use_profile(const ui::ProgramProfile& profile) {
+void UiTest::use_profile(const ui::ScreenProfile& profile) {
   profile_ = profile;
-  ui::program_profile = &profile_;
+  ui::screen_profile_in_use = &profile_;
 }
 
 }  // namespace ui_test

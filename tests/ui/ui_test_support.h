@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "ui/program_profile.h"
+#include "ui/screen_profile.h"
 
 namespace ui_test {
 
@@ -79,12 +79,12 @@ class UiTest : public ::testing::Test {
   // Sets message line n.
   static void set_message(int n, const char* text);
   // Uses the given profile for the rest of the test.
-  void use_profile(const ui::ProgramProfile& profile);
+  void use_profile(const ui::ScreenProfile& profile);
 
-  ui::ProgramProfile profile_{};
+  ui::ScreenProfile profile_{};
 
  private:
-  const ui::ProgramProfile* saved_profile_ = nullptr;
+  const ui::ScreenProfile* saved_profile_ = nullptr;
 };
 
 }  // namespace ui_test

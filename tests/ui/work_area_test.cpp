@@ -4,7 +4,7 @@
 
 #include "console/screen.h"
 #include "convert/convert_screen.h"
-#include "program_rows.h"
+#include "program_profiles.h"
 #include "statements/conti/conti_screen.h"
 #include "ui/globals.h"
 #include "ui/screen_primitives.h"
@@ -52,15 +52,15 @@ void expect_cleared(int left, int top, int right, int bottom, int attr) {
 TEST_F(WorkArea, EachProgramClearsItsRectangleAndRestoresTheFullWindow) {
   const AreaCase cases[] = {
       {"common (Lumbra)", nullptr, ui::kStandardWorkArea, 1, 5, 96, 20, 0x1E},
-      {"Fespo", nullptr, program_rows::row_named("fespo")->screen.work_area, 2, 6, 95, 23, 0x1E},
-      {"Convert", nullptr, program_rows::row_named("convert")->screen.work_area, 2, 7, 95, 18, 0x1E},
+      {"Fespo", nullptr, program_profiles::profile_named("fespo")->screen.work_area, 2, 6, 95, 23, 0x1E},
+      {"Convert", nullptr, program_profiles::profile_named("convert")->screen.work_area, 2, 7, 95, 18, 0x1E},
       {"conti's second band", &statements::kContiPromptBand, {}, 1, 22, 96, 23, 0x1E},
       {"Convert's second band", &convert::kConvertLowerBand, {}, 2, 20, 95, 23, 0x60},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
     SetUp();
-    ui::ProgramProfile p;
+    ui::ScreenProfile p;
     p.work_area = c.profile_area;
     use_profile(p);
     console::set_attribute(0x1E);
@@ -104,22 +104,22 @@ struct TitlesCase {
 
 TEST_F(ColumnTitles, EachProgramCutsAndFormatsItsColumns) {
   const TitlesCase cases[] = {
-      {"Plomet", program_rows::row_named("plomet")->screen.column_titles, 2, 5, test_colour(987),
+      {"Plomet", program_profiles::profile_named("plomet")->screen.column_titles, 2, 5, test_colour(987),
        "Date   Number Debit  Cred. Description of Document Amount in  Currency a VAT c"},
-      {"Fespo", program_rows::row_named("fespo")->screen.column_titles, 2, 5, test_colour(981),
+      {"Fespo", program_profiles::profile_named("fespo")->screen.column_titles, 2, 5, test_colour(981),
        "Date   Number Debit  Credit Description of the entr          Document "
        "Amount in h VAT c"},
-      {"Lumbra", program_rows::row_named("lumbra")->screen.column_titles, 1, 4, test_colour(981),
+      {"Lumbra", program_profiles::profile_named("lumbra")->screen.column_titles, 1, 4, test_colour(981),
        "Date   Number  Debit   Credit  Description of the entr           Document "
        "     Amount in h VAT c"},
-      {"Convert", program_rows::row_named("convert")->screen.column_titles, 2, 5, 0x43,
+      {"Convert", program_profiles::profile_named("convert")->screen.column_titles, 2, 5, 0x43,
        "Date   Number Debit  Credit Description of the entr           Document      "
        " Amount in h VAT c"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
     ui_test::start_console("");
-    ui::ProgramProfile p;
+    ui::ScreenProfile p;
     p.column_titles = c.titles;
     use_profile(p);
     ui::draw_column_titles();

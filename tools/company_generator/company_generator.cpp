@@ -194,7 +194,11 @@ GeneratedCompany generate_company(const GeneratorOptions& options) {
     entry.credit_account =
         credit_slot ? company.accounts[static_cast<std::size_t>(credit_slot - 1)].account_number : 0;
     entry.document_number = static_cast<std::int32_t>(e % 999999 + 1);
-    entry.amount = static_cast<double>(pick_cents(random)) / 100.0;
+    const long cents = pick_cents(random);
+    entry.amount = static_cast<double>(cents) / 100.0;
+    if (options.wide_every > 0 && e % options.wide_every == options.wide_every - 1)
+      entry.amount = static_cast<double>(cents * 10'000);
+    if (options.wide_every > 0 && e % options.wide_every == 0 && e > 0) entry.amount = -entry.amount;
     entry.debit_side_amount = entry.credit_side_amount = entry.amount;
     if (options.vat_codes) {
       entry.vat_code = static_cast<std::uint8_t>(extra() % 5);

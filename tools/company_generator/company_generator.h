@@ -28,6 +28,10 @@ struct GeneratorOptions {
   bool vat_codes = false;      // a VAT table of five codes, both VAT registers on, entries with codes
   int currency_percent = 0;    // share of entries in a foreign currency (USD or CHF) on one side
   int busy_account_percent = 0;  // share of entries that name the busy account (the first one)
+  // Every n-th entry (n > 0) of an amount too wide for the reports'
+  // columns (a million times the amount drawn: up to twelve whole digits),
+  // and the entry after it of a negative amount.
+  long wide_every = 0;
   // Damage for the rebuild to repair, after the posting:
   bool unlinked = false;       // no links, chain ends, totals or counts (as after an import)
   long zero_every = 0;         // every n-th entry (n > 0) without amounts

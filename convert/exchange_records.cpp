@@ -1,4 +1,4 @@
-#include "convert/exchange_lines.h"
+#include "convert/exchange_records.h"
 
 #include <algorithm>
 #include <bit>

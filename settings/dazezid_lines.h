@@ -1,10 +1,12 @@
-// Every message line of the company-settings program's text file ("DAZEZID."
-// + the language given as argument 3) that the program or the library shows
-// for it, named once, by what it says: first the lines its row gives to the
-// library (dazezid_profile.cpp), then the program's own. The lines after the
-// block of shared lines are named by their distance from it.
+// Every message line of the company-settings program's text file ("DAZEZID." +
+// the language given as argument 3) that the program or the library shows for
+// it, named once, by what it says: first the program's own, then the lines the
+// library shows for it, which its profile (dazezid_profile.cpp) takes whole.
+// The lines after the block of shared lines are named by their distance from
+// it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace settings::line {
@@ -15,8 +17,6 @@ namespace settings::line {
 // with it and no number here changes.
 constexpr int shared_block = 141;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block;
-constexpr int company_unreadable = after_shared_block + 1;
 
 constexpr int title = 0;          // program title, main frame title
 constexpr int main_prompt = 13;
@@ -62,5 +62,13 @@ constexpr int company_data_menu_title = 115;  // 116 to 118: its entries
 constexpr int vat_registers_title = 120;  // 121 to 125: vat_options bits 0 to 4
 constexpr int entry_options_title = 130;  // 131 to 138: bits 0 to 7
 constexpr int record_not_written = 140;
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (dazezid_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 1,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block,
+};
 
 }  // namespace settings::line

@@ -1,35 +1,21 @@
 // Every message line of the data exchange program's text file ("CONVERT." +
 // language) that the program or the library shows for it, named once, by what
-// it says: first the lines its row gives to the library
-// (convert_profile.cpp), then the program's own. The lines after the block of
-// shared lines are named by their distance from it.
+// it says: first the program's own, then the lines the library shows for it,
+// which its profile (convert_profile.cpp) takes whole. The lines after the
+// block of shared lines are named by their distance from it.
 #pragma once
 
+#include "app/profile_lines.h"
 #include "app/shared_lines.h"
 
 namespace convert::line {
 
-// The lines the library shows for the program: its row (convert_profile.cpp)
-// gives them to the start-up frame, the main loop and the shared reports.
-constexpr int accounts_missing = 51;
-constexpr int journal_missing = 52;
-constexpr int journal_header = 53;
-constexpr int archive_title = 54;
-constexpr int archive_text = 55;
-constexpr int accounts_damaged = 69;
-constexpr int journal_damaged = 70;
-constexpr int read_failed = 72;
-constexpr int incomplete = 73;
 // The block of lines every program shares (app/shared_lines.h) stands at
 // shared_block; the lines after it are named by their distance from it,
 // so that a line added to the block (a new kind of change) moves them
 // with it and no number here changes.
 constexpr int shared_block = 76;
 constexpr int after_shared_block = shared_block + app::kSharedBlockLines;
-constexpr int untrusted_change = after_shared_block;
-constexpr int company_unreadable = after_shared_block + 1;
-constexpr int chart_too_large = after_shared_block + 2;
-constexpr int written_not_on_disk = after_shared_block + 3;
 
 constexpr int title = 0;         // the frame's title
 constexpr int main_prompt = 13;
@@ -69,5 +55,24 @@ constexpr int exchange_not_read = 68;    // the exchange file could not be read
 constexpr int record_read_failed = 71;   // a record could not be read: the work stopped, nothing changed
 constexpr int memory_short = 74;         // memory could not be had: the work stopped, nothing changed
 constexpr int not_put_back = 75;         // followed by the name of a file a stopped work could not put back
+
+// The lines the library shows for the program (app/profile_lines.h), which
+// its profile (convert_profile.cpp) takes whole.
+constexpr app::ProfileLines profile_lines{
+    .company_unreadable = after_shared_block + 1,
+    .accounts_missing = 51,
+    .accounts_damaged = 69,
+    .chart_too_large = after_shared_block + 2,
+    .journal_missing = 52,
+    .journal_header = 53,
+    .journal_damaged = 70,
+    .archive_title = 54,
+    .archive_text = 55,
+    .read_failed = 72,
+    .incomplete = 73,
+    .shared_block = shared_block,
+    .untrusted_change = after_shared_block,
+    .written_not_on_disk = after_shared_block + 3,
+};
 
 }  // namespace convert::line

@@ -1,7 +1,7 @@
-// What one program of the suite does differently in the shared routines.
-// Each program keeps its row in its own folder (app/program_profiles.h);
-// the shared routines read the row of the running program instead of being
-// copied per program.
+// What one program of the suite does differently on the screen: the screen
+// part of its profile (app/program_profile.h), which each program keeps in
+// its own folder; the shared routines read the profile of the running
+// program instead of being copied per program.
 #pragma once
 #include <span>
 
@@ -62,7 +62,7 @@ constexpr int kNarrowStatusLineWidth = 39;
 // show_message: the pause after its bell.
 constexpr int kMessagePauseSeconds = 3;
 
-struct ProgramProfile {
+struct ScreenProfile {
   const char* name = "";  // lower-case executable name
 
   // --- Screen primitives, messages and list screens -----------------------
