@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -39,23 +38,36 @@ const CompanyFixture& books() {
 }
 
 // The books with every amount and total within what a record keeps to the
-// cent (70,368,744,177,663.99), as the rebuild and the closing require:
-// the amounts of fourteen integer digits, sixteen to an account, become
-// 3,999,999,999,999.99, and the totals are booked again.
+// cent (70,368,744,177,663.99), as the rebuild and the closing require,
+// and the totals booked again. Sixteen entries to an account side:
+//   the debtors' entries             1,234,567,890,123.45
+//   entry 3 (5000001 / 1000)        25,368,744,177,663.99, its debit side
+//                                   a cent off as before, so that the
+//                                   rebuild still warns; with the other
+//                                   fifteen its sides' totals end 0.15
+//                                   below the limit
+//   the other wider entries          2,999,999,999,999.99
+// The balance sheet's credits stay above its debits, so that the closing
+// offers the class-1 accounts for the year's loss, as on the widest books,
+// and the loss booked into 9999999 or a debtor keeps within the limit.
 CompanyFixture books_within_limit() {
-  constexpr double kWidest = 3'999'999'999'999.99;
+  constexpr double kWidest = 2'999'999'999'999.99;
+  constexpr double kDebtors = 1'234'567'890'123.45;
+  constexpr double kWarned = 25'368'744'177'663.99;
   CompanyFixture b = books();
   for (records::AccountRecord& a : b.accounts) {
     a.debit_total = a.credit_total = a.debit_total_cur = a.credit_total_cur = 0;
     for (float& figure : a.monthly_movement) figure = 0;
     a.movement_count = 0;
   }
-  for (records::JournalRecord& e : b.entries) {
-    if (std::fabs(e.amount) > kWidest) {
-      const double old = e.amount;
-      e.amount = std::copysign(kWidest, old);
-      if (std::fabs(e.debit_side_amount) > kWidest) e.debit_side_amount = e.amount;
-      if (std::fabs(e.credit_side_amount) > kWidest) e.credit_side_amount = e.amount;
+  for (std::size_t i = 0; i < b.entries.size(); ++i) {
+    records::JournalRecord& e = b.entries[i];
+    if (e.amount > kWidest) {
+      const bool to_debtor = e.credit_account == 9999999;
+      const double side_off = e.debit_side_amount - e.amount;
+      e.amount = i == 3 ? kWarned : to_debtor ? kDebtors : kWidest;
+      e.debit_side_amount = e.credit_side_amount = e.amount;
+      if (i == 3) e.debit_side_amount = e.amount + std::round(side_off * 100) / 100;
     }
     test_support::add_to_totals(b, e);
   }
@@ -427,11 +439,11 @@ std::vector<Case> cases() {
                  return fespo_entry(i, kFirstRecord + i, entry(i).debit_account, entry(i).credit_account);
                }))});
   {
-    CompanyFixture filled = books();
+    CompanyFixture filled = books_within_limit();
+    const records::JournalRecord e = filled.entries[3];
     test_support::fill_records_before_first_entry(filled);
     ScreenRules rules = framed_rules({});
     rules.boxes_on_screens.push_back({10, 9, 70, 15});
-    const records::JournalRecord& e = entry(3);
     rules.screen_rows.push_back({11, 12, 69, {"^EUR " + figure_group(17) + "$", {{e.amount}}}});
     rules.screen_rows.push_back({12, 12, 69, {"^EUR " + figure_group(17) + "$", {{e.debit_side_amount}}}});
     rules.screen_rows.push_back(
@@ -455,7 +467,7 @@ std::vector<Case> cases() {
     rules.window_bottom = 20;
     rules.window_rows.push_back(
         {"^[ 0-9]\\d-\\d\\d-\\d{4} \\d+ +\\d+ +0 .{25} (?:EUR|JPY) " + figure_group(15) + " +\\d+$", {{}}});
-    c.push_back({"entries written by the closing", "darvik", books(),
+    c.push_back({"entries written by the closing", "darvik", books_within_limit(),
                  closing_keys() + "<Esc> <Ctrl-X> \"9999999\" <Enter> <Screen> \"0\"", rules});
   }
 
