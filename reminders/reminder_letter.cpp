@@ -7,6 +7,7 @@
 
 #include "app/amounts.h"
 #include "app/printout.h"
+#include "app/report_line.h"
 #include "records/account_chain.h"
 #include "records/company_record.h"
 #include "records/text_slot.h"
@@ -155,6 +156,14 @@ ViewSums view_sums(const ReminderRun& run) {
 
 std::string amount_text(const char* format, double value) { return app::format_amount(format, value); }
 
+// An entry's amount as "%13s" of format_amount("%13.Plf"): worked out by
+// arithmetic, as a letter prints one for each open entry of the account.
+void print_entry_amount(double value, int precision) {
+  app::ReportLine line;
+  line.amount(value, 13, precision);
+  line.write();
+}
+
 }  // namespace
 
 console::IoResult read_letter_texts(ReminderRun& run) {
@@ -187,11 +196,11 @@ void print_posting_line(const ReminderRun& run, const records::JournalRecord& en
   app::report_print(" %-3s ", currency_text(0).c_str());
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
-      app::report_print("%13s", app::format_amount("%13.2lf", entry.amount));
+      print_entry_amount(entry.amount, 2);
       break;
     case records::ChainSide::credit:
       letter_blanks(14);
-      app::report_print("%13s", app::format_amount("%13.2lf", entry.amount));
+      print_entry_amount(entry.amount, 2);
       break;
     case records::ChainSide::none:
       break;
@@ -204,14 +213,12 @@ void print_posting_currency_line(const ReminderRun& run, const records::JournalR
   switch (records::chain_side(entry, run.reminder_account)) {
     case records::ChainSide::debit:
       app::report_print(" %-3s ", currency_text(entry.debit_currency).c_str());
-      app::report_print("%13s",
-                        app::format_amount(currency_amount_format(entry.debit_currency, 13), entry.debit_side_amount));
+      print_entry_amount(entry.debit_side_amount, currency_decimals(entry.debit_currency));
       break;
     case records::ChainSide::credit:
       app::report_print(" %-3s ", currency_text(entry.credit_currency).c_str());
       letter_blanks(14);
-      app::report_print(
-          "%13s", app::format_amount(currency_amount_format(entry.credit_currency, 13), entry.credit_side_amount));
+      print_entry_amount(entry.credit_side_amount, currency_decimals(entry.credit_currency));
       break;
     case records::ChainSide::none:
       break;

@@ -1,7 +1,6 @@
 #include "reminders/reminder_run.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "console/file_streams.h"
 #include "console/screen.h"
 #include "records/account_chain.h"
+#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/record_file.h"
 #include "records/text_slot.h"
@@ -255,7 +255,7 @@ bool account_is_reminded(const records::AccountRecord& account, const std::strin
   const double balance = account.debit_total - account.credit_total;
   if (!(balance > 0)) return false;
   if (balance > 1) return true;
-  return std::lround(balance * 100) > 1;
+  return records::amount_in_cents(balance) > 1;
 }
 
 bool entry_in_run(const ReminderRun& run, const records::JournalRecord& entry) {
