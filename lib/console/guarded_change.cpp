@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <iterator>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -29,6 +31,27 @@ std::uint64_t new_nonce() {
     return nonce;
   const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return (now * 0x9E3779B97F4A7C15ULL) ^ reinterpret_cast<std::uintptr_t>(&nonce);
+}
+
+// Notes [from, to) as kept: one stretch with every stretch it overlaps or
+// touches, so that the stretches stay apart. Only the neighbours are
+// looked at, so that a change keeping many scattered records (the
+// widening) takes time in proportion to them.
+void note_kept(std::map<long, long>& kept, long from, long to) {
+  auto it = kept.upper_bound(from);
+  if (it != kept.begin()) {
+    const auto before = std::prev(it);
+    if (before->second >= from) {
+      from = before->first;
+      to = std::max(to, before->second);
+      kept.erase(before);
+    }
+  }
+  while (it != kept.end() && it->first <= to) {
+    to = std::max(to, it->second);
+    it = kept.erase(it);
+  }
+  kept.emplace_hint(it, from, to);
 }
 
 }  // namespace
@@ -209,33 +232,17 @@ IoResult GuardedChange::keep_region(Guarded& g, long from, long to) {
 IoResult GuardedChange::keep_range(Guarded& g, long from, long to) {
   from = std::max(from, 0L);
   to = std::min(to, g.old_size);
-  if (from >= to) return {};
   // The stretches of [from, to) not kept yet, each kept and noted.
-  long at = from;
-  auto next = g.kept.upper_bound(at);
-  if (next != g.kept.begin()) {
-    auto before = std::prev(next);
-    if (before->second > at) at = before->second;
-  }
-  while (at < to) {
+  for (long at = from; at < to;) {
+    const auto next = g.kept.upper_bound(at);
+    if (next != g.kept.begin() && std::prev(next)->second > at) {
+      at = std::prev(next)->second;  // kept already
+      continue;
+    }
     const long gap_end = next == g.kept.end() ? to : std::min(to, next->first);
-    if (at < gap_end) {
-      if (IoResult kept = keep_region(g, at, gap_end); !kept) return kept;
-      g.kept[at] = gap_end;
-    }
-    if (next == g.kept.end() || next->first >= to) break;
-    at = next->second;
-    ++next;
-  }
-  // Neighbouring stretches made one.
-  for (auto it = g.kept.begin(); it != g.kept.end();) {
-    auto following = std::next(it);
-    if (following != g.kept.end() && following->first <= it->second) {
-      it->second = std::max(it->second, following->second);
-      g.kept.erase(following);
-    } else {
-      it = following;
-    }
+    if (IoResult kept = keep_region(g, at, gap_end); !kept) return kept;
+    note_kept(g.kept, at, gap_end);
+    at = gap_end;
   }
   return {};
 }

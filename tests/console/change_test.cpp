@@ -205,6 +205,51 @@ TEST(GuardedChange, UndoGivesTheFileBackWhateverWasWrittenOverIt) {
   }
 }
 
+TEST(GuardedChange, WhatIsKeptOnceIsNeverKeptAgainAndGoesBackWhole) {
+  const std::string old_bytes = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!#";
+  struct Keep {
+    long offset, size;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Keep> keeps;
+    Keep again;  // inside what the keeps covered
+  };
+  const std::vector<Case> cases = {
+      {"scattered, then their span", {{0, 4}, {8, 4}, {16, 4}, {0, 20}}, {2, 15}},
+      {"a keep that touches both its neighbours", {{4, 4}, {12, 4}, {8, 4}}, {4, 12}},
+      {"one keep over several", {{20, 2}, {30, 2}, {40, 2}, {10, 40}}, {10, 40}},
+      {"keeps going down the file", {{40, 8}, {30, 8}, {20, 8}, {0, 30}}, {0, 38}},
+      {"overlapping both ends", {{10, 10}, {30, 10}, {15, 20}}, {10, 30}},
+      {"the same keep twice, and past the old end", {{50, 4}, {50, 4}, {60, 40}}, {60, 4}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file("VOSKNA.001");
+    test_support::write_file(path, old_bytes);
+    console::RecordFile file;
+    ASSERT_TRUE(file.open(path, "rb+"));
+    console::GuardedChange change;
+    change.guard(file);
+    ASSERT_TRUE(change.begin(dir.file("CHANGE.001"), kProbeKind)) << c.what;
+    for (const Keep& k : c.keeps) ASSERT_TRUE(change.keep(file, k.offset, k.size)) << c.what;
+    ASSERT_TRUE(change.seal()) << c.what;
+    const auto kept_size = fs::file_size(dir.file("CHANGE.001"));
+    ASSERT_TRUE(change.keep(file, c.again.offset, c.again.size)) << c.what;
+    for (const Keep& k : c.keeps) ASSERT_TRUE(change.keep(file, k.offset, k.size)) << c.what;
+    ASSERT_TRUE(change.seal()) << c.what;
+    EXPECT_EQ(fs::file_size(dir.file("CHANGE.001")), kept_size) << c.what << ": nothing kept twice";
+    // Every byte a keep covered goes back as it was.
+    for (const Keep& k : c.keeps) {
+      const std::string stars(static_cast<std::size_t>(k.size), '*');
+      ASSERT_TRUE(file.write_at(k.offset, stars.data(), stars.size())) << c.what;
+    }
+    ASSERT_TRUE(change.undo()) << c.what;
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(test_support::read_file(path), old_bytes) << c.what;
+  }
+}
+
 // The rules of a durable change on the probe's calls: the change file and
 // its directory are synced before the first write it guards; every
 // guarded file is synced after its last write before the change file goes.
