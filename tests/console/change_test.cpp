@@ -157,9 +157,25 @@ TEST(GuardedChange, StoppedBeforeAnyOfItsCallsTheNextStartFindsTheFilesAsBeforeO
 // Whatever a change writes, in whichever order and with whatever kept
 // ahead, undoing it gives every byte back, cuts what grew and leaves no
 // file behind.
+// A file of kOldBytes guarded by a change begun on it.
+const std::string kOldBytes = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!#";
+struct GuardedFile {
+  TempDir dir;
+  std::string path = dir.file("VOSKNA.001");
+  console::RecordFile file;
+  console::GuardedChange change;
+
+  // False when the file or the change could not be made.
+  bool begin(long keep_ahead = 0) {
+    test_support::write_file(path, kOldBytes);
+    if (!file.open(path, "rb+")) return false;
+    change.guard(file, keep_ahead);
+    return static_cast<bool>(change.begin(dir.file("CHANGE.001"), kProbeKind));
+  }
+};
+
 TEST(GuardedChange, UndoGivesTheFileBackWhateverWasWrittenOverIt) {
-  const std::string old_bytes = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!#";
-  const long old_size = static_cast<long>(old_bytes.size());
+  const long old_size = static_cast<long>(kOldBytes.size());
   struct Write {
     long offset, size;  // a size below 0 cuts the file to the offset
   };
@@ -179,14 +195,9 @@ TEST(GuardedChange, UndoGivesTheFileBackWhateverWasWrittenOverIt) {
   for (long ahead : {0L, 16L, 1000L}) {
     for (const Case& c : cases) {
       const std::string what = std::string(c.what) + ", kept ahead " + std::to_string(ahead);
-      TempDir dir;
-      const std::string path = dir.file("VOSKNA.001");
-      test_support::write_file(path, old_bytes);
-      console::RecordFile file;
-      ASSERT_TRUE(file.open(path, "rb+"));
-      console::GuardedChange change;
-      change.guard(file, ahead);
-      ASSERT_TRUE(change.begin(dir.file("CHANGE.001"), kProbeKind)) << what;
+      GuardedFile g;
+      ASSERT_TRUE(g.begin(ahead)) << what;
+      auto& [dir, path, file, change] = g;
       for (const Write& w : c.writes) {
         if (w.size < 0) {
           ASSERT_TRUE(file.truncate(w.offset)) << what;
@@ -197,7 +208,7 @@ TEST(GuardedChange, UndoGivesTheFileBackWhateverWasWrittenOverIt) {
       }
       ASSERT_TRUE(change.undo()) << what;
       ASSERT_TRUE(file.close());
-      EXPECT_EQ(test_support::read_file(path), old_bytes) << what;
+      EXPECT_EQ(test_support::read_file(path), kOldBytes) << what;
       std::vector<std::string> names;
       for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
       EXPECT_EQ(names, std::vector<std::string>{"VOSKNA.001"}) << what << ": the change file is gone";
@@ -206,7 +217,6 @@ TEST(GuardedChange, UndoGivesTheFileBackWhateverWasWrittenOverIt) {
 }
 
 TEST(GuardedChange, WhatIsKeptOnceIsNeverKeptAgainAndGoesBackWhole) {
-  const std::string old_bytes = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!#";
   struct Keep {
     long offset, size;
   };
@@ -224,14 +234,9 @@ TEST(GuardedChange, WhatIsKeptOnceIsNeverKeptAgainAndGoesBackWhole) {
       {"the same keep twice, and past the old end", {{50, 4}, {50, 4}, {60, 40}}, {60, 4}},
   };
   for (const Case& c : cases) {
-    TempDir dir;
-    const std::string path = dir.file("VOSKNA.001");
-    test_support::write_file(path, old_bytes);
-    console::RecordFile file;
-    ASSERT_TRUE(file.open(path, "rb+"));
-    console::GuardedChange change;
-    change.guard(file);
-    ASSERT_TRUE(change.begin(dir.file("CHANGE.001"), kProbeKind)) << c.what;
+    GuardedFile g;
+    ASSERT_TRUE(g.begin()) << c.what;
+    auto& [dir, path, file, change] = g;
     for (const Keep& k : c.keeps) ASSERT_TRUE(change.keep(file, k.offset, k.size)) << c.what;
     ASSERT_TRUE(change.seal()) << c.what;
     const auto kept_size = fs::file_size(dir.file("CHANGE.001"));
@@ -246,7 +251,7 @@ TEST(GuardedChange, WhatIsKeptOnceIsNeverKeptAgainAndGoesBackWhole) {
     }
     ASSERT_TRUE(change.undo()) << c.what;
     ASSERT_TRUE(file.close());
-    EXPECT_EQ(test_support::read_file(path), old_bytes) << c.what;
+    EXPECT_EQ(test_support::read_file(path), kOldBytes) << c.what;
   }
 }
 
