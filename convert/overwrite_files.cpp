@@ -60,7 +60,9 @@ console::IoResult OverwriteFiles::open(ConvertProgram& p) {
     f->old = std::exchange(*in_use, std::move(working));
     f->swapped = true;
   }
-  return {};
+  // The working files' names on the disk before any seal the change writes
+  // after them.
+  return console::sync_directory_of(accounts_.target);
 }
 
 void OverwriteFiles::put_back(ConvertProgram& p) {
@@ -79,14 +81,19 @@ console::IoResult OverwriteFiles::put_in_place(ConvertProgram& p, app::CompanyCh
   decided = false;
   const std::pair<Pair*, console::RecordFile*> files[] = {{&accounts_, &p.files.accounts},
                                                          {&journal_, &p.files.journal}};
-  // The decision puts the new files on the disk before they take the
-  // names; a stop after it is finished by the next start.
-  if (console::IoResult sure = change.decide(); !sure) return sure;
+  // The new files whole on the disk before they take the names.
+  for (const auto& [f, in_use] : files) {
+    if (console::IoResult synced = in_use->sync(); !synced) return synced;
+  }
   for (const auto& [f, in_use] : files) {
     if (console::IoResult aside = console::rename_file(f->target, f->aside); !aside) return aside;
     if (console::IoResult placed = console::rename_file(f->working, f->target); !placed) return placed;
   }
   if (console::IoResult synced = console::sync_directory_of(accounts_.target); !synced) return synced;
+  // Decided only once every rename is on the disk: a failure before it is
+  // undone here, a stop before it by the next start, and a stop after it
+  // is finished by the next start. A decided change is never taken back.
+  if (console::IoResult sure = change.decide(); !sure) return sure;
   decided = true;
   // The new files are the company's: the program works on them under their
   // own names, and the old ones go.

@@ -56,8 +56,8 @@ ConversionResult convert_file(const std::string& old_path, const std::string& ne
         result = ConversionResult::not_written;
     }
   }
-  // The change's decision puts it on the disk before it takes the old
-  // file's name.
+  // On the disk before it takes the old file's name.
+  if (result == ConversionResult::done && !new_file.sync()) result = ConversionResult::not_written;
   if (!new_file.close() && result == ConversionResult::done) result = ConversionResult::not_written;
   // A new file that cannot be removed is made anew by the next login; the
   // failure's message is shown all the same.
@@ -115,8 +115,8 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
   // All or nothing, as one change of the company's files: the converted
   // files are files it makes, the renames put them in place with the old
   // files aside, and the company record is guarded. Until the change is
-  // decided a stop is undone; after it, the next start finishes the renames
-  // and removes the old files put aside.
+  // decided a stop is undone; after it, the next start only removes the
+  // old files put aside.
   app::CompanyChange change(app::ChangeKind::upgrade);
   change.guard(company_file);
   change.creates(*new_accounts);
@@ -134,14 +134,15 @@ ConversionResult upgrade_company_files(std::string_view prefix, std::string_view
     return result;
   }
 
-  // The record says version 5 and the decision puts it and the new files
-  // on the disk before the renames; the renames reach the disk (the
-  // directory synced) before the old files go.
-  const bool in_place = write_record_v5() && change.decide() && console::rename_file(accounts_file, *old_accounts) &&
+  // The renames reach the disk (the directory synced) before the record
+  // says the new files are the company's, and the decision after them: a
+  // failure before it is undone here, and a decided change is never taken
+  // back (the next start finishes it).
+  const bool in_place = console::rename_file(accounts_file, *old_accounts) &&
                         console::rename_file(*new_accounts, accounts_file) &&
                         console::rename_file(journal_file, *old_journal) &&
                         console::rename_file(*new_journal, journal_file) &&
-                        console::sync_directory_of(accounts_file);
+                        console::sync_directory_of(accounts_file) && write_record_v5() && change.decide();
   if (!in_place) {
     // Every name back and the record as it was.
     static_cast<void>(change.undo());

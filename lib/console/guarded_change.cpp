@@ -315,14 +315,11 @@ IoResult GuardedChange::sync_written() {
 IoResult GuardedChange::sync_made_files() {
   std::set<std::string> names;
   for (std::size_t i = guarded_.size(); i < plan_.files.size(); ++i) {
-    std::string at = plan_.files[i].path;
-    if (what_name_holds(at) != NameHolds::file) {
-      // Renamed into its target's place already, or gone again.
-      const auto r = std::find_if(plan_.replacements.begin(), plan_.replacements.end(),
-                                  [&at](const ChangePlan::Replacement& p) { return p.working == at; });
-      if (r == plan_.replacements.end() || what_name_holds(r->target) != NameHolds::file) continue;
-      at = r->target;
-    }
+    const std::string& at = plan_.files[i].path;
+    // A file renamed into its target's place already was put on the disk
+    // before its rename, as every rename into place is, and its name with
+    // the directory after it; one gone again needs nothing.
+    if (what_name_holds(at) != NameHolds::file) continue;
     RecordFile made;
     IoResult synced = made.open_as_spelt(at, "rb");
     if (synced) synced = made.sync();

@@ -90,10 +90,12 @@ class GuardedChange final : public WriteGuard {
   // Puts everything kept so far on the disk, and the seal that covers it.
   IoResult seal();
   // The new files are all written and the writes in place are done: they
-  // are synced, each file the change made where it stands (at its own name,
-  // or at the name a rename gave it) with its directory, and from now on a
-  // recovery finishes the change (its renames) rather than undoing it. The
-  // callers need sync nothing of their own before it.
+  // are synced, each file the change made that still stands at its own
+  // name with its directory (one renamed into place already was synced
+  // before its rename, as every rename into place is), and from now on a
+  // recovery finishes the change (its renames) rather than undoing it. A
+  // decided change is never taken back: a writer that renames before it
+  // decides after its last rename, so that a failed rename is undone.
   IoResult decide();
 
   // Every guarded file written is synced, then the change file is removed,
@@ -136,7 +138,7 @@ class GuardedChange final : public WriteGuard {
   IoResult write_plan(const std::string& path);
   void start_guarding();
   // The guarded files written since their last sync; the files the change
-  // made, where they stand, with their directories.
+  // made that stand at their own names, with their directories.
   IoResult sync_written();
   IoResult sync_made_files();
   IoResult keep_range(Guarded& g, long from, long to);

@@ -3,9 +3,15 @@
 // runs them side by side.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include "app/company_change.h"
 #include "io_failures/stop_runs.h"
 #include "io_failures/write_paths.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
 
 namespace io_failures {
 namespace {
@@ -93,6 +99,31 @@ TEST(StoppedWriters, CompanyCreation) {
   check_stop_path(stops(company_creation_path(), ChangeKind::company_creation));
 }
 TEST(StoppedWriters, UpgradeOfOldFiles) { check_stop_path(stops(upgrade_path(), ChangeKind::upgrade)); }
+
+// A rename that fails once the new files are written is put back; a stop
+// while it is put back leaves a change the next start puts back in turn,
+// never one it finishes from a half-undone company: the books as before.
+TEST(StoppedWriters, AFailedRenameOfAnImportAndAStopWhileItIsPutBackLeaveTheBooksAsBefore) {
+  const WritePath path = import_path("convert import, overwrite", "N");
+  // The second rename (the new chart into its place) fails; the stops
+  // fall on the calls that put the company back after it.
+  for (const char* stop : {"rename:3", "remove:1", "remove:2", "remove:3", "sync:8"}) {
+    SCOPED_TRACE(stop);
+    test_support::TempDir dir;
+    auto environment = path.prepare(dir.path());
+    std::map<std::string, std::string> before;
+    for (const std::string& name : path.files) before[name] = test_support::read_file(dir.file(name));
+    environment["TAVIRO_STOP_IO"] = stop;
+    const auto stopped =
+        test_support::run_program(failure_run(path.program, path.arguments, dir.path(), path.keys, environment, "rename:2"));
+    ASSERT_FALSE(ended_by_itself(stopped.exit_status)) << "the run was stopped";
+    const auto next = test_support::run_program(
+        failure_run(path.program, path.arguments, dir.path(), "\"0\"", {}, ""));
+    EXPECT_EQ(next.exit_status, 0) << next.stderr_text;
+    for (const std::string& name : path.files) EXPECT_EQ(test_support::read_file(dir.file(name)), before[name]) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("CHANGE.001")));
+  }
+}
 
 }  // namespace
 }  // namespace io_failures
