@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/booked_amount.h"
 #include "records/company_record.h"
 #include "records/record_blocks.h"
 #include "records/record_file.h"
@@ -48,13 +49,17 @@ class HeldAccounts {
   std::vector<records::AccountRecord> records_;
 };
 
-// Adds an entry's amount to the period figure of the account on one side.
-// True when the account is one of the records.
+// Adds an entry's amount to the period figure of the account on one side,
+// kept in whole cents as every sum a record keeps. True when the account
+// is one of the records.
 bool add_to_account(HeldAccounts& held, const records::AccountSlots& slots, std::int32_t number, double amount,
                     bool debit) {
   if (number == 0) return false;
   records::AccountRecord* record = held.slot(slots.find(number));
-  if (record) (debit ? record->period_debit : record->period_credit) += amount;
+  if (record) {
+    double& figure = debit ? record->period_debit : record->period_credit;
+    figure = records::whole_cents(figure + amount);
+  }
   return record != nullptr;
 }
 
