@@ -252,6 +252,11 @@ inline bool is_digit(char c) { return static_cast<unsigned char>(c) - static_cas
   value = negative ? -quotient : quotient;
   return q;
 }
+// The same, where the number of decimals does not matter.
+[[nodiscard, gnu::always_inline]] inline const char* read_plain_decimal(const char* p, double& value) {
+  int decimals = 0;
+  return read_plain_decimal(p, value, decimals);
+}
 
 // The plain forms are short: a longer text is none of them.
 constexpr std::size_t kPlainNumberMost = 24;
@@ -262,10 +267,10 @@ constexpr std::size_t kPlainNumberMost = 24;
   return read_plain_whole(padded.begin(), value) == padded.end();
 }
 
-[[nodiscard]] bool plain_decimal(std::string_view text, double& value, int& decimals) {
+[[nodiscard]] bool plain_decimal(std::string_view text, double& value) {
   if (text.size() > kPlainNumberMost) return false;
   const PaddedText padded(text);
-  return read_plain_decimal(padded.begin(), value, decimals) == padded.end();
+  return read_plain_decimal(padded.begin(), value) == padded.end();
 }
 
 // An amount a record can book: at most two decimals (the cents), within
@@ -290,9 +295,7 @@ constexpr std::size_t kPlainNumberMost = 24;
 // A decimal number: blanks, an optional sign, digits with at most one '.'
 // and at least one digit, blanks; blanks alone are 0. Finite only.
 [[nodiscard]] std::optional<double> parse_decimal_text(std::string_view text) {
-  double plain = 0;
-  int plain_decimals = 0;
-  if (plain_decimal(text, plain, plain_decimals)) return plain;
+  if (double plain = 0; plain_decimal(text, plain)) return plain;
   text = trim_blanks(text);
   if (text.empty()) return 0.0;
   const bool negative = take_sign(text);
@@ -463,8 +466,7 @@ bool read_exchange_field(const ExchangeField& field, std::string_view text, void
     case F::real64:
     case F::real32: {
       double value = 0;
-      int decimals = 0;
-      if (!plain_decimal(text, value, decimals)) {
+      if (!plain_decimal(text, value)) {
         const auto general = parse_decimal_text(text);
         if (!general) return false;
         value = *general;
@@ -549,8 +551,7 @@ template <ExchangeField Field>
     }
   } else if constexpr (Field.form == F::real64 || Field.form == F::real32) {
     double value = 0;
-    int decimals = 0;
-    if (const char* q = read_plain_decimal(p, value, decimals)) {
+    if (const char* q = read_plain_decimal(p, value)) {
       // At most 15 digits: well within a float's range.
       if constexpr (Field.form == F::real64) {
         store(record, Field.offset, value);

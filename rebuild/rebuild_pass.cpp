@@ -30,16 +30,18 @@ bool same_bytes(const void* a, const void* b, std::size_t size) { return std::me
 // fetched into the cache while the entries before it are posted.
 constexpr long kLookAhead = 8;
 
-// Asks for the lines of an account record that posting reads and writes
-// (totals, dates and links, the movement count, the month figures).
 // The totals of a side, once an entry is posted to it, within what a
-// record keeps to the cent.
+// record keeps to the cent. Tested after the posting, on totals already in
+// whole cents: two comparisons, where a test before it would round each
+// sum once more for every entry.
 bool side_totals_bookable(const records::AccountRecord& account, int side) {
   return side == 0
              ? records::is_bookable_amount(account.debit_total) && records::is_bookable_amount(account.debit_total_cur)
              : records::is_bookable_amount(account.credit_total) && records::is_bookable_amount(account.credit_total_cur);
 }
 
+// Asks for the lines of an account record that posting reads and writes
+// (totals, dates and links, the movement count, the month figures).
 void fetch_account(const std::vector<records::AccountRecord>& accounts, const AccountSlots& slots,
                    std::int32_t number) {
   const int slot = number == 0 ? 0 : slots.find(number);
@@ -72,10 +74,9 @@ bool is_currency_suspect(const records::JournalRecord& entry) {
   // home currency and the side amount in the account's own, so they differ
   // whenever the rate is not 1.
   if (entry.entry_currency != 0) return false;
-  const bool debit = entry.debit_currency == 0 && entry.debit_account != 0 && entry.amount != entry.debit_side_amount &&
+  const bool debit = entry.debit_currency == 0 && entry.debit_account != 0 &&
                      !records::same_amount(entry.amount, entry.debit_side_amount);
   const bool credit = entry.credit_currency == 0 && entry.credit_account != 0 &&
-                      entry.amount != entry.credit_side_amount &&
                       !records::same_amount(entry.amount, entry.credit_side_amount);
   return debit || credit;
 }

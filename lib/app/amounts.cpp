@@ -161,17 +161,13 @@ ScreenField screen_amount(double value, int width, int precision) {
   // without its blanks; a text longer than the largest field fills it.
   char grouped[kScreenFieldMax * 2 + 8];
   const int clamped = std::clamp(width, 0, kScreenFieldMax);
-  if (const int n = format_amount_field(grouped, sizeof grouped, value, clamped, std::clamp(precision, 0, 9)); n >= 0) {
-    const char* text = grouped;
-    while (*text == ' ') ++text;
-    return in_field(text, n - static_cast<int>(text - grouped), width);
-  }
-  char format[32];
-  std::snprintf(format, sizeof format, "%%%d.%dlf", std::clamp(width, 0, kScreenFieldMax),
-                std::clamp(precision, 0, 9));
-  const char* text = format_amount(format, value);
+  const int n = format_amount_field(grouped, sizeof grouped, value, clamped, std::clamp(precision, 0, 9));
+  // A figure longer than the buffer (1e300, say) is wider than any field:
+  // the field is filled.
+  if (n < 0) return in_field("", kScreenFieldMax + 1, width);
+  const char* text = grouped;
   while (*text == ' ') ++text;
-  return in_field(text, static_cast<int>(std::strlen(text)), width);
+  return in_field(text, n - static_cast<int>(text - grouped), width);
 }
 
 ScreenField screen_number(long value, int width) {

@@ -25,7 +25,6 @@ const char kDigitPairs[201] =
 
 namespace {
 
-
 // The output of one format_text call: counts the whole length, stores what
 // fits and notes when something did not.
 class Output {

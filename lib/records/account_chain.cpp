@@ -4,25 +4,6 @@
 
 namespace records {
 
-ChainSide chain_side(const JournalRecord& entry, std::int32_t account) {
-  if (entry.debit_account == account) return ChainSide::debit;
-  if (entry.credit_account == account) return ChainSide::credit;
-  return ChainSide::none;
-}
-
-std::int32_t chain_link(const JournalRecord& entry, ChainSide side, ChainDirection direction) {
-  const bool forward = direction == ChainDirection::forward;
-  switch (side) {
-    case ChainSide::debit:
-      return forward ? entry.next_debit : entry.prev_debit;
-    case ChainSide::credit:
-      return forward ? entry.next_credit : entry.prev_credit;
-    case ChainSide::none:
-      break;
-  }
-  return 0;
-}
-
 ChainWalk account_chain(const AccountRecord& account, ChainDirection direction) {
   ChainWalk walk;
   walk.account = account.account_number;

@@ -24,9 +24,25 @@ enum class ChainSide { none, debit, credit };
 enum class ChainDirection { forward, backward };
 
 // The side on which `account` stands in an entry (debit tested first).
-ChainSide chain_side(const JournalRecord& entry, std::int32_t account);
+// Inline: every walk over a chain asks it of every entry.
+inline ChainSide chain_side(const JournalRecord& entry, std::int32_t account) {
+  if (entry.debit_account == account) return ChainSide::debit;
+  if (entry.credit_account == account) return ChainSide::credit;
+  return ChainSide::none;
+}
 // The next (forward) or previous (backward) link of that side; 0 for none.
-std::int32_t chain_link(const JournalRecord& entry, ChainSide side, ChainDirection direction);
+inline std::int32_t chain_link(const JournalRecord& entry, ChainSide side, ChainDirection direction) {
+  const bool forward = direction == ChainDirection::forward;
+  switch (side) {
+    case ChainSide::debit:
+      return forward ? entry.next_debit : entry.prev_debit;
+    case ChainSide::credit:
+      return forward ? entry.next_credit : entry.prev_credit;
+    case ChainSide::none:
+      break;
+  }
+  return 0;
+}
 
 // Where a walk ends besides a link of 0 and a broken chain. "The chain's
 // end" is last_entry going forward and first_entry going backward.

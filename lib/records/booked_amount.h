@@ -123,7 +123,8 @@ inline double whole_cents(double amount) {
 // must be zero, the open-item match. Amounts beyond
 // kLargestCountedAmount (or not finite) are the same only when equal.
 inline bool same_amount(double a, double b) {
-  if (!(std::fabs(a) <= kLargestCountedAmount) || !(std::fabs(b) <= kLargestCountedAmount)) return a == b;
+  if (a == b) return true;  // the common case, at once
+  if (!(std::fabs(a) <= kLargestCountedAmount) || !(std::fabs(b) <= kLargestCountedAmount)) return false;
   return amount_in_cents(a) == amount_in_cents(b);
 }
 

@@ -24,17 +24,12 @@ constexpr std::size_t kStepsPerEntry = 2;
 // The report's records asked for at a time, a batch ahead of it.
 constexpr std::size_t kFetchBatch = 8;
 
-// The fields of an entry that its chains run through, from the record's
-// first bytes.
-struct ChainFields {
-  std::int32_t debit_account, credit_account, next_debit, next_credit, prev_debit, prev_credit;
-};
-
-ChainFields chain_fields(const unsigned char* bytes) {
+// The head of an entry, up to its amount: the accounts and the links its
+// chains run through.
+JournalRecord chain_head(const unsigned char* bytes) {
   JournalRecord head;
   std::memcpy(&head, bytes, offsetof(JournalRecord, amount));
-  return {head.debit_account, head.credit_account, head.next_debit,
-          head.next_credit,   head.prev_debit,     head.prev_credit};
+  return head;
 }
 
 }  // namespace
@@ -75,20 +70,15 @@ void ChainScout::start_walks() {
 bool ChainScout::step(Walk& w) {
   const unsigned char* bytes = journal_.held_bytes(w.entry);
   if (!bytes) return false;
-  const ChainFields f = chain_fields(bytes);
+  const JournalRecord head = chain_head(bytes);
   w.notes->entries.push_back(w.entry);
   ++kept_;
   ++w.steps;
   // The report's walk: the side rule, then its ends.
+  const ChainSide side = chain_side(head, w.chain.account);
+  if (side == ChainSide::none) return false;
   const bool forward = w.chain.direction == ChainDirection::forward;
-  std::int32_t next = 0;
-  if (f.debit_account == w.chain.account) {
-    next = forward ? f.next_debit : f.prev_debit;
-  } else if (f.credit_account == w.chain.account) {
-    next = forward ? f.next_credit : f.prev_credit;
-  } else {
-    return false;
-  }
+  const std::int32_t next = chain_link(head, side, w.chain.direction);
   const std::int32_t chain_end = forward ? w.chain.last_entry : w.chain.first_entry;
   if (w.entry == chain_end || next < 1 || next > last_index_ || w.steps >= last_index_) return false;
   if (forward ? next > chain_end : next < chain_end) return false;

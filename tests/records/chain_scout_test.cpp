@@ -106,7 +106,9 @@ std::vector<Walked> walk_all(const CompanyFixture& company, bool scouted,
     w.fault = result.fault;
     all.push_back(w);
   }
-  if (scout) EXPECT_GT(most_noted, 100u) << "the scout went ahead of the walks";
+  if (scout) {
+    EXPECT_GT(most_noted, 100u) << "the scout went ahead of the walks";
+  }
   return all;
 }
 
