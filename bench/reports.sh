@@ -79,11 +79,25 @@ if [[ -n "$against" ]]; then
   ninja -C "$other/build" -j4 $programs >/dev/null
 fi
 
-# CPU seconds (user + system) of a command and its children.
+# CPU seconds (user + system) of a command and its children. A command
+# that ends with another status than 0 (a program that refused the books or
+# stopped, a processor taskset may not use) is said on standard error and
+# noted, so that its time is never taken for the operation's unseen.
 cpu_seconds() {
-  local TIMEFORMAT='%3U %3S' t
-  t=$({ time "$@" >/dev/null 2>&1; } 2>&1) || true
+  local TIMEFORMAT='%3U %3S' t status=0
+  t=$({ time "$@" >/dev/null 2>&1; } 2>&1) || status=$?
+  if ((status != 0)); then
+    echo "bench: ended with status $status: $*" >&2
+    echo "$*" >>"$work/failed_runs"
+  fi
   awk '{ printf "%.3f", $(NF-1) + $NF }' <<<"$t"
+}
+
+# Says, after the figures, how many runs ended with an error.
+say_failed_runs() {
+  if [[ -s "$work/failed_runs" ]]; then
+    echo "WARNING: $(wc -l <"$work/failed_runs") run(s) ended with an error (see above): their times are not the operations'"
+  fi
 }
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -317,6 +331,7 @@ if [[ -n "$against" ]]; then
     done
   done
   echo "ratio: median of the pairs' this/$against CPU seconds; low, high: the smallest and largest of them"
+  say_failed_runs
   exit 0
 fi
 
@@ -444,3 +459,4 @@ echo "the import's writes (traced) to the data directory against its new journal
 echo "its largest; dd: one synced copy of the journal (bs=1M conv=fsync)"
 echo "medians of $runs runs; peers ($peer_runs run(s)) on the same transactions at $peer_size entries;"
 echo "growth: time at $last over time at $first entries (linear growth is $(ratio "$last" "$first"))"
+say_failed_runs

@@ -28,7 +28,7 @@ class ChangeScope {
   [[nodiscard]] bool allows(const std::string& path) const;
 
  private:
-  std::vector<std::string> names_;  // directory as resolved + '/' + name upper-cased
+  std::vector<std::string> names_;  // directory as resolved + '/' + name as spelt
 };
 
 // The scope of a plan's own paths (a change undoing itself).
